@@ -1,0 +1,8 @@
+#include "foundation/bColor.h"
+
+#include "platform/Exceptions.h"
+
+void bColor::becomes(const bColorRef& other) {
+    plat::require(other);
+    c = other->c;
+}

@@ -1,0 +1,62 @@
+#include "foundation/mathAndGraphics.h"
+
+#include <algorithm>
+
+#include "platform/Exceptions.h"
+#include "platform/Numbers.h"
+
+namespace mathAndGraphics {
+
+std::shared_ptr<plat::Random> theRandomGen;
+
+double world2pixValue(double value, int32_t s, double z) { return value * z + s; }
+double pix2worldValue(double value, int32_t s, double z) { return (value - s) / z; }
+
+const bPointRef& world2pix(const bPointRef& p, const bGContextRef& t) {
+    plat::require(t);
+    plat::require(p);
+    p->x = p->x * t->z + t->sx;
+    p->y = p->y * t->z + t->sy;
+    return p;
+}
+
+const bRectRef& world2pixRect(const bRectRef& r, const bGContextRef& t) {
+    plat::require(t);
+    plat::require(r);
+    r->setX(t->z * r->x() + t->sx);
+    r->setY(t->z * r->y() + t->sy);
+    r->setW(t->z * r->w());
+    r->setH(t->z * r->h());
+    return r;
+}
+
+void mouse2world(const bPointRef& p, const bGContextRef& t) {
+    if (!t) return;
+    plat::require(p);
+    p->x = (p->x - t->sx) / t->z;
+    p->y = (p->y - t->sy) / t->z;
+}
+
+plat::Color HSB(int hue, int saturation, int brightness) {
+    return plat::HSV(double(hue) / 360.0, double(saturation) / 100.0, double(brightness) / 100.0);
+}
+
+plat::Color HSB(plat::Color colour, int dHue, int dSaturation, int dBrightness) {
+    return plat::HSV(colour.hue() + dHue / 360.0, colour.saturation() + dSaturation / 100.0,
+                     colour.value() + dBrightness / 100.0);
+}
+
+plat::Color rgbPCENT(int percent) {
+    int clamped = std::max(std::min(percent, 100), 0);
+    int g = plat::RoundInt(clamped / 100.0 * 255.0);
+    return plat::Color(uint8_t(g), uint8_t(g), uint8_t(g));
+}
+
+void initMath() { theRandomGen = std::make_shared<plat::Random>(); }
+
+int32_t aRandom(int32_t n) {
+    plat::require(theRandomGen, "aRandom before initMath");
+    return theRandomGen->InRange(0, n);
+}
+
+}  // namespace mathAndGraphics

@@ -1,0 +1,108 @@
+#include "foundation/trace.h"
+
+#include <algorithm>
+
+#include "platform/DateTime.h"
+#include "platform/MessageBox.h"
+#include "platform/Strings.h"
+
+namespace trace {
+
+std::shared_ptr<plat::TextOutputStream> traceFile;
+ListSink* putplace = nullptr;
+bool PUTTRACEOFF = false;
+std::vector<CaptionLabel*> caption;
+
+int openTraceFile() {
+    plat::FolderItem app = plat::FolderItem::applicationFolder();
+    if (!app.Child("trace.on").Exists()) return 0;
+    // The trace file lies beside the marker; when that folder cannot be
+    // written it goes to the program's write folder instead.
+    plat::FolderItem out = app.Child("trace.out");
+    if (!out.isWritable()) out = plat::FolderItem::applicationWriteFolder().Child("trace.out");
+    traceFile = out.Exists() ? out.AppendToTextFile() : out.CreateTextFile();
+    put("OPENING TRACE FILE on " + plat::SQLDateTimeNow());
+    return 0;
+}
+
+void closeTraceFile() { traceFile.reset(); }
+
+void put(const std::string& text) {
+    if (traceFile) {
+        traceFile->WriteLine(text);
+        // Flushed at once so that the last lines before a crash are kept.
+        traceFile->Flush();
+    }
+    if (!PUTTRACEOFF && putplace) {
+        putplace->AddRow(text);
+        int k = putplace->Height() / 20;
+        putplace->setScrollPosition(std::max(0, putplace->ListCount() - k));
+    }
+}
+
+void put(const char* text) { put(std::string(text ? text : "")); }
+
+void put(int number) { put("<<<< STEP --- " + plat::Str(int64_t(number)) + " >>"); }
+
+void pyt(int index, const std::string& text) {
+    if (traceFile) {
+        traceFile->WriteLine("pyt(" + plat::Str(int64_t(index)) + ") " + text);
+        traceFile->Flush();
+    }
+    size_t c = size_t(std::max(0, index - 1));
+    if (c < caption.size() && caption[c]) caption[c]->setText(text);
+}
+
+namespace {
+
+struct Texts {
+    const char* headingRead;
+    const char* headingWrite;
+    const char* reason;
+    const char* adviceRead;
+    const char* adviceWrite;
+};
+
+const Texts kEnglish = {
+    "Impossible to read file [",
+    "Impossible to write file [",
+    "Possibly caused by access restrictions or because the file is owned by another user.",
+    "Please choose another file...",
+    "Please try saving it under another name or location...",
+};
+
+const Texts kFrench = {
+    "Impossible de lire le fichier [",
+    "Impossible d'écrire dans le fichier [",
+    "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre usager.",
+    "Veuillez choisir un autre fichier...",
+    "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...",
+};
+
+std::string compose(const plat::FolderItem& file, int language, const std::string& detail, bool reading) {
+    const Texts& t = language == 0 ? kEnglish : kFrench;
+    std::string d = detail.empty() ? plat::Str(int64_t(file.LastErrorCode())) : detail;
+    std::string eol = plat::EndOfLine;
+    return std::string(reading ? t.headingRead : t.headingWrite) + file.Name() + "]" + eol + eol + t.reason + " (" +
+           d + ")" + eol + (reading ? t.adviceRead : t.adviceWrite);
+}
+
+}  // namespace
+
+std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail) {
+    return compose(file, language, detail, true);
+}
+
+std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail) {
+    return compose(file, language, detail, false);
+}
+
+void msgReadError(const plat::FolderItem& file, int language, const std::string& detail) {
+    plat::MsgBox(readErrorText(file, language, detail));
+}
+
+void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail) {
+    plat::MsgBox(writeErrorText(file, language, detail));
+}
+
+}  // namespace trace

@@ -1,0 +1,50 @@
+#pragma once
+// The framework's file item: a path on disk that may or may not exist.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+class TextOutputStream;
+
+class FolderItem {
+public:
+    FolderItem() = default;
+    explicit FolderItem(std::filesystem::path p) : path_(std::move(p)) {}
+
+    // The folder that holds the executable ("beside the application").
+    static FolderItem applicationFolder();
+    // Where the program writes files that belong beside the application:
+    // the application folder when it is writable, else the user's data folder
+    // for juxzerore (created on demand).
+    static FolderItem applicationWriteFolder();
+    // Tests point both at a folder of their own; an empty path restores the real ones.
+    static void overrideApplicationFolder(const std::filesystem::path& p);
+
+    FolderItem Child(const std::string& name) const;
+    FolderItem Parent() const;
+    bool Exists() const;
+    bool isFolder() const;
+    bool isWritable() const;
+    std::string Name() const;
+    std::string NativePath() const { return path_.string(); }
+    const std::filesystem::path& path() const { return path_; }
+    int64_t Length() const;
+    bool Delete();
+    bool CreateAsFolder();
+
+    // Text streams; nil when the file cannot be opened or created
+    // (LastErrorCode then says why, as an errno value).
+    std::shared_ptr<TextOutputStream> CreateTextFile();
+    std::shared_ptr<TextOutputStream> AppendToTextFile();
+    // Last error of an operation on this item; 0 when none failed.
+    int LastErrorCode() const { return lastError_; }
+    void setLastErrorCode(int e) { lastError_ = e; }
+
+private:
+    std::filesystem::path path_;
+    int lastError_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,27 @@
+#pragma once
+// Modal message boxes. Tests install a handler that answers without a person,
+// so no test ever blocks on a dialog.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct MessageBoxRequest {
+    std::string text;         // the message
+    std::string explanation;  // a second, smaller paragraph; may be empty
+    std::vector<std::string> buttons;  // captions; empty means one "OK"
+    int defaultButton = 0;    // index into buttons
+    int cancelButton = -1;    // index answered by Escape, -1 for none
+};
+
+// Shows the box and answers the index of the button chosen.
+int ShowMessageBox(const MessageBoxRequest& request);
+// One text and an OK button.
+void MsgBox(const std::string& text);
+
+using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+// Replaces the real boxes; an empty handler restores them.
+void setMessageBoxHandler(MessageBoxHandler handler);
+
+}  // namespace plat

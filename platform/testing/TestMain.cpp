@@ -1,0 +1,20 @@
+// main() of every test executable: a headless application (offscreen unless a
+// platform was chosen), and message boxes answered by the test double.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/MessageBox.h"
+
+namespace plat::testing {
+int answerBox(const MessageBoxRequest& r);
+}
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    plat::setMessageBoxHandler(&plat::testing::answerBox);
+    return RUN_ALL_TESTS();
+}

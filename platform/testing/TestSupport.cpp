@@ -1,0 +1,62 @@
+#include "platform/testing/TestSupport.h"
+
+#include <deque>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/FolderItem.h"
+
+namespace plat::testing {
+namespace {
+std::deque<int>& answers() {
+    static std::deque<int> a;
+    return a;
+}
+}  // namespace
+
+std::vector<MessageBoxRequest>& shownMessageBoxes() {
+    static std::vector<MessageBoxRequest> v;
+    return v;
+}
+
+void clearMessageBoxes() {
+    shownMessageBoxes().clear();
+    answers().clear();
+}
+
+void answerNextMessageBoxes(std::vector<int> a) { answers().assign(a.begin(), a.end()); }
+
+int answerBox(const MessageBoxRequest& r) {
+    shownMessageBoxes().push_back(r);
+    if (!answers().empty()) {
+        int a = answers().front();
+        answers().pop_front();
+        return a;
+    }
+    return r.defaultButton;
+}
+
+ScratchAppFolder::ScratchAppFolder() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("jux-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+    FolderItem::overrideApplicationFolder(path_);
+}
+
+ScratchAppFolder::~ScratchAppFolder() {
+    FolderItem::overrideApplicationFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void ScratchAppFolder::touch(const std::string& name) const { std::ofstream(path_ / name) << ""; }
+
+std::string ScratchAppFolder::read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace plat::testing

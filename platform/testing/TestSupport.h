@@ -1,0 +1,33 @@
+#pragma once
+// Helpers for tests: the message boxes they caused, and a scratch folder that
+// stands in for the application's folder.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+
+namespace plat::testing {
+
+// Every message box shown since the last clear, answered with its default button.
+std::vector<MessageBoxRequest>& shownMessageBoxes();
+void clearMessageBoxes();
+// The next boxes are answered with these button indices, in order.
+void answerNextMessageBoxes(std::vector<int> answers);
+
+// A fresh empty folder, removed when the object goes; while it lives it is
+// the application's folder.
+class ScratchAppFolder {
+public:
+    ScratchAppFolder();
+    ~ScratchAppFolder();
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+    void touch(const std::string& name) const;
+    std::string read(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace plat::testing
