@@ -168,6 +168,10 @@ void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         FillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + n, std::abs(y2 - y1) + m);
         return;
     }
+    if (d_->oldRenderer) {
+        stampLine(x1, y1, x2, y2, n, m);
+        return;
+    }
     QPainter* p = d_->painter();
     if (!p) return;
     std::array<QPointF, 8> corners = {QPointF(x1, y1),     QPointF(x1 + n, y1),     QPointF(x1, y1 + m),
@@ -177,6 +181,36 @@ void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     path.addPolygon(hull(corners));
     path.closeSubpath();
     p->fillPath(path, qcolor(d_->fore));
+}
+
+// The pen stamped at every pixel of the line's Bresenham path, in runs of
+// pixels that share a row (or a column), so that a one-pixel diagonal is one
+// pixel a step with no blended edges.
+void Graphics::stampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t n, int32_t m) {
+    const int64_t dx = std::abs(int64_t(x2) - x1), dy = std::abs(int64_t(y2) - y1);
+    const int32_t stepX = x2 > x1 ? 1 : -1, stepY = y2 > y1 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    int64_t err = major / 2;
+    int32_t x = x1, y = y1, runX = x1, runY = y1;
+    auto flush = [&](int32_t ex, int32_t ey) {
+        FillRect(std::min(runX, ex), std::min(runY, ey), std::abs(ex - runX) + n, std::abs(ey - runY) + m);
+    };
+    for (int64_t i = 0; i < major; ++i) {
+        int32_t px = x, py = y;
+        if (xMajor) x += stepX;
+        else y += stepY;
+        err -= minor;
+        if (err < 0) {
+            err += major;
+            flush(px, py);
+            if (xMajor) y += stepY;
+            else x += stepX;
+            runX = x;
+            runY = y;
+        }
+    }
+    flush(x, y);
 }
 
 void Graphics::DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) {

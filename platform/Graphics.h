@@ -105,6 +105,7 @@ public:
     Impl& impl() { return *d_; }
 
 private:
+    void stampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t n, int32_t m);
     std::unique_ptr<Impl> d_;
 };
 
