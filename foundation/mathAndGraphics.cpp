@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/Numbers.h"
 
 namespace mathAndGraphics {
@@ -50,6 +52,42 @@ plat::Color rgbPCENT(int percent) {
     int clamped = std::max(std::min(percent, 100), 0);
     int g = plat::RoundInt(clamped / 100.0 * 255.0);
     return plat::Color(uint8_t(g), uint8_t(g), uint8_t(g));
+}
+
+plat::PictureRef duplicatePicture(const plat::PictureRef& picture) {
+    if (!picture) return nullptr;
+    plat::PictureRef copy = plat::Picture::NewPicture(picture->Width(), picture->Height(), 32);
+    if (!copy) return nullptr;
+    copy->Graphics()->DrawPicture(picture, 0, 0, picture->Width(), picture->Height());
+    return copy;
+}
+
+plat::PictureRef duplicatePictureNoMask(const plat::PictureRef& picture) {
+    plat::require(picture);
+    const int32_t w = picture->Width(), h = picture->Height();
+    plat::PictureRef result = plat::Picture::NewPicture(w, h, 32);
+    if (!result) return nullptr;
+    // A picture without a mask is opaque already: copy it as it is, and give
+    // it no mask it did not have.
+    if (!picture->hasMask()) {
+        result->Graphics()->DrawPicture(picture, 0, 0, w, h);
+        return result;
+    }
+    plat::PictureRef spare = plat::Picture::NewPicture(w, h, 32);
+    if (!spare) return nullptr;
+    plat::PictureRef mask = picture->Mask();
+    spare->Graphics()->DrawPicture(mask, 0, 0, w, h);
+    fillWithColor(mask, plat::Color(0, 0, 0));
+    result->Graphics()->DrawPicture(picture, 0, 0, w, h);
+    mask->Graphics()->DrawPicture(spare, 0, 0, w, h);
+    return result;
+}
+
+void fillWithColor(const plat::PictureRef& picture, plat::Color colour) {
+    plat::require(picture);
+    plat::GraphicsRef g = picture->Graphics();
+    g->setForeColor(colour);
+    g->FillRect(0, 0, picture->Width(), picture->Height());
 }
 
 void initMath() { theRandomGen = std::make_shared<plat::Random>(); }

@@ -7,6 +7,7 @@
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "platform/Color.h"
+#include "platform/GraphicsFwd.h"
 #include "platform/Random.h"
 
 namespace mathAndGraphics {
@@ -25,6 +26,18 @@ plat::Color HSB(int hue, int saturation, int brightness);
 plat::Color HSB(plat::Color colour, int dHue, int dSaturation, int dBrightness);
 // A grey of that percentage of white, clamped to 0..100.
 plat::Color rgbPCENT(int percent);
+
+// A new 32-bit picture of the same size with the source drawn into it
+// (through its mask, over white); it has no mask. Absent for an absent source
+// or when no picture can be made.
+plat::PictureRef duplicatePicture(const plat::PictureRef& picture);
+// A copy of the pixels with every pixel opaque, whatever the mask says; the
+// source ends as it was. Absent when no picture can be made;
+// NilObjectException for an absent source.
+plat::PictureRef duplicatePictureNoMask(const plat::PictureRef& picture);
+// Fills the whole picture; its graphics keep that fore colour afterwards.
+// NilObjectException for an absent picture.
+void fillWithColor(const plat::PictureRef& picture, plat::Color colour);
 
 // The shared generator; absent until initMath.
 extern std::shared_ptr<plat::Random> theRandomGen;

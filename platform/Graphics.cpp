@@ -1,0 +1,338 @@
+#include "platform/Graphics.h"
+
+#include <QPageSize>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Exceptions.h"
+#include "platform/Fonts.h"
+#include "platform/PaintSurface_p.h"
+
+namespace plat {
+
+namespace {
+
+QColor qcolor(Color c) { return QColor(c.r, c.g, c.b, c.a); }
+
+// Convex hull (counter-clockwise) of a few points.
+QPolygonF hull(std::array<QPointF, 8> pts) {
+    std::sort(pts.begin(), pts.end(), [](const QPointF& a, const QPointF& b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> h(16);
+    size_t k = 0;
+    for (const QPointF& p : pts) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], p) <= 0) --k;
+        h[k++] = p;
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    QPolygonF out;
+    for (size_t i = 0; i + 1 < k; ++i) out << h[i];
+    return out;
+}
+
+QString drawnText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.removeIf([](QChar ch) { return ch.unicode() < 32 || ch.unicode() == 127; });
+    return s;
+}
+
+}  // namespace
+
+QPaintDevice* Graphics::Impl::device() {
+    if (surface) return &surface->image;
+    return pdf.get();
+}
+
+QPainter* Graphics::Impl::painter() {
+    QPainter* p = nullptr;
+    if (surface) p = surface->begin();
+    else if (pdfPainter && pdfPainter->isActive()) p = pdfPainter.get();
+    if (!p) return nullptr;
+    p->setRenderHint(QPainter::Antialiasing, !oldRenderer);
+    p->setRenderHint(QPainter::TextAntialiasing, !oldRenderer);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, !oldRenderer);
+    return p;
+}
+
+const QFont& Graphics::Impl::currentFont() {
+    if (fontStale) {
+        qfont = QFont(QString::fromStdString(resolveFontFamily(font)));
+        qfont.setPixelSize(textSize);
+        qfont.setBold(bold);
+        qfont.setItalic(italic);
+        qfont.setUnderline(underline);
+        qfont.setStyleStrategy(oldRenderer ? QFont::NoAntialias : QFont::PreferDefault);
+        QPaintDevice* dev = device();
+        metrics = dev ? std::make_unique<QFontMetricsF>(qfont, dev) : std::make_unique<QFontMetricsF>(qfont);
+        fontStale = false;
+    }
+    return qfont;
+}
+
+const QFontMetricsF& Graphics::Impl::fm() {
+    currentFont();
+    return *metrics;
+}
+
+Graphics::Graphics(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+
+Graphics::~Graphics() { endDocument(); }
+
+GraphicsRef Graphics::openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight) {
+    auto gi = std::make_unique<Impl>();
+    gi->pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+    gi->pdf->setResolution(72);
+    gi->pdf->setPageSize(QPageSize(QSizeF(std::max(1, pageWidth), std::max(1, pageHeight)), QPageSize::Point));
+    gi->pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    gi->pdfPainter = std::make_unique<QPainter>();
+    if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot write the PDF file " + path);
+    return std::make_shared<Graphics>(std::move(gi));
+}
+
+void Graphics::endDocument() {
+    if (d_->pdfPainter && d_->pdfPainter->isActive()) d_->pdfPainter->end();
+}
+
+int32_t Graphics::Width() const {
+    if (d_->surface) return d_->surface->image.width();
+    return d_->pdf ? d_->pdf->width() : 0;
+}
+
+int32_t Graphics::Height() const {
+    if (d_->surface) return d_->surface->image.height();
+    return d_->pdf ? d_->pdf->height() : 0;
+}
+
+Color Graphics::ForeColor() const { return d_->fore; }
+void Graphics::setForeColor(Color c) { d_->fore = c; }
+int32_t Graphics::PenWidth() const { return d_->penW; }
+int32_t Graphics::PenHeight() const { return d_->penH; }
+void Graphics::setPenWidth(int32_t w) { d_->penW = std::max(0, w); }
+void Graphics::setPenHeight(int32_t h) { d_->penH = std::max(0, h); }
+bool Graphics::UseOldRenderer() const { return d_->oldRenderer; }
+void Graphics::setUseOldRenderer(bool v) {
+    if (v != d_->oldRenderer) d_->fontStale = true;
+    d_->oldRenderer = v;
+}
+
+std::string Graphics::TextFont() const { return d_->font; }
+void Graphics::setTextFont(const std::string& name) {
+    if (name != d_->font) d_->fontStale = true;
+    d_->font = name;
+}
+int32_t Graphics::TextSize() const { return d_->textSize; }
+void Graphics::setTextSize(int32_t px) {
+    px = std::clamp(px, kMinTextSize, kMaxTextSize);
+    if (px != d_->textSize) d_->fontStale = true;
+    d_->textSize = px;
+}
+bool Graphics::Bold() const { return d_->bold; }
+bool Graphics::Italic() const { return d_->italic; }
+bool Graphics::Underline() const { return d_->underline; }
+void Graphics::setBold(bool v) {
+    if (v != d_->bold) d_->fontStale = true;
+    d_->bold = v;
+}
+void Graphics::setItalic(bool v) {
+    if (v != d_->italic) d_->fontStale = true;
+    d_->italic = v;
+}
+void Graphics::setUnderline(bool v) {
+    if (v != d_->underline) d_->fontStale = true;
+    d_->underline = v;
+}
+
+void Graphics::FillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return;
+    if (QPainter* p = d_->painter()) p->fillRect(QRect(x, y, w, h), qcolor(d_->fore));
+}
+
+void Graphics::ClearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return;
+    if (QPainter* p = d_->painter()) p->fillRect(QRect(x, y, w, h), QColor(255, 255, 255));
+}
+
+void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int32_t n = d_->penW, m = d_->penH;
+    if (n <= 0 || m <= 0) return;
+    if (x1 == x2 || y1 == y2) {
+        FillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + n, std::abs(y2 - y1) + m);
+        return;
+    }
+    if (d_->oldRenderer) {
+        stampLine(x1, y1, x2, y2, n, m);
+        return;
+    }
+    QPainter* p = d_->painter();
+    if (!p) return;
+    std::array<QPointF, 8> corners = {QPointF(x1, y1),     QPointF(x1 + n, y1),     QPointF(x1, y1 + m),
+                                      QPointF(x1 + n, y1 + m), QPointF(x2, y2),     QPointF(x2 + n, y2),
+                                      QPointF(x2, y2 + m), QPointF(x2 + n, y2 + m)};
+    QPainterPath path;
+    path.addPolygon(hull(corners));
+    path.closeSubpath();
+    p->fillPath(path, qcolor(d_->fore));
+}
+
+// The pen stamped at every pixel of the line's Bresenham path, in runs of
+// pixels that share a row (or a column), so that a one-pixel diagonal is one
+// pixel a step with no blended edges.
+void Graphics::stampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t n, int32_t m) {
+    const int64_t dx = std::abs(int64_t(x2) - x1), dy = std::abs(int64_t(y2) - y1);
+    const int32_t stepX = x2 > x1 ? 1 : -1, stepY = y2 > y1 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    int64_t err = major / 2;
+    int32_t x = x1, y = y1, runX = x1, runY = y1;
+    auto flush = [&](int32_t ex, int32_t ey) {
+        FillRect(std::min(runX, ex), std::min(runY, ey), std::abs(ex - runX) + n, std::abs(ey - runY) + m);
+    };
+    for (int64_t i = 0; i < major; ++i) {
+        int32_t px = x, py = y;
+        if (xMajor) x += stepX;
+        else y += stepY;
+        err -= minor;
+        if (err < 0) {
+            err += major;
+            flush(px, py);
+            if (xMajor) y += stepY;
+            else x += stepX;
+            runX = x;
+            runY = y;
+        }
+    }
+    flush(x, y);
+}
+
+void Graphics::DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const int32_t n = d_->penW, m = d_->penH;
+    if (w <= 0 || h <= 0 || n <= 0 || m <= 0) return;
+    if (2 * int64_t(n) >= w || 2 * int64_t(m) >= h) {
+        FillRect(x, y, w, h);
+        return;
+    }
+    FillRect(x, y, w, m);
+    FillRect(x, y + h - m, w, m);
+    FillRect(x, y + m, n, h - 2 * m);
+    FillRect(x + w - n, y + m, n, h - 2 * m);
+}
+
+void Graphics::DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const int32_t n = d_->penW, m = d_->penH;
+    if (w <= 0 || h <= 0 || n <= 0 || m <= 0) return;
+    QPainter* p = d_->painter();
+    if (!p) return;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addEllipse(QRectF(x, y, w, h));
+    if (2 * int64_t(n) < w && 2 * int64_t(m) < h) path.addEllipse(QRectF(x + n, y + m, w - 2 * n, h - 2 * m));
+    p->fillPath(path, qcolor(d_->fore));
+}
+
+void Graphics::FillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return;
+    QPainter* p = d_->painter();
+    if (!p) return;
+    QPainterPath path;
+    path.addEllipse(QRectF(x, y, w, h));
+    p->fillPath(path, qcolor(d_->fore));
+}
+
+void Graphics::FillPolygon(const std::vector<int32_t>& points) {
+    if (points.size() < 7) return;  // fewer than three points cover nothing
+    QPolygon poly;
+    for (size_t i = 1; i + 1 < points.size(); i += 2) poly << QPoint(points[i], points[i + 1]);
+    QPainter* p = d_->painter();
+    if (!p) return;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addPolygon(QPolygonF(poly));
+    path.closeSubpath();
+    p->fillPath(path, qcolor(d_->fore));
+}
+
+void Graphics::DrawPicture(const PictureRef& pic, int32_t x, int32_t y) {
+    if (pic) DrawPicture(pic, x, y, pic->Width(), pic->Height(), 0, 0, pic->Width(), pic->Height());
+}
+
+void Graphics::DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (pic) DrawPicture(pic, x, y, w, h, 0, 0, pic->Width(), pic->Height());
+}
+
+void Graphics::DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX,
+                           int32_t srcY, int32_t srcW, int32_t srcH) {
+    if (!pic || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return;
+    // A copy that shares the pixels: drawing a picture into itself reads the
+    // pixels as they were before this call.
+    QImage src = pic->impl().drawable();
+    QPainter* p = d_->painter();
+    if (!p) return;
+    p->drawImage(QRect(x, y, w, h), src, QRect(srcX, srcY, srcW, srcH));
+}
+
+void Graphics::DrawString(const std::string& text, int32_t x, int32_t y, int32_t wrap) {
+    QPainter* p = d_->painter();
+    if (!p) return;
+    QString s = drawnText(text);
+    p->setFont(d_->currentFont());
+    p->setPen(qcolor(d_->fore));
+    if (wrap <= 0) {
+        p->drawText(QPointF(x, y), s);
+    } else {
+        QRectF box(x, y - d_->fm().ascent(), wrap, 1e7);
+        p->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s);
+    }
+}
+
+double Graphics::StringWidth(const std::string& text) { return d_->fm().horizontalAdvance(drawnText(text)); }
+
+int32_t Graphics::StringHeight(const std::string& text, int32_t wrap) {
+    if (wrap <= 0) return TextHeight();
+    QRectF r = d_->fm().boundingRect(QRectF(0, 0, wrap, 1e7), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                     drawnText(text));
+    return std::max(TextHeight(), int32_t(std::ceil(r.height())));
+}
+
+int32_t Graphics::TextHeight() { return int32_t(std::ceil(d_->fm().lineSpacing())); }
+int32_t Graphics::TextAscent() { return int32_t(std::ceil(d_->fm().ascent())); }
+
+Color Graphics::Pixel(int32_t x, int32_t y) {
+    if (!d_->surface) return Color();
+    d_->surface->end();
+    const QImage& img = d_->surface->image;
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Color();
+    QRgb c = reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+    return Color(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c)));
+}
+
+void Graphics::setPixel(int32_t x, int32_t y, Color c) {
+    if (!d_->surface) {
+        Color keep = d_->fore;
+        d_->fore = Color(c.r, c.g, c.b);
+        FillRect(x, y, 1, 1);
+        d_->fore = keep;
+        return;
+    }
+    d_->surface->end();
+    QImage& img = d_->surface->image;
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    ++d_->surface->version;
+    reinterpret_cast<QRgb*>(img.scanLine(y))[x] = qRgb(c.r, c.g, c.b);
+}
+
+void Graphics::NextPage() {
+    if (d_->pdf && d_->pdfPainter && d_->pdfPainter->isActive() && d_->pdf->newPage()) ++d_->pages;
+}
+
+int32_t Graphics::pageCount() const { return d_->pages; }
+
+}  // namespace plat

@@ -1,0 +1,76 @@
+#pragma once
+// Private to platform/: the Qt side of Picture and Graphics. Only platform
+// .cpp files include this header.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+#include <string>
+
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+namespace plat::detail {
+
+// The pixels of a picture and the painter that draws into them. The painter
+// opens at the first drawing and closes whenever the pixels are read, so
+// readers always see finished pixels.
+struct Surface {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    uint64_t version = 0;  // bumped by every change, keys composited copies
+
+    QPainter* begin();
+    void end();
+    ~Surface() { end(); }
+};
+
+}  // namespace plat::detail
+
+namespace plat {
+
+struct Picture::Impl {
+    std::shared_ptr<detail::Surface> surface = std::make_shared<detail::Surface>();
+    int32_t depth = 32;
+    bool transparent = false;
+    PictureRef mask;
+    GraphicsRef graphics;
+    // The picture as drawn (mask as alpha, white keyed out), made on demand.
+    QImage composed;
+    uint64_t composedVersion = ~uint64_t(0);
+    uint64_t composedMaskVersion = ~uint64_t(0);
+    bool composedTransparent = false;
+
+    // What DrawPicture copies: the pixels themselves when nothing is see-through.
+    QImage drawable();
+};
+
+struct Graphics::Impl {
+    // Exactly one target: a picture's surface or a PDF writer.
+    std::shared_ptr<detail::Surface> surface;
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<QPainter> pdfPainter;
+    int32_t pages = 1;
+
+    Color fore = Color(0, 0, 0);
+    int32_t penW = 1, penH = 1;
+    bool oldRenderer = false;
+    std::string font = "System";
+    int32_t textSize = 12;
+    bool bold = false, italic = false, underline = false;
+
+    // The font of the current settings, rebuilt after a change.
+    bool fontStale = true;
+    QFont qfont;
+    std::unique_ptr<QFontMetricsF> metrics;
+
+    QPainter* painter();
+    QPaintDevice* device();
+    const QFont& currentFont();
+    const QFontMetricsF& fm();
+};
+
+}  // namespace plat

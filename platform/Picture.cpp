@@ -1,0 +1,162 @@
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "platform/PaintSurface_p.h"
+
+namespace plat {
+
+namespace detail {
+
+QPainter* Surface::begin() {
+    ++version;
+    if (!painter) {
+        painter = std::make_unique<QPainter>();
+        if (!painter->begin(&image)) {
+            painter.reset();
+            return nullptr;
+        }
+    }
+    return painter.get();
+}
+
+void Surface::end() {
+    if (painter) {
+        painter->end();
+        painter.reset();
+    }
+}
+
+}  // namespace detail
+
+namespace {
+
+bool sizeAllowed(int64_t w, int64_t h) {
+    return w > 0 && h > 0 && w <= Picture::kMaxSide && h <= Picture::kMaxSide && w * h <= Picture::kMaxPixels;
+}
+
+bool depthAllowed(int32_t d) { return d == 1 || d == 8 || d == 16 || d == 24 || d == 32; }
+
+}  // namespace
+
+Picture::Picture() : d_(std::make_unique<Impl>()) {}
+Picture::~Picture() = default;
+
+PictureRef Picture::NewPicture(int32_t width, int32_t height, int32_t depth) {
+    if (!sizeAllowed(width, height) || !depthAllowed(depth)) return nullptr;
+    QImage img(width, height, QImage::Format_RGB32);
+    if (img.isNull()) return nullptr;
+    img.fill(QColor(255, 255, 255));
+    PictureRef p(new Picture());
+    p->d_->surface->image = std::move(img);
+    p->d_->depth = depth;
+    return p;
+}
+
+int32_t Picture::Width() const { return d_->surface->image.width(); }
+int32_t Picture::Height() const { return d_->surface->image.height(); }
+int32_t Picture::Depth() const { return d_->depth; }
+
+GraphicsRef Picture::Graphics() {
+    if (!d_->graphics) {
+        auto gi = std::make_unique<plat::Graphics::Impl>();
+        gi->surface = d_->surface;
+        d_->graphics = std::make_shared<plat::Graphics>(std::move(gi));
+    }
+    return d_->graphics;
+}
+
+PictureRef Picture::Mask() {
+    if (d_->depth != 32) return nullptr;
+    if (!d_->mask) {
+        d_->mask = NewPicture(Width(), Height(), 32);
+        if (d_->mask) d_->mask->d_->surface->image.fill(QColor(0, 0, 0));
+    }
+    return d_->mask;
+}
+
+bool Picture::hasMask() const { return d_->mask != nullptr; }
+bool Picture::Transparent() const { return d_->transparent; }
+void Picture::setTransparent(bool v) { d_->transparent = v; }
+
+const void* Picture::nativeImage() {
+    d_->surface->end();
+    return &d_->surface->image;
+}
+
+QImage Picture::Impl::drawable() {
+    surface->end();
+    if (!mask && !transparent) return surface->image;
+    uint64_t maskVersion = 0;
+    if (mask) {
+        mask->d_->surface->end();
+        maskVersion = mask->d_->surface->version;
+    }
+    if (!composed.isNull() && composedVersion == surface->version && composedMaskVersion == maskVersion &&
+        composedTransparent == transparent)
+        return composed;
+    const QImage& src = surface->image;
+    const QImage* m = mask ? &mask->d_->surface->image : nullptr;
+    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return src;
+    for (int y = 0; y < src.height(); ++y) {
+        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* ms = m ? reinterpret_cast<const QRgb*>(m->constScanLine(y)) : nullptr;
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            QRgb c = s[x];
+            int a = ms ? 255 - qGray(ms[x]) : 255;
+            if (transparent && (c & 0xFFFFFF) == 0xFFFFFF) a = 0;
+            o[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), a));
+        }
+    }
+    composed = std::move(out);
+    composedVersion = surface->version;
+    composedMaskVersion = maskVersion;
+    composedTransparent = transparent;
+    return composed;
+}
+
+std::vector<uint8_t> Picture::encodePNG() {
+    QImage img = d_->mask ? d_->drawable().convertToFormat(QImage::Format_ARGB32) : (d_->surface->end(), d_->surface->image);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "PNG");
+    if (!w.write(img)) return {};
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes) {
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader r(&buf, "PNG");
+    QSize size = r.size();
+    if (!size.isValid() || !sizeAllowed(size.width(), size.height())) return nullptr;
+    QImage img;
+    if (!r.read(&img) || img.size() != size) return nullptr;
+    PictureRef p = NewPicture(size.width(), size.height(), 32);
+    if (!p) return nullptr;
+    bool alpha = img.hasAlphaChannel();
+    if (alpha) img = img.convertToFormat(QImage::Format_ARGB32);
+    p->d_->surface->image = img.convertToFormat(QImage::Format_RGB32);
+    if (alpha) {
+        PictureRef m = p->Mask();
+        if (!m) return nullptr;
+        QImage& mi = m->d_->surface->image;
+        for (int y = 0; y < img.height(); ++y) {
+            auto* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            auto* o = reinterpret_cast<QRgb*>(mi.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                int g = 255 - qAlpha(s[x]);
+                o[x] = qRgb(g, g, g);
+            }
+        }
+    }
+    return p;
+}
+
+}  // namespace plat
