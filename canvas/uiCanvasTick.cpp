@@ -2,6 +2,7 @@
 #include "canvas/clkIDmanagement.h"
 #include "canvas/uiCanvas.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 

@@ -17,9 +17,9 @@ void uiList::walk(F&& call) {
         }
         // The child changed the list: carry on after it where it stands now,
         // looking near its old place (a duplicate further back is another turn).
-        size_t from = std::min(i + 1, spList.size());
         size_t next = i;  // it was removed: its follower now stands at i
-        for (size_t j = from; j-- > 0;) {
+        const size_t last = spList.empty() ? 0 : std::min(i + 1, spList.size() - 1);
+        for (size_t j = spList.empty() ? 0 : last + 1; j-- > 0;) {
             if (spList[j] == child) {
                 next = j + 1;
                 break;

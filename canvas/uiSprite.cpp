@@ -6,7 +6,7 @@
 #include "platform/Exceptions.h"
 
 uiSprite::~uiSprite() {
-    if (CLKID) clkIDmanagement::clkidUnregister(CLKID->c, this);
+    if (registered_) clkIDmanagement::clkidUnregister(registeredColour_, this);
 }
 
 void uiSprite::draw(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&) {}
@@ -14,7 +14,10 @@ void uiSprite::draw(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&)
 void uiSprite::active() {
     if (CLKID) return;
     CLKID = bColor::make(clkIDmanagement::clkidUnique());
-    clkIDmanagement::clkidRegister(CLKID->c, this);
+    if (registered_) clkIDmanagement::clkidUnregister(registeredColour_, this);
+    registeredColour_ = CLKID->c;
+    registered_ = true;
+    clkIDmanagement::clkidRegister(registeredColour_, this);
 }
 
 bool uiSprite::mouseDown(const uiEventRef&) { return false; }

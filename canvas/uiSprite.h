@@ -46,4 +46,10 @@ public:
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     // True when the wheel turn was handled.
     virtual bool mouseWheel(const uiEventRef& ev, int32_t deltaX, int32_t deltaY);
+
+private:
+    // The colour registered for this sprite, taken out when it goes, even
+    // when CLKID was changed or dropped meanwhile.
+    bool registered_ = false;
+    plat::Color registeredColour_;
 };

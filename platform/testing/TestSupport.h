@@ -15,6 +15,9 @@ void clearMessageBoxes();
 // The next boxes are answered with these button indices, in order.
 void answerNextMessageBoxes(std::vector<int> answers);
 
+// Runs the event loop for that long (timers fire, paints happen).
+void runEventLoopFor(int milliseconds);
+
 // A fresh empty folder, removed when the object goes; while it lives it is
 // the application's folder.
 class ScratchAppFolder {
