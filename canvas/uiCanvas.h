@@ -54,7 +54,13 @@ public:
 
     // The control lies in the window (none: a control of its own).
     explicit uiCanvas(plat::Window* window = nullptr);
-    static uiCanvasRef make(plat::Window* window = nullptr) { return std::make_shared<uiCanvas>(window); }
+    // A new control, opened (its Open event has run: events, timer and
+    // surfaces are made), ready for its owner to set the roots.
+    static uiCanvasRef make(plat::Window* window = nullptr) {
+        auto c = std::make_shared<uiCanvas>(window);
+        c->open();
+        return c;
+    }
     ~uiCanvas() override;
 
     // The framework's Refresh and RefreshRect.
