@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "foundation/trace.h"
+#include "platform/testing/TestSupport.h"
+#include "trace_capture.h"
+
+namespace {
+
+class TraceFile : public ::testing::Test {
+protected:
+    void TearDown() override { trace::closeTraceFile(); }
+    plat::testing::ScratchAppFolder folder;
+};
+
+TEST_F(TraceFile, NothingWithoutTheMarker) {
+    folder.touch("trace.out");
+    EXPECT_EQ(trace::openTraceFile(), 0);
+    EXPECT_EQ(trace::traceFile, nullptr);
+    trace::put("hello");
+    EXPECT_EQ(folder.read("trace.out"), "");
+}
+
+TEST_F(TraceFile, CreatedThenAppendedAcrossRuns) {
+    folder.touch("trace.on");
+    EXPECT_EQ(trace::openTraceFile(), 0);
+    ASSERT_NE(trace::traceFile, nullptr);
+    trace::put("first run");
+    // Every line is flushed at once, so a crash keeps it.
+    std::string afterOne = folder.read("trace.out");
+    EXPECT_TRUE(std::regex_match(afterOne, std::regex("OPENING TRACE FILE on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"
+                                                      "first run\n")))
+        << afterOne;
+    trace::closeTraceFile();
+
+    trace::openTraceFile();
+    trace::put(7);
+    trace::pyt(3, "caption text");
+    std::string all = folder.read("trace.out");
+    EXPECT_EQ(all.rfind(afterOne, 0), 0u) << "the old lines are kept";
+    std::string added = all.substr(afterOne.size());
+    EXPECT_TRUE(std::regex_match(added, std::regex("OPENING TRACE FILE on [^\n]+\n<<<< STEP --- 7 >>\npyt\\(3\\) caption text\n")))
+        << added;
+}
+
+struct FakeCaption : trace::CaptionLabel {
+    std::string text;
+    void setText(const std::string& t) override { text = t; }
+};
+
+TEST(TraceConsole, RowsScrollAndCaptions) {
+    TraceCapture console(200);
+    for (int i = 1; i <= 5; ++i) trace::put("row " + std::to_string(i));
+    EXPECT_EQ(console.scroll, 0);
+    for (int i = 6; i <= 25; ++i) trace::put("row " + std::to_string(i));
+    EXPECT_EQ(console.scroll, 15);
+    EXPECT_EQ(console.lines().back(), "row 25");
+
+    trace::PUTTRACEOFF = true;
+    trace::put("hidden");
+    EXPECT_EQ(console.ListCount(), 25);
+    trace::PUTTRACEOFF = false;
+
+    FakeCaption first, second;
+    trace::caption = {&first, &second};
+    trace::pyt(0, "zero");
+    EXPECT_EQ(first.text, "zero");
+    trace::pyt(1, "one");
+    EXPECT_EQ(first.text, "one");
+    trace::pyt(2, "two");
+    EXPECT_EQ(second.text, "two");
+    trace::pyt(3, "three");  // no third caption: nothing shown
+    EXPECT_EQ(second.text, "two");
+    EXPECT_EQ(console.ListCount(), 25);  // pyt adds no row
+    trace::caption.clear();
+}
+
+struct BoxCase {
+    bool reading;
+    int language;
+    std::string detail;
+    std::string expected;
+};
+
+TEST(TraceMessages, ExactBilingualTexts) {
+    plat::FolderItem file("/nowhere/notes.txt");
+    const BoxCase cases[] = {
+        {true, 0, "UTF8-101",
+         "Impossible to read file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned by "
+         "another user. (UTF8-101)\nPlease choose another file..."},
+        {false, 0, "42",
+         "Impossible to write file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned "
+         "by another user. (42)\nPlease try saving it under another name or location..."},
+        {true, 1, "x",
+         "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
+         "fichier appartient à un autre usager. (x)\nVeuillez choisir un autre fichier..."},
+        {false, 1, "",
+         "Impossible d'écrire dans le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce "
+         "que le fichier appartient à un autre usager. (0)\nVeuillez plutôt l'enregistrer sous un autre nom ou à un "
+         "autre endroit..."},
+        {true, 7, "y",
+         "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
+         "fichier appartient à un autre usager. (y)\nVeuillez choisir un autre fichier..."},
+    };
+    for (const auto& c : cases) {
+        plat::testing::clearMessageBoxes();
+        if (c.reading) trace::msgReadError(file, c.language, c.detail);
+        else trace::msgWriteError(file, c.language, c.detail);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, c.expected);
+    }
+}
+
+TEST(TraceMessages, EmptyDetailShowsTheFilesErrorCode) {
+    plat::FolderItem file("/nonexistent-folder/x/notes.txt");
+    EXPECT_EQ(file.CreateTextFile(), nullptr);
+    ASSERT_NE(file.LastErrorCode(), 0);
+    std::string text = trace::writeErrorText(file, 0, "");
+    EXPECT_NE(text.find("(" + std::to_string(file.LastErrorCode()) + ")"), std::string::npos) << text;
+}
+
+}  // namespace
