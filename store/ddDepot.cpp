@@ -43,9 +43,17 @@ int32_t ddDepot::appendRecord(int32_t number, ddIDRef object, ddIDRef property, 
     chg_.push_back(mark);
     if (number == kDeletedNo) {
         if (firstDeleted_ < 0) firstDeleted_ = index;
-    } else if (!noToIndex_.emplace(number, index).second) {
-        repeatedNumbers_ = true;
+        return index;
     }
+    if (numbersAreIndices_) {
+        if (number == index) return index;
+        // The first record whose number is not its index (a store read from a
+        // file): from now on the numbers go through the lookup table.
+        numbersAreIndices_ = false;
+        for (int32_t i = 0; i < index; ++i)
+            if (no_[size_t(i)] != kDeletedNo) noToIndex_.emplace(no_[size_t(i)], i);
+    }
+    if (!noToIndex_.emplace(number, index).second) repeatedNumbers_ = true;
     return index;
 }
 
@@ -69,6 +77,7 @@ void ddDepot::unindexObject(int32_t index, const ddIDRef& object) {
 }
 
 void ddDepot::forgetNumber(int32_t index, int32_t number) {
+    if (numbersAreIndices_) return;
     auto it = noToIndex_.find(number);
     if (it == noToIndex_.end() || it->second != index) return;
     noToIndex_.erase(it);
@@ -153,6 +162,7 @@ void ddDepot::directEmptyAll() {
     noToIndex_.clear();
     byObject_.clear();
     repeatedNumbers_ = false;
+    numbersAreIndices_ = true;
     firstDeleted_ = -1;
     appendRecord(0, nullptr, nullptr, {}, 0, 0);
     id2nm_.clear();
@@ -272,11 +282,12 @@ bool ddDepot::isValidName(const std::string& storedName) const { return nm2id_.c
 bool ddDepot::isValidRecord(int32_t number) const {
     if (number == 0) return false;
     if (number == kDeletedNo) return firstDeleted_ > 0;
-    return noToIndex_.count(number) != 0;
+    return getRECORD(number) >= 0;
 }
 
 int32_t ddDepot::getRECORD(int32_t number) const {
     if (number == kDeletedNo) return firstDeleted_;
+    if (numbersAreIndices_) return (isIndex(number) && no_[size_t(number)] == number) ? number : -1;
     auto it = noToIndex_.find(number);
     return it == noToIndex_.end() ? -1 : it->second;
 }

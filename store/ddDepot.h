@@ -145,6 +145,9 @@ public:
     void dumpDict() const;
 
 private:
+    // Tests append records as the store file reader does.
+    friend struct ddDepotTestAccess;
+
     // Appends a whole record and keeps the lookups in step (also for the
     // store file reader, which gives the number, type and mark read).
     int32_t appendRecord(int32_t number, ddIDRef object, ddIDRef property, plat::Variant value, int32_t type,
@@ -171,7 +174,10 @@ private:
     int32_t nextSYSID_ = 0;
     int32_t lastCHANGED_ = 0;
 
-    // Record number -> lowest index carrying it (deleted records excluded).
+    // While every record's number is its index (a store filled in memory),
+    // a number is looked up directly; otherwise through noToIndex_: record
+    // number -> lowest index carrying it (deleted records excluded).
+    bool numbersAreIndices_ = true;
     std::unordered_map<int32_t, int32_t> noToIndex_;
     // Whether some number was appended twice (only a damaged file does that).
     bool repeatedNumbers_ = false;

@@ -32,9 +32,12 @@ void ddDepot::dumpLine(int32_t index) const {
 }
 
 std::string ddDepot::toDUMP(int32_t number) const {
-    std::string n = "(" + plat::Str(int64_t(number)) + ")";
     const ddIDRef* id = id2nm_.find(number);
-    return id && *id ? (*id)->nm() + n : n;
+    std::string s = id && *id ? (*id)->nm() : std::string();
+    s += '(';
+    s += plat::Str(int64_t(number));
+    s += ')';
+    return s;
 }
 
 void ddDepot::dumpDict() const {

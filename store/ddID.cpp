@@ -20,7 +20,14 @@ void ddID::setStore(ddDepot* store) {
     dd_ = store ? store->weak_from_this() : std::weak_ptr<ddDepot>();
 }
 
-std::string ddID::operator_convert() const { return "<" + plat::Str(int64_t(no_)) + ":" + nm_ + ">"; }
+std::string ddID::operator_convert() const {
+    std::string s = "<";
+    s += plat::Str(int64_t(no_));
+    s += ':';
+    s += nm_;
+    s += '>';
+    return s;
+}
 
 std::string ddID::name() const {
     if (!isSystem() || nm_.empty()) return nm_;

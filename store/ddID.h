@@ -33,8 +33,9 @@ public:
     const std::string& nm() const { return nm_; }
     // The store this identifier belongs to; null when it has none or is gone.
     ddDepotRef dd() const { return dd_.lock(); }
-    // Whether it belongs to that store (compares the store's address only).
-    bool belongsTo(const ddDepot* store) const { return store && store_ == store; }
+    // Whether it belongs to that store (a store that is gone owns nothing, even
+    // when a new store takes its address).
+    bool belongsTo(const ddDepot* store) const { return store && store_ == store && !dd_.expired(); }
 
     // 0 when other is this object or carries the same number; -1 otherwise
     // (and for no other). Identifiers are equal or unequal, never ordered.

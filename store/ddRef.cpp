@@ -85,9 +85,10 @@ void ddRef::recordInsert(const ddIDRef& object, const ddIDRef& property, const p
 }
 
 bool ddRef::recordDelete(int32_t pos) {
-    if (pos < 0 || pos >= count()) return false;
+    // An entry whose record is already gone has nothing left to delete.
+    if (!reaches(pos)) return false;
     Entry& e = entries_[size_t(pos)];
-    if (!e.dd || !e.dd->directDelete(e.index)) return false;
+    if (!e.dd->directDelete(e.index)) return false;
     if (pos < others_) others_ = std::max(0, others_ - 1);
     entries_.erase(entries_.begin() + pos);
     return true;

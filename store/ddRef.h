@@ -62,8 +62,8 @@ public:
 
     // ---- Deleting and marking.
     // Deletes the record behind the entry at pos and drops the entry; the
-    // cursor stays. False, and nothing changes, outside the entries or when
-    // the store cannot delete the record.
+    // cursor stays. False, and nothing changes, outside the entries, for an
+    // entry whose record is already deleted, or when the store cannot delete it.
     virtual bool recordDelete(int32_t pos);
     // Sets the dead flag of the records behind the entries (only the first
     // `others` entries when it is above 0). All those entries must belong to the

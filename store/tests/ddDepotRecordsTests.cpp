@@ -279,3 +279,36 @@ TEST(StoreChangeMarks, SharedByAllStores) {
 }
 
 }  // namespace
+
+// Records appended as the store file reader appends them: numbers that differ
+// from the indices, with gaps, and (in a damaged file) repeated.
+struct ddDepotTestAccess {
+    static int32_t append(ddDepot& dd, int32_t number, const ddIDRef& o, const ddIDRef& p) {
+        return dd.appendRecord(number, o, p, number, 0, 1);
+    }
+};
+
+namespace {
+
+TEST(StoreRecordNumbers, ReadStoresLookNumbersUpWithoutScanning) {
+    auto dd = ddDepot::make();
+    auto o = dd->asID("o");
+    for (int32_t n : {1, 4, 5, 9, 4}) ddDepotTestAccess::append(*dd, n, o, o);  // indices 1..5
+    struct Case {
+        int32_t number;
+        int32_t index;
+    } cases[] = {{0, 0}, {1, 1}, {2, -1}, {4, 2}, {5, 3}, {9, 4}, {10, -1}, {ddDepot::kDeletedNo, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(dd->getRECORD(c.number), c.index) << c.number;
+        EXPECT_EQ(dd->isValidRecord(c.number), c.number != 0 && c.index >= 0) << c.number;
+    }
+    // Deleting the first record numbered 4 leaves the repeated one to be found.
+    ASSERT_TRUE(dd->directDelete(2));
+    EXPECT_EQ(dd->getRECORD(4), 5);
+    EXPECT_EQ(dd->getRECORD(ddDepot::kDeletedNo), 2);
+    ASSERT_TRUE(dd->directDelete(5));
+    EXPECT_EQ(dd->getRECORD(4), -1);
+    EXPECT_EQ(dd->getRECORD(9), 4);
+}
+
+}  // namespace

@@ -173,6 +173,11 @@ TEST_F(ResultSet, EntriesOfDeletedRecordsReachNothing) {
     EXPECT_EQ(set->objID(), nullptr);
     EXPECT_FALSE(set->noMore());
     EXPECT_EQ(set->vlu().intValue(), 110);
+    // Deleting through the entry again changes nothing.
+    int32_t mark = dd->lastMrk();
+    EXPECT_FALSE(set->recordDelete(0));
+    EXPECT_EQ(set->count(), 12);
+    EXPECT_EQ(dd->lastMrk(), mark);
     // Marking alive does not bring a deleted record back.
     set->markDead(true);
     set->markDead(false);
