@@ -16,8 +16,6 @@ namespace {
 // "•" (U+2022) in UTF-8: the mark in front of a system identifier's name.
 const std::string kSystemMark = "\xE2\x80\xA2";
 
-std::string keyOf(const std::string& storedName) { return plat::CaseFold(storedName); }
-
 // A value as a name: an identifier by its text form, anything else by the
 // framework's conversion to text.
 std::string nameOf(const plat::Variant& v) {
@@ -27,6 +25,8 @@ std::string nameOf(const plat::Variant& v) {
 }
 
 }  // namespace
+
+std::string ddDepot::nameKey(const std::string& storedName) { return plat::CaseFold(storedName); }
 
 ddDepot::ddDepot(Private) { appendRecord(0, nullptr, nullptr, {}, 0, 0); }
 
@@ -192,7 +192,7 @@ ddIDRef ddDepot::toID(const plat::Variant& value) const {
     switch (value.type()) {
         case plat::Variant::Type::Object: return value.objectAs<ddID>();
         case plat::Variant::Type::String: {
-            const ddIDRef* id = nm2id_.find(keyOf(value.stringValue()));
+            const ddIDRef* id = nm2id_.find(nameKey(value.stringValue()));
             return id ? *id : nullptr;
         }
         case plat::Variant::Type::Integer: {
@@ -208,8 +208,10 @@ ddIDRef ddDepot::toID(const plat::Variant& value) const {
 ddIDRef ddDepot::asID(const plat::Variant& value) {
     if (value.isNil()) return nullptr;
     std::string name = nameOf(value);
-    std::string key = keyOf(name);
+    std::string key = nameKey(name);
     if (const ddIDRef* found = nm2id_.find(key)) return *found;
+    if (nextID_ == std::numeric_limits<int32_t>::max())
+        throw plat::OutOfBoundsException("ddDepot.asID: no identifier number left");
     ++nextID_;
     auto id = ddID::make(this, nextID_, std::move(name));
     nm2id_.set(key, id);
@@ -218,16 +220,21 @@ ddIDRef ddDepot::asID(const plat::Variant& value) {
 }
 
 ddIDRef ddDepot::asIDsystem(const plat::Variant& value) {
+    auto takeNumber = [this] {
+        if (nextSYSID_ == std::numeric_limits<int32_t>::min())
+            throw plat::OutOfBoundsException("ddDepot.asIDsystem: no identifier number left");
+        return --nextSYSID_;
+    };
     if (value.isNil()) {
-        --nextSYSID_;
+        takeNumber();
         auto id = ddID::make(this, nextSYSID_);
         id2nm_.set(nextSYSID_, id);
         return id;
     }
     std::string stored = kSystemMark + nameOf(value);
-    std::string key = keyOf(stored);
+    std::string key = nameKey(stored);
     if (const ddIDRef* found = nm2id_.find(key)) return *found;
-    --nextSYSID_;
+    takeNumber();
     auto id = ddID::make(this, nextSYSID_, std::move(stored));
     nm2id_.set(key, id);
     id2nm_.set(nextSYSID_, id);
@@ -237,8 +244,8 @@ ddIDRef ddDepot::asIDsystem(const plat::Variant& value) {
 bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
     plat::require(id, "ddDepot.directChangeID: no identifier");
     if (!id->belongsTo(this) || id->no() < 0 || !id2nm_.contains(id->no())) return false;
-    nm2id_.remove(keyOf(id->nm()));
-    std::string key = keyOf(newName);
+    nm2id_.remove(nameKey(id->nm()));
+    std::string key = nameKey(newName);
     if (const ddIDRef* found = nm2id_.find(key)) {
         ddIDRef target = *found;
         int32_t oldNo = id->no();
@@ -275,7 +282,7 @@ std::string ddDepot::toNAME(const ddIDRef& id) const {
 
 bool ddDepot::isValidNo(int32_t number) const { return number < 0 || id2nm_.contains(number); }
 
-bool ddDepot::isValidName(const std::string& storedName) const { return nm2id_.contains(keyOf(storedName)); }
+bool ddDepot::isValidName(const std::string& storedName) const { return nm2id_.contains(nameKey(storedName)); }
 
 // ---- Record numbers
 

@@ -95,6 +95,8 @@ public:
     // a stored name (text) or a number; nil for anything else or unknown.
     ddIDRef toID(const plat::Variant& value) const;
     // The user identifier of a name (the value as text), made when new; nil for nil.
+    // When every number is used up (only after a damaged file) the two makers
+    // throw OutOfBoundsException rather than hand out a number twice.
     ddIDRef asID(const plat::Variant& value);
     ddIDRef asIDuser(const plat::Variant& value) { return asID(value); }
     // The system identifier of a name, stored as "•" + name, made when new;
@@ -157,6 +159,8 @@ private:
     void forgetNumber(int32_t index, int32_t number);
     std::vector<int32_t> candidatesOfObject(const ddID& object) const;
     std::string valueDumpText(const plat::Variant& v) const;
+    // The name table's key of a stored name: its Unicode case folding.
+    static std::string nameKey(const std::string& storedName);
 
     ddIDTable<std::string> nm2id_;  // case-folded stored name -> identifier
     ddIDTable<int32_t> id2nm_;      // number -> identifier

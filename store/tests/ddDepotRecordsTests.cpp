@@ -286,6 +286,11 @@ struct ddDepotTestAccess {
     static int32_t append(ddDepot& dd, int32_t number, const ddIDRef& o, const ddIDRef& p) {
         return dd.appendRecord(number, o, p, number, 0, 1);
     }
+    static void setCounters(ddDepot& dd, int32_t nextID, int32_t nextSYSID, int32_t nextNO) {
+        dd.nextID_ = nextID;
+        dd.nextSYSID_ = nextSYSID;
+        dd.nextNO_ = nextNO;
+    }
 };
 
 namespace {
@@ -309,6 +314,24 @@ TEST(StoreRecordNumbers, ReadStoresLookNumbersUpWithoutScanning) {
     ASSERT_TRUE(dd->directDelete(5));
     EXPECT_EQ(dd->getRECORD(4), -1);
     EXPECT_EQ(dd->getRECORD(9), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoreCounters, UsedUpNumbersAreRefusedCleanly) {
+    // A damaged file can leave the counters at the ends of the range.
+    auto dd = ddDepot::make();
+    auto o = dd->asID("o");
+    ddDepotTestAccess::setCounters(*dd, INT32_MAX, INT32_MIN, INT32_MAX);
+    EXPECT_THROW(dd->asID("new"), plat::OutOfBoundsException);
+    EXPECT_THROW(dd->asIDsystem("new"), plat::OutOfBoundsException);
+    EXPECT_THROW(dd->asIDsystem(nullptr), plat::OutOfBoundsException);
+    EXPECT_EQ(dd->asID("o"), o);  // known names are still found
+    EXPECT_EQ(dd->directAdd(o, o, 1), ddDepot::kRefused);
+    EXPECT_EQ(dd->lastIndex(), 0);
+    EXPECT_EQ(dd->nameCount(), 1u);
 }
 
 }  // namespace
