@@ -1,6 +1,8 @@
 // Building, replacing, copying and pasting whole texts and strings.
 #include "text/model/textObj.h"
 
+#include <algorithm>
+
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
@@ -31,7 +33,8 @@ int textObj::length() const {
     if (chops.empty()) return 0;
     int n = 0;
     for (const paragObjRef& p : chops) n += p->length();
-    return n - 1;
+    // Paragraphs still without runs count nothing: never below 0.
+    return std::max(0, n - 1);
 }
 
 int textObj::findChop(int& position) const {
