@@ -7,6 +7,9 @@
 // last paragraph's CR. An insertion point is the position of the character
 // that follows it (1 to length + 1); a range is (start, length). Every edit
 // changes the text's length by exactly what it removes and inserts.
+//
+// Texts, paragraphs, runs and styles are always held by shared_ptr (make):
+// some operations hand themselves on.
 #include <cstdint>
 #include <memory>
 #include <string>
