@@ -36,7 +36,7 @@ public:
     static paragStyleRef make() { return std::make_shared<paragStyle>(); }
     static paragStyleRef make(const paragStyleRef& other) { return std::make_shared<paragStyle>(other); }
 
-    // Gives the style passed the defaults ("default" in the design).
+    // Gives the style passed the defaults ("default" is a C++ keyword).
     virtual void default_(paragStyle& style);
     // Copies the other's values except pageFeed; nothing when it is absent.
     // The tab lists keep their identity and take the other's elements.

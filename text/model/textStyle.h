@@ -49,7 +49,7 @@ public:
     virtual void set(const std::string& font, int32_t size, bool bold, bool italic, bool underline, plat::Color colour);
     // A full copy of the other (measures, attached value and number included).
     virtual void becomes(const textStyleRef& other);
-    // Resets the visible attributes and the number ("default" in the design).
+    // Resets the visible attributes and the number ("default" is a C++ keyword).
     virtual void default_();
     // "font, size, colour, B:b I:i U:u" and "[ ID = n ]" when numbered.
     virtual std::string toStr() const;
