@@ -5,10 +5,9 @@
 // allocation.
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace globDrel {
 
@@ -47,19 +46,26 @@ public:
 private:
     struct Row {
         std::string key;
+        std::string foldedKey;
         std::string text[2];
         std::string foldedText[2];
     };
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // One slot of the open-addressed index: the hash of a folded key and the
+    // row's position, or -1 for a free slot.
+    struct Slot {
+        uint64_t hash = 0;
+        int32_t row = -1;
     };
 
     int32_t indexOf(std::string_view key) const;
+    int32_t probe(std::string_view folded, uint64_t hash) const;
+    void insertSlot(uint64_t hash, int32_t row);
+    void rehash(size_t slots);
 
+    // Rows stay in place as further rows are added.
     std::deque<Row> rows_;
-    // Case-folded key -> position in rows_.
-    std::unordered_map<std::string, int32_t, ViewHash, std::equal_to<>> index_;
+    // At most half full; its size is a power of two.
+    std::vector<Slot> slots_;
 };
 
 }  // namespace globDrel

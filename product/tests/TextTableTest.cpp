@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "allocationCounter.h"
 #include "platform/Exceptions.h"
@@ -38,6 +40,44 @@ TEST_F(SmallTable, KeysCompareWithoutRegardToCase) {
     // Unicode case folding, not just ASCII.
     ASSERT_NE(t.find("éCRAN", 0), nullptr);
     EXPECT_EQ(*t.find("éCRAN", 0), "Screen");
+}
+
+TEST(TextTableKeys, FoldOnlyLettersWhateverTheKeysLength) {
+    // Keys of every length around the eight-byte steps of the folding, with the
+    // characters next to the letters in ASCII, which must not fold.
+    const std::string pattern = "aZ@[`{Mz-9?/ ";
+    TextTable t;
+    std::vector<std::string> keys;
+    for (size_t n = 1; n <= 200; ++n) {
+        std::string key;
+        for (size_t i = 0; i < n; ++i) key += pattern[(i * 7 + n) % pattern.size()];
+        if (key.front() == ' ') key.front() = 'q';
+        keys.push_back(key);
+        t.def(key, "en" + std::to_string(n), "fr" + std::to_string(n));
+    }
+    ASSERT_EQ(t.count(), 200);
+    for (size_t n = 1; n <= 200; ++n) {
+        std::string swapped = keys[n - 1];
+        for (char& c : swapped) {
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+            else if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        }
+        const std::string* text = t.find(swapped, 1);
+        ASSERT_NE(text, nullptr) << swapped;
+        EXPECT_EQ(*text, "fr" + std::to_string(n));
+        // Changing a character next to the letters finds nothing.
+        std::string other = keys[n - 1];
+        for (char& c : other) {
+            if (c == '@') { c = '`'; break; }
+            if (c == '[') { c = '{'; break; }
+        }
+        if (other != keys[n - 1]) {
+            const std::string* found = t.find(other, 1);
+            if (found) {
+                EXPECT_NE(*found, "fr" + std::to_string(n)) << other;
+            }
+        }
+    }
 }
 
 TEST_F(SmallTable, TextsComeBackExactlyAsStored) {
