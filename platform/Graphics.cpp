@@ -64,23 +64,31 @@ QPainter* Graphics::Impl::painter() {
 }
 
 const QFont& Graphics::Impl::currentFont() {
-    if (fontStale) {
-        qfont = QFont(QString::fromStdString(resolveFontFamily(font)));
-        qfont.setPixelSize(textSize);
-        qfont.setBold(bold);
-        qfont.setItalic(italic);
-        qfont.setUnderline(underline);
-        qfont.setStyleStrategy(oldRenderer ? QFont::NoAntialias : QFont::PreferDefault);
-        QPaintDevice* dev = device();
-        metrics = dev ? std::make_unique<QFontMetricsF>(qfont, dev) : std::make_unique<QFontMetricsF>(qfont);
+    if (fontStale || !current) {
+        FontKey key(font, textSize, bold, italic, underline, oldRenderer);
+        auto it = fonts.find(key);
+        if (it == fonts.end()) {
+            if (fonts.size() >= kMaxFonts) fonts.clear();
+            FontEntry e;
+            e.font = QFont(QString::fromStdString(resolveFontFamily(font)));
+            e.font.setPixelSize(textSize);
+            e.font.setBold(bold);
+            e.font.setItalic(italic);
+            e.font.setUnderline(underline);
+            e.font.setStyleStrategy(oldRenderer ? QFont::NoAntialias : QFont::PreferDefault);
+            QPaintDevice* dev = device();
+            e.metrics = dev ? std::make_unique<QFontMetricsF>(e.font, dev) : std::make_unique<QFontMetricsF>(e.font);
+            it = fonts.emplace(std::move(key), std::move(e)).first;
+        }
+        current = &it->second;
         fontStale = false;
     }
-    return qfont;
+    return current->font;
 }
 
 const QFontMetricsF& Graphics::Impl::fm() {
     currentFont();
-    return *metrics;
+    return *current->metrics;
 }
 
 Graphics::Graphics(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}

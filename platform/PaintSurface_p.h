@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -62,10 +64,17 @@ struct Graphics::Impl {
     int32_t textSize = 12;
     bool bold = false, italic = false, underline = false;
 
-    // The font of the current settings, rebuilt after a change.
+    // Fonts and metrics by settings, so that switching between a few sizes
+    // (zoomed drawing, unzoomed measures) does not rebuild them each time.
+    struct FontEntry {
+        QFont font;
+        std::unique_ptr<QFontMetricsF> metrics;
+    };
+    using FontKey = std::tuple<std::string, int32_t, bool, bool, bool, bool>;
+    static constexpr size_t kMaxFonts = 64;
+    std::map<FontKey, FontEntry> fonts;
+    FontEntry* current = nullptr;  // the entry of the settings; null after a change
     bool fontStale = true;
-    QFont qfont;
-    std::unique_ptr<QFontMetricsF> metrics;
 
     QPainter* painter();
     QPaintDevice* device();

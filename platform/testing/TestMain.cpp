@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
+#include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);
+std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
 }
 
 int main(int argc, char** argv) {
@@ -16,5 +18,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     plat::setMessageBoxHandler(&plat::testing::answerBox);
+    plat::setFileDialogHandler(&plat::testing::answerFileDialog);
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,26 @@ std::deque<int>& answers() {
 }
 }  // namespace
 
+std::deque<std::optional<FolderItem>>& fileAnswers() {
+    static std::deque<std::optional<FolderItem>> a;
+    return a;
+}
+
+std::vector<FileDialogRequest>& shownFileDialogs() {
+    static std::vector<FileDialogRequest> v;
+    return v;
+}
+
+void answerNextFileDialogs(std::vector<std::optional<FolderItem>> a) { fileAnswers().assign(a.begin(), a.end()); }
+
+std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r) {
+    shownFileDialogs().push_back(r);
+    if (fileAnswers().empty()) return std::nullopt;
+    auto a = fileAnswers().front();
+    fileAnswers().pop_front();
+    return a;
+}
+
 std::vector<MessageBoxRequest>& shownMessageBoxes() {
     static std::vector<MessageBoxRequest> v;
     return v;
@@ -23,6 +43,8 @@ std::vector<MessageBoxRequest>& shownMessageBoxes() {
 void clearMessageBoxes() {
     shownMessageBoxes().clear();
     answers().clear();
+    shownFileDialogs().clear();
+    fileAnswers().clear();
 }
 
 void answerNextMessageBoxes(std::vector<int> a) { answers().assign(a.begin(), a.end()); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 
 namespace plat::testing {
@@ -14,6 +15,11 @@ std::vector<MessageBoxRequest>& shownMessageBoxes();
 void clearMessageBoxes();
 // The next boxes are answered with these button indices, in order.
 void answerNextMessageBoxes(std::vector<int> answers);
+
+// File dialogs shown since the last clear; each is answered with the next
+// queued answer (nothing = cancelled) or, when none is queued, cancelled.
+std::vector<FileDialogRequest>& shownFileDialogs();
+void answerNextFileDialogs(std::vector<std::optional<FolderItem>> answers);
 
 // Runs the event loop for that long (timers fire, paints happen).
 void runEventLoopFor(int milliseconds);

@@ -221,6 +221,11 @@ TEST(PlatPicture, PngRoundTripKeepsColoursAndMask) {
     EXPECT_EQ(Picture::decodePNG({}), nullptr);
     std::vector<uint8_t> damaged(png.begin(), png.begin() + png.size() / 2);
     EXPECT_EQ(Picture::decodePNG(damaged), nullptr);
+    std::vector<uint8_t> huge = png;  // the header claims 100000 x 100000 pixels
+    for (int i : {16, 20}) {
+        huge[i] = 0x00, huge[i + 1] = 0x01, huge[i + 2] = 0x86, huge[i + 3] = 0xA0;
+    }
+    EXPECT_EQ(Picture::decodePNG(huge), nullptr);
 }
 
 TEST(PlatGraphics, TextSizeIsClampedToWholePixels) {

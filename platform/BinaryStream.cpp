@@ -1,0 +1,162 @@
+#include "platform/BinaryStream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace plat {
+
+uint8_t BinaryStream::ReadUInt8() {
+    std::string b = Read(1);
+    return b.size() == 1 ? uint8_t(b[0]) : 0;
+}
+
+int16_t BinaryStream::ReadInt16() {
+    std::string b = Read(2);
+    if (b.size() != 2) return 0;
+    return int16_t((uint16_t(uint8_t(b[0])) << 8) | uint16_t(uint8_t(b[1])));
+}
+
+int32_t BinaryStream::ReadInt32() {
+    std::string b = Read(4);
+    if (b.size() != 4) return 0;
+    uint32_t v = 0;
+    for (char c : b) v = (v << 8) | uint8_t(c);
+    return int32_t(v);
+}
+
+double BinaryStream::ReadDouble() {
+    std::string b = Read(8);
+    if (b.size() != 8) return 0.0;
+    uint64_t v = 0;
+    for (char c : b) v = (v << 8) | uint8_t(c);
+    double d;
+    std::memcpy(&d, &v, sizeof d);
+    return d;
+}
+
+void BinaryStream::WriteUInt8(uint8_t v) { Write(std::string(1, char(v))); }
+
+void BinaryStream::WriteInt16(int16_t v) {
+    uint16_t u = uint16_t(v);
+    char b[2] = {char(u >> 8), char(u & 0xFF)};
+    Write(std::string(b, 2));
+}
+
+void BinaryStream::WriteInt32(int32_t v) {
+    uint32_t u = uint32_t(v);
+    char b[4] = {char(u >> 24), char((u >> 16) & 0xFF), char((u >> 8) & 0xFF), char(u & 0xFF)};
+    Write(std::string(b, 4));
+}
+
+void BinaryStream::WriteDouble(double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    char b[8];
+    for (int i = 7; i >= 0; --i) {
+        b[i] = char(u & 0xFF);
+        u >>= 8;
+    }
+    Write(std::string(b, 8));
+}
+
+// ---- memory
+
+void MemoryBinaryStream::setLength(int64_t n) {
+    data_.resize(size_t(n < 0 ? 0 : n), '\0');
+    if (pos_ > Length()) pos_ = Length();
+}
+
+std::string MemoryBinaryStream::Read(int64_t n) {
+    if (n <= 0) return {};
+    int64_t left = BytesLeft();
+    int64_t take = n < left ? n : left;
+    if (take < n) readError = true;
+    std::string out = data_.substr(size_t(pos_ < Length() ? pos_ : Length()), size_t(take));
+    pos_ += take;
+    return out;
+}
+
+void MemoryBinaryStream::Write(const std::string& bytes) {
+    if (pos_ > Length()) data_.resize(size_t(pos_), '\0');
+    data_.replace(size_t(pos_), std::min(bytes.size(), data_.size() - size_t(pos_)), bytes);
+    pos_ += int64_t(bytes.size());
+}
+
+// ---- file
+
+FileBinaryStream::~FileBinaryStream() { Close(); }
+
+std::shared_ptr<FileBinaryStream> FileBinaryStream::openRead(FolderItem& file) {
+    std::FILE* f = std::fopen(file.path().c_str(), "rb");
+    file.setLastErrorCode(f ? 0 : errno);
+    if (!f) return nullptr;
+    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, false));
+}
+
+std::shared_ptr<FileBinaryStream> FileBinaryStream::openReadWrite(FolderItem& file) {
+    std::FILE* f = std::fopen(file.path().c_str(), "r+b");
+    file.setLastErrorCode(f ? 0 : errno);
+    if (!f) return nullptr;
+    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true));
+}
+
+std::shared_ptr<FileBinaryStream> FileBinaryStream::create(FolderItem& file) {
+    std::FILE* f = std::fopen(file.path().c_str(), "w+b");
+    file.setLastErrorCode(f ? 0 : errno);
+    if (!f) return nullptr;
+    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true));
+}
+
+int64_t FileBinaryStream::Position() const { return f_ ? int64_t(std::ftell(f_)) : 0; }
+
+void FileBinaryStream::setPosition(int64_t pos) {
+    if (f_) std::fseek(f_, long(pos < 0 ? 0 : pos), SEEK_SET);
+}
+
+int64_t FileBinaryStream::Length() const {
+    if (!f_) return 0;
+    long here = std::ftell(f_);
+    std::fseek(f_, 0, SEEK_END);
+    long end = std::ftell(f_);
+    std::fseek(f_, here, SEEK_SET);
+    return int64_t(end);
+}
+
+void FileBinaryStream::setLength(int64_t n) {
+    if (!f_ || !writable_) return;
+    std::fflush(f_);
+    if (::ftruncate(fileno(f_), off_t(n < 0 ? 0 : n)) != 0) writeError = true;
+}
+
+std::string FileBinaryStream::Read(int64_t n) {
+    if (!f_ || n <= 0) return {};
+    int64_t left = BytesLeft();
+    int64_t take = n < left ? n : left;
+    std::string out(size_t(take), '\0');
+    size_t got = take > 0 ? std::fread(out.data(), 1, size_t(take), f_) : 0;
+    out.resize(got);
+    if (int64_t(got) < n) readError = true;
+    return out;
+}
+
+void FileBinaryStream::Write(const std::string& bytes) {
+    if (!f_ || !writable_) {
+        writeError = true;
+        return;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) writeError = true;
+}
+
+void FileBinaryStream::Close() {
+    if (!f_) return;
+    if (writable_) {
+        if (std::fflush(f_) != 0) writeError = true;
+        if (::fsync(fileno(f_)) != 0) writeError = true;
+    }
+    if (std::fclose(f_) != 0 && writable_) writeError = true;
+    f_ = nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,99 @@
+#pragma once
+// Seekable binary streams over a file or over memory. Every number is
+// big-endian (most significant byte first); doubles are IEEE 754 binary64 in
+// the same order. Reading past the end gives 0 / empty bytes and sets the
+// sticky readError flag, so a reader can check once after a run of reads.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/FolderItem.h"
+
+namespace plat {
+
+class BinaryStream {
+public:
+    virtual ~BinaryStream() = default;
+
+    virtual int64_t Position() const = 0;
+    virtual void setPosition(int64_t pos) = 0;
+    virtual int64_t Length() const = 0;
+    // Cuts (or extends with zero bytes) the stream to n bytes.
+    virtual void setLength(int64_t n) = 0;
+    bool EOF_() const { return Position() >= Length(); }
+    int64_t BytesLeft() const { return Length() > Position() ? Length() - Position() : 0; }
+    virtual void Close() {}
+    // A read went past the end or the device failed.
+    bool readError = false;
+    // A write failed (disk full, device error).
+    bool writeError = false;
+
+    // Exactly n bytes, or fewer at the end (readError then set).
+    virtual std::string Read(int64_t n) = 0;
+    virtual void Write(const std::string& bytes) = 0;
+
+    uint8_t ReadUInt8();
+    int8_t ReadInt8() { return int8_t(ReadUInt8()); }
+    int16_t ReadInt16();
+    uint16_t ReadUInt16() { return uint16_t(ReadInt16()); }
+    int32_t ReadInt32();
+    double ReadDouble();
+    bool ReadBoolean() { return ReadUInt8() != 0; }
+
+    void WriteUInt8(uint8_t v);
+    void WriteInt8(int8_t v) { WriteUInt8(uint8_t(v)); }
+    void WriteInt16(int16_t v);
+    void WriteUInt16(uint16_t v) { WriteInt16(int16_t(v)); }
+    void WriteInt32(int32_t v);
+    void WriteDouble(double v);
+    void WriteBoolean(bool v) { WriteUInt8(v ? 1 : 0); }
+};
+
+// A stream over bytes held in memory.
+class MemoryBinaryStream : public BinaryStream {
+public:
+    MemoryBinaryStream() = default;
+    explicit MemoryBinaryStream(std::string bytes) : data_(std::move(bytes)) {}
+
+    int64_t Position() const override { return pos_; }
+    void setPosition(int64_t pos) override { pos_ = pos < 0 ? 0 : pos; }
+    int64_t Length() const override { return int64_t(data_.size()); }
+    void setLength(int64_t n) override;
+    std::string Read(int64_t n) override;
+    void Write(const std::string& bytes) override;
+    const std::string& data() const { return data_; }
+
+private:
+    std::string data_;
+    int64_t pos_ = 0;
+};
+
+// A stream over a disk file.
+class FileBinaryStream : public BinaryStream {
+public:
+    ~FileBinaryStream() override;
+    // Nil when the file cannot be opened; the item's LastErrorCode says why.
+    static std::shared_ptr<FileBinaryStream> openRead(FolderItem& file);
+    // An existing file opened for reading and writing, at position 0.
+    static std::shared_ptr<FileBinaryStream> openReadWrite(FolderItem& file);
+    // A new empty file (an existing one is emptied).
+    static std::shared_ptr<FileBinaryStream> create(FolderItem& file);
+
+    int64_t Position() const override;
+    void setPosition(int64_t pos) override;
+    int64_t Length() const override;
+    void setLength(int64_t n) override;
+    std::string Read(int64_t n) override;
+    void Write(const std::string& bytes) override;
+    // Flushes and closes; writeError tells whether everything reached the disk.
+    void Close() override;
+    bool isOpen() const { return f_ != nullptr; }
+
+private:
+    explicit FileBinaryStream(std::FILE* f, bool writable) : f_(f), writable_(writable) {}
+    std::FILE* f_;
+    bool writable_;
+};
+
+}  // namespace plat

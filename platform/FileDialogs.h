@@ -1,0 +1,32 @@
+#pragma once
+// Open and save dialogs. Tests install a handler that answers without a person.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FolderItem.h"
+
+namespace plat {
+
+struct FileTypeFilter {
+    std::string name;                     // shown to the user, e.g. "Story"
+    std::vector<std::string> extensions;  // without the dot, e.g. {"jux"}
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string defaultName;  // save dialogs
+    std::vector<FileTypeFilter> filters;
+    std::string initialFolder;  // empty: the last folder used
+};
+
+// The chosen file, or nothing when the user cancelled.
+std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& request);
+
+using FileDialogHandler = std::function<std::optional<FolderItem>(const FileDialogRequest&)>;
+// Replaces the real dialogs; an empty handler restores them.
+void setFileDialogHandler(FileDialogHandler handler);
+
+}  // namespace plat

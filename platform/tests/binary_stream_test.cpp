@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/BinaryStream.h"
+#include "platform/testing/TestSupport.h"
+
+using namespace plat;
+
+namespace {
+
+void writeSample(BinaryStream& s) {
+    s.WriteUInt8(200);
+    s.WriteInt16(-2);
+    s.WriteInt32(0x01020304);
+    s.WriteDouble(-1.5);
+    s.Write("ab");
+}
+
+void checkSample(BinaryStream& s) {
+    EXPECT_EQ(s.ReadUInt8(), 200);  // one-byte fields read unsigned
+    EXPECT_EQ(s.ReadInt16(), -2);
+    EXPECT_EQ(s.ReadInt32(), 0x01020304);
+    EXPECT_EQ(s.ReadDouble(), -1.5);
+    EXPECT_EQ(s.Read(2), "ab");
+    EXPECT_FALSE(s.readError);
+}
+
+TEST(BinaryStream, BigEndianLayout) {
+    MemoryBinaryStream m;
+    writeSample(m);
+    const std::string expected("\xC8\xFF\xFE\x01\x02\x03\x04\xBF\xF8\x00\x00\x00\x00\x00\x00" "ab", 17);
+    EXPECT_EQ(m.data(), expected);
+    m.setPosition(0);
+    checkSample(m);
+    EXPECT_TRUE(m.EOF_());
+}
+
+TEST(BinaryStream, ReadingPastTheEndIsFlaggedNotFatal) {
+    MemoryBinaryStream m(std::string("\x00\x01", 2));
+    EXPECT_EQ(m.ReadInt32(), 0);
+    EXPECT_TRUE(m.readError);
+    EXPECT_EQ(m.Read(1000000000), "");
+}
+
+TEST(BinaryStream, FileRoundTripSeekPatchAndTruncate) {
+    plat::testing::ScratchAppFolder folder;
+    FolderItem f(folder.file("data.bin"));
+    {
+        auto s = FileBinaryStream::create(f);
+        ASSERT_NE(s, nullptr);
+        writeSample(*s);
+        s->WriteInt32(0);  // placeholder patched below
+        int64_t end = s->Position();
+        s->setPosition(end - 4);
+        s->WriteInt32(77);
+        s->setPosition(end);
+        s->Close();
+        EXPECT_FALSE(s->writeError);
+    }
+    EXPECT_EQ(f.Length(), 21);
+    {
+        auto s = FileBinaryStream::openReadWrite(f);
+        ASSERT_NE(s, nullptr);
+        checkSample(*s);
+        EXPECT_EQ(s->ReadInt32(), 77);
+        s->setPosition(3);
+        s->setLength(s->Position());
+        s->Close();
+    }
+    EXPECT_EQ(f.Length(), 3);
+    FolderItem missing(folder.file("nope.bin"));
+    EXPECT_EQ(FileBinaryStream::openRead(missing), nullptr);
+    EXPECT_NE(missing.LastErrorCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include "store/ddDepot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Exceptions.h"
+#include "platform/Strings.h"
+#include "store/ddIndiRef.h"
+#include "store/ddUtils.h"
+
+const plat::Variant ddDepot::nilValue_;
+const ddIDRef ddDepot::nilID_;
+
+namespace {
+
+// "•" (U+2022) in UTF-8: the mark in front of a system identifier's name.
+const std::string kSystemMark = "\xE2\x80\xA2";
+
+// A value as a name: an identifier by its text form, anything else by the
+// framework's conversion to text.
+std::string nameOf(const plat::Variant& v) {
+    if (v.isObject())
+        if (auto id = v.objectAs<ddID>()) return id->operator_convert();
+    return v.stringValue();
+}
+
+}  // namespace
+
+std::string ddDepot::nameKey(const std::string& storedName) { return plat::CaseFold(storedName); }
+
+ddDepot::ddDepot(Private) { appendRecord(0, nullptr, nullptr, {}, 0, 0); }
+
+int32_t ddDepot::appendRecord(int32_t number, ddIDRef object, ddIDRef property, plat::Variant value,
+                              int32_t type, int32_t mark) {
+    int32_t index = int32_t(no_.size());
+    dead_.push_back(0);
+    no_.push_back(number);
+    indexObject(index, object);
+    obj_.push_back(std::move(object));
+    prp_.push_back(std::move(property));
+    vlu_.push_back(std::move(value));
+    typ_.push_back(type);
+    chg_.push_back(mark);
+    if (number == kDeletedNo) {
+        if (firstDeleted_ < 0) firstDeleted_ = index;
+        return index;
+    }
+    if (numbersAreIndices_) {
+        if (number == index) return index;
+        // The first record whose number is not its index (a store read from a
+        // file): from now on the numbers go through the lookup table.
+        numbersAreIndices_ = false;
+        for (int32_t i = 0; i < index; ++i)
+            if (no_[size_t(i)] != kDeletedNo) noToIndex_.emplace(no_[size_t(i)], i);
+    }
+    if (!noToIndex_.emplace(number, index).second) repeatedNumbers_ = true;
+    return index;
+}
+
+void ddDepot::indexObject(int32_t index, const ddIDRef& object) {
+    if (!object) return;
+    auto& list = byObject_[object->no()];
+    if (list.empty() || list.back() < index)
+        list.push_back(index);
+    else
+        list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+}
+
+void ddDepot::unindexObject(int32_t index, const ddIDRef& object) {
+    if (!object) return;
+    auto it = byObject_.find(object->no());
+    if (it == byObject_.end()) return;
+    auto& list = it->second;
+    auto pos = std::lower_bound(list.begin(), list.end(), index);
+    if (pos != list.end() && *pos == index) list.erase(pos);
+    if (list.empty()) byObject_.erase(it);
+}
+
+void ddDepot::forgetNumber(int32_t index, int32_t number) {
+    if (numbersAreIndices_) return;
+    auto it = noToIndex_.find(number);
+    if (it == noToIndex_.end() || it->second != index) return;
+    noToIndex_.erase(it);
+    if (!repeatedNumbers_) return;
+    // Only after a damaged file: another record may carry the same number.
+    for (int32_t i = index + 1; i <= lastIndex(); ++i)
+        if (no_[size_t(i)] == number) {
+            noToIndex_.emplace(number, i);
+            break;
+        }
+}
+
+std::vector<int32_t> ddDepot::candidatesOfObject(const ddID& object) const {
+    auto it = byObject_.find(object.no());
+    return it == byObject_.end() ? std::vector<int32_t>{} : it->second;
+}
+
+// ---- Records
+
+int32_t ddDepot::directAdd(const ddIDRef& object, const ddIDRef& property, const plat::Variant& value) {
+    plat::require(object, "ddDepot.directAdd: no object identifier");
+    plat::require(property, "ddDepot.directAdd: no property identifier");
+    if (!object->belongsTo(this) || !property->belongsTo(this)) return kRefused;
+    if (nextNO_ == std::numeric_limits<int32_t>::max()) return kRefused;
+    ++nextNO_;
+    lastCHANGED_ = ddUtils::markChg();
+    return appendRecord(nextNO_, object, property, value, 0, lastCHANGED_);
+}
+
+bool ddDepot::directUpdate(int32_t index, const ddIDRef& object, const ddIDRef& property,
+                           const plat::Variant& value) {
+    if (object && !object->belongsTo(this)) return false;
+    if (property && !property->belongsTo(this)) return false;
+    if (index < 1 || index > lastIndex()) return false;
+    size_t i = size_t(index);
+    if (object) {
+        unindexObject(index, obj_[i]);
+        obj_[i] = object;
+        indexObject(index, object);
+    }
+    if (property) prp_[i] = property;
+    if (!value.isNil()) vlu_[i] = value;
+    dead_[i] = 0;
+    lastCHANGED_ = ddUtils::markChg();
+    chg_[i] = lastCHANGED_;
+    return true;
+}
+
+void ddDepot::setV(int32_t index, const plat::Variant& value) {
+    if (index < 1 || index > lastIndex()) return;
+    size_t i = size_t(index);
+    vlu_[i] = value;
+    chg_[i] = ddUtils::markChg();
+    dead_[i] = 0;
+}
+
+bool ddDepot::directDelete(int32_t index) {
+    if (index < 1 || index > lastIndex()) return false;
+    size_t i = size_t(index);
+    if (no_[i] != kDeletedNo) forgetNumber(index, no_[i]);
+    unindexObject(index, obj_[i]);
+    dead_[i] = 1;
+    no_[i] = kDeletedNo;
+    obj_[i].reset();
+    prp_[i].reset();
+    vlu_[i] = plat::Variant();
+    typ_[i] = 0;
+    if (firstDeleted_ < 0 || index < firstDeleted_) firstDeleted_ = index;
+    lastCHANGED_ = ddUtils::markChg();
+    chg_[i] = lastCHANGED_;
+    return true;
+}
+
+void ddDepot::directEmptyAll() {
+    no_.clear();
+    obj_.clear();
+    prp_.clear();
+    vlu_.clear();
+    typ_.clear();
+    chg_.clear();
+    dead_.clear();
+    noToIndex_.clear();
+    byObject_.clear();
+    repeatedNumbers_ = false;
+    numbersAreIndices_ = true;
+    firstDeleted_ = -1;
+    appendRecord(0, nullptr, nullptr, {}, 0, 0);
+    id2nm_.clear();
+    nm2id_.clear();
+    nextID_ = 0;
+    nextSYSID_ = 0;
+    nextNO_ = 0;
+}
+
+bool ddDepot::sameV(int32_t index, const plat::Variant& value) const {
+    const plat::Variant& stored = getV(index);
+    if (stored.isObject() && value.isObject()) {
+        plat::ObjectRef a = stored.objectValue(), b = value.objectValue();
+        if (auto ia = std::dynamic_pointer_cast<ddID>(a))
+            if (auto ib = std::dynamic_pointer_cast<ddID>(b)) return ia->operator_compare(ib) == 0;
+        if (auto ra = std::dynamic_pointer_cast<ddIndiRef>(a))
+            if (auto rb = std::dynamic_pointer_cast<ddIndiRef>(b)) return ra->operator_compare(rb) == 0;
+        // Other stored value objects (and any other objects): the same object only.
+        return a == b;
+    }
+    return stored == value;
+}
+
+// ---- Identifiers
+
+ddIDRef ddDepot::toID(const plat::Variant& value) const {
+    switch (value.type()) {
+        case plat::Variant::Type::Object: return value.objectAs<ddID>();
+        case plat::Variant::Type::String: {
+            const ddIDRef* id = nm2id_.find(nameKey(value.stringValue()));
+            return id ? *id : nullptr;
+        }
+        case plat::Variant::Type::Integer: {
+            int64_t n = value.int64Value();
+            if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) return nullptr;
+            const ddIDRef* id = id2nm_.find(int32_t(n));
+            return id ? *id : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+ddIDRef ddDepot::asID(const plat::Variant& value) {
+    if (value.isNil()) return nullptr;
+    std::string name = nameOf(value);
+    std::string key = nameKey(name);
+    if (const ddIDRef* found = nm2id_.find(key)) return *found;
+    if (nextID_ == std::numeric_limits<int32_t>::max())
+        throw plat::OutOfBoundsException("ddDepot.asID: no identifier number left");
+    ++nextID_;
+    auto id = ddID::make(this, nextID_, std::move(name));
+    nm2id_.set(key, id);
+    id2nm_.set(nextID_, id);
+    return id;
+}
+
+ddIDRef ddDepot::asIDsystem(const plat::Variant& value) {
+    auto takeNumber = [this] {
+        if (nextSYSID_ == std::numeric_limits<int32_t>::min())
+            throw plat::OutOfBoundsException("ddDepot.asIDsystem: no identifier number left");
+        return --nextSYSID_;
+    };
+    if (value.isNil()) {
+        takeNumber();
+        auto id = ddID::make(this, nextSYSID_);
+        id2nm_.set(nextSYSID_, id);
+        return id;
+    }
+    std::string stored = kSystemMark + nameOf(value);
+    std::string key = nameKey(stored);
+    if (const ddIDRef* found = nm2id_.find(key)) return *found;
+    takeNumber();
+    auto id = ddID::make(this, nextSYSID_, std::move(stored));
+    nm2id_.set(key, id);
+    id2nm_.set(nextSYSID_, id);
+    return id;
+}
+
+bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
+    plat::require(id, "ddDepot.directChangeID: no identifier");
+    if (!id->belongsTo(this) || id->no() < 0 || !id2nm_.contains(id->no())) return false;
+    nm2id_.remove(nameKey(id->nm()));
+    std::string key = nameKey(newName);
+    if (const ddIDRef* found = nm2id_.find(key)) {
+        ddIDRef target = *found;
+        int32_t oldNo = id->no();
+        id2nm_.remove(oldNo);
+        // The records whose object is this very identifier object move to the
+        // other number in the object lookup.
+        if (auto it = byObject_.find(oldNo); it != byObject_.end() && oldNo != target->no()) {
+            std::vector<int32_t> moving, staying;
+            for (int32_t i : it->second) (obj_[size_t(i)].get() == id.get() ? moving : staying).push_back(i);
+            if (staying.empty())
+                byObject_.erase(it);
+            else
+                it->second = std::move(staying);
+            if (!moving.empty()) {
+                auto& dest = byObject_[target->no()];
+                std::vector<int32_t> merged;
+                merged.reserve(dest.size() + moving.size());
+                std::merge(dest.begin(), dest.end(), moving.begin(), moving.end(), std::back_inserter(merged));
+                dest = std::move(merged);
+            }
+        }
+        id->becomes(target);
+    } else {
+        id->nm_ = newName;
+        nm2id_.set(key, id);
+    }
+    return true;
+}
+
+std::string ddDepot::toNAME(const ddIDRef& id) const {
+    plat::require(id, "ddDepot.toNAME: no identifier");
+    return id2nm_.contains(id->no()) ? id->nm() : std::string();
+}
+
+bool ddDepot::isValidNo(int32_t number) const { return number < 0 || id2nm_.contains(number); }
+
+bool ddDepot::isValidName(const std::string& storedName) const { return nm2id_.contains(nameKey(storedName)); }
+
+// ---- Record numbers
+
+bool ddDepot::isValidRecord(int32_t number) const {
+    if (number == 0) return false;
+    if (number == kDeletedNo) return firstDeleted_ > 0;
+    return getRECORD(number) >= 0;
+}
+
+int32_t ddDepot::getRECORD(int32_t number) const {
+    if (number == kDeletedNo) return firstDeleted_;
+    if (numbersAreIndices_) return (isIndex(number) && no_[size_t(number)] == number) ? number : -1;
+    auto it = noToIndex_.find(number);
+    return it == noToIndex_.end() ? -1 : it->second;
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The in-memory object store of one document: records saying that an object
+// has a property with a value, (record number, object, property, value, stored
+// type code, change mark, dead flag), and the identifiers it interns.
+//
+// A record is addressed by its record index (its position in the parallel
+// record arrays; index 0 is a dummy slot that is never removed) and keeps a
+// record number, a second, stable name saved in the file. Records are only
+// ever appended; deleting one empties it in place, so indices held by result
+// sets stay valid until the store is emptied or read again.
+//
+// Identifier names compare without regard to case (Unicode case folding), as
+// every text key of the program does: "LiDB-ID" and "liDB-ID" are one name.
+//
+// Stores are made with ddDepot::make(): identifiers, record references and
+// result sets refer back to the store through its shared pointer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Variant.h"
+#include "store/ddID.h"
+#include "store/ddIDTable.h"
+
+class ddRef;
+using ddRefRef = std::shared_ptr<ddRef>;
+
+class ddDepot;
+using ddDepotRef = std::shared_ptr<ddDepot>;
+
+class ddDepot final : public std::enable_shared_from_this<ddDepot> {
+    struct Private {};
+
+public:
+    // The record number a deleted record carries.
+    static constexpr int32_t kDeletedNo = -999;
+    // directAdd's answer when an identifier belongs to another store.
+    static constexpr int32_t kRefused = -9999;
+
+    explicit ddDepot(Private);
+    ddDepot(const ddDepot&) = delete;
+    ddDepot& operator=(const ddDepot&) = delete;
+    // A store with only the dummy slot 0, empty tables and every counter at 0.
+    static ddDepotRef make() { return std::make_shared<ddDepot>(Private{}); }
+
+    // ---- Records. The accessors take a record index; outside 0 .. lastIndex
+    // they answer nothing (nil, 0, dead) instead of failing.
+    int32_t lastIndex() const { return int32_t(no_.size()) - 1; }
+    bool isIndex(int32_t index) const { return index >= 0 && index < int32_t(no_.size()); }
+    const plat::Variant& getV(int32_t index) const { return isIndex(index) ? vlu_[size_t(index)] : nilValue_; }
+    const ddIDRef& getO(int32_t index) const { return isIndex(index) ? obj_[size_t(index)] : nilID_; }
+    const ddIDRef& getP(int32_t index) const { return isIndex(index) ? prp_[size_t(index)] : nilID_; }
+    int32_t getN(int32_t index) const { return isIndex(index) ? no_[size_t(index)] : 0; }
+    int32_t getT(int32_t index) const { return isIndex(index) ? typ_[size_t(index)] : 0; }
+    int32_t getC(int32_t index) const { return isIndex(index) ? chg_[size_t(index)] : 0; }
+    bool isDead(int32_t index) const { return isIndex(index) ? dead_[size_t(index)] != 0 : true; }
+    // Deleted by directDelete and not brought back since: the record holds
+    // nothing any more, and result sets never reach it.
+    bool isDeleted(int32_t index) const {
+        return !isIndex(index) || (dead_[size_t(index)] && no_[size_t(index)] == kDeletedNo);
+    }
+    // Sets the dead flag only: no change mark, nothing else of the record changes.
+    // Result sets withdraw their records with it. Ignored outside the records.
+    void setDead(int32_t index, bool dead) {
+        if (index >= 1 && isIndex(index)) dead_[size_t(index)] = dead;
+    }
+
+    // Appends a record (object, property, value) with the next record number
+    // and a new change mark; answers its index, or kRefused when an identifier
+    // belongs to another store. Both identifiers are required.
+    int32_t directAdd(const ddIDRef& object, const ddIDRef& property, const plat::Variant& value);
+    // Writes the parts that are given (not nil), clears the dead flag and takes
+    // a change mark. False, and nothing changes, for an index outside 1 ..
+    // lastIndex or a given identifier of another store. The record number is
+    // kept (a deleted record keeps kDeletedNo).
+    bool directUpdate(int32_t index, const ddIDRef& object, const ddIDRef& property, const plat::Variant& value);
+    // Writes the value (nil included), takes a change mark and clears the dead
+    // flag; the store's last change mark stays. Ignored outside 1 .. lastIndex.
+    void setV(int32_t index, const plat::Variant& value);
+    // Empties the record in place (dead, number kDeletedNo, no object,
+    // property or value, type 0) and takes a change mark. False outside 1 .. lastIndex.
+    bool directDelete(int32_t index);
+    // Back to the dummy slot and empty tables; counters to 0; the last change
+    // mark stays. Identifiers held elsewhere keep their number and name.
+    void directEmptyAll();
+    // Whether the record's value equals value: identifiers and record
+    // references by identity or number, other stored value objects by
+    // identity, everything else by the framework's comparison.
+    bool sameV(int32_t index, const plat::Variant& value) const;
+
+    // ---- Identifiers.
+    // Looks up without creating: an identifier object itself (of any store),
+    // a stored name (text) or a number; nil for anything else or unknown.
+    ddIDRef toID(const plat::Variant& value) const;
+    // The user identifier of a name (the value as text), made when new; nil for nil.
+    // When every number is used up (only after a damaged file) the two makers
+    // throw OutOfBoundsException rather than hand out a number twice.
+    ddIDRef asID(const plat::Variant& value);
+    ddIDRef asIDuser(const plat::Variant& value) { return asID(value); }
+    // The system identifier of a name, stored as "•" + name, made when new;
+    // for nil, a fresh anonymous one every call.
+    ddIDRef asIDsystem(const plat::Variant& value);
+    ddIDRef asSYSID(const plat::Variant& value) { return asIDsystem(value); }
+    // Renames a user identifier of this store, or merges it into the
+    // identifier that already has the new name (it then carries that one's
+    // number and name; its old number is gone). False, and nothing changes,
+    // for a system identifier, one of another store, or one whose number the
+    // store does not know. No change mark. The identifier is required.
+    bool directChangeID(const std::string& newName, const ddIDRef& id);
+    // The identifier's stored name when the number table knows its number, else "".
+    // The identifier is required.
+    std::string toNAME(const ddIDRef& id) const;
+    // True for every negative number; otherwise whether the number table holds it.
+    bool isValidNo(int32_t number) const;
+    // Whether the name table holds this stored name ("•" first for a system identifier).
+    bool isValidName(const std::string& storedName) const;
+
+    // ---- Record numbers (constant time, never a scan of the store).
+    // False for 0; otherwise whether some record carries the number.
+    bool isValidRecord(int32_t number) const;
+    // The lowest record index carrying the number, -1 when none
+    // (0 gives the dummy slot, kDeletedNo the first deleted record).
+    int32_t getRECORD(int32_t number) const;
+
+    // ---- Search (pattern of up to three terms), see ddDepot_search.cpp.
+    // Finds the live records matching the terms, over the whole store (in
+    // ascending index) or over the record indices an incoming set holds (in the
+    // set's order), hands each to out->populate and answers how many matched.
+    int32_t search(const ddRefRef& in, const ddRefRef& out, const plat::Variant& objPattern, int32_t op1,
+                   const plat::Variant& prpPattern, int32_t op2, const plat::Variant& valuePattern);
+
+    // ---- Change marks and counters.
+    int32_t lastMrk() const { return lastCHANGED_; }
+    int32_t nextID() const { return nextID_; }
+    int32_t nextNO() const { return nextNO_; }
+    int32_t nextSYSID() const { return nextSYSID_; }
+    size_t nameCount() const { return nm2id_.size(); }
+    size_t numberCount() const { return id2nm_.size(); }
+
+    // ---- Trace dumps.
+    void dump() const;
+    void dumpLine(int32_t index) const;
+    // "stored name(number)", or "(number)" when the number is unknown.
+    std::string toDUMP(int32_t number) const;
+    void dumpDict() const;
+
+private:
+    // Tests append records as the store file reader does.
+    friend struct ddDepotTestAccess;
+
+    // Appends a whole record and keeps the lookups in step (also for the
+    // store file reader, which gives the number, type and mark read).
+    int32_t appendRecord(int32_t number, ddIDRef object, ddIDRef property, plat::Variant value, int32_t type,
+                         int32_t mark);
+    void indexObject(int32_t index, const ddIDRef& object);
+    void unindexObject(int32_t index, const ddIDRef& object);
+    void forgetNumber(int32_t index, int32_t number);
+    std::vector<int32_t> candidatesOfObject(const ddID& object) const;
+    std::string valueDumpText(const plat::Variant& v) const;
+    // The name table's key of a stored name: its Unicode case folding.
+    static std::string nameKey(const std::string& storedName);
+
+    ddIDTable<std::string> nm2id_;  // case-folded stored name -> identifier
+    ddIDTable<int32_t> id2nm_;      // number -> identifier
+
+    std::vector<int32_t> no_;
+    std::vector<ddIDRef> obj_;
+    std::vector<ddIDRef> prp_;
+    std::vector<plat::Variant> vlu_;
+    std::vector<int32_t> typ_;
+    std::vector<int32_t> chg_;
+    std::vector<uint8_t> dead_;
+
+    int32_t nextID_ = 0;
+    int32_t nextNO_ = 0;
+    int32_t nextSYSID_ = 0;
+    int32_t lastCHANGED_ = 0;
+
+    // While every record's number is its index (a store filled in memory),
+    // a number is looked up directly; otherwise through noToIndex_: record
+    // number -> lowest index carrying it (deleted records excluded).
+    bool numbersAreIndices_ = true;
+    std::unordered_map<int32_t, int32_t> noToIndex_;
+    // Whether some number was appended twice (only a damaged file does that).
+    bool repeatedNumbers_ = false;
+    int32_t firstDeleted_ = -1;
+    // Object identifier number -> indices of the records with that object, ascending.
+    std::unordered_map<int32_t, std::vector<int32_t>> byObject_;
+
+    static const plat::Variant nilValue_;
+    static const ddIDRef nilID_;
+};

@@ -1,0 +1,54 @@
+// Value conversions: stored flags, colour texts and zero padding.
+#include <gtest/gtest.h>
+
+#include "platform/Color.h"
+#include "store/conversions.h"
+#include "store/xx.h"
+#include "platform/Strings.h"
+
+namespace {
+
+TEST(Conversions, AsBool) {
+    struct Case {
+        const char* what;
+        plat::Variant value;
+        bool expected;
+    } cases[] = {
+        {"0", 0, false},       {"1", 1, true},          {"-1", -1, true},       {"2 (open for writing)", 2, true},
+        {"nil", plat::Variant(), false}, {"empty text", "", false}, {"text 0", "0", false}, {"0.5", 0.5, false},
+        {"true", true, true},  {"false", false, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(conversions::asBool(c.value), c.expected) << c.what;
+    for (bool flag : {true, false}) EXPECT_EQ(conversions::asBool(conversions::asInt(flag)), flag);
+    EXPECT_EQ(conversions::asInt(true), 1);
+    EXPECT_EQ(conversions::asInt(false), 0);
+}
+
+TEST(Conversions, ColourTexts) {
+    struct Case {
+        plat::Color colour;
+        const char* hsb;
+    } cases[] = {
+        {plat::Color(255, 0, 0), "HSB(0, 100, 100)"},
+        {plat::HSV(0.5, 0.5, 0.5), "HSB(180, 50, 50)"},
+        {plat::Color(0, 0, 0), "HSB(0, 0, 0)"},
+        {plat::Color(255, 255, 255), "HSB(0, 0, 100)"},
+        {plat::Color(0, 0, 255), "HSB(240, 100, 100)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(conversions::color2strHSB(c.colour), c.hsb);
+    EXPECT_EQ(conversions::color2strHSL(plat::Color(255, 0, 0)), "HSL:0 ; 1 ; 1");
+}
+
+TEST(Conversions, Fill0) {
+    struct Case {
+        std::string text;
+        int32_t width;
+        std::string expected;
+    } cases[] = {
+        {"7", 2, "07"},   {"2024", 2, "2024"}, {"", 3, "000"}, {"12", 2, "12"},
+        {"5", 0, "5"},    {"5", -3, "5"},      {"é", 3, "00é"},  // characters, not bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(xx::fill0(c.text, c.width), c.expected) << c.text << " " << c.width;
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Building, replacing, copying and pasting whole texts and strings.
+#include "text/model/textObj.h"
+
+#include <algorithm>
+
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Strings.h"
+#include "text/model/textUtils.h"
+
+namespace {
+const char* tf(bool v) { return v ? "True" : "False"; }
+const char kCR[] = "\r";
+}  // namespace
+
+void textObj::chopInParags(const std::string& text0, const paragStyleRef& style, const textStyleRef& charStyle) {
+    if (text0.empty()) {
+        chops.clear();
+        return;
+    }
+    std::string text = textUtils::asUTF8(text0);
+    std::vector<std::string> pieces = plat::Split(text, kCR);
+    if (singleLineOnly) pieces.resize(1);
+    std::vector<paragObjRef> paras;
+    paras.reserve(pieces.size());
+    for (const std::string& piece : pieces) paras.push_back(paragObj::make(piece, style, charStyle));
+    chops = std::move(paras);
+}
+
+void textObj::chopInParags(const std::string& text) { chopInParags(text, defaultParagStyle, defaultTextStyle); }
+
+int textObj::length() const {
+    if (chops.empty()) return 0;
+    int n = 0;
+    for (const paragObjRef& p : chops) n += p->length();
+    // Paragraphs still without runs count nothing: never below 0.
+    return std::max(0, n - 1);
+}
+
+int textObj::findChop(int& position) const {
+    if (chops.empty()) {
+        position = -1;
+        return -1;
+    }
+    for (size_t i = 0; i < chops.size(); ++i) {
+        int len = chops[i]->length();
+        if (position <= len || i + 1 == chops.size()) return int(i);
+        position -= len;
+    }
+    return int(chops.size()) - 1;
+}
+
+void textObj::becomesFrom(const textObj& other) {
+    defaultStyle(other.defaultParagStyle, other.defaultTextStyle, other.styleRestrictions);
+    singleLineOnly = other.singleLineOnly;
+    contentFrom(other);
+}
+
+void textObj::contentFrom(const textObj& other) {
+    size_t n = other.chops.size();
+    if (singleLineOnly && n > 1) n = 1;
+    std::vector<paragObjRef> paras;
+    paras.reserve(n);
+    for (size_t i = 0; i < n; ++i) paras.push_back(plat::require(other.chops[i])->duplicate());
+    chops = std::move(paras);
+}
+
+void textObj::becomes(const textObjRef& other) { becomesFrom(*plat::require(other)); }
+
+void textObj::becomesContent(const textObjRef& other) { contentFrom(*plat::require(other)); }
+
+void textObj::absorbContent(const textObjRef& other) {
+    plat::require(other);
+    size_t n = other->chops.size();
+    if (singleLineOnly && n > 1) n = 1;
+    std::vector<paragObjRef> paras(other->chops.begin(), other->chops.begin() + long(n));
+    for (const paragObjRef& p : paras) plat::require(p)->dirtyAt = 1;
+    chops = std::move(paras);
+}
+
+textObjRef textObj::duplicate() const {
+    textObjRef d = make();
+    d->becomesFrom(*this);
+    return d;
+}
+
+void textObj::defaultStyle(const paragStyleRef& style, const textStyleRef& charStyle,
+                           const someParamsRef& restrictions) {
+    defaultParagStyle = style;
+    defaultTextStyle = charStyle;
+    styleRestrictions = restrictions;
+}
+
+void textObj::becomesStyle(const someParamsRef& request) {
+    if (!request) return;
+    defaultParagStyle = textUtils::someParams2paragStyle(request, styleRestrictions, nullptr, defaultParagStyle);
+    defaultTextStyle = textUtils::someParams2textStyle(request, styleRestrictions, nullptr, defaultTextStyle);
+}
+
+void textObj::becomesWith(const std::string& text, const someParamsRef& request) {
+    if (request) becomesStyle(request);
+    chopInParags(text);
+}
+
+textObjRef textObj::copy(int start, int len) { return internCopy(start, len); }
+
+textObjRef textObj::cut(int start, int len) {
+    textObjRef r = internCopy(start, len);
+    internClear(start, len);
+    return r;
+}
+
+void textObj::clear(int start, int len) { internClear(start, len); }
+
+void textObj::paste(int start, int len, const std::string& text, const someParamsRef& request) {
+    if (text == "\xC2\xB0") dump("PEEK of a GEEK");
+    textObjRef s;
+    bool restyle = false;
+    if (!text.empty()) {
+        if (request) {
+            s = make();
+            s->becomesWith(text, request);
+            s->styleRestrict(shared_from_this());
+        } else if (text == kCR) {
+            internPasteReturn(start, len);
+            return;
+        } else if (text.find('\r') != std::string::npos) {
+            s = make();
+            s->chopInParags(text, nullptr, nullptr);
+            restyle = true;
+        } else {
+            internPastePlain(start, len, text);
+            return;
+        }
+    }
+    if (!chops.empty()) internPaste(start, len, s, restyle);
+    else if (s) absorbContent(s);
+}
+
+void textObj::internPastePlain(int start, int len, const std::string& text) {
+    if (len > 0) internClear(start, len);
+    int p = start;
+    int i = findChop(p);
+    if (i < 0) chopInParags(text, defaultParagStyle, defaultTextStyle);
+    else chops[size_t(i)]->insert(p - 1, textUtils::asUTF8(text));
+}
+
+void textObj::paste(int start, int len, const textObjRef& text) {
+    plat::require(text);
+    if (chops.empty()) {
+        becomesContent(text);
+        styleRestrict(shared_from_this());
+        return;
+    }
+    textObjRef d = text->duplicate();
+    d->styleRestrict(shared_from_this());
+    internPaste(start, len, d, false);
+}
+
+void textObj::styleRestrict(const textObjRef& other) { styleRestrict(other, plat::require(other)->styleRestrictions); }
+
+void textObj::styleRestrict(const textObjRef& other, const someParamsRef& restrictions) {
+    plat::require(other);
+    if (!restrictions) return;
+    for (const paragObjRef& p : chops)
+        p->styleRestrict(other->defaultParagStyle, other->defaultTextStyle, restrictions);
+}
+
+std::string textObj::xtractData(const std::string& separator) const {
+    if (chops.empty()) return {};
+    const std::string& sep = separator.empty() ? std::string(kCR) : separator;
+    std::string s = chops[0]->xtractData();
+    for (size_t i = 1; i < chops.size(); ++i) s += sep + chops[i]->xtractData();
+    return s;
+}
+
+void textObj::undoKeyAdd(int start, int count, const textObjRef& source) {
+    textObjRef c = plat::require(source)->internCopy(start, count);
+    internPaste(length() + 1, 0, c, false);
+}
+
+void textObj::undoKeyAdd(int position, const textObjRef& source) { undoKeyAdd(position, 1, source); }
+
+void textObj::undoKeyDel(int position, const textObjRef& source) {
+    textObjRef c = plat::require(source)->internCopy(position, 1);
+    internPaste(1, 0, c, false);
+}
+
+void textObj::addQuick(const std::string& text, const paragStyleRef& style, const textStyleRef& charStyle) {
+    paragObjRef p = paragObj::make();
+    if (style) p->pStyle = style;
+    p->tString.push_back(textString::make(text, charStyle));
+    chops.push_back(std::move(p));
+}
+
+int textObj::addPrep(const paragStyleRef& style) {
+    paragObjRef p = paragObj::make();
+    if (style) p->pStyle = style;
+    chops.push_back(std::move(p));
+    return int(chops.size()) - 1;
+}
+
+void textObj::addQuickStr(int index, const std::string& text, const textStyleRef& charStyle) {
+    if (index < 0 || size_t(index) >= chops.size()) throw plat::OutOfBoundsException();
+    chops[size_t(index)]->tString.push_back(textString::make(text, charStyle));
+}
+
+void textObj::addQuickTxt(int index, const textStringRef& run) {
+    if (index < 0 || size_t(index) >= chops.size()) throw plat::OutOfBoundsException();
+    plat::require(run);
+    chops[size_t(index)]->tString.push_back(run);
+}
+
+void textObj::dump(const std::string& title) const {
+    trace::put("----" + title + ".dump(length=" + plat::Str(length()) + ")---");
+    trace::put(std::string("   STYL-RESTRICTIONS?=") + tf(styleRestrictions != nullptr));
+    trace::put(std::string("   SINGLE-LINE-ONLY=") + tf(singleLineOnly));
+    trace::put(defaultParagStyle ? "   DEF-PARAG-STY: " + defaultParagStyle->toStr() : "   DEF-PARAG-STY: <NIL>");
+    trace::put(defaultTextStyle ? "   DEF-TEXT-STY: " + defaultTextStyle->toStr() : "   DEF-TEXT-STY: <NIL>");
+    for (size_t i = 0; i < chops.size(); ++i) chops[i]->dump("   " + plat::Str(int(i + 1)) + ":");
+    trace::put("--------------------");
+}

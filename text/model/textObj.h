@@ -1,0 +1,118 @@
+#pragma once
+// The styled text: paragraphs of styled runs, with default styles, style
+// restrictions and a single-line flag.
+//
+// Positions are 1-based characters. A paragraph occupies its characters and
+// then one position for its closing CR; the text's length does not count the
+// last paragraph's CR. An insertion point is the position of the character
+// that follows it (1 to length + 1); a range is (start, length). Every edit
+// changes the text's length by exactly what it removes and inserts.
+//
+// Texts, paragraphs, runs and styles are always held by shared_ptr (make):
+// some operations hand themselves on.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/someParams.h"
+#include "text/model/paragObj.h"
+#include "text/model/paragStyle.h"
+#include "text/model/textString.h"
+#include "text/model/textStyle.h"
+
+class uiEvent;
+using uiEventRef = std::shared_ptr<uiEvent>;
+
+class textObj;
+using textObjRef = std::shared_ptr<textObj>;
+
+class textObj : public plat::Object, public std::enable_shared_from_this<textObj> {
+public:
+    bool singleLineOnly = false;          // at most one paragraph
+    std::vector<paragObjRef> chops;       // the paragraphs; may be empty
+    paragStyleRef defaultParagStyle;      // stands in for a paragraph without style
+    someParamsRef styleRestrictions;      // "ALL", blocked keys, "lockStyle"; nil = none
+    textStyleRef defaultTextStyle;        // stands in for a run without style
+
+    textObj() = default;
+    virtual ~textObj() = default;
+    static textObjRef make() { return std::make_shared<textObj>(); }
+
+    // ---- whole content (textObj.cpp) ----
+    // The string cut into paragraphs at CR, in the given styles; the empty
+    // string leaves no paragraphs.
+    virtual void chopInParags(const std::string& text, const paragStyleRef& style, const textStyleRef& charStyle);
+    virtual void chopInParags(const std::string& text);
+    virtual int length() const;
+    // The other's defaults and restrictions (shared), its flag and a
+    // duplicate of its content.
+    virtual void becomes(const textObjRef& other);
+    // Default styles updated from the request, then the content replaced.
+    virtual void becomesWith(const std::string& text, const someParamsRef& request);
+    virtual void changeData(const std::string& text) { chopInParags(text); }
+    virtual textObjRef copy(int start, int length);
+    virtual textObjRef cut(int start, int length);
+    virtual void clear(int start, int length);
+    virtual void dump(const std::string& title) const;
+    // Replaces the range by the string: with a request in the request's
+    // styles, without one in the styles found at start.
+    virtual void paste(int start, int length, const std::string& text, const someParamsRef& request);
+    virtual void paste(int start, int length, const textObjRef& text);
+    // Appends a copy of the source's range / character at the end.
+    virtual void undoKeyAdd(int start, int count, const textObjRef& source);
+    virtual void undoKeyAdd(int position, const textObjRef& source);
+    // Puts a copy of the source's character at the beginning.
+    virtual void undoKeyDel(int position, const textObjRef& source);
+    // Paragraph index of a position (-1 without paragraphs); the position
+    // becomes the offset inside that paragraph.
+    virtual int findChop(int& position) const;
+    // The plain text, paragraphs joined by the separator (empty: CR).
+    virtual std::string xtractData(const std::string& separator) const;
+    // This text's content brought within the other's restrictions (or the
+    // given ones), the refused attributes taken from the other's defaults.
+    virtual void styleRestrict(const textObjRef& other);
+    virtual void styleRestrict(const textObjRef& other, const someParamsRef& restrictions);
+    // A new plain textObj equal to this one.
+    virtual textObjRef duplicate() const;
+    virtual void becomesContent(const textObjRef& other);
+    virtual void defaultStyle(const paragStyleRef& style, const textStyleRef& charStyle,
+                              const someParamsRef& restrictions);
+    virtual void becomesStyle(const someParamsRef& request);
+    // Takes the other's paragraph objects themselves.
+    virtual void absorbContent(const textObjRef& other);
+    // A string without CR into the run at start.
+    virtual void internPastePlain(int start, int length, const std::string& text);
+    // Quick builders: no conversion, no cutting at CR.
+    virtual void addQuick(const std::string& text, const paragStyleRef& style, const textStyleRef& charStyle);
+    virtual int addPrep(const paragStyleRef& style);
+    virtual void addQuickStr(int index, const std::string& text, const textStyleRef& charStyle);
+    virtual void addQuickTxt(int index, const textStringRef& run);
+
+    // ---- range edits (textObjRangeEdits.cpp) ----
+    virtual void internClear(int start, int length);
+    virtual textObjRef internCopy(int start, int length) const;
+    // Removes the range, then splices the source's paragraphs in at start;
+    // restyle: the source is plain text taking the styles at the paste point.
+    virtual void internPaste(int start, int length, const textObjRef& source, bool restyle);
+    // Removes the range, then breaks the paragraph at start.
+    virtual void internPasteReturn(int start, int length);
+
+    // ---- styles over ranges (textObjStyles.cpp) ----
+    virtual void styleApply(int start, int length, const paragStyleRef& style, const textStyleRef& charStyle);
+    // The request's styles (over the application's defaults) onto the range.
+    virtual void pasteStyle(int start, int length, const someParamsRef& request);
+    // The styles at a position written into the request (a new one when
+    // absent); the event is not read.
+    virtual someParamsRef styleExtract(const uiEventRef& event, int position, const someParamsRef& request);
+    virtual someParamsRef styleExtract(const uiEventRef& event, int start, int length, const someParamsRef& request);
+    virtual int32_t lockStyle() const;
+    // Level 0 drops the restrictions altogether.
+    virtual void setLockStyle(int32_t level);
+    virtual void wholeParagStyle(int index, const paragStyleRef& style, const textStyleRef& charStyle);
+    virtual void wholeTextStyle(int start, int length, const textStyleRef& charStyle);
+
+private:
+    void becomesFrom(const textObj& other);
+    void contentFrom(const textObj& other);
+};

@@ -1,0 +1,67 @@
+#pragma once
+// Services shared by the whole text engine: the measuring surface, the
+// shared default styles, UTF-8, four-character codes, wrap and word limits,
+// the engine trace, and the style-request functions.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/bGraphics.h"
+#include "foundation/someParams.h"
+#include "text/model/paragStyle.h"
+#include "text/model/textStyle.h"
+
+namespace textUtils {
+
+// The measuring surface: text is measured on it whenever no real surface is
+// at hand. Start-up binds it to the platform's measuring picture; tests set
+// a fake surface here. Created unbound on first use, never released.
+extern bGraphicsRef PRIVbGraphics;
+// The shared default styles, created on first use.
+extern paragStyleRef PRIVparagStyle;
+extern textStyleRef PRIVtextStyle;
+// Switch of the engine trace (ptt); a developer's switch, false.
+extern bool WANNATEXTTRACES;
+// Whether the paragraph walked last was a chapter paragraph (layout and paging).
+extern bool presenterWasChapter;
+// The user's cancel request, polled by the hit search of a run. Not set:
+// never cancelled. The application sets it at start-up.
+extern bool (*userCancelled)();
+
+// The shared measuring surface with its view transform removed (zoom 1):
+// a user that needs a zoom sets its transform after the call.
+bGraphicsRef bGraphicsHelper();
+// The shared default styles themselves, never copies: read them, apply
+// them or copy them, never change them.
+paragStyleRef getDefaultParagStyle();
+textStyleRef getDefaultTextStyle();
+
+// The text as valid UTF-8 (invalid sequences become U+FFFD); a valid text
+// comes back unchanged.
+std::string asUTF8(const std::string& text);
+// c1 * 2^24 + c2 * 2^16 + c3 * 2^8 + c4 with 32-bit wrap-around; a missing
+// character counts 0.
+int32_t codeFour2int(const std::string& code);
+// The four characters of a packed code; a negative value is negated first.
+std::string int2codeFour(int32_t value);
+// 1-based position of the last space or hyphen-minus, 0 when there is none.
+int findWrapChar(const std::string& text);
+// Start (direction < 0) or end (direction >= 0) of the word at a 1-based
+// position; only the space separates words.
+int findWordLimit(const std::string& text, int position, int direction);
+// To the trace log when WANNATEXTTRACES is on.
+void ptt(const std::string& text);
+
+// Style requests. The seven paragraph keys: "dxFirst", "dxLeft", "dxRight",
+// "dyBefore", "dyAfter", "dyLine", "align".
+const std::vector<std::string>& sixParagStyleTag();
+// The base when the request changes nothing that the restrictions allow,
+// else the target changed in place (a new copy of the base when the target
+// is absent). The base defaults to the target, then to the shared default.
+// An absent request raises NilObjectException (unless "ALL" stops first).
+textStyleRef someParams2textStyle(const someParamsRef& request, const someParamsRef& restrictions,
+                                  const textStyleRef& base, const textStyleRef& target);
+paragStyleRef someParams2paragStyle(const someParamsRef& request, const someParamsRef& restrictions,
+                                    const paragStyleRef& base, const paragStyleRef& target);
+
+}  // namespace textUtils

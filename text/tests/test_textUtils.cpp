@@ -1,0 +1,62 @@
+// The text utilities: wrap characters, word limits, four-character codes,
+// UTF-8, and the shared objects.
+#include <gtest/gtest.h>
+
+#include "TextTestSupport.h"
+
+using namespace texttest;
+
+TEST(TextUtils, FindWrapChar) {
+    struct Case {
+        std::string text;
+        int expected;
+    } cases[] = {{"a b-c", 4}, {"abcde", 0}, {"", 0}, {"ab ", 3}, {"é-é", 2}, {"éé é", 3}};
+    for (const Case& c : cases) EXPECT_EQ(textUtils::findWrapChar(c.text), c.expected) << c.text;
+}
+
+TEST(TextUtils, FindWordLimit) {
+    struct Case {
+        std::string text;
+        int position, direction, expected;
+    } cases[] = {
+        {"abc def", 5, -1, 5}, {"abc def", 2, 1, 3},  {"abc def", 4, -1, 5}, {"abc def", 4, 1, 3},
+        {"abc", 2, 1, 3},      {"abc", 2, -1, 1},     {"abc", 0, -1, 1},     {"abc", 9, 1, 3},
+        {"é é", 3, -1, 3},     {"a\tb c", 3, -1, 1},  {"", 1, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textUtils::findWordLimit(c.text, c.position, c.direction), c.expected)
+            << c.text << " " << c.position << " " << c.direction;
+}
+
+TEST(TextUtils, FourCharacterCodes) {
+    int32_t v = textUtils::codeFour2int("abcd");
+    EXPECT_EQ(v, 97 * 16777216 + 98 * 65536 + 99 * 256 + 100);
+    EXPECT_EQ(textUtils::int2codeFour(v), "abcd");
+    EXPECT_EQ(textUtils::int2codeFour(-v), "abcd");
+    EXPECT_EQ(textUtils::codeFour2int("ab"), 97 * 16777216 + 98 * 65536);
+    EXPECT_LT(textUtils::codeFour2int("\xC3\xA9" "abc"), 0);  // first code 233
+    EXPECT_EQ(textUtils::int2codeFour(INT32_MIN).size(), std::string(plat::Chr(128)).size() + 3);
+}
+
+TEST(TextUtils, AsUTF8AndSharedObjects) {
+    EXPECT_EQ(textUtils::asUTF8("déjà"), "déjà");
+    EXPECT_EQ(textUtils::asUTF8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(textUtils::getDefaultTextStyle(), textUtils::getDefaultTextStyle());
+    EXPECT_EQ(textUtils::getDefaultParagStyle(), textUtils::getDefaultParagStyle());
+
+    FakeMeasuring m;
+    bGraphicsRef g = textUtils::bGraphicsHelper();
+    EXPECT_EQ(g, bGraphicsRef(m.surface));
+    g->useContext(bGContext::make());
+    EXPECT_EQ(textUtils::bGraphicsHelper(), g);
+    EXPECT_FALSE(g->Context());  // the second call removed the context
+}
+
+TEST(TextUtils, EngineTraceIsOffByDefault) {
+    TraceCapture tc;
+    textUtils::ptt("hidden");
+    textUtils::WANNATEXTTRACES = true;
+    textUtils::ptt("shown");
+    textUtils::WANNATEXTTRACES = false;
+    EXPECT_EQ(tc.rows, std::vector<std::string>{"shown"});
+}
