@@ -1,6 +1,7 @@
 #include "store/pFields.h"
 
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include "platform/Strings.h"
@@ -44,6 +45,7 @@ std::string readBytes(ddStream& s, int64_t n) {
 void writeBytes(ddStream& s, const std::string& bytes) { s.writeBytes(bytes.data(), bytes.size()); }
 
 void writeUTF8(ddStream& s, const std::string& text) {
+    if (text.size() > size_t(INT32_MAX)) throw ddStreamError("text too long for its byte count");
     s.writeInt32(int32_t(text.size()));
     writeBytes(s, text);
 }
