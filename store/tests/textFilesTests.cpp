@@ -104,6 +104,15 @@ TEST_F(TextFiles, FilesThatCannotBeOpenedAreReported) {
               std::string::npos);
 }
 
+TEST_F(TextFiles, AWriteThatFailsIsReported) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    utf8textfile f(plat::FolderItem("/dev/full"));
+    f.data = std::string(100000, 'x');
+    f.writeData();
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Impossible to write file [full]"), std::string::npos);
+}
+
 TEST_F(TextFiles, MacRomanImportBindsAUtf8FileBesideIt) {
     put("notes.txt", "Caf\x8E \xD2ok\xD3\rligne 2 \xDB");
     utf8textfile f;
