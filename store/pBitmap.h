@@ -21,7 +21,8 @@ public:
     static constexpr int32_t kTypeCode = 11;
     static constexpr uint8_t kNone = 255, kPNG = 14, kPNGMask = 15, kRaw = 0, kRawMask = 1;
 
-    // Write the PNG form; false writes raw pixels.
+    // Write the PNG form; false writes raw pixels (a subclass that must write
+    // raw pixels sets it false in its own constructor).
     bool saveAsPng = true;
 
     pBitmap() = default;
