@@ -126,9 +126,8 @@ TEST_F(Routing, DoubleAndTripleClicks) {
     EXPECT_EQ(log[1], "up A CLIC/OVER");
     EXPECT_EQ(log[2], "triple A CLIC/OVER");
     log.clear();
-    click(20, 20);
-    EXPECT_EQ(log[1], "up A CLIC/OVER");
-    EXPECT_EQ(log[2].rfind("double", 0) == 0 || log[2].rfind("triple", 0) == 0, false);
+    click(20, 20);  // a fourth: a single click again
+    EXPECT_EQ(log, (Log{"down A CLIC", "up A CLIC/OVER", "still A OVER"}));
 }
 
 TEST_F(Routing, HoverLeavesBeforeItEnters) {
