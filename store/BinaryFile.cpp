@@ -12,8 +12,8 @@ std::function<std::shared_ptr<plat::BinaryStream>(std::shared_ptr<plat::BinarySt
 
 BinaryFile::~BinaryFile() { close(); }
 
-void BinaryFile::fail(const std::string& reason) {
-    if (failure_.empty()) failure_ = reason.empty() ? "failed" : reason;
+void BinaryFile::fail(const std::string& reason, bool replace) {
+    if (failure_.empty() || replace) failure_ = reason.empty() ? "failed" : reason;
 }
 
 void BinaryFile::openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state) {

@@ -61,8 +61,9 @@ public:
     // Whether anything went wrong since the file was opened (kept after close).
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
-    // Marks the file failed with a reason (the first reason is kept).
-    void fail(const std::string& reason);
+    // Marks the file failed with a reason (the first reason is kept unless
+    // replace is set).
+    void fail(const std::string& reason, bool replace = false);
 
     std::shared_ptr<plat::BinaryStream> bs;
     int32_t opened = kClosed;

@@ -196,7 +196,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         std::string token = file->readToken(1);
         if (token != kToken) {
             trace::put("SORRY: too old file versions... v=" + token);
-            file->fail("not a store file");
+            file->fail("not a store file", true);
             busy_ = Busy::No;
             file->close();
             return file->reads;
