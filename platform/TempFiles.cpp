@@ -13,7 +13,8 @@ namespace plat {
 FolderItem uniqueSiblingFile(const FolderItem& target) {
     static std::atomic<unsigned> counter{0};
     FolderItem folder = target.Parent();
-    std::string base = "." + target.Name() + "." + std::to_string(long(::getpid())) + "-";
+    std::string base(1, '.');
+    base.append(target.Name()).append(1, '.').append(std::to_string(long(::getpid()))).append(1, '-');
     for (;;) {
         FolderItem candidate = folder.Child(base + std::to_string(++counter) + ".tmp");
         if (!candidate.Exists()) return candidate;

@@ -168,6 +168,17 @@ void ddDepot::directEmptyAll() {
     emptyAll();
 }
 
+void ddDepot::reserveRecords(size_t n) {
+    n += no_.size();
+    no_.reserve(n);
+    obj_.reserve(n);
+    prp_.reserve(n);
+    vlu_.reserve(n);
+    typ_.reserve(n);
+    chg_.reserve(n);
+    dead_.reserve(n);
+}
+
 void ddDepot::emptyAll() {
     no_.clear();
     obj_.clear();

@@ -188,6 +188,8 @@ private:
     bool refusedWhileBusy(const char* what) const;
     // Empties everything (also while reading, which is the one caller then).
     void emptyAll();
+    // Room for n more records (the reader's estimate from the file's size).
+    void reserveRecords(size_t n);
 
     ddIDTable<std::string> nm2id_;  // case-folded stored name -> identifier
     ddIDTable<int32_t> id2nm_;      // number -> identifier

@@ -6,16 +6,20 @@
 // against the bytes left before anything is allocated, a value class reads
 // through a window that ends with its body, and a damaged file leaves the
 // store empty instead of half read.
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 #include "foundation/trace.h"
 #include "platform/Clock.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/BinaryFile.h"
+#include "store/ddArray.h"
 #include "store/ddDepot.h"
+#include "store/ddIndiRef.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddSerializable.h"
 #include "store/ddUtils.h"
@@ -75,6 +79,19 @@ private:
     int64_t start_, length_;
 };
 
+// The stored value object a value holds, or null; the store's own classes
+// are told by their exact type, which is much cheaper than a cast.
+ddSerializable* serialPointer(const plat::Variant& v) {
+    if (!v.isObject()) return nullptr;
+    plat::Object* o = v.objectValue().get();
+    if (!o) return nullptr;
+    const std::type_info& t = typeid(*o);
+    if (t == typeid(ddID)) return static_cast<ddID*>(o);
+    if (t == typeid(ddArray)) return static_cast<ddArray*>(o);
+    if (t == typeid(ddIndiRef)) return static_cast<ddIndiRef*>(o);
+    return dynamic_cast<ddSerializable*>(o);
+}
+
 }  // namespace
 
 // ---- Writing
@@ -121,15 +138,17 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
             progress.at(i);
             size_t k = size_t(i);
             if (dead_[k] || no_[k] <= kDeletedNo) continue;
-            file->writeNumber(no_[k], 4);
+            // The four numbers go straight to the stream; each counts as a write.
+            s.writeInt32(no_[k]);
             // A record without object or property (only a damaged file makes
             // one) is written with 0, which reads back as none.
-            file->writeNumber(obj_[k] ? obj_[k]->no() : 0, 4);
-            file->writeNumber(prp_[k] ? prp_[k]->no() : 0, 4);
+            s.writeInt32(obj_[k] ? obj_[k]->no() : 0);
+            s.writeInt32(prp_[k] ? prp_[k]->no() : 0);
+            file->writes += 3;
             const plat::Variant& v = vlu_[k];
-            if (ddSerializableRef value = serialOf(v)) {
+            if (ddSerializable* value = serialPointer(v)) {
                 int32_t t = value->serializTYP();
-                file->writeNumber(t, 4);
+                s.writeInt32(t);
                 if (t < 0) {
                     s.writeInt32(value->serializeVALUE());
                 } else {
@@ -138,14 +157,14 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                     int64_t p1 = s.position();
                     value->serializeWRITE(this, s);
                     int64_t p2 = s.position();
-                    if (p2 - p1 > std::numeric_limits<int32_t>::max())
-                        throw Refused("a value body is longer than 2 GB");
+                    if (p2 - p1 > std::numeric_limits<int32_t>::max()) throw Refused("a value body is longer than 2 GB");
                     s.setPosition(p0);
                     s.writeInt32(int32_t(p2 - p1));
                     s.setPosition(p2);
                 }
-                ++file->writes;
-            } else if (typ_[k] != 0 && v.type() == plat::Variant::Type::String && !ddFIleUtils::ddCreateInstanceFrom(this, typ_[k])) {
+                file->writes += 2;
+            } else if (typ_[k] != 0 && v.type() == plat::Variant::Type::String &&
+                       !ddFIleUtils::ddCreateInstanceFrom(this, typ_[k])) {
                 // The body of a type this program does not know, kept as it
                 // was read: written back unchanged so that it is not lost.
                 file->writeNumber(typ_[k], 4);
@@ -217,6 +236,9 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             yieldNow();
         }
 
+        // At most one record per 20 bytes left; the estimate is capped, so a
+        // file of huge bodies does not reserve for records it cannot hold.
+        reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, 1 << 20)));
         while (!s.atEnd()) {
             progress.at(s.position());
             if (s.bytesLeft() < kRecordHead)

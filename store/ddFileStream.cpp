@@ -1,16 +1,16 @@
 #include "store/ddFileStream.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/Exceptions.h"
 
-ddFileStream::ddFileStream(std::shared_ptr<plat::BinaryStream> bs) : bs_(std::move(bs)) {
+ddFileStream::ddFileStream(std::shared_ptr<plat::BinaryStream> bs)
+    : bs_(std::move(bs)), buf_(new uint8_t[kBuffer]) {
     plat::require(bs_, "ddFileStream: no stream");
     pos_ = bs_->Position();
     len_ = bs_->Length();
-    buf_.reserve(kBuffer);
+    bufStart_ = pos_;
 }
 
 ddFileStream::~ddFileStream() = default;
@@ -18,19 +18,20 @@ ddFileStream::~ddFileStream() = default;
 void ddFileStream::setPosition(int64_t pos) { pos_ = std::clamp<int64_t>(pos, 0, len_); }
 
 void ddFileStream::flush() {
-    if (dirty_ && !buf_.empty()) {
+    if (dirty_ && used_ > 0) {
         bs_->setPosition(bufStart_);
-        bs_->Write(std::string(reinterpret_cast<const char*>(buf_.data()), buf_.size()));
+        bs_->Write(std::string(reinterpret_cast<const char*>(buf_.get()), used_));
     }
-    buf_.clear();
+    used_ = 0;
     dirty_ = false;
     bufStart_ = pos_;
     bs_->setPosition(pos_);
 }
 
-void ddFileStream::writeBytes(const void* data, size_t n) {
+void ddFileStream::writeSlow(const void* data, size_t n) {
     if (n == 0) return;
-    int64_t end = bufStart_ + int64_t(buf_.size());
+    int64_t end = bufStart_ + int64_t(used_);
+    // Over bytes already in the buffer (a back-patch), or appending past a full buffer.
     bool inBuffer = dirty_ && pos_ >= bufStart_ && pos_ <= end && size_t(pos_ - bufStart_) + n <= kBuffer;
     if (!inBuffer) {
         flush();
@@ -44,23 +45,23 @@ void ddFileStream::writeBytes(const void* data, size_t n) {
         dirty_ = true;
     }
     size_t at = size_t(pos_ - bufStart_);
-    if (at + n > buf_.size()) buf_.resize(at + n);
-    std::memcpy(buf_.data() + at, data, n);
+    std::memcpy(buf_.get() + at, data, n);
+    used_ = std::max(used_, at + n);
     pos_ += int64_t(n);
     len_ = std::max(len_, pos_);
 }
 
-size_t ddFileStream::readBytes(void* data, size_t n) {
-    n = size_t(std::min<int64_t>(int64_t(n), len_ - pos_));
+size_t ddFileStream::readSlow(void* data, size_t n) {
+    n = size_t(std::clamp<int64_t>(int64_t(n), 0, len_ - pos_));
     if (n == 0) return 0;
     if (dirty_) flush();
     auto* out = static_cast<uint8_t*>(data);
     size_t done = 0;
     while (done < n) {
-        int64_t end = bufStart_ + int64_t(buf_.size());
+        int64_t end = bufStart_ + int64_t(used_);
         if (pos_ >= bufStart_ && pos_ < end) {
             size_t k = std::min(n - done, size_t(end - pos_));
-            std::memcpy(out + done, buf_.data() + (pos_ - bufStart_), k);
+            std::memcpy(out + done, buf_.get() + (pos_ - bufStart_), k);
             done += k;
             pos_ += int64_t(k);
             continue;
@@ -71,14 +72,15 @@ size_t ddFileStream::readBytes(void* data, size_t n) {
             std::memcpy(out + done, direct.data(), direct.size());
             done += direct.size();
             pos_ += int64_t(direct.size());
-            buf_.clear();
+            used_ = 0;
             bufStart_ = pos_;
             break;
         }
         std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kBuffer), len_ - pos_));
-        if (chunk.empty()) break;
-        buf_.assign(chunk.begin(), chunk.end());
         bufStart_ = pos_;
+        used_ = chunk.size();
+        if (chunk.empty()) break;
+        std::memcpy(buf_.get(), chunk.data(), chunk.size());
     }
     return done;
 }

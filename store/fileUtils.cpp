@@ -43,7 +43,9 @@ std::string readUTF8(ddStream& stream) {
 }
 
 void writeUTF8(ddStream& stream, const std::string& text) {
-    std::string utf8 = textUtils::asUTF8(text);
+    // Plain ASCII is UTF-8 already; anything else goes through the check.
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
+    const std::string& utf8 = ascii ? text : textUtils::asUTF8(text);
     stream.writeInt32(int32_t(utf8.size()));
     if (!utf8.empty()) stream.writeBytes(utf8.data(), utf8.size());
 }
@@ -178,7 +180,8 @@ int32_t queryDialog(const std::string& message, const std::string& explanation, 
 }
 
 int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind) {
-    std::string message = "\"" + file.Name() + "\"" + MU(kind == 1 ? "dlogNotFound" : "dlogNotJUXDoc");
+    std::string message(1, '"');
+    message.append(file.Name()).append(1, '"').append(MU(kind == 1 ? "dlogNotFound" : "dlogNotJUXDoc"));
     return queryDialog(message, file.NativePath(), " OK ", "", "");
 }
 
