@@ -2,6 +2,9 @@
 // reader, foreign and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
 #include "store/ddArray.h"
@@ -266,6 +269,28 @@ TEST_F(StoreFile, DamagedFilesAreRefusedCleanly) {
         // The store is usable after the refusal.
         EXPECT_GT(back->directAdd(back->asID("x"), back->asID("y"), 1), 0);
     }
+}
+
+// The fuzzer's seeds and every input it ever found crashing: each is read or
+// refused cleanly, and what was read saves and reads back to the same bytes.
+TEST_F(StoreFile, FuzzInputsAreReadOrRefusedCleanly) {
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(JUX_TEST_DATA_DIR) + "/fuzz")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++inputs;
+        std::string bytes = readDataFile("fuzz/" + entry.path().filename().string());
+        ddDepotRef back = ddDepot::make();
+        if (readFromMemory(back, bytes).failed) {
+            EXPECT_EQ(back->lastIndex(), 0);
+            continue;
+        }
+        WriteResult once = writeToMemory(back);
+        ASSERT_FALSE(once.failed);
+        ddDepotRef again = ddDepot::make();
+        ASSERT_FALSE(readFromMemory(again, once.bytes).failed);
+        EXPECT_EQ(writeToMemory(again).bytes, once.bytes);
+    }
+    EXPECT_GE(inputs, 3);
 }
 
 }  // namespace
