@@ -275,9 +275,17 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                                           plat::Str(s.bytesLeft()) + " bytes left");
                     int64_t p = s.position();
                     BodyStream body(s, p, w);
-                    made->serializeREAD(this, w, &body);
+                    try {
+                        made->serializeREAD(this, w, &body);
+                        value = serialAsVariant(made);
+                    } catch (const ddStreamError&) {
+                        // An empty body is what the writer leaves for a value
+                        // that was not saved: empty text, as for code 0. Any
+                        // other body that its class cannot read is damage.
+                        if (w != 0) throw;
+                        value = plat::Variant(std::string());
+                    }
                     s.setPosition(p + w);
-                    value = serialAsVariant(made);
                 }
             }
             appendRecord(no, std::move(object), std::move(property), std::move(value), t, mark);

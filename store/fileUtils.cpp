@@ -1,6 +1,8 @@
 #include "store/fileUtils.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
@@ -8,6 +10,7 @@
 #include "platform/DateTime.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/OpenFile.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "text/model/textUtils.h"
@@ -200,6 +203,54 @@ plat::PictureRef GetPictureDiaBox() {
     auto chosen = plat::ShowFileDialog(r);
     if (!chosen) return nullptr;
     return openAsPNG(*chosen, false, -999);
+}
+
+// ---- Help PDFs
+
+bool JUXhasFolderPDF = false;
+std::string LastPrintSettingsText;
+
+void checkFolderPDF() {
+    JUXhasFolderPDF = false;
+    plat::FolderItem pdf = plat::FolderItem::applicationFolder().Child("pdf");
+    if (!pdf.Exists() || !pdf.isFolder()) return;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(pdf.path(), ec);
+    JUXhasFolderPDF = !ec && it != std::filesystem::directory_iterator();
+}
+
+namespace {
+
+bool isPlainPdfName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return false;
+    if (name.find('\0') != std::string::npos || name.size() < 5) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = char(std::tolower((unsigned char)c));
+    return ext == ".pdf";
+}
+
+}  // namespace
+
+void openAcrobatPDF(const std::string& fileName) {
+    if (isPlainPdfName(fileName)) {
+        plat::FolderItem app = plat::FolderItem::applicationFolder();
+        plat::FolderItem beside = app.Child(fileName);
+        if (beside.Exists() && !beside.isFolder()) {
+            plat::openWithDefaultApplication(beside);
+            return;
+        }
+        plat::FolderItem pdf = app.Child("pdf");
+        if (pdf.Exists() && pdf.isFolder()) {
+            plat::FolderItem inside = pdf.Child(fileName);
+            if (inside.Exists() && !inside.isFolder()) {
+                plat::openWithDefaultApplication(inside);
+                return;
+            }
+        }
+    } else {
+        trace::put("fileUtils.openAcrobatPDF: refused the name [" + fileName + "]");
+    }
+    plat::MsgBox(MU("docNotFound") + "\n[" + fileName + "]");
 }
 
 // ---- File names

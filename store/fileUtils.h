@@ -67,6 +67,21 @@ int32_t queryDlogRevert(const std::string& documentName);
 // cancelled or when the file cannot be read.
 plat::PictureRef GetPictureDiaBox();
 
+// ---- Help PDFs.
+// Whether the application's folder holds a "pdf" folder with something in
+// it; set by checkFolderPDF at start-up, read by the Help menu.
+extern bool JUXhasFolderPDF;
+void checkFolderPDF();
+// Opens the help PDF of that name, found beside the application or in its
+// "pdf" folder, with the system's default application; otherwise the
+// not-found box. Only a plain file name ending in ".pdf" is accepted (no
+// folder parts), so a name can never reach outside those two folders.
+void openAcrobatPDF(const std::string& fileName);
+
+// The setup string of the last page setup the user confirmed in this run;
+// empty at the start of every run.
+extern std::string LastPrintSettingsText;
+
 // ---- File names.
 // "T_" + yyyymmddhhmmss of now + the extension ("." put in front when missing).
 std::string inventTemporaryFileName(const std::string& extension);

@@ -125,6 +125,22 @@ TEST_F(StoreFile, RoundTripKeepsNumbersDropsDeadRecordsAndKeepsUnknownBodies) {
     EXPECT_NE(again.bytes.find(be32(77) + be32(3) + "xyz"), std::string::npos);
 }
 
+TEST_F(StoreFile, ValueNotSavedUnderAKnownCodeReadsBackAsEmptyText) {
+    // A record read as a text value whose value was then set to a plain number:
+    // written with its code 200 and an empty body, which TestText cannot read.
+    std::string file = kHeader + be32(1) + std::string(1, '\x01') + "A" + be32(1) + be32(1) + be32(1) + be32(1) +
+                       be32(TestText::kType) + be32(4) + be32(0);
+    ASSERT_FALSE(readFromMemory(dd, file).failed);
+    dd->setV(1, 42);
+    std::string saved = writeToMemory(dd).bytes;
+    EXPECT_NE(saved.find(be32(TestText::kType) + be32(0)), std::string::npos);
+    ddDepotRef back = ddDepot::make();
+    ReadResult r = readFromMemory(back, saved);
+    ASSERT_FALSE(r.failed) << r.failure;
+    EXPECT_EQ(back->getT(1), TestText::kType);
+    EXPECT_EQ(back->getV(1).stringValue(), "");
+}
+
 TEST_F(StoreFile, WritingChangesNothingInTheStore) {
     ddIDRef page = dd->asID("page");
     dd->directAdd(page, page, 1);

@@ -52,6 +52,7 @@ protected:
     void TearDown() override {
         BinaryFile::streamFilter = nullptr;
         ddUtils::yieldHook = nullptr;
+        ddUtils::progressTotalHook = nullptr;
     }
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;
@@ -196,6 +197,19 @@ TEST_F(StoreFileBinding, IdentifiersCannotBeMadeFromAYieldWhileReading) {
     EXPECT_GT(g->read(), 0);
     EXPECT_TRUE(tried);
     EXPECT_FALSE(g->depot->isValidName("intruder"));
+}
+
+TEST_F(StoreFileBinding, ProgressTotalsAreTheRecordSlotsAndTheFileLength) {
+    std::vector<double> totals;
+    ddUtils::progressTotalHook = [&](double total) { totals.push_back(total); };
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    auto g = ddFile::make();
+    g->linkDirect(target, "", "");
+    ASSERT_GT(g->read(), 0);
+    ddUtils::progressTotalHook = nullptr;
+    EXPECT_EQ(totals, (std::vector<double>{30.0, double(target.Length())}));
 }
 
 TEST_F(StoreFileBinding, DamagedAndForeignFilesAreToldApart) {

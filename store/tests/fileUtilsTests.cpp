@@ -2,11 +2,13 @@
 // conversion in memory and on disk, the question boxes and the file names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
 #include "platform/Graphics.h"
+#include "platform/OpenFile.h"
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
 #include "store/fileUtils.h"
@@ -193,6 +195,49 @@ TEST(FileNames, TemporaryNamesAndExtensions) {
         {"a.b.c", "a.b"}, {"name.", "name"}, {".hidden", ".hidden"}, {"readme", "readme"}, {".a.b", ".a"},
     };
     for (auto [in, out] : rows) EXPECT_EQ(fileUtils::withoutExtension(in), out) << in;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelpPdfs, FolderCheckAndOpeningByPlainName) {
+    plat::testing::ScratchAppFolder app;
+    fileUtils::checkFolderPDF();
+    EXPECT_FALSE(fileUtils::JUXhasFolderPDF);
+    app.touch("pdf");  // a file named pdf
+    fileUtils::checkFolderPDF();
+    EXPECT_FALSE(fileUtils::JUXhasFolderPDF);
+    std::filesystem::remove(app.file("pdf"));
+    std::filesystem::create_directory(app.file("pdf"));
+    fileUtils::checkFolderPDF();
+    EXPECT_FALSE(fileUtils::JUXhasFolderPDF);  // empty
+    app.touch("pdf/guide.pdf");
+    fileUtils::checkFolderPDF();
+    EXPECT_TRUE(fileUtils::JUXhasFolderPDF);
+
+    std::vector<std::string> opened;
+    plat::setOpenFileHandler([&](const plat::FolderItem& f) {
+        opened.push_back(f.path().lexically_relative(app.path()).string());
+        return true;
+    });
+    plat::testing::clearMessageBoxes();
+    fileUtils::openAcrobatPDF("guide.pdf");
+    app.touch("guide.pdf");
+    fileUtils::openAcrobatPDF("guide.pdf");  // beside the application wins
+    EXPECT_EQ(opened, (std::vector<std::string>{"pdf/guide.pdf", "guide.pdf"}));
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+
+    app.touch("notes.txt");
+    for (const char* name : {"missing.pdf", "../guide.pdf", "pdf/guide.pdf", "notes.txt", ""}) {
+        plat::testing::clearMessageBoxes();
+        fileUtils::openAcrobatPDF(name);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u) << name;
+        EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "docNotFound\n[" + std::string(name) + "]");
+    }
+    EXPECT_EQ(opened.size(), 2u);
+    plat::setOpenFileHandler(nullptr);
+    fileUtils::JUXhasFolderPDF = false;
 }
 
 }  // namespace
