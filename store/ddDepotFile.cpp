@@ -157,6 +157,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                     int64_t p1 = s.position();
                     value->serializeWRITE(this, s);
                     int64_t p2 = s.position();
+                    if (p2 < p1) throw Refused("a value moved back before the start of its body");
                     if (p2 - p1 > std::numeric_limits<int32_t>::max()) throw Refused("a value body is longer than 2 GB");
                     s.setPosition(p0);
                     s.writeInt32(int32_t(p2 - p1));
