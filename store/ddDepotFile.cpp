@@ -179,6 +179,9 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
     } catch (const std::exception& e) {
         trace::put(std::string("ddDepot.fileWriteBin: FAILED: ") + e.what());
         file->fail(e.what());
+    } catch (...) {
+        trace::put("ddDepot.fileWriteBin: FAILED");
+        file->fail("the store could not be written");
     }
     busy_ = Busy::No;
     file->close();
@@ -296,6 +299,10 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
     } catch (const std::exception& e) {
         trace::put(std::string("ddDepot.fileReadBin: damaged file refused: ") + e.what());
         file->fail(std::string("damaged file: ") + e.what());
+        emptyAll();
+    } catch (...) {
+        trace::put("ddDepot.fileReadBin: damaged file refused");
+        file->fail("damaged file");
         emptyAll();
     }
     busy_ = Busy::No;
