@@ -74,8 +74,17 @@ private:
     }
 };
 
+// The benchmark's folder, removed at exit.
+struct Folder {
+    std::filesystem::path path;
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 std::filesystem::path folder() {
-    static std::filesystem::path p = [] {
+    static Folder f{[] {
         const char* chosen = std::getenv("JUX_BENCH_DIR");
         std::filesystem::path base = chosen                                 ? std::filesystem::path(chosen)
                                      : std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
@@ -83,8 +92,8 @@ std::filesystem::path folder() {
         auto dir = base / ("bench_store_file_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         return dir;
-    }();
-    return p;
+    }()};
+    return f.path;
 }
 
 ddDepotRef makeStore() {
