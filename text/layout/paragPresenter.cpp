@@ -23,6 +23,23 @@ std::string segText(const textString& r, int32_t at, int32_t lon) { return plat:
 
 const plat::Color kChapterDots = plat::Color(0x99, 0x99, 0x99);
 
+// The run's hit search starts from an estimate in widths of "n", which is 0
+// for a point within the first "n" of a segment and then answers the left
+// edge of the first character whatever the point. Steps right while the
+// next character edge is strictly nearer, so that a click on the right half
+// of a segment's first characters lands after them. Offsets count as the
+// run's search does: after a skipped page break they count it too.
+void nearerEdge(const bGraphicsRef& g, const textString& r, const std::string& text, int32_t at, int32_t lon,
+                double F, int32_t& W, double& V) {
+    const int32_t skipped = (at == 1 && r.isPageBreak()) ? 1 : 0;
+    while (W >= 1 && W <= lon - skipped) {
+        const double N = g->stringWidth(plat::Left(text, W + skipped));
+        if (!(N - F < F - V)) return;
+        ++W;
+        V = N;
+    }
+}
+
 }  // namespace
 
 void paragPresenter::draw(const bGraphicsRef& g, textPresenter& src, const paragObj& paragraph, double x, double y,
@@ -226,13 +243,15 @@ void paragPresenter::loc2charOneLine(const bGraphicsRef& g, const paragObj& para
                 ts->applyTo(g);
                 styles.push_back(ts);
             }
-            const double w = g->stringWidth(segText(*r, at, lon));
+            const std::string text = segText(*r, at, lon);
+            const double w = g->stringWidth(text);
             int32_t W;
             double V;
             if (F < w) {
                 if (F > 0) {
                     W = r->vLoc2Char(g, F, at, lon, true, false);
                     V = r->lastSUBW;
+                    nearerEdge(g, *r, text, at, lon, F, W, V);
                 } else {
                     W = 1;
                     V = 0;

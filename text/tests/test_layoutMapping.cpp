@@ -46,6 +46,7 @@ TEST(PointToCharacter, HitTable) {
         {"right of a wrapped line: start of the next", 200, 5, {8, 70, 0, 0, 0}},
         {"on the boundary between lines: the upper", 5, 12, {1, 0, 0, 0, 0}},
         {"just below it: the lower", 5, 13, {8, 0, 12, 1, 0}},
+        {"right half of a line's first character", 6, 13, {9, 10, 12, 1, 0}},
         {"right of a paragraph's last line: before its CR", 200, 20, {12, 40, 12, 1, 0}},
         {"on the boundary between paragraphs: the upper", 200, 24, {12, 40, 12, 1, 0}},
         {"second paragraph", 15, 30, {14, 10, 24, 0, 1}},
@@ -78,6 +79,9 @@ TEST(PointToCharacter, RunBoundaryTakesTheLeftStyle) {
     t->loc2char(35, 5, l);
     EXPECT_EQ(l->ch, 4);
     EXPECT_EQ(l->peekTxStyle, B);
+    t->loc2char(26, 5, l);  // right half of the second run's first character
+    EXPECT_EQ(l->ch, 4);
+    EXPECT_EQ(l->x, 30);
     t->loc2char(-3, 5, l);
     EXPECT_EQ(l->peekTxStyle, t->defaultTextStyle ? t->defaultTextStyle : textUtils::getDefaultTextStyle());
     EXPECT_NE(l->peekPgStyle, nullptr);
