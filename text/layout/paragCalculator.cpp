@@ -1,13 +1,145 @@
 #include "text/layout/paragCalculator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
+#include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "text/layout/paragPresenter.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
+
+bool paragCalculator::referenceMeasuring = false;
+
+namespace {
+
+int32_t charCount(std::string_view s) {
+    int32_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+// ---- word widths ----------------------------------------------------------------
+//
+// The framework's shaping does not reach across a space, so a text's width
+// is the sum of the widths of its words and spaces. The breaker adds up
+// words measured once instead of measuring each piece whole, and finds the
+// same breaks: widths are added in pixels (multiples of 1/64) and divided by
+// the zoom at the end, as the measure of the whole does. Hyphens kern with
+// their neighbours: a word is measured up to its hyphen as a piece of its own.
+
+void paragCalculator::useStyleOf(const textString& r) {
+    const textStyle& st = r.tStyle ? *r.tStyle : *defsty;
+    std::string key = st.tFont;
+    key += '|';
+    key += std::to_string(st.tSize);
+    key += st.tBold ? 'b' : '-';
+    key += st.tItalic ? 'i' : '-';
+    key += st.tUnderline ? 'u' : '-';
+    key += std::to_string(gHelp->z());
+    key += '|';
+    key += std::to_string(reinterpret_cast<uintptr_t>(gHelp.get()));
+    if (cachedWords_ > 200000) {
+        widthCaches_.clear();
+        cachedWords_ = 0;
+    }
+    widths_ = &widthCaches_[key];
+}
+
+// Width in pixels: the measure times the zoom, back on the 1/64 grid.
+double paragCalculator::tokenWidth(const std::string& token) {
+    auto it = widths_->find(token);
+    if (it != widths_->end()) return it->second;
+    const double w = std::round(gHelp->stringWidth(token) * gHelp->z() * 64) / 64;
+    widths_->emplace(token, w);
+    ++cachedWords_;
+    return w;
+}
+
+double paragCalculator::spanWidth(const std::string& text) {
+    double w = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ') continue;
+        if (i > start) w += tokenWidth(text.substr(start, i - start));
+        w += tokenWidth(" ");
+        start = i + 1;
+    }
+    if (start < text.size()) w += tokenWidth(text.substr(start));
+    return w / gHelp->z();
+}
+
+// The cut of an overflowing try segment n at its last space or hyphen whose
+// text, the break included, is narrower than the free width: what fitting
+// the segment and searching its fitted text backwards for a break gives.
+// False when the segment has no such break; nothing is changed then.
+bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
+    const textString& r = *run(essSEG[size_t(n)]);
+    const int32_t at = essAT[size_t(n)];
+    const int32_t lon = essLON[size_t(n)];
+    if (at < 1 || at > r.length()) return false;
+    applyStyleOf(r);
+    useStyleOf(r);
+    // The fitted part leaves out a leading page break, and the fit finds
+    // nothing when the free width is under the width of "n".
+    std::string part = (at == 1 && r.isPageBreak()) ? plat::Mid(r.tData, 2, lon - 1) : plat::Mid(r.tData, at, lon);
+    const double x = wReste;
+    const double z = gHelp->z();
+    const double wn = tokenWidth("n") / z;
+    const int32_t m = charCount(part);
+    const double est = wn > 0 ? x / wn : (x > 0 ? double(m) : 0.0);
+    if (plat::toInt32(std::max(0.0, std::min(double(m), est))) == 0) return false;
+
+    double sum = 0;          // pixels of the words and spaces before the current word
+    int32_t chars = 0;       // characters before the current word
+    int32_t best = 0;
+    double bestBefore = 0;
+    bool past = false;
+    size_t start = 0;
+    // Each word with the space after it; its hyphens are breaks too.
+    while (start < part.size() && !past) {
+        size_t end = part.find(' ', start);
+        const bool spaced = end != std::string::npos;
+        if (!spaced) end = part.size();
+        const std::string word = part.substr(start, end - start);
+        for (size_t h = 0; h < word.size(); ++h) {
+            if (word[h] == '-') {
+                const double through = sum + tokenWidth(word.substr(0, h + 1));
+                if (!(through / z < x)) {
+                    past = true;
+                    break;
+                }
+                best = chars + charCount(std::string_view(word).substr(0, h)) + 1;
+                bestBefore = h ? sum + tokenWidth(word.substr(0, h)) : sum;
+            }
+        }
+        if (past || !spaced) break;
+        const double before = sum + (word.empty() ? 0 : tokenWidth(word));
+        const double through = before + tokenWidth(" ");
+        if (!(through / z < x)) break;
+        chars += charCount(word) + 1;
+        best = chars;
+        bestBefore = before;
+        sum = through;
+        start = end + 1;
+    }
+    if (best == 0) return false;
+    if (textUtils::cancelRequested()) {
+        cutCancelled_ = true;
+        return true;
+    }
+    essLON[size_t(n)] = best;
+    essW[size_t(n)] = bestBefore / z;
+    totEss = n;
+    if (n == 0) firstChop += best;
+    else firstChop = best + 1;
+    iSeg = essSEG[size_t(n)];
+    return true;
+}
 
 const textStringRef& paragCalculator::run(int32_t i) const {
     if (i < 0 || size_t(i) >= pgo->tString.size()) throw plat::OutOfBoundsException();
@@ -149,10 +281,11 @@ bool paragCalculator::phaz11_mustWeChop() {
             at = firstChop;
             const std::string seg = plat::Mid(r->tData, firstChop);
             lon = plat::Len(seg);
-            w = gHelp->stringWidth(seg);
+            w = referenceMeasuring ? gHelp->stringWidth(seg) : (useStyleOf(*r), spanWidth(seg));
         } else {
             lon = r->length();
-            w = r->lastW = gHelp->stringWidth(r->tData);
+            w = referenceMeasuring ? gHelp->stringWidth(r->tData) : (useStyleOf(*r), spanWidth(r->tData));
+            r->lastW = w;
         }
         first = false;
         pushTry(iSeg, at, lon, w, r->lastA, r->lastH);
@@ -171,6 +304,7 @@ bool paragCalculator::phaz11_mustWeChop() {
 
 void paragCalculator::phaz12_findWhereToChop() {
     const int32_t last = int32_t(essSEG.size()) - 1;
+    if (!referenceMeasuring && cutAtLastFittingBreak(last)) return;
     int32_t n = last;
     {
         const textStringRef& r = run(essSEG[size_t(n)]);

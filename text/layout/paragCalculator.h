@@ -10,6 +10,8 @@
 // arrays whose names begin with "ess", all indexed alike.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/bGraphics.h"
@@ -49,6 +51,10 @@ public:
     // consistent but the rest of the paragraph sits on its last line.
     bool abandoned = false;
 
+    // Measure every try as it is built, without the word widths (for
+    // comparing the two in tests).
+    static bool referenceMeasuring;
+
     explicit paragCalculator(textPresenter* text) : src(text) {}
     virtual ~paragCalculator() = default;
 
@@ -67,6 +73,15 @@ public:
 
 private:
     bool cutCancelled_ = false;
+    // Widths of words and break characters in the style last applied,
+    // kept across layouts; a style is told apart by its measuring settings.
+    std::unordered_map<std::string, std::unordered_map<std::string, double>> widthCaches_;
+    std::unordered_map<std::string, double>* widths_ = nullptr;
+    size_t cachedWords_ = 0;
+    void useStyleOf(const textString& r);
+    double tokenWidth(const std::string& token);
+    double spanWidth(const std::string& text);
+    bool cutAtLastFittingBreak(int32_t n);
     const textStringRef& run(int32_t i) const;
     void applyStyleOf(const textString& r);
     void pushTry(int32_t runIndex, int32_t at, int32_t lon, double w, double a, double h);

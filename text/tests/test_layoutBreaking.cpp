@@ -153,7 +153,7 @@ TEST(LineBreaking, CancelDuringCutEndsWithConsistentLines) {
 
     static int polls;
     polls = 0;
-    textUtils::userCancelled = [] { return ++polls > 3; };
+    textUtils::userCancelled = [] { return ++polls > 1; };
     t->recalcAfter(true);
     textUtils::userCancelled = nullptr;
     // Every character is on exactly one line, and the paragraph waits for a new layout.

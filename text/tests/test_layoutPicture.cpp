@@ -125,3 +125,46 @@ TEST(LayoutPicture, RealFontCaretsRoundTrip) {
         }
     }
 }
+
+// Words measured once and added up break every line as measuring each piece whole does.
+TEST(LayoutPicture, WordWidthsBreakLikeWholeMeasures) {
+    RealMeasuring rm;
+    const std::string hyphens =
+        "A well-known, twenty-two-year-old sea-captain -- the so-called \"keeper\" -- re-lit the "
+        "lamp; AVA WAY Tyrannosaurus LT Yo. pneumonoultramicroscopicsilicovolcanoconiosis end.";
+    std::string longParagraph;
+    for (int i = 0; i < 60; ++i) longParagraph += (i % 7 ? "evening " : "To-morrow, ") + std::to_string(i) + " ";
+    auto layouts = [&](bool reference) {
+        paragCalculator::referenceMeasuring = reference;
+        std::vector<std::vector<double>> out;
+        for (double width : {60.0, 151.0, 233.5, 380.0}) {
+            for (double zoom : {1.0, 1.5}) {
+                textPresenterRef t = styledStory();
+                t->paste(t->length() + 1, 0, "\r" + hyphens + "\r" + longParagraph + "\r\fNew page-break", nullptr);
+                bGContextRef c = bGContext::make();
+                c->z = zoom;
+                t->setCtx(c);
+                t->setWidth(width);
+                for (const paragObjRef& p : t->chops) {
+                    paragPresenterRef pp = textPresenter::presenterOf(*p);
+                    std::vector<double> v(pp->lnW);
+                    for (int32_t k : pp->segAT) v.push_back(k);
+                    for (int32_t k : pp->segLON) v.push_back(k);
+                    for (int32_t k : pp->lnWRAP) v.push_back(k);
+                    out.push_back(v);
+                }
+            }
+        }
+        paragCalculator::referenceMeasuring = false;
+        return out;
+    };
+    const auto fast = layouts(false), ref = layouts(true);
+    ASSERT_EQ(fast.size(), ref.size());
+    for (size_t i = 0; i < fast.size(); ++i) {
+        if (fast[i] == ref[i]) continue;
+        std::string a, b;
+        for (double v : fast[i]) a += plat::Str(v) + " ";
+        for (double v : ref[i]) b += plat::Str(v) + " ";
+        ADD_FAILURE() << "layout " << i << "\nfast " << a << "\nref  " << b;
+    }
+}
