@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/bGraphics.h"
 #include "platform/Fonts.h"
@@ -31,21 +32,31 @@ constexpr double kWidth = 468;
 constexpr int kParagraphs = 2000;
 constexpr int kWordsPerParagraph = 50;
 
-// A deterministic story of 100,000 words of 1 to 11 letters.
+// A deterministic story of 100,000 words drawn from a vocabulary of 6,000
+// made-up words of one to four syllables, common words far more often
+// than rare ones, with commas and a full stop per paragraph.
 std::string storyText() {
-    static const char* words[] = {"a",      "the",     "keeper",   "climbed", "lamp",    "of",       "tower",
-                                  "every",  "evening", "boats",    "rocks",   "light",   "sea",      "and",
-                                  "she",    "watched", "horizon",  "storm",   "quietly", "lighthouse", "wind",
-                                  "to",     "remember", "harbour", "gulls",   "night"};
-    const int n = int(sizeof(words) / sizeof(words[0]));
+    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "che"};
     uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::vector<std::string> vocabulary;
+    for (int i = 0; i < 6000; ++i) {
+        std::string w;
+        const int n = 1 + int(next() % 4);
+        for (int k = 0; k < n; ++k) w += syllables[next() % 20];
+        vocabulary.push_back(w);
+    }
     std::string s;
     for (int p = 0; p < kParagraphs; ++p) {
         if (p) s += "\r";
         for (int w = 0; w < kWordsPerParagraph; ++w) {
-            seed = seed * 1103515245u + 12345u;
-            if (w) s += " ";
-            s += words[(seed >> 16) % uint32_t(n)];
+            const double u = double(next() % 1000000) / 1e6;
+            if (w) s += (next() % 12 == 0) ? ", " : " ";
+            s += vocabulary[size_t(u * u * u * 6000)];
         }
         s += ".";
     }
@@ -80,19 +91,30 @@ textStyleRef storyStyle() {
     return s;
 }
 
+// The story's text, not laid out yet.
 textPresenterRef story() {
     bindMeasuring();
+    static const std::string text = storyText();
     textPresenterRef t = textPresenter::make();
     t->defaultTextStyle = storyStyle();
-    t->chopInParags(storyText(), paragStyle::make(), t->defaultTextStyle);
+    t->chopInParags(text, paragStyle::make(), t->defaultTextStyle);
+    return t;
+}
+
+textPresenterRef laidOutStory() {
+    textPresenterRef t = story();
     t->setWrapAndWidth(kWidth, true);
     return t;
 }
 
 void BM_FullLayout(benchmark::State& state) {
-    textPresenterRef t = story();
+    textPresenterRef t;
     for (auto _ : state) {
-        t->recalcAfter(true);
+        // A new text each time, laid out from nothing (making it is not timed).
+        state.PauseTiming();
+        t = story();
+        state.ResumeTiming();
+        t->setWrapAndWidth(kWidth, true);
         benchmark::DoNotOptimize(t->height);
     }
     state.counters["height"] = t->height;
@@ -129,8 +151,7 @@ BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 // One keystroke in the middle: a character typed, then taken away again at
 // the next iteration; each edit lays out the touched paragraph only.
 void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
-    textPresenterRef t = story();
-    t->recalcAfter(true);
+    textPresenterRef t = laidOutStory();
     const int middle = t->length() / 2;
     bool typed = false;
     for (auto _ : state) {
@@ -144,8 +165,7 @@ BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMicrosecond)->Repeti
 
 // A click near the end of the story, then the caret of that character.
 void BM_PointToCharacterAndBackNearTheEnd(benchmark::State& state) {
-    textPresenterRef t = story();
-    t->recalcAfter(true);
+    textPresenterRef t = laidOutStory();
     textLocatorRef hit = textLocator::make(), caret = textLocator::make();
     const double y = t->height - 20;
     for (auto _ : state) {

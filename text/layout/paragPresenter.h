@@ -37,6 +37,13 @@ public:
     static paragPresenterRef make() { return std::make_shared<paragPresenter>(); }
 
     int32_t lineCount() const { return int32_t(lnWRAP.size()); }
+    // Characters of the paragraph's lines: its length without the CR, read
+    // from the segments instead of counting the runs' characters.
+    int32_t segmentChars() const {
+        int32_t n = 0;
+        for (int32_t k : segLON) n += k;
+        return n;
+    }
 
     // Draws the paragraph with its top-left corner at (x, y); crop 0 draws
     // lines whole, another value cuts each line at that width. Skipped when

@@ -121,6 +121,12 @@ public:
     // The paragraph's layout, made now when it has none (a copied text
     // drawn or mapped before its first pass).
     paragPresenterRef layoutOf(paragObj& paragraph);
+    // The paragraph's length (its CR included), from its layout when that is
+    // current: mapping walks every paragraph before the one it looks for.
+    static int32_t lengthOf(const paragObj& paragraph, const paragPresenter& layout) {
+        if (paragraph.dirtyAt != 0) return paragraph.length();
+        return paragraph.tString.empty() ? 0 : layout.segmentChars() + 1;
+    }
     static paragPresenterRef presenterOf(const paragObj& paragraph) {
         return paragraph.presenterData.objectAs<paragPresenter>();
     }

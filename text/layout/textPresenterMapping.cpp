@@ -42,7 +42,7 @@ void textPresenter::loc2char(double x, double y, const textLocatorRef& locator) 
             locator->pgiNo = int32_t(i);
             return;
         }
-        count += p.length();
+        count += lengthOf(p, *pp);
         top = bottom;
         textUtils::yield();
     }
@@ -51,8 +51,11 @@ void textPresenter::loc2char(double x, double y, const textLocatorRef& locator) 
 
 void textPresenter::char2Loc(int32_t ch, const textLocatorRef& locator) {
     plat::require(locator);
-    int32_t t = std::max(0, std::min(ch, length() + 1));
+    // Held to 0 .. length + 1; the upper bound is the last paragraph's CR
+    // position, applied when the walk reaches it.
+    int32_t t = std::max(0, ch);
     if (chops.empty()) {
+        t = std::min(t, length() + 1);
         layoutEmpty(*this);
         emptyStyler->char2loc(*this, *emptyParag, 0, 0, t, *locator);
         return;
@@ -62,9 +65,9 @@ void textPresenter::char2Loc(int32_t ch, const textLocatorRef& locator) {
     for (size_t i = 0; i <= last; ++i) {
         paragObj& p = *plat::require(chops[i]);
         paragPresenterRef pp = layoutOf(p);
-        const int32_t F = p.length();
+        const int32_t F = lengthOf(p, *pp);
         if (t <= F || i == last) {
-            pp->char2loc(*this, p, 0, top, t, *locator);
+            pp->char2loc(*this, p, 0, top, std::min(t, F), *locator);
             locator->src = self();
             locator->ch = ch;
             locator->pgiNo = int32_t(i);
@@ -121,7 +124,7 @@ void textPresenter::char2Loc(const std::vector<textLocatorRef>& locators) {
     for (size_t i = 0; i <= last && cur; ++i) {
         paragObj& p = *plat::require(chops[i]);
         paragPresenterRef pp = layoutOf(p);
-        const int32_t F = p.length();
+        const int32_t F = lengthOf(p, *pp);
         while (cur && (cur->ch - sum <= F || i == last)) {
             const int32_t keep = cur->ch;
             pp->char2loc(*this, p, 0, top, cur->ch - sum, *cur);

@@ -44,6 +44,7 @@ TEST(LineBreaking, WorkedExamples) {
         double sum = 0;
         for (double w : c.widths) sum += w;
         EXPECT_EQ(layoutOf(t, 0)->widthUnwrap, sum);
+        EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), t->chops[0]->length());
     }
 }
 
@@ -140,6 +141,7 @@ TEST(LineBreaking, NegativeFreeWidthStillAdvances) {
     textPresenterRef t = layText({{{{"abc", nullptr}, {"", nullptr}, {"de", nullptr}}, s}, {{{"", nullptr}}, s}}, 100);
     EXPECT_EQ(lineTexts(t, 0), (std::vector<std::string>{"a", "b", "c", "", "", "d", "e", ""}));
     EXPECT_EQ(lineTexts(t, 1), (std::vector<std::string>{""}));
+    EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), 6);
     s->dxFirst = 500;  // only the first line too
     t->recalcAfter(true);
     EXPECT_EQ(lineTexts(t, 0).size(), 8u);

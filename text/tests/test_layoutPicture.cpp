@@ -147,6 +147,7 @@ TEST(LayoutPicture, WordWidthsBreakLikeWholeMeasures) {
                 t->setWidth(width);
                 for (const paragObjRef& p : t->chops) {
                     paragPresenterRef pp = textPresenter::presenterOf(*p);
+                    EXPECT_EQ(textPresenter::lengthOf(*p, *pp), p->length());
                     std::vector<double> v(pp->lnW);
                     for (int32_t k : pp->segAT) v.push_back(k);
                     for (int32_t k : pp->segLON) v.push_back(k);
