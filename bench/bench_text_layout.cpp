@@ -146,6 +146,21 @@ void BM_FullLayoutQt(benchmark::State& state) {
     state.counters["height"] = height;
     state.counters["lines"] = doc ? doc->documentLayout()->documentSize().height() / QFontMetricsF(font).lineSpacing() : 0;
 }
+// The same without the yield to the event loop, to show what the yields cost.
+void BM_FullLayoutWithoutYields(benchmark::State& state) {
+    textPresenterRef t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t = story();
+        textUtils::backgroundYield = nullptr;
+        state.ResumeTiming();
+        t->setWrapAndWidth(kWidth, true);
+        benchmark::DoNotOptimize(t->height);
+    }
+    textUtils::backgroundYield = yieldLikeThePlatform;
+}
+BENCHMARK(BM_FullLayoutWithoutYields)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One keystroke in the middle: a character typed, then taken away again at
