@@ -105,7 +105,9 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
     int32_t sum = 0;
     int32_t prevLast = -1;
     double used = dyB;
-    double left = b;
+    // A paragraph that starts on the page spends its space before out of the
+    // room too, so that its lines stay inside the page.
+    double left = b - dyB;
     bool placedOne = false;
 
     const int32_t lines = lineCount();
@@ -166,6 +168,7 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
                     prevLast = to;
                     top = y;
                     used = 0;
+                    left = b;
                     lineX = rowX;
                     textUtils::yield();
                     continue;

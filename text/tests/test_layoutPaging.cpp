@@ -39,20 +39,29 @@ TEST(Paging, ParagraphSplitAcrossPages) {
     textPresenterRef t = layText({{{{"aaa bbb ccc", nullptr}}, spaced(3, 2)}}, 40);
     auto g = std::make_shared<RecordingSurface>();
     textLocatorRef l = textLocator::make();
-    t->drawInto(g, 0, 0, 999, 27, l);  // two lines fit (the second against 13 left), the third not
+    t->drawInto(g, 0, 0, 999, 30, l);  // two lines fit (the second against 13 left), the third not
     EXPECT_EQ(pageEnd(l), (PageEnd{0, 2, true}));
     EXPECT_EQ(l->h, 3 + 28);
     EXPECT_EQ(g->drawn, (std::vector<std::string>{"aaa @0,12", "bbb @0,26"}));
 
     g->drawn.clear();
-    t->drawInto(g, 0, 0, 999, 27, l);  // the third line at the page top, without the space before
+    t->drawInto(g, 0, 0, 999, 12, l);  // the third line at the page top, without the space before
     EXPECT_EQ(g->drawn, (std::vector<std::string>{"ccc@0,9"}));
     EXPECT_EQ(pageEnd(l), (PageEnd{1, 0, false}));
 
     g->drawn.clear();
-    t->drawInto(g, 0, 0, 999, 27, l);  // everything placed already
+    t->drawInto(g, 0, 0, 999, 30, l);  // everything placed already
     EXPECT_EQ(pageEnd(l), (PageEnd{1, 0, false}));
     EXPECT_TRUE(g->drawn.empty());
+}
+
+TEST(Paging, SpaceBeforeCountsInTheRoom) {
+    FakeMeasuring fm;
+    textPresenterRef t = layText({{{{"aaa bbb ccc", nullptr}}, spaced(3, 2)}}, 40);
+    textLocatorRef l = textLocator::make();
+    t->drawInto(nullptr, 0, 0, 999, 28, l);  // the second line would end at 29
+    EXPECT_EQ(pageEnd(l), (PageEnd{0, 1, true}));
+    EXPECT_EQ(l->h, 3 + 14);
 }
 
 TEST(Paging, LastLineAddsTheSpaceAfter) {
