@@ -3,17 +3,34 @@
 #include <QCloseEvent>
 #include <QWidget>
 
+#include <vector>
+
+#include "platform/EventLoop.h"
+
 namespace plat {
 
 namespace {
 class JuxWindow : public QWidget {
 public:
     std::function<bool()> closeRequest;
+    std::vector<std::function<void()>> closed;
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        if (closeRequest && !closeRequest()) e->ignore();
-        else e->accept();
+        // A close from the window manager during a modal box or a long loop
+        // would pull the window from under the running handler.
+        if (e->spontaneous() && handlerDepth() > 0) {
+            e->ignore();
+            return;
+        }
+        bool ok = !closeRequest;  // a request that throws keeps the window open
+        if (closeRequest) runHandler([&] { ok = closeRequest(); });
+        if (!ok) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+        for (auto& fn : closed) runHandler(fn);
     }
 };
 }  // namespace
@@ -37,7 +54,9 @@ void Window::close() { d_->widget.close(); }
 bool Window::isVisible() const { return d_->widget.isVisible(); }
 int Window::width() const { return d_->widget.width(); }
 int Window::height() const { return d_->widget.height(); }
+void Window::updateNow() { d_->widget.repaint(); }
 void Window::onCloseRequest(std::function<bool()> fn) { d_->widget.closeRequest = std::move(fn); }
+void Window::onClosed(std::function<void()> fn) { d_->widget.closed.push_back(std::move(fn)); }
 void* Window::nativeHandle() const { return &d_->widget; }
 
 }  // namespace plat

@@ -21,8 +21,14 @@ public:
     bool isVisible() const;
     int width() const;
     int height() const;
+    // Paints the window's content at once, outside the event loop (a canvas
+    // then shows its last finished picture).
+    void updateNow();
     // Asked when the user closes the window; answer false to keep it open.
+    // A close asked by the user while a program handler runs is refused.
     void onCloseRequest(std::function<bool()> fn);
+    // Called after the window has closed, in the order given.
+    void onClosed(std::function<void()> fn);
     // The framework's handle, for the other platform classes only.
     void* nativeHandle() const;
 

@@ -11,9 +11,10 @@ namespace ddFIleUtils {
 
 using ddSerialFactory = std::function<ddSerializableRef(ddDepot* store)>;
 
-// Factories of the stored value classes that live outside this folder (styled
-// text, styles, pictures, curves, ...), by type code. Filled at start-up with
-// registerFactory; empty until then.
+// Factories of the stored value classes beyond the store's own, by type code.
+// Filled at start-up with registerFactory (storeValues::registerAll for the
+// values of this folder; the styled text, styles and layout information by
+// their own folders); empty until then.
 extern std::map<int32_t, ddSerialFactory> ddSerialFactories;
 
 // Registers the factory of a type code, replacing an earlier one. The codes the

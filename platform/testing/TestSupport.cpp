@@ -82,3 +82,14 @@ std::string ScratchAppFolder::read(const std::string& name) const {
 }
 
 }  // namespace plat::testing
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace plat::testing {
+void runEventLoopFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+}  // namespace plat::testing

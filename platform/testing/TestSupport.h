@@ -21,6 +21,9 @@ void answerNextMessageBoxes(std::vector<int> answers);
 std::vector<FileDialogRequest>& shownFileDialogs();
 void answerNextFileDialogs(std::vector<std::optional<FolderItem>> answers);
 
+// Runs the event loop for that long (timers fire, paints happen).
+void runEventLoopFor(int milliseconds);
+
 // A fresh empty folder, removed when the object goes; while it lives it is
 // the application's folder.
 class ScratchAppFolder {

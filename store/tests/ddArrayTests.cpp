@@ -210,7 +210,7 @@ TEST(ValueFactory, TypeCodes) {
     EXPECT_EQ(list->oups.lock(), nullptr);
     // Each call gives a fresh object.
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1), ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1));
-    for (int32_t code : {0, 3, 77, -3, 6, 13})
+    for (int32_t code : {0, 3, 77, -3, 7, 13})
         EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 
     // The hook for the stored value classes of other folders.

@@ -1,0 +1,91 @@
+// One full redraw of a 1600 x 1000 canvas holding 500 sprites, each drawn
+// into the view picture and into the hit-test picture, next to a plain fill
+// of the same two pictures.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiLayer.h"
+#include "canvas/uiList.h"
+#include "platform/Application.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 1000, kSprites = 500;
+
+class Box : public uiSprite {
+public:
+    Box(double x, double y, double w, double h, plat::Color c) : x_(x), y_(y), w_(w), h_(h), c_(c) { active(); }
+    void draw(const uiEventRef&, const bGraphicsRef& view, const bGraphicsRef& finder) override {
+        view->setForeColor(c_);
+        view->fillRect(x_, y_, w_, h_);
+        if (finder) {
+            finder->setForeColor(CLKID->c);
+            finder->fillRect(x_, y_, w_, h_);
+        }
+    }
+
+private:
+    double x_, y_, w_, h_;
+    plat::Color c_;
+};
+
+uiCanvasRef makeCanvas() {
+    auto canvas = uiCanvas::make();
+    canvas->setSize(kWidth, kHeight);
+    auto doc = uiLayer::make();
+    auto list = uiList::make();
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> x(0, kWidth - 120), y(0, kHeight - 90), w(20, 120), h(15, 90);
+    std::uniform_int_distribution<int> c(0, 255);
+    for (int i = 0; i < kSprites; ++i)
+        list->add(std::make_shared<Box>(x(rng), y(rng), w(rng), h(rng), plat::Color(c(rng), c(rng), c(rng))));
+    doc->setSpriteVisible(list);
+    canvas->theDocument = doc;
+    canvas->drawRemote();  // makes the two pictures
+    return canvas;
+}
+
+void BM_FullRedraw500Sprites(benchmark::State& state) {
+    auto canvas = makeCanvas();
+    for (auto _ : state) {
+        canvas->drawInternal(nullptr, false);
+        benchmark::DoNotOptimize(canvas->bufferFinder->Graphics()->Pixel(kWidth / 2, kHeight / 2));
+    }
+}
+BENCHMARK(BM_FullRedraw500Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawAndCopyToScreen500Sprites(benchmark::State& state) {
+    auto canvas = makeCanvas();
+    for (auto _ : state) canvas->drawRemote();
+}
+BENCHMARK(BM_RedrawAndCopyToScreen500Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_PlainFillOfBothPictures(benchmark::State& state) {
+    auto canvas = makeCanvas();
+    auto view = canvas->bufferView->Graphics();
+    auto finder = canvas->bufferFinder->Graphics();
+    for (auto _ : state) {
+        view->setForeColor(plat::Color(10, 20, 30));
+        view->FillRect(0, 0, kWidth, kHeight);
+        finder->setForeColor(plat::Color(0, 0, 11));
+        finder->FillRect(0, 0, kWidth, kHeight);
+        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
+    }
+}
+BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include "canvas/clkIDmanagement.h"
+
+#include <unordered_map>
+
+#include "canvas/uiSprite.h"
+#include "platform/Exceptions.h"
+
+namespace clkIDmanagement {
+
+int32_t idNextUnique = 0;
+
+namespace {
+// Colour (&hRRGGBB) to the sprite that bears it. Never destroyed, so that
+// sprites held by module state can still take their entry out at exit.
+std::unordered_map<uint32_t, uiSprite*>& registry() {
+    static auto* idALL = new std::unordered_map<uint32_t, uiSprite*>;
+    return *idALL;
+}
+}  // namespace
+
+plat::Color clkidUnique() {
+    bool wrapped = false;
+    for (;;) {
+        int64_t v = int64_t(idNextUnique) + kStep;
+        if (v > kLastColour) {
+            if (wrapped) throw plat::OutOfBoundsException("every hit colour is in use");
+            wrapped = true;
+            v = kStep;
+        }
+        idNextUnique = int32_t(v);
+        if (registry().find(uint32_t(v)) == registry().end()) break;
+    }
+    int32_t v = idNextUnique;
+    return plat::RGB((v / 256) / 256, (v / 256) % 256, v % 256);
+}
+
+void clkidRegister(plat::Color colour, uiSprite* sprite) {
+    if (!sprite) {
+        registry().erase(colour.toInt());
+        return;
+    }
+    registry()[colour.toInt()] = sprite;
+}
+
+void clkidUnregister(plat::Color colour, const uiSprite* sprite) {
+    auto it = registry().find(colour.toInt());
+    if (it != registry().end() && it->second == sprite) registry().erase(it);
+}
+
+uiSpriteRef clkid2obj(plat::Color colour) {
+    auto& idALL = registry();
+    auto it = idALL.find(colour.toInt());
+    if (it == idALL.end()) return nullptr;
+    return it->second->weak_from_this().lock();
+}
+
+size_t registeredCount() { return registry().size(); }
+
+}  // namespace clkIDmanagement

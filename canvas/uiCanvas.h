@@ -1,0 +1,101 @@
+#pragma once
+// The canvas control of every window that shows sprites. It holds five
+// roots (document layer, interface layer, dialog, roll-over tip, popup),
+// redraws them from scratch into a view picture and a hit-test picture of
+// its own size, copies the view picture to the screen, finds the sprite
+// under the mouse by reading one pixel of the hit-test picture, and ticks
+// every 50 ms.
+//
+// Nothing draws itself on the screen: a sprite asks for a redraw
+// (pleaseRedraw), which the next frame ticks serve.
+#include <cstdint>
+#include <memory>
+
+#include "canvas/uiEvent.h"
+#include "canvas/uiInterfaces.h"
+#include "canvas/uiLayer.h"
+#include "canvas/uiSprite.h"
+#include "canvas/uiTimer.h"
+#include "foundation/bGraphics.h"
+#include "platform/Canvas.h"
+#include "platform/MouseCursor.h"
+
+class uiCanvas;
+using uiCanvasRef = std::shared_ptr<uiCanvas>;
+
+class uiCanvas : public plat::Canvas, public uiBeaconable {
+public:
+    static constexpr int32_t kFramePeriodMs = 50;
+
+    uiTimerRef beacon;              // the frame timer
+    bGraphicsRef BFG;               // on the hit-test picture, no transform
+    plat::PictureRef bufferFinder;  // the hit-test picture
+    plat::PictureRef bufferView;    // the view picture
+    bGraphicsRef BVG;               // on the view picture, no transform
+    bool drawingDocument = false;   // true while the document layer draws
+    int32_t emptyRefresh = 0;       // further ticks that must each redraw
+    uiEventRef eventClic;           // the press event, "CLIC"
+    uiEventRef eventDraw;           // the draw event, "DRAW"
+    uiEventRef eventOver;           // the move event, "OVER"
+    bool forceRedraw = true;        // redraw at the next paint
+    bool havingBadDreams = false;   // asleep: the tick does nothing
+    bool iHaveTheFocus = true;
+    bool justResized = true;        // new pictures not yet copied to the screen
+    plat::MouseCursorRef lastCursor;
+    bool redrawNeeded = false;      // a redraw has been asked for
+    uiSpriteRef theDialog;
+    uiLayerRef theDocument;
+    focusABLERef theEditor;         // set only through activateEditor
+    uiLayerRef theInterface;
+    uiSpriteRef thePopup;
+    uiSpriteRef theRollOver;
+    uiSpriteRef wasClicked;
+    uiEventRef wasOverThis;         // the previous-move event
+
+    // The control lies in the window (none: a control of its own).
+    explicit uiCanvas(plat::Window* window = nullptr);
+    // A new control, opened (its Open event has run: events, timer and
+    // surfaces are made), ready for its owner to set the roots.
+    static uiCanvasRef make(plat::Window* window = nullptr) {
+        auto c = std::make_shared<uiCanvas>(window);
+        c->open();
+        return c;
+    }
+    ~uiCanvas() override;
+
+    // The framework's Refresh and RefreshRect.
+    virtual void refresh(bool keepBackground);
+    virtual void refreshRect(int32_t x, int32_t y, int32_t w, int32_t h, bool keepBackground);
+
+    // Framework events.
+    void Close() override;
+    void Open() override;
+    void Paint(const plat::GraphicsRef& g) override;
+
+    // Re-makes both pictures when the control's size has changed.
+    virtual void checkWindowResize();
+    // Empties the hit-test picture: nothing can be hit until the next redraw.
+    virtual void clearFinder();
+    // Redraws when something is pending, then copies the view picture onto g.
+    virtual void draw(const plat::GraphicsRef& g, bool snap);
+    // The full redraw of every root into both pictures.
+    virtual void drawInternal(const plat::GraphicsRef& g, bool snap);
+    // Redraws everything now and copies it to the screen.
+    virtual void drawRemote();
+    virtual void init();
+    // The sprite whose hit colour lies at the pixel, or nil.
+    virtual uiSpriteRef locateInFinder(int32_t x, int32_t y);
+    void nextFrame() override;
+    virtual void paintTheBuffer(const plat::GraphicsRef& g);
+    // A redraw at the next tick and at each of the n - 1 ticks after it.
+    virtual void pleaseRedraw(int32_t n);
+    virtual void showDialog(const uiSpriteRef& sp);
+    virtual void showPopup(const uiSpriteRef& sp);
+    virtual void sleep();
+    virtual void snapEventDraw();
+    virtual void snapThisEvent(const uiEventRef& ev, int32_t x, int32_t y);
+    virtual void wake();
+
+    // The redraw step that ends every working tick.
+    void serveRedrawRequests();
+};

@@ -1,0 +1,48 @@
+// The canvas's hit test, its event snapping and its frame tick.
+#include "canvas/clkIDmanagement.h"
+#include "canvas/uiCanvas.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+uiSpriteRef uiCanvas::locateInFinder(int32_t x, int32_t y) {
+    if (!bufferFinder || x < 1 || y < 1 || x >= bufferFinder->Width() || y >= bufferFinder->Height()) return nullptr;
+    return clkIDmanagement::clkid2obj(bufferFinder->Graphics()->Pixel(x, y));
+}
+
+void uiCanvas::snapThisEvent(const uiEventRef& ev, int32_t x, int32_t y) {
+    plat::require(ev);
+    ev->snap(this, x, y);
+    if (!iHaveTheFocus) {
+        ev->snapTargets(nullptr, nullptr);
+        return;
+    }
+    uiSpriteRef sprite = locateInFinder(x, y);
+    ev->sp = sprite;
+    ev->target = nullptr;
+    uiSpriteRef tool;
+    if ((!sprite || sprite->toolSheep) && !theDialog && !thePopup && theDocument) tool = theDocument->tool(ev);
+    ev->snapTargets(sprite, tool);
+}
+
+void uiCanvas::snapEventDraw() { snapThisEvent(eventDraw, MouseX(), MouseY()); }
+
+void uiCanvas::nextFrame() {
+    if (havingBadDreams || !iHaveTheFocus) return;
+    plat::DisableAutoWaitCursor();
+    struct Restore {
+        ~Restore() { plat::EnableAutoWaitCursor(); }
+    } restore;
+    snapEventDraw();
+    eventDraw->still = true;
+    if (!eventDraw->mousedown && eventDraw->target) eventDraw->target->mouseMove(eventDraw);
+    if (focusABLERef editor = theEditor) editor->nextBlinking(eventDraw, true);
+    // Each root is held while it runs: a root may take itself off the canvas.
+    if (uiSpriteRef r = thePopup) r->nextFrame(eventDraw);
+    if (uiSpriteRef r = theDialog) r->nextFrame(eventDraw);
+    if (uiLayerRef r = theInterface) r->nextFrame(eventDraw);
+    if (uiLayerRef r = theDocument) r->nextFrame(eventDraw);
+    if (uiSpriteRef r = theRollOver) r->nextFrame(eventDraw);
+    serveRedrawRequests();
+}

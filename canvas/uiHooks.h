@@ -1,0 +1,39 @@
+#pragma once
+// Calls from the canvas into higher layers, set by those layers at start-up.
+// An unset hook does nothing (or answers nil).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/GraphicsFwd.h"
+#include "platform/MouseCursor.h"
+
+class bBitmap;
+using bBitmapRef = std::shared_ptr<bBitmap>;
+
+namespace uiHooks {
+
+// The arrow cursor of the application's cursors (nil until they are loaded).
+extern std::function<plat::MouseCursorRef()> arrowCursor;
+// The internal clipboard takes over the system clipboard's content, unless
+// the application put it there; called when a canvas gets the focus.
+extern std::function<void()> getSystemClipboard;
+// Saves the picture as a screenshot (flag 0) or copies it to the internal
+// clipboard (any other flag).
+extern std::function<void(const plat::PictureRef&, int32_t)> takeSnapShot;
+// A picture of the application bitmap library by name, or nil.
+extern std::function<bBitmapRef(const std::string&)> getAppBmp;
+// The profiler's tracks (0 to 5).
+extern std::function<void(int32_t, const std::string&)> profilerStart;
+extern std::function<void(int32_t)> profilerStop;
+
+// The same calls, doing nothing when the hook is unset.
+plat::MouseCursorRef callArrowCursor();
+void callGetSystemClipboard();
+void callTakeSnapShot(const plat::PictureRef& picture, int32_t flag);
+bBitmapRef callGetAppBmp(const std::string& name);
+void callProfilerStart(int32_t track, const std::string& name);
+void callProfilerStop(int32_t track);
+
+}  // namespace uiHooks

@@ -1,0 +1,31 @@
+#pragma once
+// The repeating timer that drives a canvas's frame tick. It switches itself
+// off while its receiver works, so ticks never overlap or pile up, and it is
+// re-armed after the work whatever the work did.
+#include <cstdint>
+#include <memory>
+
+#include "canvas/uiInterfaces.h"
+#include "platform/Timer.h"
+
+class uiTimer;
+using uiTimerRef = std::shared_ptr<uiTimer>;
+
+class uiTimer : public plat::Timer {
+public:
+    // The receiver ticked at every action; nil ticks nothing. Not owned: the
+    // receiver owns its timer (a canvas) or outlives it.
+    uiBeaconable* caller = nullptr;
+    double cycle = 0;    // ms between the starts of the last two actions
+    double t = 0;        // microseconds at the start of the last action
+    double appTime = 0;  // ms spent in the receiver during the last action
+
+    // Starts at once.
+    uiTimer(int32_t period, uiBeaconable* receiver);
+    static uiTimerRef make(int32_t period, uiBeaconable* receiver) {
+        return std::make_shared<uiTimer>(period, receiver);
+    }
+
+    // One tick. An exception of the receiver passes on, after the re-arming.
+    void Action() override;
+};

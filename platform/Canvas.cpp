@@ -1,0 +1,310 @@
+#include "platform/Canvas.h"
+
+#include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/EventLoop.h"
+#include "platform/Keyboard.h"
+#include "platform/Picture.h"
+#include "platform/Window.h"
+
+namespace plat {
+
+namespace {
+
+Qt::CursorShape qtShape(MouseCursor::Shape s) {
+    switch (s) {
+    case MouseCursor::Shape::Arrow: return Qt::ArrowCursor;
+    case MouseCursor::Shape::PointingHand: return Qt::PointingHandCursor;
+    case MouseCursor::Shape::OpenHand: return Qt::OpenHandCursor;
+    case MouseCursor::Shape::ClosedHand: return Qt::ClosedHandCursor;
+    case MouseCursor::Shape::IBeam: return Qt::IBeamCursor;
+    case MouseCursor::Shape::Cross: return Qt::CrossCursor;
+    case MouseCursor::Shape::Wait: return Qt::WaitCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+// The key as the program knows it; empty for a key it does not take.
+std::string keyString(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Backspace: return "\x08";
+    case Qt::Key_Delete: return "\x7F";
+    case Qt::Key_Return: return "\r";
+    case Qt::Key_Enter: return "\x03";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return "\t";
+    case Qt::Key_Escape: return "\x1B";
+    case Qt::Key_Left: return "\x1C";
+    case Qt::Key_Right: return "\x1D";
+    case Qt::Key_Up: return "\x1E";
+    case Qt::Key_Down: return "\x1F";
+    case Qt::Key_Home: return "\x01";
+    case Qt::Key_End: return "\x04";
+    default: break;
+    }
+    if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+        char c = char('a' + (k->key() - Qt::Key_A));
+        if (k->modifiers() & Qt::ShiftModifier) c = char(c - 'a' + 'A');
+        return std::string(1, c);
+    }
+    QString text = k->text();
+    if (text.isEmpty()) return {};
+    for (QChar ch : text)
+        if (ch.unicode() < 32 || ch.unicode() == 127) return {};
+    return text.toStdString();
+}
+
+}  // namespace
+
+class CanvasWidget;
+
+struct Canvas::Impl {
+    Canvas* owner = nullptr;
+    Window* window = nullptr;
+    QPointer<CanvasWidget> widget;
+    PictureRef screen;
+    MouseCursorRef cursor;
+    bool opened = false;
+    bool inPaint = false;
+    bool pressTaken = false;
+    QPoint lastDrag;
+    QTimer dragRepeat;
+    int wheelX = 0, wheelY = 0;     // eighths of a degree not yet given as steps
+    bool focusDelivered = false;    // the focus state the program was last told
+    bool focusSyncPending = false;
+
+    void ensureScreen();
+    void syncFocus();
+};
+
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(Canvas::Impl* impl, QWidget* parent) : QWidget(parent), d(impl) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    Canvas::Impl* d;
+
+protected:
+    bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the canvas
+
+    void paintEvent(QPaintEvent*) override {
+        d->owner->open();
+        d->ensureScreen();
+        if (handlerDepth() == 0 && d->screen) {
+            d->inPaint = true;
+            GraphicsRef g = d->screen->Graphics();
+            runHandler([&] { d->owner->Paint(g); });
+            d->inPaint = false;
+        }
+        QPainter p(this);
+        if (d->screen) {
+            const auto* img = static_cast<const QImage*>(d->screen->nativeImage());
+            p.drawImage(0, 0, *img);
+        } else {
+            p.fillRect(rect(), Qt::white);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (handlerDepth() > 0 || d->pressTaken) return;
+        QPoint at = e->position().toPoint();
+        bool taken = false;
+        runHandler([&] { taken = d->owner->MouseDown(at.x(), at.y()); });
+        if (!taken || !d->widget) return;
+        d->pressTaken = true;
+        d->lastDrag = at;
+        d->dragRepeat.start(Canvas::kDragRepeatMs);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (handlerDepth() > 0) return;
+        QPoint at = e->position().toPoint();
+        if (d->pressTaken) {
+            d->lastDrag = at;
+            d->dragRepeat.start(Canvas::kDragRepeatMs);
+            runHandler([&] { d->owner->MouseDrag(at.x(), at.y()); });
+        } else if (e->buttons() == Qt::NoButton) {
+            runHandler([&] { d->owner->MouseMove(at.x(), at.y()); });
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!d->pressTaken || e->buttons() != Qt::NoButton) return;
+        d->pressTaken = false;
+        d->dragRepeat.stop();
+        if (handlerDepth() > 0) return;  // the program learns of it at its next press
+        QPoint at = e->position().toPoint();
+        runHandler([&] { d->owner->MouseUp(at.x(), at.y()); });
+    }
+
+    void enterEvent(QEnterEvent*) override {
+        if (handlerDepth() == 0) runHandler([&] { d->owner->MouseEnter(); });
+    }
+    void leaveEvent(QEvent*) override {
+        if (handlerDepth() == 0) runHandler([&] { d->owner->MouseExit(); });
+    }
+
+    void wheelEvent(QWheelEvent* e) override {
+        if (handlerDepth() > 0) return;
+        d->wheelX += e->angleDelta().x();
+        d->wheelY += e->angleDelta().y();
+        int stepsX = d->wheelX / 120, stepsY = d->wheelY / 120;
+        d->wheelX -= stepsX * 120;
+        d->wheelY -= stepsY * 120;
+        if (stepsX == 0 && stepsY == 0) return;
+        QPoint at = e->position().toPoint();
+        bool taken = false;
+        // Qt counts turns away from the user as positive: that scrolls up.
+        runHandler([&] { taken = d->owner->MouseWheel(at.x(), at.y(), -stepsX, -stepsY); });
+        e->setAccepted(taken);
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (handlerDepth() > 0) return;
+        std::string key = keyString(e);
+        if (key.empty()) {
+            e->ignore();
+            return;
+        }
+        bool taken = false;
+        runHandler([&] { taken = d->owner->KeyDown(key); });
+        e->setAccepted(taken);
+    }
+
+    void focusInEvent(QFocusEvent*) override { d->syncFocus(); }
+    void focusOutEvent(QFocusEvent*) override { d->syncFocus(); }
+};
+
+void Canvas::Impl::ensureScreen() {
+    if (!widget) return;
+    int w = widget->width(), h = widget->height();
+    if (screen && screen->Width() == w && screen->Height() == h) return;
+    screen = Picture::NewPicture(w, h, 32);
+}
+
+// Tells the program of a focus change, but never inside a running handler:
+// then it waits until the handler is done.
+void Canvas::Impl::syncFocus() {
+    if (!widget) return;
+    if (handlerDepth() > 0) {
+        if (focusSyncPending) return;
+        focusSyncPending = true;
+        QPointer<CanvasWidget> w = widget;
+        whenHandlersDone([this, w] {
+            if (!w) return;
+            focusSyncPending = false;
+            syncFocus();
+        });
+        return;
+    }
+    bool now = widget->hasFocus();
+    if (now == focusDelivered) return;
+    focusDelivered = now;
+    if (now) runHandler([this] { owner->GotFocus(); });
+    else runHandler([this] { owner->LostFocus(); });
+}
+
+Canvas::Canvas(Window* window) : d_(std::make_unique<Impl>()) {
+    d_->owner = this;
+    d_->window = window;
+    QWidget* parent = window ? static_cast<QWidget*>(window->nativeHandle()) : nullptr;
+    d_->widget = new CanvasWidget(d_.get(), parent);
+    if (parent) {
+        auto* layout = parent->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(parent);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+        }
+        layout->addWidget(d_->widget);
+        window->onClosed([w = QPointer<CanvasWidget>(d_->widget)] {
+            if (w) w->d->owner->close();
+        });
+    }
+    d_->dragRepeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&d_->dragRepeat, &QTimer::timeout, [impl = d_.get()] {
+        if (!impl->pressTaken || handlerDepth() > 0) return;
+        if (!MouseButtonDown()) return;  // the release will come
+        runHandler([impl] { impl->owner->MouseDrag(impl->lastDrag.x(), impl->lastDrag.y()); });
+    });
+    detail::trackSpaceBar();
+}
+
+Canvas::~Canvas() {
+    d_->dragRepeat.stop();
+    if (d_->widget) {
+        d_->widget->d = nullptr;
+        delete d_->widget.data();
+    }
+}
+
+void Canvas::open() {
+    if (d_->opened) return;
+    d_->opened = true;
+    runHandler([this] { Open(); });
+}
+
+void Canvas::close() {
+    if (!d_->opened) return;
+    d_->opened = false;
+    runHandler([this] { Close(); });
+}
+
+bool Canvas::isOpen() const { return d_->opened; }
+
+void Canvas::Refresh(bool) {
+    if (d_->widget) d_->widget->update();
+}
+void Canvas::RefreshRect(int32_t x, int32_t y, int32_t w, int32_t h, bool) {
+    if (d_->widget) d_->widget->update(x, y, w, h);
+}
+
+int32_t Canvas::Width() const { return d_->widget ? d_->widget->width() : 0; }
+int32_t Canvas::Height() const { return d_->widget ? d_->widget->height() : 0; }
+int32_t Canvas::Left() const { return d_->widget ? d_->widget->x() : 0; }
+int32_t Canvas::Top() const { return d_->widget ? d_->widget->y() : 0; }
+void Canvas::setSize(int32_t width, int32_t height) {
+    if (d_->widget) d_->widget->resize(width < 0 ? 0 : width, height < 0 ? 0 : height);
+}
+
+GraphicsRef Canvas::Graphics() {
+    d_->ensureScreen();
+    if (!d_->screen) return nullptr;
+    if (!d_->inPaint && d_->widget) d_->widget->update();
+    return d_->screen->Graphics();
+}
+
+void Canvas::SetFocus() {
+    if (!d_->widget) return;
+    d_->widget->setFocus(Qt::OtherFocusReason);
+}
+bool Canvas::hasFocus() const { return d_->widget && d_->widget->hasFocus(); }
+
+MouseCursorRef Canvas::MouseCursor() const { return d_->cursor; }
+void Canvas::setMouseCursor(const MouseCursorRef& cursor) {
+    d_->cursor = cursor;
+    if (!d_->widget) return;
+    if (cursor) d_->widget->setCursor(QCursor(qtShape(cursor->shape())));
+    else d_->widget->unsetCursor();
+}
+
+Window* Canvas::window() const { return d_->window; }
+
+int32_t Canvas::MouseX() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).x() : 0; }
+int32_t Canvas::MouseY() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).y() : 0; }
+
+}  // namespace plat

@@ -1,0 +1,97 @@
+#pragma once
+// The framework's canvas control: a rectangle of a window on which the
+// program draws everything itself. Subclasses override the event handlers.
+//
+// The control keeps a screen picture of its own size; Graphics() draws into
+// it and the control copies it to the screen at its next paint. A paint that
+// falls while another program handler runs shows the screen picture as it
+// is, without calling Paint (see EventLoop.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/GraphicsFwd.h"
+#include "platform/MouseCursor.h"
+
+namespace plat {
+
+class Window;
+
+class Canvas {
+public:
+    // The control fills the window's content area; without a window it is a
+    // control of its own that is never shown (tests).
+    explicit Canvas(Window* window = nullptr);
+    virtual ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Events. Open comes once, before the first paint (or from open());
+    // Close when the window closes (or from close()).
+    virtual void Open() {}
+    virtual void Close() {}
+    virtual void Paint(const GraphicsRef& g) { (void)g; }
+    // True takes the press: only then come its drags and its release. While
+    // the button is held the drags repeat every kDragRepeatMs, moving or not.
+    virtual bool MouseDown(int32_t x, int32_t y) { (void)x, (void)y; return false; }
+    virtual void MouseDrag(int32_t x, int32_t y) { (void)x, (void)y; }
+    virtual void MouseUp(int32_t x, int32_t y) { (void)x, (void)y; }
+    virtual void MouseMove(int32_t x, int32_t y) { (void)x, (void)y; }
+    virtual void MouseEnter() {}
+    virtual void MouseExit() {}
+    // Whole steps; positive deltaY scrolls down, positive deltaX right.
+    virtual bool MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
+        (void)x, (void)y, (void)deltaX, (void)deltaY;
+        return false;
+    }
+    // Typed text, or one of the control characters: backspace 8, forward
+    // delete 127, Return 13, keypad Enter 3, Tab 9, Escape 27, arrows left,
+    // right, up, down 28 to 31, Home 1, End 4. With Command held a letter is
+    // given as the letter. False lets the window have the key.
+    virtual bool KeyDown(const std::string& key) { (void)key; return false; }
+    virtual void GotFocus() {}
+    virtual void LostFocus() {}
+
+    static constexpr int kDragRepeatMs = 50;
+
+    // Runs Open now when it has not run yet.
+    void open();
+    // Runs Close now when it has not run since Open.
+    void close();
+    bool isOpen() const;
+
+    // Asks for a paint of the control (the background is never erased: the
+    // program paints every pixel).
+    void Refresh(bool eraseBackground = true);
+    void RefreshRect(int32_t x, int32_t y, int32_t w, int32_t h, bool eraseBackground = true);
+
+    int32_t Width() const;
+    int32_t Height() const;
+    // Position in the window.
+    int32_t Left() const;
+    int32_t Top() const;
+    // Resizes the control (its window's layout may size it again).
+    void setSize(int32_t width, int32_t height);
+
+    // The graphics of the screen picture, at the control's current size;
+    // drawing there reaches the screen at the next paint, which is asked for.
+    // Null while the control has no area.
+    GraphicsRef Graphics();
+
+    void SetFocus();
+    bool hasFocus() const;
+    MouseCursorRef MouseCursor() const;
+    void setMouseCursor(const MouseCursorRef& cursor);
+    // The window the control lies in; null for a control of its own.
+    Window* window() const;
+    // The mouse position now, in control pixels.
+    int32_t MouseX() const;
+    int32_t MouseY() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace plat

@@ -1,0 +1,56 @@
+#pragma once
+// How program code runs inside the framework's one event loop.
+//
+// Every platform event that calls into the program (a canvas event, a timer
+// action, a window event) runs inside a HandlerScope. While one runs, a
+// nested event loop (a modal box, a long loop's yield) may deliver further
+// events; the platform then keeps them from re-entering the program:
+//   - timer actions are skipped (a repeating timer simply fires next period);
+//   - canvas input (mouse, keys, wheel) is dropped;
+//   - a canvas paint shows the last finished picture without calling Paint;
+//   - focus changes are delivered once no handler runs any more.
+// So paints, input and ticks never overlap.
+#include <exception>
+#include <functional>
+
+namespace plat {
+
+// Number of program handlers running (nested ones included).
+int handlerDepth();
+
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
+// Runs fn as the handler of a platform event: inside a HandlerScope, with
+// any exception handed to the unhandled-exception handler instead of
+// crossing the framework's event loop.
+void runHandler(const std::function<void()>& fn);
+
+// The application's unhandled-exception handler; without one the exception
+// is written to the standard error stream.
+void setUnhandledExceptionHandler(std::function<void(std::exception_ptr)> handler);
+void reportUnhandledException(std::exception_ptr e);
+
+// Runs fn from the event loop once no handler is running.
+void whenHandlersDone(std::function<void()> fn);
+
+// The yield of long loops. Cheap: it does real work at most every
+// kYieldIntervalMs; then it processes painting and timers, never user input.
+// Escape or Command-. typed meanwhile sets the "user cancelled" flag.
+constexpr int kYieldIntervalMs = 50;
+void yieldToEventLoop();
+bool userCancelled();
+void clearUserCancel();
+
+// The framework's automatic busy cursor: shown while a long loop yields,
+// unless switched off. The calls nest.
+void DisableAutoWaitCursor();
+void EnableAutoWaitCursor();
+bool autoWaitCursorEnabled();
+
+}  // namespace plat

@@ -1,0 +1,13 @@
+#pragma once
+// The framework's picture reader: a picture file of any format Qt reads
+// (PNG, JPEG, GIF, BMP, ... ; TIFF with Qt's image-format plug-ins).
+#include "platform/FolderItem.h"
+#include "platform/GraphicsFwd.h"
+
+namespace plat {
+
+// A 32-bit picture of the file; an alpha channel becomes its mask. Null for a
+// file that cannot be read or decoded, or a picture past Picture's limits.
+PictureRef OpenPictureFile(const FolderItem& file);
+
+}  // namespace plat

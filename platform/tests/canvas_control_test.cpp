@@ -1,0 +1,144 @@
+// The canvas control's event delivery: taken and refused presses, key
+// strings, wheel steps, and what a running handler keeps out.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/EventLoop.h"
+
+namespace {
+
+class RecordingCanvas : public plat::Canvas {
+public:
+    std::vector<std::string> log;
+    bool takePress = true;
+    int paints = 0;
+    bool MouseDown(int32_t x, int32_t y) override {
+        log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+        return takePress;
+    }
+    void MouseDrag(int32_t x, int32_t y) override { log.push_back("drag " + std::to_string(x) + "," + std::to_string(y)); }
+    void MouseUp(int32_t x, int32_t y) override { log.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
+    void MouseMove(int32_t x, int32_t y) override { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+    bool MouseWheel(int32_t, int32_t, int32_t dx, int32_t dy) override {
+        log.push_back("wheel " + std::to_string(dx) + "," + std::to_string(dy));
+        return true;
+    }
+    bool KeyDown(const std::string& key) override {
+        std::string shown;
+        for (unsigned char ch : key) shown += ch < 32 || ch == 127 ? "#" + std::to_string(int(ch)) : std::string(1, char(ch));
+        log.push_back("key " + shown);
+        return true;
+    }
+    void Paint(const plat::GraphicsRef&) override { ++paints; }
+};
+
+class CanvasControlEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        canvas.setSize(123, 77);
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->width() == 123 && w->height() == 77) widget = w;
+        ASSERT_NE(widget, nullptr);
+    }
+    void mouse(QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+        QPointF at(x, y);
+        QMouseEvent e(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
+    void key(int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, code, mods, text);
+        QApplication::sendEvent(widget, &e);
+    }
+
+    RecordingCanvas canvas;
+    QWidget* widget = nullptr;
+};
+
+TEST_F(CanvasControlEvents, ATakenPressGetsItsDragsAndRelease) {
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 12, 11, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 13, 11, Qt::NoButton);
+    mouse(QEvent::MouseMove, 20, 20, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "drag 12,11", "up 13,11", "move 20,20"}));
+}
+
+TEST_F(CanvasControlEvents, ARefusedPressGetsNoDragsAndNoRelease) {
+    canvas.takePress = false;
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 12, 11, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 13, 11, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10"}));
+}
+
+TEST_F(CanvasControlEvents, KeyStrings) {
+    key(Qt::Key_A, "a");
+    key(Qt::Key_A, "\x01", Qt::ControlModifier);
+    key(Qt::Key_Left, "");
+    key(Qt::Key_Down, "");
+    key(Qt::Key_Backspace, "\x08");
+    key(Qt::Key_Delete, "\x7F");
+    key(Qt::Key_Return, "\r");
+    key(Qt::Key_Enter, "\r");
+    key(Qt::Key_Tab, "\t");
+    key(Qt::Key_Escape, "\x1B");
+    key(Qt::Key_PageDown, "");  // not a key of the program
+    key(Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"key a", "key a", "key #28", "key #31", "key #8", "key #127",
+                                                    "key #13", "key #3", "key #9", "key #27",
+                                                    "key \xC3\xA9"}));
+}
+
+TEST_F(CanvasControlEvents, WheelStepsArePositiveDownward) {
+    auto wheel = [&](int dx, int dy) {
+        QWheelEvent e(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(dx, dy), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &e);
+    };
+    wheel(0, -120);  // towards the user
+    wheel(0, 60);    // half a notch: nothing yet
+    wheel(0, 60);
+    wheel(120, 0);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"wheel 0,1", "wheel 0,-1", "wheel -1,0"}));
+}
+
+TEST_F(CanvasControlEvents, NothingReachesTheProgramWhileAHandlerRuns) {
+    widget->show();
+    QApplication::processEvents();
+    int paints = canvas.paints;
+    {
+        plat::HandlerScope running;  // as inside a modal box
+        mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 10, 10, Qt::NoButton);
+        mouse(QEvent::MouseMove, 11, 11, Qt::NoButton);
+        key(Qt::Key_A, "a");
+        widget->repaint();
+        EXPECT_TRUE(canvas.log.empty());
+        EXPECT_EQ(canvas.paints, paints);
+    }
+    widget->repaint();
+    EXPECT_EQ(canvas.paints, paints + 1);
+}
+
+TEST_F(CanvasControlEvents, APressTakenBeforeAModalBoxLosesItsReleaseInIt) {
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    {
+        plat::HandlerScope running;
+        mouse(QEvent::MouseMove, 12, 12, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 12, 12, Qt::NoButton);
+    }
+    mouse(QEvent::MouseMove, 14, 14, Qt::LeftButton);  // no press in progress any more
+    mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "down 30,30"}));
+}
+
+}  // namespace

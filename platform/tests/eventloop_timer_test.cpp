@@ -1,0 +1,144 @@
+// Timers and the event-loop guard that keeps handlers from overlapping.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/Canvas.h"
+#include "platform/EventLoop.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
+#include "platform/testing/TestSupport.h"
+
+namespace {
+
+TEST(Timer, SingleFiresOnceThenTurnsOff) {
+    plat::Timer t;
+    int fired = 0;
+    t.onAction([&] { ++fired; });
+    t.setPeriod(5);
+    t.setMode(plat::Timer::ModeSingle);
+    t.setEnabled(true);
+    plat::testing::runEventLoopFor(80);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(t.Mode(), plat::Timer::ModeOff);
+    EXPECT_FALSE(t.isArmed());
+}
+
+TEST(Timer, RepeatsUntilDisabled) {
+    plat::Timer t;
+    int fired = 0;
+    t.onAction([&] {
+        if (++fired == 3) t.setEnabled(false);
+    });
+    t.setPeriod(5);
+    t.setMode(plat::Timer::ModeMultiple);
+    t.setEnabled(true);
+    plat::testing::runEventLoopFor(120);
+    EXPECT_EQ(fired, 3);
+}
+
+TEST(Timer, ActionsWaitWhileAHandlerRuns) {
+    plat::Timer single, repeating;
+    int s = 0, r = 0;
+    single.onAction([&] { ++s; });
+    repeating.onAction([&] { ++r; });
+    for (plat::Timer* t : {&single, &repeating}) t->setPeriod(5);
+    single.setMode(plat::Timer::ModeSingle);
+    repeating.setMode(plat::Timer::ModeMultiple);
+    single.setEnabled(true);
+    repeating.setEnabled(true);
+    {
+        plat::HandlerScope running;
+        plat::testing::runEventLoopFor(60);
+        EXPECT_EQ(s + r, 0);
+    }
+    plat::testing::runEventLoopFor(60);
+    EXPECT_EQ(s, 1);  // the skipped single action came later
+    EXPECT_GT(r, 0);
+}
+
+TEST(EventLoop, ExceptionsOfHandlersGoToTheUnhandledHandler) {
+    std::string seen;
+    plat::setUnhandledExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            seen = x.what();
+        }
+    });
+    plat::Timer t;
+    t.onAction([] { throw std::runtime_error("boom"); });
+    t.setPeriod(5);
+    t.setMode(plat::Timer::ModeSingle);
+    t.setEnabled(true);
+    plat::testing::runEventLoopFor(50);
+    plat::setUnhandledExceptionHandler(nullptr);
+    EXPECT_EQ(seen, "boom");
+    EXPECT_EQ(plat::handlerDepth(), 0);
+}
+
+TEST(EventLoop, DeferredWorkRunsOnceNoHandlerRuns) {
+    int ran = 0;
+    {
+        plat::HandlerScope running;
+        plat::whenHandlersDone([&] { ++ran; });
+        plat::testing::runEventLoopFor(20);
+        EXPECT_EQ(ran, 0);
+    }
+    plat::testing::runEventLoopFor(20);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(EventLoop, YieldIsThrottledAndRunsNoTimerAction) {
+    plat::Timer t;
+    int fired = 0;
+    t.onAction([&] { ++fired; });
+    t.setPeriod(1);
+    t.setMode(plat::Timer::ModeMultiple);
+    t.setEnabled(true);
+    for (int i = 0; i < 1000; ++i) plat::yieldToEventLoop();
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(plat::userCancelled());
+    EXPECT_EQ(plat::handlerDepth(), 0);
+}
+
+TEST(EventLoop, BusyCursorSwitchNests) {
+    EXPECT_TRUE(plat::autoWaitCursorEnabled());
+    plat::DisableAutoWaitCursor();
+    plat::DisableAutoWaitCursor();
+    plat::EnableAutoWaitCursor();
+    EXPECT_FALSE(plat::autoWaitCursorEnabled());
+    plat::EnableAutoWaitCursor();
+    EXPECT_TRUE(plat::autoWaitCursorEnabled());
+}
+
+class CountingCanvas : public plat::Canvas {
+public:
+    int opens = 0, closes = 0;
+    void Open() override { ++opens; }
+    void Close() override { ++closes; }
+};
+
+TEST(CanvasControl, OpensAndClosesOnceAndDrawsOnItsScreenPicture) {
+    CountingCanvas c;
+    c.open();
+    c.open();
+    EXPECT_EQ(c.opens, 1);
+    c.setSize(0, 0);
+    EXPECT_EQ(c.Graphics(), nullptr);  // no area
+    c.setSize(40, 30);
+    auto g = c.Graphics();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Width(), 40);
+    g->setForeColor(plat::Color(1, 2, 3));
+    g->FillRect(0, 0, 40, 30);
+    EXPECT_EQ(c.Graphics()->Pixel(39, 29), plat::Color(1, 2, 3));
+    c.setSize(60, 30);
+    EXPECT_EQ(c.Graphics()->Width(), 60);
+    c.close();
+    c.close();
+    EXPECT_EQ(c.closes, 1);
+}
+
+}  // namespace

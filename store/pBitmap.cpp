@@ -1,0 +1,140 @@
+#include "store/pBitmap.h"
+
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "store/pFields.h"
+
+std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder = [](plat::Picture& p) {
+    return p.encodePNG();
+};
+
+std::string pBitmap::serializeDUMP() {
+    if (!pic) return "<OUPS: pBitmap.pic = NIL>";
+    return "<" + plat::Str(pic->Depth()) + " bits,HasMask=" + (hasMask ? "True" : "False") + "," +
+           plat::Str(pic->Width()) + "x" + plat::Str(pic->Height()) + (saveAsPng ? " PNG!" : "") + ">";
+}
+
+void pBitmap::serializeWRITE(ddDepot*, ddStream& stream) {
+    if (!pic) {
+        pFields::writeByte(stream, kNone);
+        return;
+    }
+    if (saveAsPng) {
+        std::vector<uint8_t> png = pngEncoder ? pngEncoder(*pic) : std::vector<uint8_t>{};
+        if (!png.empty()) {
+            pFields::writeByte(stream, hasMask ? kPNGMask : kPNG);
+            stream.writeInt32(int32_t(png.size()));
+            stream.writeBytes(png.data(), png.size());
+            return;
+        }
+        trace::put("<error> picture2string (PNGu.getData)");
+        trace::put("pBitmap.write() PNG encoding failed, picture written as raw pixels " + plat::Str(pic->Width()) +
+                   "," + plat::Str(pic->Height()));
+    }
+    writeRaw(stream);
+}
+
+void pBitmap::writeRaw(ddStream& stream) {
+    const int32_t w = pic->Width(), h = pic->Height();
+    pFields::writeByte(stream, hasMask ? kRawMask : kRaw);
+    stream.writeInt32(w);
+    stream.writeInt32(h);
+    plat::GraphicsRef g = pic->Graphics();
+    std::vector<uint8_t> column(size_t(h) * 3);
+    for (int32_t x = 0; x < w; ++x) {
+        for (int32_t y = 0; y < h; ++y) {
+            plat::Color c = g->Pixel(x, y);
+            column[size_t(y) * 3] = c.r;
+            column[size_t(y) * 3 + 1] = c.g;
+            column[size_t(y) * 3 + 2] = c.b;
+        }
+        stream.writeBytes(column.data(), column.size());
+    }
+    if (!hasMask) return;
+    // A picture that cannot carry a mask writes an opaque one.
+    plat::PictureRef mask = pic->Mask();
+    plat::GraphicsRef mg = mask ? mask->Graphics() : nullptr;
+    column.assign(size_t(h), 0);
+    for (int32_t x = 0; x < w; ++x) {
+        if (mg)
+            for (int32_t y = 0; y < h; ++y) column[size_t(y)] = mg->Pixel(x, y).r;
+        stream.writeBytes(column.data(), column.size());
+    }
+}
+
+void pBitmap::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
+    ddStream& s = pFields::bodyStream(stream, "picture");
+    uint8_t kind = pFields::readByte(s);
+    switch (kind) {
+        case kNone:
+            hasMask = false;
+            pic = nullptr;
+            return;
+        case kPNG:
+        case kPNGMask: {
+            int32_t n = s.readInt32();
+            if (length >= 0 && int64_t(n) > int64_t(length) - 5)
+                throw ddStreamError("damaged picture: " + plat::Str(n) + " PNG bytes in a body of " + plat::Str(length));
+            std::string bytes = pFields::readBytes(s, n);
+            hasMask = kind == kPNGMask;
+            saveAsPng = true;
+            pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+            // Without the mask flag the picture is taken opaque, as the PNG's colours.
+            if (pic && !hasMask && pic->hasMask()) pic = mathAndGraphics::duplicatePictureNoMask(pic);
+            return;
+        }
+        case kRaw:
+        case kRawMask: readRaw(kind, length, s); return;
+        default: return;
+    }
+}
+
+void pBitmap::readRaw(uint8_t kind, int32_t length, ddStream& s) {
+    const int32_t w = s.readInt32();
+    const int32_t h = s.readInt32();
+    const bool masked = kind == kRawMask;
+    auto refuse = [&] {
+        trace::put("pBitmap.read() <ERROR> newPicture() w,h = " + plat::Str(w) + "," + plat::Str(h));
+        hasMask = false;
+        pic = nullptr;
+    };
+    if (w <= 0 || h <= 0 || w > plat::Picture::kMaxSide || h > plat::Picture::kMaxSide ||
+        int64_t(w) * h > plat::Picture::kMaxPixels) {
+        refuse();
+        return;
+    }
+    const int64_t need = int64_t(w) * h * (masked ? 4 : 3);
+    if ((length >= 0 && need > int64_t(length) - 9) || need > s.bytesLeft())
+        throw ddStreamError("damaged picture: " + plat::Str(w) + " x " + plat::Str(h) + " pixels do not fit the body");
+    hasMask = masked;
+    pic = nullptr;
+    plat::PictureRef p = plat::Picture::NewPicture(w, h, masked ? 32 : 24);
+    if (!p) {
+        refuse();
+        return;
+    }
+    plat::GraphicsRef g = p->Graphics();
+    for (int32_t x = 0; x < w; ++x) {
+        std::string column = pFields::readBytes(s, int64_t(h) * 3);
+        for (int32_t y = 0; y < h; ++y) {
+            const auto* c = reinterpret_cast<const uint8_t*>(column.data()) + size_t(y) * 3;
+            g->setPixel(x, y, plat::Color(c[0], c[1], c[2]));
+        }
+    }
+    if (masked) {
+        plat::PictureRef mask = p->Mask();
+        plat::GraphicsRef mg = mask ? mask->Graphics() : nullptr;
+        for (int32_t x = 0; x < w; ++x) {
+            std::string column = pFields::readBytes(s, h);
+            if (!mg) continue;
+            for (int32_t y = 0; y < h; ++y) {
+                uint8_t grey = uint8_t(column[size_t(y)]);
+                mg->setPixel(x, y, plat::Color(grey, grey, grey));
+            }
+        }
+    }
+    pic = p;
+}

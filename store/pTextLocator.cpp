@@ -1,0 +1,32 @@
+#include "store/pTextLocator.h"
+
+#include "platform/Strings.h"
+#include "store/pFields.h"
+
+std::string pTextLocator::toStr() const {
+    return "CHLOC:[    " + plat::Str(ch) + "    ] " + (inactive ? "True" : "False") + " " +
+           (peekTxStyle ? peekTxStyle->toStr() : std::string("PEEK=NIL"));
+}
+
+void pTextLocator::serializeWRITE(ddDepot*, ddStream& stream) {
+    stream.writeInt32(ch);
+    stream.writeInt32(pgiNo);
+    stream.writeInt32(wrapLine);
+    pFields::writeDouble(stream, h);
+    pFields::writeDouble(stream, x);
+    pFields::writeDouble(stream, y);
+    pFields::writeBool(stream, inactive);
+}
+
+void pTextLocator::serializeREAD(ddDepot*, int32_t, ddStream* stream) {
+    ddStream& s = pFields::bodyStream(stream, "caret position");
+    if (s.bytesLeft() < 37) throw ddStreamError("damaged caret position: body too short");
+    ch = s.readInt32();
+    pgiNo = s.readInt32();
+    wrapLine = s.readInt32();
+    h = pFields::readDouble(s);
+    x = pFields::readDouble(s);
+    y = pFields::readDouble(s);
+    inactive = pFields::readBool(s);
+    pleaseRefresh = 1;
+}

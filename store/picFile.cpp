@@ -1,0 +1,50 @@
+#include "store/picFile.h"
+
+#include <vector>
+
+#include "foundation/mathAndGraphics.h"
+#include "platform/BinaryStream.h"
+#include "platform/Picture.h"
+#include "platform/PictureFiles.h"
+#include "store/fileMessages.h"
+#include "store/fileTypeNames.h"
+
+namespace {
+
+// A PNG file as an opaque picture; none (after telling the user) when the
+// file cannot be opened, none when it does not decode.
+plat::PictureRef openPNG(plat::FolderItem& file) {
+    auto s = plat::FileBinaryStream::openRead(file);
+    if (!s) {
+        fileMessages::readError(file);
+        return nullptr;
+    }
+    std::string bytes = s->Read(s->Length());
+    s->Close();
+    plat::PictureRef p = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    if (p && p->hasMask()) p = mathAndGraphics::duplicatePictureNoMask(p);
+    return p;
+}
+
+}  // namespace
+
+picFile::picFile(const plat::FolderItem& folder, const std::string& fileName) : fItem(folder.Child(fileName)) {
+    if (!fItem->Exists()) tryAndFailed = true;
+}
+
+plat::PictureRef picFile::picture() {
+    if (tryAndFailed) return nullptr;
+    if (pic) return pic;
+    if (!fItem || !fItem->Exists()) {
+        tryAndFailed = true;
+        return nullptr;
+    }
+    pic = fileTypeNames::typeOf(*fItem) == "image/png" ? openPNG(*fItem) : plat::OpenPictureFile(*fItem);
+    if (!pic) tryAndFailed = true;
+    return pic;
+}
+
+void picFile::tryAgain() {
+    pic = nullptr;
+    tryAndFailed = false;
+}

@@ -1,0 +1,35 @@
+#include "store/storeValues.h"
+
+#include <memory>
+
+#include "store/ddFIleUtils.h"
+#include "store/pBitmap.h"
+#include "store/pClassID.h"
+#include "store/pColor.h"
+#include "store/pGContext.h"
+#include "store/pPlainString.h"
+#include "store/pPoint.h"
+#include "store/pShape.h"
+#include "store/pTextLocator.h"
+
+namespace storeValues {
+
+namespace {
+template <class T>
+void add() {
+    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return std::make_shared<T>(); });
+}
+}  // namespace
+
+void registerAll() {
+    add<pPoint>();
+    add<pGContext>();
+    add<pClassID>();
+    add<pPlainString>();
+    add<pShape>();
+    add<pBitmap>();
+    add<pColor>();
+    add<pTextLocator>();
+}
+
+}  // namespace storeValues

@@ -1,0 +1,98 @@
+#include "store/utf8textfile.h"
+
+#include "foundation/trace.h"
+#include "platform/BinaryStream.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialogs.h"
+#include "platform/MacRoman.h"
+#include "platform/Strings.h"
+#include "store/fileMessages.h"
+#include "store/fileTypeNames.h"
+
+bool utf8textfile::exists() const { return file && file->Exists(); }
+
+void utf8textfile::read(bool withLength) {
+    if (!exists()) return;
+    std::string type = fileTypeNames::typeOf(*file);
+    if (type == "u8") readData(withLength);
+    else if (type == "text") readFromTextFile(file);
+}
+
+void utf8textfile::readData(bool withLength) {
+    plat::require(file ? &*file : nullptr);
+    auto s = plat::FileBinaryStream::openRead(*file);
+    if (!s) {
+        fileMessages::readError(*file);
+        return;
+    }
+    int64_t count = withLength ? s->ReadInt32() : s->Length();
+    if (count < 0 || count > s->BytesLeft()) {
+        trace::put("utf8textfile.readData: length " + plat::Str(count) + " past the end of " + file->Name());
+        s->Close();
+        return;
+    }
+    std::string bytes = count ? s->Read(count) : std::string();
+    bool failed = s->readError;
+    s->Close();
+    if (failed) {
+        fileMessages::readError(*file);
+        return;
+    }
+    data = std::move(bytes);
+}
+
+void utf8textfile::writeData() {
+    plat::require(file ? &*file : nullptr);
+    auto s = file->Exists() ? plat::FileBinaryStream::openReadWrite(*file) : plat::FileBinaryStream::create(*file);
+    if (!s) {
+        fileMessages::writeError(*file);
+        return;
+    }
+    s->Write(data);
+    s->setLength(s->Position());
+    s->Close();
+    if (s->writeError) fileMessages::writeError(*file);
+}
+
+// The Mac creator and type codes the original stamped here have no
+// equivalent on this system.
+void utf8textfile::write() {
+    if (file) writeData();
+}
+
+void utf8textfile::readFromTextFile(const std::optional<plat::FolderItem>& f) {
+    std::optional<plat::FolderItem> chosen = f;
+    if (!chosen) {
+        plat::FileDialogRequest ask;
+        ask.filters.push_back({"text", {"txt"}});
+        chosen = plat::ShowFileDialog(ask);
+        if (!chosen) return;
+    }
+    plat::FolderItem source = *chosen;
+    if (!source.Exists()) return;
+    auto s = plat::FileBinaryStream::openRead(source);
+    if (!s) {
+        fileMessages::readError(source, "UTF8-101");
+        return;
+    }
+    std::string bytes = s->Read(s->Length());
+    bool failed = s->readError;
+    s->Close();
+    if (failed) {
+        fileMessages::readError(source, "UTF8-101");
+        return;
+    }
+    data = plat::MacRomanToUtf8(bytes);
+    linkTo(source.Parent().Child(withoutExtension(source.Name()) + ".utf8"));
+}
+
+void utf8textfile::readFromTextFile(const std::string& fileName) {
+    plat::FolderItem f = plat::FolderItem::applicationFolder().Child(fileName);
+    if (f.Exists()) readFromTextFile(std::optional<plat::FolderItem>(f));
+}
+
+std::string utf8textfile::withoutExtension(const std::string& name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return name;
+    return name.substr(0, dot);
+}
