@@ -277,15 +277,18 @@ bool paragCalculator::phaz11_mustWeChop() {
         int32_t at = 1;
         double w;
         int32_t lon;
+        if (!referenceMeasuring) useStyleOf(*r);
+        auto measure = [&](const std::string& text) {
+            return referenceMeasuring ? gHelp->stringWidth(text) : spanWidth(text);
+        };
         if (first && firstChop > 1) {
             at = firstChop;
             const std::string seg = plat::Mid(r->tData, firstChop);
             lon = plat::Len(seg);
-            w = referenceMeasuring ? gHelp->stringWidth(seg) : (useStyleOf(*r), spanWidth(seg));
+            w = measure(seg);
         } else {
             lon = r->length();
-            w = referenceMeasuring ? gHelp->stringWidth(r->tData) : (useStyleOf(*r), spanWidth(r->tData));
-            r->lastW = w;
+            w = r->lastW = measure(r->tData);
         }
         first = false;
         pushTry(iSeg, at, lon, w, r->lastA, r->lastH);
