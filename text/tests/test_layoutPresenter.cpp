@@ -220,3 +220,18 @@ TEST(LaidOutText, DumpSegments) {
                                                  "1   SEG:0  at:7  lon:5", "  WARP AT:0", "  WARP AT:1",
                                                  "--------------------", ""}));
 }
+
+TEST(LaidOutText, LongLoopsYield) {
+    FakeMeasuring fm;
+    static int yields;
+    yields = 0;
+    textUtils::backgroundYield = [] { ++yields; };
+    std::vector<std::string> paras(400, "one two three four five six");
+    textPresenterRef t = layPlain(paras, 60);
+    const int afterLayout = yields;
+    EXPECT_GT(afterLayout, 400 / textUtils::kYieldEvery);
+    auto g = std::make_shared<RecordingSurface>();
+    t->draw(g, 0, 0, 0);
+    EXPECT_GT(yields, afterLayout);
+    textUtils::backgroundYield = nullptr;
+}
