@@ -82,6 +82,15 @@ void openAcrobatPDF(const std::string& fileName);
 // empty at the start of every run.
 extern std::string LastPrintSettingsText;
 
+// ---- Screenshots.
+// Saves the picture as "Screen NNNN.PNG" (the first free number from
+// ui::snapshots up to 999) in the application's write folder and says so in a
+// box, or, with toClipboard, hands a copy to clipboardPictureHook. No free
+// name: the error beep, nothing saved.
+void takeSnapShot(const plat::PictureRef& picture, bool toClipboard);
+// Set by the clipboard layer at start-up.
+extern std::function<bool(const plat::PictureRef&)> clipboardPictureHook;
+
 // ---- File names.
 // "T_" + yyyymmddhhmmss of now + the extension ("." put in front when missing).
 std::string inventTemporaryFileName(const std::string& extension);
