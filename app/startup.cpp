@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include "app/wiring.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/Application.h"
+#include "platform/FolderItem.h"
 #include "platform/Window.h"
+#include "product/globDrelTexts.h"
 
 namespace juxStartup {
 
@@ -13,6 +16,17 @@ int run(int argc, char** argv) {
     app.whenStarted([&window] {
         trace::openTraceFile();
         mathAndGraphics::initMath();
+        wireServices();
+        std::string why;
+        if (!loadTexts(&why)) {
+            // Without its texts the program would show keys to a child: say
+            // which file is wrong and stop.
+            trace::msgReadError(plat::FolderItem::applicationFolder().Child("textTable.tsv"),
+                                globDrel::theApplicationLanguage, why);
+            plat::Application::quit();
+            return;
+        }
+        window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
     });
     int rc = app.exec();

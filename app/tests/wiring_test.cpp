@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "app/wiring.h"
+#include "canvas/uiHooks.h"
+#include "product/globDrelTexts.h"
+#include "store/ddFIleUtils.h"
+#include "store/ddUtils.h"
+#include "store/fileUtils.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+TEST(Wiring, EveryLowerLayerHookIsSet) {
+    juxStartup::wireServices();
+    EXPECT_NE(textUtils::backgroundYield, nullptr);
+    EXPECT_NE(textUtils::userCancelled, nullptr);
+    EXPECT_FALSE(textUtils::userCancelled());
+    EXPECT_TRUE(bool(ddUtils::yieldHook));
+    EXPECT_TRUE(bool(fileUtils::textHook));
+    EXPECT_TRUE(bool(uiHooks::takeSnapShot));
+    ASSERT_NE(uiHooks::fingerCursor, nullptr);
+    EXPECT_NE(uiHooks::fingerCursor(), nullptr);
+    ASSERT_NE(textUtils::PRIVbGraphics, nullptr);
+    EXPECT_GT(textUtils::PRIVbGraphics->stringWidth("Hello"), 0);  // measures on a real picture
+    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);      // the stored values are registered
+}
+
+TEST(Wiring, TextsLoadFromBesideTheApplication) {
+    std::string why;
+    ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+    EXPECT_FALSE(globDrel::theApplicationName.empty());
+    EXPECT_NE(globDrel::MU("appName"), "appName");
+    // The file messages of the store speak the application's language.
+    juxStartup::wireServices();
+    EXPECT_EQ(fileUtils::MU("appName"), globDrel::MU("appName"));
+}
+
+}  // namespace

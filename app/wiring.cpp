@@ -1,0 +1,57 @@
+#include "app/wiring.h"
+
+#include "canvas/ui.h"
+#include "canvas/uiHooks.h"
+#include "foundation/bGraphics.h"
+#include "platform/EventLoop.h"
+#include "platform/MouseCursor.h"
+#include "platform/Picture.h"
+#include "product/Edition.h"
+#include "product/globDrelTexts.h"
+#include "store/ddUtils.h"
+#include "store/fileMessages.h"
+#include "store/fileUtils.h"
+#include "store/storeValues.h"
+#include "text/model/textUtils.h"
+
+namespace juxStartup {
+
+void wireServices() {
+    // Long loops yield through the platform, which never delivers user input
+    // meanwhile, and stop when the writer cancels.
+    textUtils::backgroundYield = [] { plat::yieldToEventLoop(); };
+    textUtils::userCancelled = [] { return plat::userCancelled(); };
+    ddUtils::yieldHook = [] { plat::yieldToEventLoop(); };
+    ddUtils::progressTotalHook = [](double total) { ui::theProgressToReach = total; };
+    ddUtils::progressRunHook = [](int32_t count) { ui::progressRun(count); };
+
+    // Visible texts and the language of the file messages.
+    fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
+    fileUtils::languageHook = [] { return int(globDrel::theApplicationLanguage); };
+    fileMessages::language = [] { return globDrel::theApplicationLanguage; };
+
+    // Cursors and screenshots of the canvas.
+    uiHooks::arrowCursor = [] { return plat::MouseCursor::standard(plat::MouseCursor::Shape::Arrow); };
+    uiHooks::fingerCursor = [] { return plat::MouseCursor::pointingFinger(); };
+    uiHooks::handCursor = [] { return plat::MouseCursor::openHand(); };
+    uiHooks::draggingCursor = [] { return plat::MouseCursor::draggingHand(); };
+    uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
+        fileUtils::takeSnapShot(picture, flag != 0);
+    };
+
+    storeValues::registerAll();
+
+    // The text layer measures on one small picture of its own.
+    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+    if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
+    textUtils::PRIVbGraphics->use(measuring, nullptr);
+}
+
+bool loadTexts(std::string* whyNot) {
+    globDrel::theApplicationLanguage = globDrel::editionLanguage() == 0 ? 0 : 1;
+    if (!globDrel::initGlobDrelTranslationDictionary(whyNot)) return false;
+    globDrel::theApplicationName = globDrel::MU("appName");
+    return true;
+}
+
+}  // namespace juxStartup
