@@ -6,8 +6,14 @@
 #include "canvas/menus/menuPopup.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "platform/Clock.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
+
+namespace {
+// The canvas's microsecond clock (tests replace it).
+double now() { return uiEvent::clock ? uiEvent::clock() : plat::Microseconds(); }
+}  // namespace
 
 bool menuPopup::mouseDown(const uiEventRef& ev) {
     plat::require(ev);
@@ -15,7 +21,7 @@ bool menuPopup::mouseDown(const uiEventRef& ev) {
         ex = ey = 0;
         cx = ev->mousex;
         cy = ev->mousey;
-        delai = uiEvent::clock() + kStillHoldMicroseconds;
+        delai = now() + kStillHoldMicroseconds;
         firstDown = false;
         hasDragEnough = false;
         canClickAgain = true;
@@ -51,7 +57,7 @@ void menuPopup::mouseDrag(const uiEventRef&, const uiEventRef& current) {
 
 void menuPopup::mouseUp(const uiEventRef&, const uiEventRef& current) {
     plat::require(current);
-    if (canClickAgain && !hasDragEnough && delai < uiEvent::clock()) {
+    if (canClickAgain && !hasDragEnough && delai < now()) {
         // The opening press was held still too long: nothing is chosen.
         canClickAgain = false;
         currentSelected = nullptr;
@@ -128,13 +134,15 @@ void menuPopup::moveBy(const uiEventRef& ev, int32_t d, bool vertical) {
 void menuPopup::hide(const uiEventRef& ev) {
     plat::require(ev);
     menuPopupTriggableRef owner = waitingForMe.lock();
-    // Forgotten before the call: the owner may open this popup again from it.
+    // Forgotten, and the redraw asked for, before the owner is told: the
+    // owner may open this popup again, and its own redraw request (an
+    // anchor asks for three) is not to be cut down by this one.
     waitingForMe.reset();
+    if (ev->stage) mustRedraw(ev, 0);
     const menuPopupRef me = self();
     if (owner) owner->popupSelect(ev, me, currentSelected);
     else if (ev->stage && ev->stage->thePopup.get() == this)
         ev->stage->showPopup(nullptr);  // no owner left to take the popup off the canvas
-    if (ev->stage) mustRedraw(ev, 0);
 }
 
 namespace popSystem {
