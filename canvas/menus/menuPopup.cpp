@@ -28,7 +28,6 @@ menuPopup::menuPopup(int32_t columnCount, bool) {
 menuPopupRef menuPopup::make(int32_t columnCount, bool flag) {
     auto p = std::make_shared<menuPopup>(columnCount, flag);
     p->shield = btnFantom::make(p, 1);
-    p->waitingForMe.reset();
     return p;
 }
 
@@ -104,8 +103,8 @@ void menuPopup::show(const uiEventRef& ev, const bPointRef& point) {
 
 void menuPopup::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
     plat::require(view);
-    const plat::GraphicsRef& fg = finder ? finder->graphics() : plat::GraphicsRef();
-    if (fg) {
+    const plat::GraphicsRef fg = finder ? finder->graphics() : nullptr;
+    if (fg && shield) {
         fg->setForeColor(shield->CLKID->c);
         fg->FillRect(0, 0, fg->Width(), fg->Height());
         fg->setForeColor(CLKID->c);
