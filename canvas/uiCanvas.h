@@ -10,6 +10,7 @@
 // (pleaseRedraw), which the next frame ticks serve.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "canvas/uiEvent.h"
 #include "canvas/uiInterfaces.h"
@@ -72,6 +73,39 @@ public:
     void Close() override;
     void Open() override;
     void Paint(const plat::GraphicsRef& g) override;
+    bool MouseDown(int32_t x, int32_t y) override;
+    void MouseDrag(int32_t x, int32_t y) override;
+    void MouseUp(int32_t x, int32_t y) override;
+    void MouseMove(int32_t x, int32_t y) override;
+    void MouseEnter() override;
+    void MouseExit() override;
+    bool MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) override;
+    bool KeyDown(const std::string& key) override;
+    void GotFocus() override;
+    void LostFocus() override;
+
+    // Input routing. A press goes to the event's target (the sprite under
+    // the mouse, or the document's tool); only without a target is it
+    // offered to the popup, the dialog, the interface and the document
+    // layer. True: the press was taken.
+    virtual bool mouseDownInternal(int32_t x, int32_t y);
+    virtual void mouseDragInternal(int32_t x, int32_t y);
+    virtual void mouseUpInternal(int32_t x, int32_t y);
+    // Sends leave, enter or move for where the move event now is.
+    virtual void mouseLeaveAndEnter();
+    // Offered to the popup, the dialog, the focused editor, the interface
+    // and the document layer until one takes it; always true.
+    virtual bool keyDownInternal(const std::string& key);
+    virtual bool mouseWheelInternal(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
+
+    // Changes the focused editor: the old one loses the focus, the new one
+    // (may be nil) keeps it only when its focusGetting accepts.
+    virtual void activateEditor(const uiEventRef& ev, const focusABLERef& editor);
+    // The control's cursor, only with the focus; nil stands for the arrow.
+    virtual void cursor(const plat::MouseCursorRef& c);
+    virtual void takeKeyboardFocus();
+    // Shows the window, then takes the keyboard focus.
+    virtual void bringIntoFocus();
 
     // Re-makes both pictures when the control's size has changed.
     virtual void checkWindowResize();

@@ -3,6 +3,10 @@
 namespace uiHooks {
 
 std::function<plat::MouseCursorRef()> arrowCursor;
+std::function<plat::MouseCursorRef()> fingerCursor;
+std::function<plat::MouseCursorRef()> handCursor;
+std::function<plat::MouseCursorRef()> draggingCursor;
+std::function<void()> obscureCursor;
 std::function<void()> getSystemClipboard;
 std::function<void(const plat::PictureRef&, int32_t)> takeSnapShot;
 std::function<bBitmapRef(const std::string&)> getAppBmp;
@@ -10,6 +14,12 @@ std::function<void(int32_t, const std::string&)> profilerStart;
 std::function<void(int32_t)> profilerStop;
 
 plat::MouseCursorRef callArrowCursor() { return arrowCursor ? arrowCursor() : nullptr; }
+plat::MouseCursorRef callFingerCursor() { return fingerCursor ? fingerCursor() : nullptr; }
+plat::MouseCursorRef callHandCursor() { return handCursor ? handCursor() : nullptr; }
+plat::MouseCursorRef callDraggingCursor() { return draggingCursor ? draggingCursor() : nullptr; }
+void callObscureCursor() {
+    if (obscureCursor) obscureCursor();
+}
 void callGetSystemClipboard() {
     if (getSystemClipboard) getSystemClipboard();
 }

@@ -16,6 +16,13 @@ namespace uiHooks {
 
 // The arrow cursor of the application's cursors (nil until they are loaded).
 extern std::function<plat::MouseCursorRef()> arrowCursor;
+// The pointing finger (over buttons and scroll bars), the open hand (over a
+// scroll bar's thumb) and the dragging hand (while the thumb is dragged).
+extern std::function<plat::MouseCursorRef()> fingerCursor;
+extern std::function<plat::MouseCursorRef()> handCursor;
+extern std::function<plat::MouseCursorRef()> draggingCursor;
+// Called when the focused editor took a key or a wheel turn.
+extern std::function<void()> obscureCursor;
 // The internal clipboard takes over the system clipboard's content, unless
 // the application put it there; called when a canvas gets the focus.
 extern std::function<void()> getSystemClipboard;
@@ -30,6 +37,10 @@ extern std::function<void(int32_t)> profilerStop;
 
 // The same calls, doing nothing when the hook is unset.
 plat::MouseCursorRef callArrowCursor();
+plat::MouseCursorRef callFingerCursor();
+plat::MouseCursorRef callHandCursor();
+plat::MouseCursorRef callDraggingCursor();
+void callObscureCursor();
 void callGetSystemClipboard();
 void callTakeSnapShot(const plat::PictureRef& picture, int32_t flag);
 bBitmapRef callGetAppBmp(const std::string& name);

@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,6 +31,7 @@ Qt::CursorShape qtShape(MouseCursor::Shape s) {
     case MouseCursor::Shape::IBeam: return Qt::IBeamCursor;
     case MouseCursor::Shape::Cross: return Qt::CrossCursor;
     case MouseCursor::Shape::Wait: return Qt::WaitCursor;
+    case MouseCursor::Shape::Picture: break;
     }
     return Qt::ArrowCursor;
 }
@@ -56,6 +59,8 @@ std::string keyString(const QKeyEvent* k) {
         if (k->modifiers() & Qt::ShiftModifier) c = char(c - 'a' + 'A');
         return std::string(1, c);
     }
+    // Page Up and Page Down, and every other key without text, are not keys
+    // of the program (the classic chr 12 for Page Down would type a page break).
     QString text = k->text();
     if (text.isEmpty()) return {};
     for (QChar ch : text)
@@ -76,6 +81,8 @@ struct Canvas::Impl {
     bool opened = false;
     bool inPaint = false;
     bool pressTaken = false;
+    bool releasePending = false;    // a release seen while a handler ran, not yet delivered
+    QPoint pendingReleaseAt;
     QPoint lastDrag;
     QTimer dragRepeat;
     int wheelX = 0, wheelY = 0;     // eighths of a degree not yet given as steps
@@ -84,6 +91,7 @@ struct Canvas::Impl {
 
     void ensureScreen();
     void syncFocus();
+    void deliverPendingRelease();
 };
 
 class CanvasWidget : public QWidget {
@@ -93,12 +101,25 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
+        // Composed text (dead keys, compose sequences, input methods) comes
+        // as input-method events.
+        setAttribute(Qt::WA_InputMethodEnabled);
     }
 
     Canvas::Impl* d;
 
 protected:
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the canvas
+
+    bool event(QEvent* e) override {
+        // Never claim a key before the shortcuts: the menu shortcuts keep
+        // working while the canvas has the focus.
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->ignore();
+            return false;
+        }
+        return QWidget::event(e);
+    }
 
     void paintEvent(QPaintEvent*) override {
         d->owner->open();
@@ -119,11 +140,20 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* e) override {
-        if (handlerDepth() > 0 || d->pressTaken) return;
+        if (handlerDepth() > 0) return;
+        // Another button while a taken press is held: part of that press.
+        if (d->pressTaken && (e->buttons() & ~e->button())) return;
+        QPointer<CanvasWidget> self = this;
+        d->deliverPendingRelease();
+        if (!self || !d) return;
+        // A press whose release never reached the control: forget it; the
+        // program ends it itself.
+        d->pressTaken = false;
+        d->dragRepeat.stop();
         QPoint at = e->position().toPoint();
         bool taken = false;
         runHandler([&] { taken = d->owner->MouseDown(at.x(), at.y()); });
-        if (!taken || !d->widget) return;
+        if (!taken || !self || !d) return;
         d->pressTaken = true;
         d->lastDrag = at;
         d->dragRepeat.start(Canvas::kDragRepeatMs);
@@ -146,8 +176,18 @@ protected:
         if (!d->pressTaken || e->buttons() != Qt::NoButton) return;
         d->pressTaken = false;
         d->dragRepeat.stop();
-        if (handlerDepth() > 0) return;  // the program learns of it at its next press
         QPoint at = e->position().toPoint();
+        if (handlerDepth() > 0) {
+            // Delivered where it happened once the running handler is done
+            // (or just before the next press, whichever comes first).
+            d->releasePending = true;
+            d->pendingReleaseAt = at;
+            QPointer<CanvasWidget> w = this;
+            whenHandlersDone([w] {
+                if (w && w->d) w->d->deliverPendingRelease();
+            });
+            return;
+        }
         runHandler([&] { d->owner->MouseUp(at.x(), at.y()); });
     }
 
@@ -173,6 +213,35 @@ protected:
         e->setAccepted(taken);
     }
 
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const QString text = e->commitString();
+        e->accept();
+        if (handlerDepth() > 0 || text.isEmpty()) return;
+        for (QChar ch : text)
+            if (ch.unicode() < 32 || ch.unicode() == 127) return;
+        const std::string key = text.toStdString();
+        runHandler([&] { d->owner->KeyDown(key); });
+    }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override {
+        switch (q) {
+        case Qt::ImEnabled: return true;
+        case Qt::ImCursorRectangle: {
+            // The input method's window opens beside the mouse.
+            QPoint m = mapFromGlobal(QCursor::pos());
+            return QRect(m.x(), m.y(), 1, 16);
+        }
+        case Qt::ImSurroundingText:
+        case Qt::ImCurrentSelection:
+        case Qt::ImTextBeforeCursor:
+        case Qt::ImTextAfterCursor: return QString();
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition: return 0;
+        case Qt::ImHints: return int(Qt::ImhNone);
+        default: return QWidget::inputMethodQuery(q);
+        }
+    }
+
     void keyPressEvent(QKeyEvent* e) override {
         if (handlerDepth() > 0) return;
         std::string key = keyString(e);
@@ -188,6 +257,13 @@ protected:
     void focusInEvent(QFocusEvent*) override { d->syncFocus(); }
     void focusOutEvent(QFocusEvent*) override { d->syncFocus(); }
 };
+
+void Canvas::Impl::deliverPendingRelease() {
+    if (!releasePending || handlerDepth() > 0) return;
+    releasePending = false;
+    const QPoint at = pendingReleaseAt;
+    runHandler([this, at] { owner->MouseUp(at.x(), at.y()); });
+}
 
 void Canvas::Impl::ensureScreen() {
     if (!widget) return;
@@ -298,11 +374,16 @@ MouseCursorRef Canvas::MouseCursor() const { return d_->cursor; }
 void Canvas::setMouseCursor(const MouseCursorRef& cursor) {
     d_->cursor = cursor;
     if (!d_->widget) return;
-    if (cursor) d_->widget->setCursor(QCursor(qtShape(cursor->shape())));
-    else d_->widget->unsetCursor();
+    if (cursor && cursor->picture()) {
+        const auto* img = static_cast<const QImage*>(cursor->picture()->nativeImage());
+        d_->widget->setCursor(QCursor(QPixmap::fromImage(*img), cursor->hotX(), cursor->hotY()));
+    } else if (cursor) {
+        d_->widget->setCursor(QCursor(qtShape(cursor->shape())));
+    } else d_->widget->unsetCursor();
 }
 
 Window* Canvas::window() const { return d_->window; }
+void* Canvas::nativeHandle() const { return d_->widget.data(); }
 
 int32_t Canvas::MouseX() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).x() : 0; }
 int32_t Canvas::MouseY() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).y() : 0; }

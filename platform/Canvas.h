@@ -33,6 +33,9 @@ public:
     virtual void Paint(const GraphicsRef& g) { (void)g; }
     // True takes the press: only then come its drags and its release. While
     // the button is held the drags repeat every kDragRepeatMs, moving or not.
+    // A release that falls while another handler runs comes, at the place
+    // where it happened, once no handler runs (before any later press); a
+    // release the control never saw is not sent (the next press comes alone).
     virtual bool MouseDown(int32_t x, int32_t y) { (void)x, (void)y; return false; }
     virtual void MouseDrag(int32_t x, int32_t y) { (void)x, (void)y; }
     virtual void MouseUp(int32_t x, int32_t y) { (void)x, (void)y; }
@@ -47,7 +50,10 @@ public:
     // Typed text, or one of the control characters: backspace 8, forward
     // delete 127, Return 13, keypad Enter 3, Tab 9, Escape 27, arrows left,
     // right, up, down 28 to 31, Home 1, End 4. With Command held a letter is
-    // given as the letter. False lets the window have the key.
+    // given as the letter. Text composed with dead keys or an input method
+    // comes as typed ("é"). Page Up, Page Down and keys without text are not
+    // sent. False lets the window have the key; a menu shortcut never reaches
+    // the control.
     virtual bool KeyDown(const std::string& key) { (void)key; return false; }
     virtual void GotFocus() {}
     virtual void LostFocus() {}
@@ -84,6 +90,8 @@ public:
     void setMouseCursor(const MouseCursorRef& cursor);
     // The window the control lies in; null for a control of its own.
     Window* window() const;
+    // The framework's widget, for the other platform classes and test support only.
+    void* nativeHandle() const;
     // The mouse position now, in control pixels.
     int32_t MouseX() const;
     int32_t MouseY() const;

@@ -1,6 +1,11 @@
 #pragma once
-// A mouse cursor: one of the system's standard shapes.
+// A mouse cursor: one of the system's standard shapes, or a picture of our
+// own with its hot spot (the pixel that points). The three hand cursors of
+// the application (pointing finger, open hand, dragging hand) are drawn here.
+#include <cstdint>
 #include <memory>
+
+#include "platform/GraphicsFwd.h"
 
 namespace plat {
 
@@ -9,14 +14,30 @@ using MouseCursorRef = std::shared_ptr<MouseCursor>;
 
 class MouseCursor {
 public:
-    enum class Shape { Arrow, PointingHand, OpenHand, ClosedHand, IBeam, Cross, Wait };
+    enum class Shape { Arrow, PointingHand, OpenHand, ClosedHand, IBeam, Cross, Wait, Picture };
     explicit MouseCursor(Shape shape) : shape_(shape) {}
-    // The same object for a shape at every call.
+    // A cursor from a picture: its mask gives the transparent pixels. The hot
+    // spot is clamped into the picture. A null picture raises NilObjectException.
+    MouseCursor(const PictureRef& picture, int32_t hotX, int32_t hotY);
+    // The same object for a shape at every call (Picture gives the arrow).
     static MouseCursorRef standard(Shape shape);
+
+    // Our own hand cursors, 16 by 16, black outline on white; the same
+    // object at every call.
+    static MouseCursorRef pointingFinger();
+    static MouseCursorRef openHand();
+    static MouseCursorRef draggingHand();
+
     Shape shape() const { return shape_; }
+    // The picture of a picture cursor; null for a standard shape.
+    const PictureRef& picture() const { return picture_; }
+    int32_t hotX() const { return hotX_; }
+    int32_t hotY() const { return hotY_; }
 
 private:
     Shape shape_;
+    PictureRef picture_;
+    int32_t hotX_ = 0, hotY_ = 0;
 };
 
 }  // namespace plat

@@ -83,10 +83,21 @@ std::string ScratchAppFolder::read(const std::string& name) const {
 
 }  // namespace plat::testing
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace plat::testing {
+void commitInputMethodText(Canvas& canvas, const std::string& text) {
+    auto* w = static_cast<QWidget*>(canvas.nativeHandle());
+    if (!w) return;
+    QInputMethodEvent e;
+    e.setCommitString(QString::fromStdString(text));
+    QCoreApplication::sendEvent(w, &e);
+}
+
 void runEventLoopFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 
@@ -23,6 +24,11 @@ void answerNextFileDialogs(std::vector<std::optional<FolderItem>> answers);
 
 // Runs the event loop for that long (timers fire, paints happen).
 void runEventLoopFor(int milliseconds);
+
+// Text committed by the input method (a dead key and its letter, a compose
+// sequence, an input-method window) to the canvas control, as the platform
+// delivers it.
+void commitInputMethodText(Canvas& canvas, const std::string& text);
 
 // A fresh empty folder, removed when the object goes; while it lives it is
 // the application's folder.

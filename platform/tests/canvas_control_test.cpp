@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -13,6 +14,10 @@
 
 #include "platform/Canvas.h"
 #include "platform/EventLoop.h"
+#include "platform/Graphics.h"
+#include "platform/MouseCursor.h"
+#include "platform/Picture.h"
+#include "platform/testing/TestSupport.h"
 
 namespace {
 
@@ -91,7 +96,9 @@ TEST_F(CanvasControlEvents, KeyStrings) {
     key(Qt::Key_Enter, "\r");
     key(Qt::Key_Tab, "\t");
     key(Qt::Key_Escape, "\x1B");
-    key(Qt::Key_PageDown, "");  // not a key of the program
+    key(Qt::Key_PageDown, "");  // not a key of the program (chr 12 would be a page break)
+    key(Qt::Key_PageDown, "\x0C");
+    key(Qt::Key_PageUp, "");
     key(Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"));
     EXPECT_EQ(canvas.log, (std::vector<std::string>{"key a", "key a", "key #28", "key #31", "key #8", "key #127",
                                                     "key #13", "key #3", "key #9", "key #27",
@@ -129,7 +136,7 @@ TEST_F(CanvasControlEvents, NothingReachesTheProgramWhileAHandlerRuns) {
     EXPECT_EQ(canvas.paints, paints + 1);
 }
 
-TEST_F(CanvasControlEvents, APressTakenBeforeAModalBoxLosesItsReleaseInIt) {
+TEST_F(CanvasControlEvents, AReleaseDuringAModalBoxComesAfterItWhereItHappened) {
     mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
     {
         plat::HandlerScope running;
@@ -137,8 +144,74 @@ TEST_F(CanvasControlEvents, APressTakenBeforeAModalBoxLosesItsReleaseInIt) {
         mouse(QEvent::MouseButtonRelease, 12, 12, Qt::NoButton);
     }
     mouse(QEvent::MouseMove, 14, 14, Qt::LeftButton);  // no press in progress any more
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10"}));
+    QApplication::processEvents();
     mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);
-    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "down 30,30"}));
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 12,12", "down 30,30"}));
+}
+
+TEST_F(CanvasControlEvents, AModalReleaseStillPendingIsDeliveredBeforeTheNextPress) {
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    {
+        plat::HandlerScope running;
+        mouse(QEvent::MouseButtonRelease, 12, 12, Qt::NoButton);
+    }
+    mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 12,12", "down 30,30"}));
+}
+
+TEST_F(CanvasControlEvents, APressWhoseReleaseWasNeverSeenLetsTheNextPressThrough) {
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);  // the release went elsewhere
+    mouse(QEvent::MouseButtonRelease, 31, 30, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "down 30,30", "up 31,30"}));
+}
+
+TEST_F(CanvasControlEvents, InputMethodTextArrivesAsTyped) {
+    plat::testing::commitInputMethodText(canvas, "\xC3\xA9");        // dead key ´ then e
+    plat::testing::commitInputMethodText(canvas, "\xC5\x93\xC3\xA7");  // a compose window's "œç"
+    plat::testing::commitInputMethodText(canvas, "");                // pre-edit only: nothing
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"key \xC3\xA9", "key \xC5\x93\xC3\xA7"}));
+    EXPECT_TRUE(widget->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(widget->inputMethodQuery(Qt::ImEnabled).toBool());
+}
+
+TEST_F(CanvasControlEvents, ShortcutsAreNeverClaimedByTheCanvas) {
+    for (auto mods : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::NoModifier)}) {
+        QKeyEvent e(QEvent::ShortcutOverride, Qt::Key_S, mods, mods ? QString() : QString("s"));
+        e.ignore();
+        QApplication::sendEvent(widget, &e);
+        EXPECT_FALSE(e.isAccepted());
+    }
+    EXPECT_TRUE(canvas.log.empty());
+}
+
+TEST(MouseCursors, OurHandCursorsArePicturesWithTransparentCorners) {
+    for (const auto& c : {plat::MouseCursor::pointingFinger(), plat::MouseCursor::openHand(),
+                          plat::MouseCursor::draggingHand()}) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->shape(), plat::MouseCursor::Shape::Picture);
+        ASSERT_NE(c->picture(), nullptr);
+        EXPECT_EQ(c->picture()->Width(), 16);
+        ASSERT_TRUE(c->picture()->hasMask());
+        EXPECT_EQ(c->picture()->Mask()->Graphics()->Pixel(0, 0), plat::Color(255, 255, 255));
+    }
+    EXPECT_EQ(plat::MouseCursor::pointingFinger(), plat::MouseCursor::pointingFinger());
+    EXPECT_EQ(plat::MouseCursor::pointingFinger()->hotX(), 5);
+    EXPECT_EQ(plat::MouseCursor::pointingFinger()->hotY(), 0);
+    // The finger's tip is black, its inside white.
+    auto g = plat::MouseCursor::pointingFinger()->picture()->Graphics();
+    EXPECT_EQ(g->Pixel(5, 0), plat::Color(0, 0, 0));
+    EXPECT_EQ(g->Pixel(5, 2), plat::Color(255, 255, 255));
+}
+
+TEST_F(CanvasControlEvents, APictureCursorBecomesTheWidgetsCursor) {
+    canvas.setMouseCursor(plat::MouseCursor::openHand());
+    EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(widget->cursor().hotSpot(), QPoint(8, 8));
+    canvas.setMouseCursor(plat::MouseCursor::standard(plat::MouseCursor::Shape::Arrow));
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "canvas/scrollMetrics.h"
+
+#include <algorithm>
+
+#include "platform/Numbers.h"
+
+void scrollMetrics::worldChanged(double ws, double wd, double vs, double vd) {
+    wStart = ws;
+    wDim = wd;
+    vStart = vs;
+    vDim = vd;
+    recalc();
+}
+
+void scrollMetrics::scrollerChanged(int32_t trackLength) {
+    sDim = trackLength;
+    recalc();
+}
+
+void scrollMetrics::recalc() {
+    if (wDim == 0) return;
+    const double lo = vStart < wStart ? vStart : wStart;
+    const double hi = std::max(wStart + wDim, vStart + vDim);
+    if (!(hi > lo)) return;  // no range to show (a negative extent)
+    factor = sDim / (hi - lo);
+    tStart = plat::RoundInt((vStart - lo) * factor);
+    tDim = plat::RoundInt(vDim * factor);
+}
+
+double scrollMetrics::moveThumbBy(int32_t pixels) {
+    if (factor == 0) return vStart;
+    int64_t t = int64_t(tStart) + pixels;
+    t = std::min<int64_t>(t, int64_t(sDim) - tDim);
+    t = std::max<int64_t>(t, 0);
+    if (t != tStart) {
+        vStart += double(t - tStart) / factor;
+        recalc();
+    }
+    return vStart;
+}
