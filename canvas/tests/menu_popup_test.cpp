@@ -157,6 +157,10 @@ TEST_F(MenuTest, ShieldPressClosesWithNothingAndIsNotTaken) {
 
 TEST_F(MenuTest, ReleaseAwayFromEveryItemChoosesNothing) {
     fillThree();
+    auto section = menuPopupSection::make();
+    section->y = anchor->renduY;
+    anchor->items->add(section);
+    anchor->renduY += menuPopupSection::kHeight;
     auto inactive = anchor->addSimple("Off", 9);
     inactive->inactif = true;
     ASSERT_TRUE(open(100, 100));
@@ -164,10 +168,13 @@ TEST_F(MenuTest, ReleaseAwayFromEveryItemChoosesNothing) {
     const auto& ob = anchor->menu->outBounds;
     const int itemX = int(b->x() + 20);
     const int inactiveY = int(b->y() + inactive->bounds->y() + 3);
-    // The shield, the top margin, the bottom margin, an inactive item (the
-    // popup itself lies under it).
-    const std::pair<int, int> places[] = {{350, 250}, {itemX, int(ob->y() + 1)},
-                                          {itemX, int(ob->y() + ob->h() - 2)}, {itemX, inactiveY}};
+    // The shield, the top margin, the bottom margin, the separator and an
+    // inactive item (the popup itself lies under both).
+    const std::pair<int, int> places[] = {{350, 250},
+                                          {itemX, int(ob->y() + 1)},
+                                          {itemX, int(ob->y() + ob->h() - 2)},
+                                          {itemX, int(b->y() + section->y + 4)},
+                                          {itemX, inactiveY}};
     for (auto [x, y] : places) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
         ASSERT_TRUE(open(100, 100));

@@ -21,6 +21,17 @@ public:
     int presses = 0;
 };
 
+// An editor holding the focus that would take every key.
+class GreedyEditor : public focusABLE {
+public:
+    bool focusGetting(const uiEventRef&) override { return true; }
+    void focusLoosing(const uiEventRef&) override {}
+    bool keyDown(const uiEventRef&, const std::string& key) override { return keys.push_back(key), true; }
+    void nextBlinking(const uiEventRef&, bool) override {}
+    bool mouseWheel(const uiEventRef&, int32_t, int32_t) override { return false; }
+    std::vector<std::string> keys;
+};
+
 class MenuRouting : public MenuTest {
 protected:
     void SetUp() override {
@@ -115,6 +126,9 @@ TEST_F(MenuRouting, StillHoldClosesWithNothingChosen) {
 
 TEST_F(MenuRouting, ClickOutsideOnlyClosesAndKeysAreSwallowed) {
     below->takesKeys = true;
+    auto editor = std::make_shared<GreedyEditor>();
+    canvas->activateEditor(move, editor);
+    ASSERT_EQ(canvas->theEditor, editor);
     ASSERT_TRUE(down(30, 30));
     up(30, 30);
     ASSERT_TRUE(isOpen());
@@ -127,8 +141,9 @@ TEST_F(MenuRouting, ClickOutsideOnlyClosesAndKeysAreSwallowed) {
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(below->presses, 0);
     for (const auto& line : log) EXPECT_NE(line.rfind("key", 0), 0u) << line;
+    EXPECT_TRUE(editor->keys.empty());
     EXPECT_TRUE(canvas->KeyDown("b"));
-    EXPECT_EQ(log.back(), "key below b");
+    EXPECT_EQ(editor->keys, std::vector<std::string>{"b"});
     // Once closed, the sprite below takes presses again.
     EXPECT_EQ(canvas->locateInFinder(300, 230), below);
 }
