@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/trace.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/ddIndiRef.h"
@@ -97,9 +98,17 @@ std::vector<int32_t> ddDepot::candidatesOfObject(const ddID& object) const {
 
 // ---- Records
 
+bool ddDepot::refusedWhileBusy(const char* what) const {
+    if (busy_ == Busy::No) return false;
+    trace::put(std::string("ddDepot.") + what + ": refused, the store is being " +
+               (busy_ == Busy::Writing ? "saved" : "read"));
+    return true;
+}
+
 int32_t ddDepot::directAdd(const ddIDRef& object, const ddIDRef& property, const plat::Variant& value) {
     plat::require(object, "ddDepot.directAdd: no object identifier");
     plat::require(property, "ddDepot.directAdd: no property identifier");
+    if (refusedWhileBusy("directAdd")) return kRefused;
     if (!object->belongsTo(this) || !property->belongsTo(this)) return kRefused;
     if (nextNO_ == std::numeric_limits<int32_t>::max()) return kRefused;
     ++nextNO_;
@@ -112,6 +121,7 @@ bool ddDepot::directUpdate(int32_t index, const ddIDRef& object, const ddIDRef& 
     if (object && !object->belongsTo(this)) return false;
     if (property && !property->belongsTo(this)) return false;
     if (index < 1 || index > lastIndex()) return false;
+    if (refusedWhileBusy("directUpdate")) return false;
     size_t i = size_t(index);
     if (object) {
         unindexObject(index, obj_[i]);
@@ -128,6 +138,7 @@ bool ddDepot::directUpdate(int32_t index, const ddIDRef& object, const ddIDRef& 
 
 void ddDepot::setV(int32_t index, const plat::Variant& value) {
     if (index < 1 || index > lastIndex()) return;
+    if (refusedWhileBusy("setV")) return;
     size_t i = size_t(index);
     vlu_[i] = value;
     chg_[i] = ddUtils::markChg();
@@ -136,6 +147,7 @@ void ddDepot::setV(int32_t index, const plat::Variant& value) {
 
 bool ddDepot::directDelete(int32_t index) {
     if (index < 1 || index > lastIndex()) return false;
+    if (refusedWhileBusy("directDelete")) return false;
     size_t i = size_t(index);
     if (no_[i] != kDeletedNo) forgetNumber(index, no_[i]);
     unindexObject(index, obj_[i]);
@@ -152,6 +164,22 @@ bool ddDepot::directDelete(int32_t index) {
 }
 
 void ddDepot::directEmptyAll() {
+    if (refusedWhileBusy("directEmptyAll")) return;
+    emptyAll();
+}
+
+void ddDepot::reserveRecords(size_t n) {
+    n += no_.size();
+    no_.reserve(n);
+    obj_.reserve(n);
+    prp_.reserve(n);
+    vlu_.reserve(n);
+    typ_.reserve(n);
+    chg_.reserve(n);
+    dead_.reserve(n);
+}
+
+void ddDepot::emptyAll() {
     no_.clear();
     obj_.clear();
     prp_.clear();
@@ -210,6 +238,7 @@ ddIDRef ddDepot::asID(const plat::Variant& value) {
     std::string name = nameOf(value);
     std::string key = nameKey(name);
     if (const ddIDRef* found = nm2id_.find(key)) return *found;
+    if (busy_ == Busy::Reading) throw plat::IOException("ddDepot.asID: the store is being read");
     if (nextID_ == std::numeric_limits<int32_t>::max())
         throw plat::OutOfBoundsException("ddDepot.asID: no identifier number left");
     ++nextID_;
@@ -221,6 +250,7 @@ ddIDRef ddDepot::asID(const plat::Variant& value) {
 
 ddIDRef ddDepot::asIDsystem(const plat::Variant& value) {
     auto takeNumber = [this] {
+        if (busy_ == Busy::Reading) throw plat::IOException("ddDepot.asIDsystem: the store is being read");
         if (nextSYSID_ == std::numeric_limits<int32_t>::min())
             throw plat::OutOfBoundsException("ddDepot.asIDsystem: no identifier number left");
         return --nextSYSID_;
@@ -243,6 +273,7 @@ ddIDRef ddDepot::asIDsystem(const plat::Variant& value) {
 
 bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
     plat::require(id, "ddDepot.directChangeID: no identifier");
+    if (refusedWhileBusy("directChangeID")) return false;
     if (!id->belongsTo(this) || id->no() < 0 || !id2nm_.contains(id->no())) return false;
     nm2id_.remove(nameKey(id->nm()));
     std::string key = nameKey(newName);

@@ -24,6 +24,9 @@
 #include "store/ddID.h"
 #include "store/ddIDTable.h"
 
+class BinaryFile;
+using BinaryFileRef = std::shared_ptr<BinaryFile>;
+
 class ddRef;
 using ddRefRef = std::shared_ptr<ddRef>;
 
@@ -64,7 +67,7 @@ public:
     // Sets the dead flag only: no change mark, nothing else of the record changes.
     // Result sets withdraw their records with it. Ignored outside the records.
     void setDead(int32_t index, bool dead) {
-        if (index >= 1 && isIndex(index)) dead_[size_t(index)] = dead;
+        if (index >= 1 && isIndex(index) && !refusedWhileBusy("setDead")) dead_[size_t(index)] = dead;
     }
 
     // Appends a record (object, property, value) with the next record number
@@ -139,6 +142,24 @@ public:
     size_t nameCount() const { return nm2id_.size(); }
     size_t numberCount() const { return id2nm_.size(); }
 
+    // ---- Store file (ddDepotFile.cpp). Both take a file open for writing
+    // (reading), run the whole write (read), close the file and answer its
+    // count of writes (reads). A write that fails, or a file that is damaged,
+    // marks the file failed (BinaryFile::failed): a damaged file leaves the
+    // store empty, never half read. The file is required.
+    int32_t fileWriteBin(const BinaryFileRef& file);
+    int32_t fileReadBin(const BinaryFileRef& file);
+    // The identifier for an entry of a file's identifier table, or nil.
+    ddIDRef fileReadUniqID(int32_t number, const std::string& name);
+    // The identifier for the object or property number of a record read, or nil.
+    ddIDRef fileReadColumnReference(int32_t number);
+    // True while the store is being written to or read from its file. The
+    // loops yield to the event loop; meanwhile every edit (adding, updating,
+    // setting, deleting, marking dead, emptying, renaming) is refused with a
+    // trace line, a second write or read is refused, and while reading, making
+    // an identifier throws IOException.
+    bool isBusy() const { return busy_ != Busy::No; }
+
     // ---- Trace dumps.
     void dump() const;
     void dumpLine(int32_t index) const;
@@ -162,6 +183,14 @@ private:
     // The name table's key of a stored name: its Unicode case folding.
     static std::string nameKey(const std::string& storedName);
 
+    enum class Busy { No, Writing, Reading };
+    // True (with a trace line) when an edit must be refused because the file is being written or read.
+    bool refusedWhileBusy(const char* what) const;
+    // Empties everything (also while reading, which is the one caller then).
+    void emptyAll();
+    // Room for n more records (the reader's estimate from the file's size).
+    void reserveRecords(size_t n);
+
     ddIDTable<std::string> nm2id_;  // case-folded stored name -> identifier
     ddIDTable<int32_t> id2nm_;      // number -> identifier
 
@@ -177,6 +206,7 @@ private:
     int32_t nextNO_ = 0;
     int32_t nextSYSID_ = 0;
     int32_t lastCHANGED_ = 0;
+    Busy busy_ = Busy::No;
 
     // While every record's number is its index (a store filled in memory),
     // a number is looked up directly; otherwise through noToIndex_: record

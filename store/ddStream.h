@@ -35,9 +35,10 @@ public:
     int64_t bytesLeft() const;
     bool atEnd() const { return bytesLeft() <= 0; }
 
-    void writeInt32(int32_t v);
+    // Virtual so that a buffered stream can take its fast path.
+    virtual void writeInt32(int32_t v);
     // Throws ddStreamError when fewer than four bytes are left.
-    int32_t readInt32();
+    virtual int32_t readInt32();
 };
 
 class ddMemoryStream;

@@ -5,6 +5,9 @@
 namespace ddUtils {
 
 int32_t ddChangeMark = 0;
+std::function<void()> yieldHook;
+std::function<void(double total)> progressTotalHook;
+std::function<void(int32_t count)> progressRunHook;
 
 int32_t markChg() {
     if (ddChangeMark < std::numeric_limits<int32_t>::max()) ++ddChangeMark;

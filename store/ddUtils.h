@@ -2,6 +2,7 @@
 // The one change counter shared by every store of every document, so that the
 // change marks of different stores compare.
 #include <cstdint>
+#include <functional>
 
 namespace ddUtils {
 
@@ -11,5 +12,14 @@ extern int32_t ddChangeMark;
 // Adds 1 to the counter and returns the new value. Never fails: at the top of
 // the range the counter stays where it is rather than wrapping to negative.
 int32_t markChg();
+
+// Hooks of the long store loops (reading and writing a store file), set at
+// start-up by the layers that own the event loop and the progress display;
+// none by default. The yield must process no user input; the store also
+// refuses edits while it is being read or written.
+extern std::function<void()> yieldHook;
+// The total against which the progress is reported, then a count of it.
+extern std::function<void(double total)> progressTotalHook;
+extern std::function<void(int32_t count)> progressRunHook;
 
 }  // namespace ddUtils

@@ -11,6 +11,16 @@ textStyleRef PRIVtextStyle;
 bool WANNATEXTTRACES = false;
 bool presenterWasChapter = false;
 bool (*userCancelled)() = nullptr;
+void (*backgroundYield)() = nullptr;
+int yieldCountdown = kYieldEvery;
+void (*profilerStart)(int32_t, const std::string&) = nullptr;
+void (*profilerWork)(int32_t, int32_t) = nullptr;
+void (*profilerStop)(int32_t) = nullptr;
+
+void yieldNow() {
+    yieldCountdown = kYieldEvery;
+    if (backgroundYield) backgroundYield();
+}
 
 bGraphicsRef bGraphicsHelper() {
     if (!PRIVbGraphics) PRIVbGraphics = bGraphics::make();

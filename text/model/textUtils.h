@@ -27,6 +27,24 @@ extern bool presenterWasChapter;
 // The user's cancel request, polled by the hit search of a run. Not set:
 // never cancelled. The application sets it at start-up.
 extern bool (*userCancelled)();
+// The platform's background-task yield, called by the long loops once per
+// paragraph, run, segment or line. Not set: no yield. The application sets
+// it at start-up. Calls are counted down so that a loop step costs one
+// decrement; the hook itself runs once every kYieldEvery calls.
+extern void (*backgroundYield)();
+constexpr int kYieldEvery = 64;
+extern int yieldCountdown;
+void yieldNow();
+inline void yield() {
+    if (--yieldCountdown <= 0) yieldNow();
+}
+// True when the user asked to stop (userCancelled set and answering true).
+inline bool cancelRequested() { return userCancelled && userCancelled(); }
+// The developer tools' profiler, for the layout pass. Not set: nothing is
+// timed. The developer tools set them at start-up.
+extern void (*profilerStart)(int32_t track, const std::string& name);
+extern void (*profilerWork)(int32_t track, int32_t units);
+extern void (*profilerStop)(int32_t track);
 
 // The shared measuring surface with its view transform removed (zoom 1):
 // a user that needs a zoom sets its transform after the call.

@@ -1,0 +1,208 @@
+// Laying out a long story: 100,000 words in 2,000 paragraphs at the
+// manuscript's column width, against Qt's own layout of the same plain text
+// (a QTextDocument laid out at the same width in the same font); then the
+// re-layout after typing one character in the middle, and mapping a point to
+// a character and back near the end. This benchmark times Qt as a peer, so
+// it includes Qt headers.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFont>
+#include <QGuiApplication>
+#include <QFontMetricsF>
+#include <QTextDocument>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/bGraphics.h"
+#include "platform/Fonts.h"
+#include "platform/Picture.h"
+#include "text/layout/textPresenter.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+constexpr double kWidth = 468;
+constexpr int kParagraphs = 2000;
+constexpr int kWordsPerParagraph = 50;
+
+// A deterministic story of 100,000 words drawn from a vocabulary of 6,000
+// made-up words of one to four syllables, common words far more often
+// than rare ones, with commas and a full stop per paragraph.
+std::string storyText() {
+    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "che"};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::vector<std::string> vocabulary;
+    for (int i = 0; i < 6000; ++i) {
+        std::string w;
+        const int n = 1 + int(next() % 4);
+        for (int k = 0; k < n; ++k) w += syllables[next() % 20];
+        vocabulary.push_back(w);
+    }
+    std::string s;
+    for (int p = 0; p < kParagraphs; ++p) {
+        if (p) s += "\r";
+        for (int w = 0; w < kWordsPerParagraph; ++w) {
+            const double u = double(next() % 1000000) / 1e6;
+            if (w) s += (next() % 12 == 0) ? ", " : " ";
+            s += vocabulary[size_t(u * u * u * 6000)];
+        }
+        s += ".";
+    }
+    return s;
+}
+
+// The platform's yield policy: real work at most every 50 ms, painting and
+// timers only.
+void yieldLikeThePlatform() {
+    using clock = std::chrono::steady_clock;
+    static clock::time_point last = clock::now();
+    const clock::time_point now = clock::now();
+    if (now - last < std::chrono::milliseconds(50)) return;
+    last = now;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void bindMeasuring() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    bGraphicsRef m = bGraphics::make();
+    m->use(plat::Picture::NewPicture(1, 1, 8), nullptr);
+    textUtils::PRIVbGraphics = m;
+    textUtils::backgroundYield = yieldLikeThePlatform;
+}
+
+textStyleRef storyStyle() {
+    textStyleRef s = textStyle::make();
+    s->tFont = "Verdana";
+    s->tSize = 12;
+    return s;
+}
+
+// The story's text, not laid out yet.
+textPresenterRef story() {
+    bindMeasuring();
+    static const std::string text = storyText();
+    textPresenterRef t = textPresenter::make();
+    t->defaultTextStyle = storyStyle();
+    t->chopInParags(text, paragStyle::make(), t->defaultTextStyle);
+    return t;
+}
+
+textPresenterRef laidOutStory() {
+    textPresenterRef t = story();
+    t->setWrapAndWidth(kWidth, true);
+    return t;
+}
+
+void BM_FullLayout(benchmark::State& state) {
+    textPresenterRef t;
+    for (auto _ : state) {
+        // A new text each time, laid out from nothing (making it is not timed).
+        state.PauseTiming();
+        t = story();
+        state.ResumeTiming();
+        t->setWrapAndWidth(kWidth, true);
+        benchmark::DoNotOptimize(t->height);
+    }
+    state.counters["height"] = t->height;
+    int lines = 0;
+    for (const paragObjRef& p : t->chops) lines += textPresenter::presenterOf(*p)->lineCount();
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FullLayoutQt(benchmark::State& state) {
+    bindMeasuring();
+    QString text = QString::fromStdString(storyText()).replace(QChar('\r'), QChar('\n'));
+    QFont font(QString::fromStdString(plat::resolveFontFamily("Verdana")));
+    font.setPixelSize(12);
+    double height = 0;
+    std::unique_ptr<QTextDocument> doc;
+    for (auto _ : state) {
+        // Making the document (and dropping the last one) is not timed.
+        state.PauseTiming();
+        doc = std::make_unique<QTextDocument>();
+        doc->setDocumentMargin(0);
+        doc->setDefaultFont(font);
+        doc->setTextWidth(kWidth);
+        doc->setPlainText(text);
+        state.ResumeTiming();
+        height = doc->documentLayout()->documentSize().height();
+        benchmark::DoNotOptimize(height);
+    }
+    state.counters["height"] = height;
+    state.counters["lines"] = doc ? doc->documentLayout()->documentSize().height() / QFontMetricsF(font).lineSpacing() : 0;
+}
+// The same without the yield to the event loop, to show what the yields cost.
+void BM_FullLayoutWithoutYields(benchmark::State& state) {
+    textPresenterRef t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t = story();
+        textUtils::backgroundYield = nullptr;
+        state.ResumeTiming();
+        t->setWrapAndWidth(kWidth, true);
+        benchmark::DoNotOptimize(t->height);
+    }
+    textUtils::backgroundYield = yieldLikeThePlatform;
+}
+BENCHMARK(BM_FullLayoutWithoutYields)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One keystroke in the middle: a character typed, then taken away again at
+// the next iteration; each edit lays out the touched paragraph only.
+void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
+    textPresenterRef t = laidOutStory();
+    const int middle = t->length() / 2;
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) t->paste(middle, 1, "", nullptr);
+        else t->paste(middle, 0, "x", nullptr);
+        typed = !typed;
+    }
+    benchmark::DoNotOptimize(t->height);
+}
+BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A click near the end of the story, then the caret of that character.
+void BM_PointToCharacterAndBackNearTheEnd(benchmark::State& state) {
+    textPresenterRef t = laidOutStory();
+    textLocatorRef hit = textLocator::make(), caret = textLocator::make();
+    const double y = t->height - 20;
+    for (auto _ : state) {
+        t->loc2char(200, y, hit);
+        t->char2Loc(hit->ch, caret);
+        benchmark::DoNotOptimize(caret->x);
+    }
+    state.counters["ch"] = hit->ch;
+}
+BENCHMARK(BM_PointToCharacterAndBackNearTheEnd)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "platform/TempFiles.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace plat {
+
+FolderItem uniqueSiblingFile(const FolderItem& target) {
+    static std::atomic<unsigned> counter{0};
+    FolderItem folder = target.Parent();
+    std::string base(1, '.');
+    base.append(target.Name()).append(1, '.').append(std::to_string(long(::getpid()))).append(1, '-');
+    for (;;) {
+        FolderItem candidate = folder.Child(base + std::to_string(++counter) + ".tmp");
+        if (!candidate.Exists()) return candidate;
+    }
+}
+
+bool replaceFile(const FolderItem& from, FolderItem& to) {
+    // The new file takes the old one's permissions.
+    std::error_code ec;
+    auto old = std::filesystem::status(to.path(), ec);
+    if (!ec && std::filesystem::exists(old)) std::filesystem::permissions(from.path(), old.permissions(), ec);
+    if (std::rename(from.path().c_str(), to.path().c_str()) != 0) {
+        to.setLastErrorCode(errno);
+        return false;
+    }
+    to.setLastErrorCode(0);
+    return true;
+}
+
+}  // namespace plat

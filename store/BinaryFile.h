@@ -1,0 +1,82 @@
+#pragma once
+// The open binary file under the store's reader and writer: counted reads and
+// writes of length-prefixed tokens and of 1-, 2- or 4-byte numbers, and a
+// close that cuts a rewritten file to what was written.
+//
+// A prefix or number kind is 1 (one byte, read unsigned), 2 (16 bits, read
+// signed) or anything else (32 bits). Every number is big-endian.
+//
+// Failures are kept rather than thrown: a token whose length does not fit its
+// prefix is not written and marks the file failed; a read that would run past
+// the end reads nothing and marks the file failed. The store file checks
+// failed() and refuses the whole read or write.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
+#include "store/ddFileStream.h"
+
+class BinaryFile;
+using BinaryFileRef = std::shared_ptr<BinaryFile>;
+
+class BinaryFile {
+public:
+    static constexpr int32_t kClosed = 0;
+    static constexpr int32_t kReading = 1;
+    static constexpr int32_t kWriting = 2;
+
+    BinaryFile() = default;
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+    static BinaryFileRef make() { return std::make_shared<BinaryFile>(); }
+
+    // Whether the stream is at its end; NilObjectException when closed.
+    bool EOF_();
+    // Opens the file for reading; on failure shows the read-error box and answers false.
+    bool openRead(const plat::FolderItem& file);
+    // Opens an existing file for reading and writing at its first byte, without
+    // cutting it, or creates it; on failure shows the write-error box and answers false.
+    bool openWrite(const plat::FolderItem& file);
+    // A stream opened elsewhere (memory, or a test's stream), in the given state.
+    void openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state);
+
+    // Only when open for reading (else ""): a length of the prefix kind, then
+    // that many bytes, as they are.
+    std::string readToken(int32_t prefixKind);
+    // Only when open for writing: the byte length in the prefix kind, then the bytes.
+    void writeToken(const std::string& text, int32_t prefixKind);
+    int32_t readNumber(int32_t kind);
+    void writeNumber(int32_t value, int32_t kind);
+    // Flushes, cuts a file open for writing at the position when it is
+    // shorter than the file, closes. Always leaves the file closed.
+    void close();
+
+    // The store file's view of the open stream (position, length, direct
+    // numbers and value bodies). NilObjectException when closed.
+    ddStream& stream();
+    // Whether anything went wrong since the file was opened (kept after close).
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    // Marks the file failed with a reason (the first reason is kept unless
+    // replace is set).
+    void fail(const std::string& reason, bool replace = false);
+
+    std::shared_ptr<plat::BinaryStream> bs;
+    int32_t opened = kClosed;
+    int32_t writes = 0;
+    int32_t reads = 0;
+    std::string fileType;
+
+    // Tests put a stream of their own between the file and the writer (to make
+    // a write fail after some bytes); none in the program.
+    static std::function<std::shared_ptr<plat::BinaryStream>(std::shared_ptr<plat::BinaryStream>)> streamFilter;
+
+private:
+    std::unique_ptr<ddFileStream> stream_;
+    std::string failure_;
+    plat::FolderItem file_;
+};

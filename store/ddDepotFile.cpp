@@ -1,0 +1,345 @@
+// The store file: header token, identifier table, then the live records, each
+// with its value in a frame (type code, then the value word: an identifier or
+// record number, or the byte length of the body that follows).
+//
+// Reading trusts nothing of the file: every count and length is checked
+// against the bytes left before anything is allocated, a value class reads
+// through a window that ends with its body, and a damaged file leaves the
+// store empty instead of half read.
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <string>
+#include <typeinfo>
+
+#include "foundation/trace.h"
+#include "platform/Clock.h"
+#include "platform/Exceptions.h"
+#include "platform/Strings.h"
+#include "store/BinaryFile.h"
+#include "store/ddArray.h"
+#include "store/ddDepot.h"
+#include "store/ddIndiRef.h"
+#include "store/ddFIleUtils.h"
+#include "store/ddSerializable.h"
+#include "store/ddUtils.h"
+
+namespace {
+
+const std::string kToken = "TOLVEKddFile 0.3";
+constexpr double kReportEvery = 500000.0;  // microseconds
+constexpr int64_t kRecordHead = 20;        // record number, object, property, type code, value word
+constexpr int64_t kSmallestEntry = 5;      // a name length byte and the number
+
+void yieldNow() {
+    if (ddUtils::yieldHook) ddUtils::yieldHook();
+}
+
+void progressTotal(double total) {
+    if (ddUtils::progressTotalHook) ddUtils::progressTotalHook(total);
+}
+
+// Reports at most every half second.
+class Progress {
+public:
+    Progress() : due_(plat::Microseconds() + kReportEvery) {}
+    void at(int64_t count) {
+        if (!ddUtils::progressRunHook) return;
+        double now = plat::Microseconds();
+        if (now < due_) return;
+        ddUtils::progressRunHook(int32_t(std::min<int64_t>(count, std::numeric_limits<int32_t>::max())));
+        due_ = now + kReportEvery;
+    }
+
+private:
+    double due_;
+};
+
+class Refused : public std::runtime_error {
+public:
+    explicit Refused(const std::string& why) : std::runtime_error(why) {}
+};
+
+// The body of one value, as the value class sees it: it starts at 0 and ends
+// with the body, so a class cannot read the records after it.
+class BodyStream : public ddStream {
+public:
+    BodyStream(ddStream& file, int64_t start, int64_t length) : file_(file), start_(start), length_(length) {}
+    int64_t position() const override { return file_.position() - start_; }
+    void setPosition(int64_t pos) override { file_.setPosition(start_ + std::clamp<int64_t>(pos, 0, length_)); }
+    int64_t length() const override { return length_; }
+    void writeBytes(const void*, size_t) override { throw ddStreamError("a value body is read only"); }
+    size_t readBytes(void* data, size_t n) override {
+        int64_t left = std::max<int64_t>(0, length_ - position());
+        return file_.readBytes(data, size_t(std::min<int64_t>(int64_t(n), left)));
+    }
+
+private:
+    ddStream& file_;
+    int64_t start_, length_;
+};
+
+// The stored value object a value holds, or null; the store's own classes
+// are told by their exact type, which is much cheaper than a cast.
+ddSerializable* serialPointer(const plat::Variant& v) {
+    if (!v.isObject()) return nullptr;
+    plat::Object* o = v.objectValue().get();
+    if (!o) return nullptr;
+    const std::type_info& t = typeid(*o);
+    if (t == typeid(ddID)) return static_cast<ddID*>(o);
+    if (t == typeid(ddArray)) return static_cast<ddArray*>(o);
+    if (t == typeid(ddIndiRef)) return static_cast<ddIndiRef*>(o);
+    return dynamic_cast<ddSerializable*>(o);
+}
+
+}  // namespace
+
+// ---- Writing
+
+int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
+    plat::require(file, "ddDepot.fileWriteBin: no file");
+    if (file->opened != BinaryFile::kWriting) {
+        file->fail("the file is not open for writing");
+        file->close();
+        return file->writes;
+    }
+    if (busy_ != Busy::No) {
+        trace::put("ddDepot.fileWriteBin: refused, the store is already being saved or read");
+        file->fail("the store is already being saved or read");
+        file->close();
+        return file->writes;
+    }
+    ddDepotRef keep = shared_from_this();
+    busy_ = Busy::Writing;
+    try {
+        Progress progress;
+        ddStream& s = file->stream();
+        file->writeToken(kToken, 1);
+
+        // Every name is checked first: a name past 255 bytes cannot be framed
+        // by its length byte, and writing it would make the file unreadable.
+        const auto& names = nm2id_.entries();
+        size_t n = names.size();
+        for (size_t i = 0; i < n; ++i)
+            if (names[i].id->nm().size() > 255)
+                throw Refused("the identifier name \"" + plat::Left(names[i].id->nm(), 40) + "...\" is " +
+                                  plat::Str(int64_t(names[i].id->nm().size())) + " bytes long (255 at most)");
+        file->writeNumber(int32_t(n), 4);
+        for (size_t i = 0; i < n && !file->failed(); ++i) {
+            const ddIDRef& id = names[i].id;
+            file->writeToken(id->nm(), 1);
+            file->writeNumber(id->no(), 4);
+            yieldNow();
+        }
+
+        int32_t last = lastIndex();
+        progressTotal(double(last));
+        for (int32_t i = 1; i <= last && !file->failed(); ++i) {
+            progress.at(i);
+            size_t k = size_t(i);
+            if (dead_[k] || no_[k] <= kDeletedNo) continue;
+            // The four numbers go straight to the stream; each counts as a write.
+            s.writeInt32(no_[k]);
+            // A record without object or property (only a damaged file makes
+            // one) is written with 0, which reads back as none.
+            s.writeInt32(obj_[k] ? obj_[k]->no() : 0);
+            s.writeInt32(prp_[k] ? prp_[k]->no() : 0);
+            file->writes += 3;
+            const plat::Variant& v = vlu_[k];
+            if (ddSerializable* value = serialPointer(v)) {
+                int32_t t = value->serializTYP();
+                s.writeInt32(t);
+                if (t < 0) {
+                    s.writeInt32(value->serializeVALUE());
+                } else {
+                    int64_t p0 = s.position();
+                    s.writeInt32(0);
+                    int64_t p1 = s.position();
+                    value->serializeWRITE(this, s);
+                    int64_t p2 = s.position();
+                    if (p2 < p1) throw Refused("a value moved back before the start of its body");
+                    if (p2 - p1 > std::numeric_limits<int32_t>::max()) throw Refused("a value body is longer than 2 GB");
+                    s.setPosition(p0);
+                    s.writeInt32(int32_t(p2 - p1));
+                    s.setPosition(p2);
+                }
+                file->writes += 2;
+            } else if (typ_[k] != 0 && v.type() == plat::Variant::Type::String &&
+                       !ddFIleUtils::ddCreateInstanceFrom(this, typ_[k])) {
+                // The body of a type this program does not know, kept as it
+                // was read: written back unchanged so that it is not lost.
+                file->writeNumber(typ_[k], 4);
+                file->writeToken(v.stringValue(), 4);
+            } else {
+                file->writeNumber(typ_[k], 4);
+                file->writeToken(std::string(), 4);
+            }
+            yieldNow();
+        }
+    } catch (const std::exception& e) {
+        trace::put(std::string("ddDepot.fileWriteBin: FAILED: ") + e.what());
+        file->fail(e.what());
+    } catch (...) {
+        trace::put("ddDepot.fileWriteBin: FAILED");
+        file->fail("the store could not be written");
+    }
+    busy_ = Busy::No;
+    file->close();
+    return file->writes;
+}
+
+// ---- Reading
+
+int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
+    plat::require(file, "ddDepot.fileReadBin: no file");
+    if (busy_ != Busy::No) {
+        trace::put("ddDepot.fileReadBin: refused, the store is already being saved or read");
+        file->fail("the store is already being saved or read");
+        file->close();
+        return file->reads;
+    }
+    ddDepotRef keep = shared_from_this();
+    emptyAll();
+    lastCHANGED_ = ddUtils::markChg();
+    int32_t mark = lastCHANGED_;
+    if (file->opened != BinaryFile::kReading) {
+        file->fail("the file is not open for reading");
+        file->close();
+        return file->reads;
+    }
+    busy_ = Busy::Reading;
+    try {
+        Progress progress;
+        ddStream& s = file->stream();
+        progressTotal(double(s.length()));
+        auto check = [&](const char* what) {
+            if (file->failed()) throw Refused(std::string(what) + ": " + file->failure());
+        };
+
+        std::string token = file->readToken(1);
+        if (token != kToken) {
+            trace::put("SORRY: too old file versions... v=" + token);
+            file->fail("not a store file", true);
+            busy_ = Busy::No;
+            file->close();
+            return file->reads;
+        }
+
+        int32_t n = file->readNumber(4);
+        check("identifier count");
+        if (n < 0 || int64_t(n) * kSmallestEntry > s.bytesLeft())
+            throw Refused("identifier count " + plat::Str(int64_t(n)) + " does not fit in the " +
+                              plat::Str(s.bytesLeft()) + " bytes left");
+        for (int32_t i = 1; i <= n; ++i) {
+            std::string name = file->readToken(1);
+            int32_t number = file->readNumber(4);
+            check("identifier table");
+            if (!fileReadUniqID(number, name))
+                trace::put("ERREUR id=nil AT i:" + plat::Str(int64_t(i)) + "  nm=" + name +
+                           "  no=" + plat::Str(int64_t(number)));
+            yieldNow();
+        }
+
+        // At most one record per 20 bytes left; the estimate is capped, so a
+        // file of huge bodies does not reserve for records it cannot hold.
+        reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, 1 << 20)));
+        while (!s.atEnd()) {
+            progress.at(s.position());
+            if (s.bytesLeft() < kRecordHead)
+                throw Refused("a record is cut short at byte " + plat::Str(s.position()));
+            int32_t no = file->readNumber(4);
+            if (no > nextNO_) nextNO_ = no;
+            ddIDRef object = fileReadColumnReference(file->readNumber(4));
+            ddIDRef property = fileReadColumnReference(file->readNumber(4));
+            int32_t t = file->readNumber(4);
+            check("record");
+            plat::Variant value;
+            ddSerializableRef made = t == 0 ? nullptr : ddFIleUtils::ddCreateInstanceFrom(this, t);
+            if (!made) {
+                // Text, or the body of a type this program does not know, kept as bytes.
+                value = plat::Variant(file->readToken(4));
+                check("record body");
+            } else {
+                int32_t w = s.readInt32();
+                ++file->reads;
+                if (t == -1) {
+                    if (w < 0)
+                        value = plat::Variant(fileReadUniqID(w, ""));
+                    else if (w > 0) {
+                        const ddIDRef* known = id2nm_.find(w);
+                        ddIDRef id = known ? *known : fileReadUniqID(w, "<corrupted>");
+                        value = plat::Variant(id);
+                    }
+                } else if (t < 0) {
+                    made->serializeREAD(this, w, nullptr);
+                    value = serialAsVariant(made);
+                } else {
+                    if (w < 0 || w > s.bytesLeft())
+                        throw Refused("a value body of " + plat::Str(int64_t(w)) + " bytes does not fit in the " +
+                                          plat::Str(s.bytesLeft()) + " bytes left");
+                    int64_t p = s.position();
+                    BodyStream body(s, p, w);
+                    try {
+                        made->serializeREAD(this, w, &body);
+                        value = serialAsVariant(made);
+                    } catch (const ddStreamError&) {
+                        // An empty body is what the writer leaves for a value
+                        // that was not saved: empty text, as for code 0. Any
+                        // other body that its class cannot read is damage.
+                        if (w != 0) throw;
+                        value = plat::Variant(std::string());
+                    }
+                    s.setPosition(p + w);
+                }
+            }
+            appendRecord(no, std::move(object), std::move(property), std::move(value), t, mark);
+            yieldNow();
+        }
+        if (file->failed()) throw Refused(file->failure());
+    } catch (const std::exception& e) {
+        trace::put(std::string("ddDepot.fileReadBin: damaged file refused: ") + e.what());
+        file->fail(std::string("damaged file: ") + e.what());
+        emptyAll();
+    } catch (...) {
+        trace::put("ddDepot.fileReadBin: damaged file refused");
+        file->fail("damaged file");
+        emptyAll();
+    }
+    busy_ = Busy::No;
+    file->close();
+    return file->reads;
+}
+
+// ---- Identifiers of a file
+
+ddIDRef ddDepot::fileReadUniqID(int32_t number, const std::string& name) {
+    if (number == 0) return nullptr;
+    if (name.empty() && number > 0) return fileReadUniqID(number, "N/A");
+    auto counters = [this](int32_t no) {
+        if (no < 0 && no < nextSYSID_) nextSYSID_ = no;
+        if (no > 0 && no > nextID_) nextID_ = no;
+    };
+    if (name.empty()) {
+        if (const ddIDRef* known = id2nm_.find(number)) return *known;
+        auto id = ddID::make(this, number);
+        id2nm_.set(number, id);
+        counters(number);
+        return id;
+    }
+    std::string key = nameKey(name);
+    if (const ddIDRef* known = nm2id_.find(key)) return *known;
+    auto id = ddID::make(this, number, name);
+    nm2id_.set(key, id);
+    id2nm_.set(number, id);
+    counters(number);
+    return id;
+}
+
+ddIDRef ddDepot::fileReadColumnReference(int32_t number) {
+    if (const ddIDRef* known = id2nm_.find(number)) return *known;
+    if (number >= 0) return nullptr;
+    auto id = ddID::make(this, number);
+    id2nm_.set(number, id);
+    if (number < nextSYSID_) nextSYSID_ = number;
+    return id;
+}

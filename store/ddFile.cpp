@@ -1,0 +1,114 @@
+#include "store/ddFile.h"
+
+#include "foundation/trace.h"
+#include "platform/Clock.h"
+#include "platform/Strings.h"
+#include "platform/TempFiles.h"
+#include "store/fileUtils.h"
+
+ddFile::ddFile(ddDepotRef store) : binfile(BinaryFile::make()), depot(store ? std::move(store) : ddDepot::make()) {}
+
+bool ddFile::linkDirect(const std::string& path, const std::string& type, const std::string& extension) {
+    if (path.empty()) return linkDirect(plat::FolderItem(), type, extension);
+    return linkDirect(plat::FolderItem(path), type, extension);
+}
+
+bool ddFile::linkDirect(const plat::FolderItem& file, const std::string& type, const std::string& extension) {
+    if (file.path().empty())
+        folderFile.reset();
+    else
+        folderFile = file;
+    if (!type.empty()) fileType = type;
+    if (!extension.empty()) fileExt = extension;
+    if (fileExt.empty()) fileExt = ".dd";
+    tempFileName = fileUtils::inventTemporaryFileName(fileExt);
+    return folderFile.has_value();
+}
+
+int32_t ddFile::read() {
+    readFailure_.clear();
+    if (!folderFile) return 0;
+    binfile->fileType = fileType;
+    if (!binfile->openRead(*folderFile)) {
+        readFailure_ = "the file cannot be opened";
+        return 0;
+    }
+    double t0 = plat::Microseconds();
+    int32_t count = depot->fileReadBin(binfile);
+    double t1 = plat::Microseconds();
+    trace::put("[R] file read() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
+    if (binfile->failed()) {
+        readFailure_ = binfile->failure();
+        if (readFailure_ != "not a store file") {
+            trace::msgReadError(*folderFile, fileUtils::applicationLanguage(), readFailure_);
+            return 0;
+        }
+    }
+    return count;
+}
+
+int32_t ddFile::write() {
+    if (!folderFile) return 0;
+    binfile->fileType = fileType;
+    plat::FolderItem temp = plat::uniqueSiblingFile(*folderFile);
+    tempFile = temp;
+    if (!binfile->openWrite(temp)) {
+        trace::put("[a] binFile.openWrite(folderFile) FAILED");
+        trace::put("    " + folderFile->NativePath());
+        tempFile.reset();
+        return 0;
+    }
+    double t0 = plat::Microseconds();
+    int32_t count = depot->fileWriteBin(binfile);
+    double t1 = plat::Microseconds();
+    trace::put("[a] fileWrite() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
+    trace::put("    " + folderFile->NativePath());
+    std::string failure = binfile->failed() ? binfile->failure() : std::string();
+    if (failure.empty() && !plat::replaceFile(temp, *folderFile))
+        failure = "the saved file could not replace the old one (error " +
+                  plat::Str(int64_t(folderFile->LastErrorCode())) + ")";
+    tempFile.reset();
+    if (!failure.empty()) {
+        temp.Delete();
+        trace::put("[a] write FAILED, the file is unchanged: " + failure);
+        trace::msgWriteError(*folderFile, fileUtils::applicationLanguage(), failure);
+        return 0;
+    }
+    return count;
+}
+
+plat::FileDialogRequest ddFile::dialogRequest(bool save) const {
+    plat::FileDialogRequest r;
+    r.save = save;
+    std::string ext = fileExt.empty() ? std::string("dd") : fileExt;
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    r.filters.push_back({fileType, {ext}});
+    return r;
+}
+
+bool ddFile::openAs() {
+    if (fileType.empty()) fileType = "application/ddFile";
+    auto chosen = plat::ShowFileDialog(dialogRequest(false));
+    if (!chosen) return false;
+    folderFile = *chosen;
+    return true;
+}
+
+bool ddFile::saveAs(const std::string& defaultName) {
+    if (fileType.empty()) fileType = "application/ddFile";
+    plat::FileDialogRequest r = dialogRequest(true);
+    r.defaultName = defaultName;
+    auto chosen = plat::ShowFileDialog(r);
+    if (!chosen) return false;
+    folderFile = *chosen;
+    return true;
+}
+
+void ddFile::cleanUp() {
+    if (!oldFile) {
+        trace::put("<cleanUp> mmm.... oldfile = NIL!!!");
+        return;
+    }
+    if (oldFile->Exists()) oldFile->Delete();
+    trace::put("<cleanUp> Trying to cleanup oldfile: " + oldFile->Name());
+}

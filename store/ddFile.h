@@ -1,0 +1,67 @@
+#pragma once
+// The store file binding: one store bound to one disk file, read or written
+// whole.
+//
+// A write never goes over the bound file itself: the store is written into a
+// temporary file beside it, and only when everything was written does that
+// file take the bound file's place, in one rename. A write that fails leaves
+// the old file as it was, shows the write-error box and answers 0.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/FileDialogs.h"
+#include "platform/FolderItem.h"
+#include "store/BinaryFile.h"
+#include "store/ddDepot.h"
+
+class ddFile;
+using ddFileRef = std::shared_ptr<ddFile>;
+
+class ddFile {
+public:
+    // A new empty store when store is nil.
+    explicit ddFile(ddDepotRef store = nullptr);
+    static ddFileRef make(ddDepotRef store = nullptr) { return std::make_shared<ddFile>(std::move(store)); }
+
+    // Binds the file at that path (none for an empty path); see the other linkDirect.
+    bool linkDirect(const std::string& path, const std::string& fileType, const std::string& extension);
+    // Binds the file; an empty type keeps the former one, an empty extension
+    // keeps the former one or gives ".dd". Answers whether a file is bound.
+    bool linkDirect(const plat::FolderItem& file, const std::string& fileType, const std::string& extension);
+
+    // Reads the whole file into the store; answers the reader's count, 0 when
+    // not bound or when the file cannot be opened (the box was shown) or is
+    // damaged (the read-error box names why; the store is then empty). A file
+    // that is not a store file answers the reader's count and leaves the
+    // store empty; readFailed() tells both cases apart from a good read.
+    int32_t read();
+    // Writes the whole store (see above); the writer's count, or 0 when not
+    // bound or when the write failed.
+    int32_t write();
+    // True when the last read did not give the file's content: not a store
+    // file, or damaged; readFailure() says which.
+    bool readFailed() const { return !readFailure_.empty(); }
+    const std::string& readFailure() const { return readFailure_; }
+
+    // The open and save dialogs, filtered on the file type; true when a file was chosen.
+    bool openAs();
+    bool saveAs(const std::string& defaultName);
+    // Deletes the kept former file, when there is one (there is none after an
+    // ordinary write), and traces what it did.
+    void cleanUp();
+
+    BinaryFileRef binfile;
+    ddDepotRef depot;
+    std::optional<plat::FolderItem> folderFile;
+    std::string fileType;
+    std::optional<plat::FolderItem> tempFile;
+    std::string fileExt;
+    std::string tempFileName;
+    std::optional<plat::FolderItem> oldFile;
+
+private:
+    plat::FileDialogRequest dialogRequest(bool save) const;
+    std::string readFailure_;
+};

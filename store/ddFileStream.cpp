@@ -1,0 +1,86 @@
+#include "store/ddFileStream.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Exceptions.h"
+
+ddFileStream::ddFileStream(std::shared_ptr<plat::BinaryStream> bs)
+    : bs_(std::move(bs)), buf_(new uint8_t[kBuffer]) {
+    plat::require(bs_, "ddFileStream: no stream");
+    pos_ = bs_->Position();
+    len_ = bs_->Length();
+    bufStart_ = pos_;
+}
+
+ddFileStream::~ddFileStream() = default;
+
+void ddFileStream::setPosition(int64_t pos) { pos_ = std::clamp<int64_t>(pos, 0, len_); }
+
+void ddFileStream::flush() {
+    if (dirty_ && used_ > 0) {
+        bs_->setPosition(bufStart_);
+        bs_->Write(std::string(reinterpret_cast<const char*>(buf_.get()), used_));
+    }
+    used_ = 0;
+    dirty_ = false;
+    bufStart_ = pos_;
+    bs_->setPosition(pos_);
+}
+
+void ddFileStream::writeSlow(const void* data, size_t n) {
+    if (n == 0) return;
+    int64_t end = bufStart_ + int64_t(used_);
+    // Over bytes already in the buffer (a back-patch), or appending past a full buffer.
+    bool inBuffer = dirty_ && pos_ >= bufStart_ && pos_ <= end && size_t(pos_ - bufStart_) + n <= kBuffer;
+    if (!inBuffer) {
+        flush();
+        if (n > kBuffer) {
+            bs_->Write(std::string(static_cast<const char*>(data), n));
+            pos_ += int64_t(n);
+            len_ = std::max(len_, pos_);
+            bufStart_ = pos_;
+            return;
+        }
+        dirty_ = true;
+    }
+    size_t at = size_t(pos_ - bufStart_);
+    std::memcpy(buf_.get() + at, data, n);
+    used_ = std::max(used_, at + n);
+    pos_ += int64_t(n);
+    len_ = std::max(len_, pos_);
+}
+
+size_t ddFileStream::readSlow(void* data, size_t n) {
+    n = size_t(std::clamp<int64_t>(int64_t(n), 0, len_ - pos_));
+    if (n == 0) return 0;
+    if (dirty_) flush();
+    auto* out = static_cast<uint8_t*>(data);
+    size_t done = 0;
+    while (done < n) {
+        int64_t end = bufStart_ + int64_t(used_);
+        if (pos_ >= bufStart_ && pos_ < end) {
+            size_t k = std::min(n - done, size_t(end - pos_));
+            std::memcpy(out + done, buf_.get() + (pos_ - bufStart_), k);
+            done += k;
+            pos_ += int64_t(k);
+            continue;
+        }
+        bs_->setPosition(pos_);
+        if (n - done >= kBuffer) {
+            std::string direct = bs_->Read(int64_t(n - done));
+            std::memcpy(out + done, direct.data(), direct.size());
+            done += direct.size();
+            pos_ += int64_t(direct.size());
+            used_ = 0;
+            bufStart_ = pos_;
+            break;
+        }
+        std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kBuffer), len_ - pos_));
+        bufStart_ = pos_;
+        used_ = chunk.size();
+        if (chunk.empty()) break;
+        std::memcpy(buf_.get(), chunk.data(), chunk.size());
+    }
+    return done;
+}

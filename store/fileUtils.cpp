@@ -1,0 +1,282 @@
+#include "store/fileUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "platform/BinaryStream.h"
+#include "platform/DateTime.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/OpenFile.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "text/model/textUtils.h"
+
+namespace fileUtils {
+
+std::function<std::string(const std::string& key)> textHook;
+std::function<int()> languageHook;
+
+std::string MU(const std::string& key) { return textHook ? textHook(key) : key; }
+
+int applicationLanguage() { return languageHook ? languageHook() : 0; }
+
+// ---- Field codecs
+
+namespace {
+
+void need(ddStream& stream, int64_t bytes, const char* what) {
+    if (bytes > stream.bytesLeft())
+        throw ddStreamError(std::string("damaged data: ") + what + " of " + plat::Str(bytes) + " bytes, only " +
+                            plat::Str(stream.bytesLeft()) + " left");
+}
+
+}  // namespace
+
+std::string readUTF8(ddStream& stream) {
+    int32_t n = stream.readInt32();
+    if (n < 0) throw ddStreamError("damaged data: a text of negative length " + plat::Str(int64_t(n)));
+    need(stream, n, "a text");
+    std::string out(size_t(n), '\0');
+    if (n > 0) stream.readBytes(out.data(), size_t(n));
+    return out;
+}
+
+void writeUTF8(ddStream& stream, const std::string& text) {
+    // Plain ASCII is UTF-8 already; anything else goes through the check.
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
+    const std::string& utf8 = ascii ? text : textUtils::asUTF8(text);
+    stream.writeInt32(int32_t(utf8.size()));
+    if (!utf8.empty()) stream.writeBytes(utf8.data(), utf8.size());
+}
+
+plat::Color readColor(ddStream& stream) {
+    need(stream, 3, "a colour");
+    uint8_t b[3];
+    stream.readBytes(b, 3);
+    return plat::Color(b[0], b[1], b[2]);
+}
+
+void writeColor(ddStream& stream, const plat::Color& colour) {
+    uint8_t b[3] = {colour.r, colour.g, colour.b};
+    stream.writeBytes(b, 3);
+}
+
+void readIntegerArray(ddStream& stream, std::vector<int32_t>& list, int32_t width) {
+    int64_t m = std::max<int32_t>(stream.readInt32(), 0);
+    bool known = width == 1 || width == 2 || width == 4;
+    need(stream, m * (known ? width : 1), "a list");
+    list.assign(size_t(m), 0);
+    if (!known) return;
+    for (int64_t i = 0; i < m; ++i) {
+        uint8_t b[4] = {0, 0, 0, 0};
+        stream.readBytes(b, size_t(width));
+        if (width == 1)
+            list[size_t(i)] = b[0];
+        else if (width == 2)
+            list[size_t(i)] = int16_t(uint16_t((b[0] << 8) | b[1]));
+        else
+            list[size_t(i)] =
+                int32_t((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]));
+    }
+}
+
+void writeIntegerArray(ddStream& stream, const std::vector<int32_t>& list, int32_t width) {
+    stream.writeInt32(int32_t(list.size()));
+    if (width != 1 && width != 2 && width != 4) return;
+    for (int32_t v : list) {
+        uint32_t u = uint32_t(v);
+        if (width == 1) {
+            uint8_t b = uint8_t(u);
+            stream.writeBytes(&b, 1);
+        } else if (width == 2) {
+            uint8_t b[2] = {uint8_t(u >> 8), uint8_t(u)};
+            stream.writeBytes(b, 2);
+        } else {
+            stream.writeInt32(v);
+        }
+    }
+}
+
+void copyIntegerArray(std::vector<int32_t>& destination, const std::vector<int32_t>& source) {
+    destination = source;
+}
+
+// ---- PNG
+
+float pngGamma(double gamma) { return gamma < -1 ? 0.0f : float(gamma); }
+
+plat::PictureRef strpng2picture(const std::string& png, bool mask, double gamma) {
+    (void)pngGamma(gamma);
+    plat::PictureRef p = plat::Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end()));
+    if (p && !mask && p->hasMask()) return mathAndGraphics::duplicatePictureNoMask(p);
+    return p;
+}
+
+std::string picture2strpng(const plat::PictureRef& picture, double gamma) {
+    (void)pngGamma(gamma);
+    std::vector<uint8_t> bytes;
+    if (picture) bytes = picture->encodePNG();
+    if (bytes.empty()) trace::put("<error> picture2string (PNGu.getData)");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma) {
+    plat::FolderItem f = file;
+    auto s = plat::FileBinaryStream::openRead(f);
+    if (!s) {
+        trace::msgReadError(f, applicationLanguage(), "");
+        return nullptr;
+    }
+    std::string data = s->Read(s->Length());
+    s->Close();
+    return strpng2picture(data, mask, gamma);
+}
+
+bool saveAsPNG(const plat::FolderItem& file, const plat::PictureRef& picture, double gamma) {
+    plat::FolderItem f = file;
+    auto s = f.Exists() ? plat::FileBinaryStream::openReadWrite(f) : plat::FileBinaryStream::create(f);
+    if (!s) {
+        trace::msgWriteError(f, applicationLanguage(), "");
+        return false;
+    }
+    std::string png = picture2strpng(picture, gamma);
+    if (!png.empty()) {
+        s->setPosition(0);
+        s->Write(png);
+        s->setLength(int64_t(png.size()));
+    }
+    s->Close();
+    if (s->writeError) {
+        trace::msgWriteError(f, applicationLanguage(), "");
+        return false;
+    }
+    return !png.empty();
+}
+
+// ---- Question boxes
+
+int32_t queryDialog(const std::string& message, const std::string& explanation, const std::string& action,
+                    const std::string& cancel, const std::string& alternate) {
+    plat::MessageBoxRequest r;
+    r.text = message;
+    r.explanation = explanation;
+    r.buttons.push_back(action.empty() ? " OK " : action);
+    int alternateAt = -1, cancelAt = -1;
+    if (!alternate.empty()) {
+        alternateAt = int(r.buttons.size());
+        r.buttons.push_back(alternate);
+    }
+    if (!cancel.empty()) {
+        cancelAt = int(r.buttons.size());
+        r.buttons.push_back(cancel);
+    }
+    r.defaultButton = 0;
+    r.cancelButton = cancelAt;
+    int chosen = plat::ShowMessageBox(r);
+    if (chosen == 0) return 1;
+    if (chosen >= 0 && chosen == alternateAt) return 2;
+    return 0;
+}
+
+int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind) {
+    std::string message(1, '"');
+    message.append(file.Name()).append(1, '"').append(MU(kind == 1 ? "dlogNotFound" : "dlogNotJUXDoc"));
+    return queryDialog(message, file.NativePath(), " OK ", "", "");
+}
+
+int32_t queryDlogSave(const std::string& documentName) {
+    return queryDialog("\"" + documentName + "\"" + MU("MESSshouldSave"), MU("closeDocNoSave"), MU("bSave"),
+                       MU("bCancel"), MU("bClose"));
+}
+
+int32_t queryDlogRevert(const std::string& documentName) {
+    return queryDialog("\"" + documentName + "\"" + MU("revert1"), "", MU("bRevert"), MU("bCancel"), "");
+}
+
+plat::PictureRef GetPictureDiaBox() {
+    plat::FileDialogRequest r;
+    r.filters.push_back({"PNG", {"png"}});
+    auto chosen = plat::ShowFileDialog(r);
+    if (!chosen) return nullptr;
+    return openAsPNG(*chosen, false, -999);
+}
+
+// ---- Help PDFs
+
+bool JUXhasFolderPDF = false;
+std::string LastPrintSettingsText;
+
+void checkFolderPDF() {
+    JUXhasFolderPDF = false;
+    plat::FolderItem pdf = plat::FolderItem::applicationFolder().Child("pdf");
+    if (!pdf.Exists() || !pdf.isFolder()) return;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(pdf.path(), ec);
+    JUXhasFolderPDF = !ec && it != std::filesystem::directory_iterator();
+}
+
+namespace {
+
+bool isPlainPdfName(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return false;
+    if (name.find('\0') != std::string::npos || name.size() < 5) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = char(std::tolower((unsigned char)c));
+    return ext == ".pdf";
+}
+
+}  // namespace
+
+void openAcrobatPDF(const std::string& fileName) {
+    if (isPlainPdfName(fileName)) {
+        plat::FolderItem app = plat::FolderItem::applicationFolder();
+        plat::FolderItem beside = app.Child(fileName);
+        if (beside.Exists() && !beside.isFolder()) {
+            plat::openWithDefaultApplication(beside);
+            return;
+        }
+        plat::FolderItem pdf = app.Child("pdf");
+        if (pdf.Exists() && pdf.isFolder()) {
+            plat::FolderItem inside = pdf.Child(fileName);
+            if (inside.Exists() && !inside.isFolder()) {
+                plat::openWithDefaultApplication(inside);
+                return;
+            }
+        }
+    } else {
+        trace::put("fileUtils.openAcrobatPDF: refused the name [" + fileName + "]");
+    }
+    plat::MsgBox(MU("docNotFound") + "\n[" + fileName + "]");
+}
+
+// ---- File names
+
+std::string inventTemporaryFileName(const std::string& extension) {
+    return inventTemporaryFileName(extension, plat::SQLDateTimeNow());
+}
+
+std::string inventTemporaryFileName(const std::string& extension, const std::string& localDateTime) {
+    // "YYYY-MM-DD HH:MM:SS": keep the digits in order; the year is not padded.
+    std::string digits;
+    for (char c : localDateTime)
+        if (c >= '0' && c <= '9') digits += c;
+    std::string year = digits.size() > 10 ? digits.substr(0, digits.size() - 10) : std::string();
+    std::string rest = digits.size() > 10 ? digits.substr(digits.size() - 10) : digits;
+    size_t firstNonZero = year.find_first_not_of('0');
+    year = firstNonZero == std::string::npos ? "0" : year.substr(firstNonZero);
+    std::string ext = extension;
+    if (ext.empty() || ext[0] != '.') ext = "." + ext;
+    return "T_" + year + rest + ext;
+}
+
+std::string withoutExtension(const std::string& fileName) {
+    size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos || dot == 0) return fileName;
+    return fileName.substr(0, dot);
+}
+
+}  // namespace fileUtils

@@ -1,0 +1,94 @@
+#pragma once
+// File utilities shared by everything that reads or writes files: the field
+// codecs of the binary formats, picture <-> PNG conversion, the question boxes
+// and the file-name helpers.
+//
+// The field codecs work on a stored value's byte stream (ddStream) at its
+// position; numbers are big-endian. A count that does not fit in the bytes
+// left is refused with ddStreamError before anything is allocated.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/FolderItem.h"
+#include "platform/GraphicsFwd.h"
+#include "store/ddStream.h"
+
+namespace fileUtils {
+
+// ---- Texts and language of the application. The product layer sets both
+// hooks at start-up; until then a key stands for its own text and the
+// language is 0 (English).
+extern std::function<std::string(const std::string& key)> textHook;
+extern std::function<int()> languageHook;
+std::string MU(const std::string& key);
+int applicationLanguage();
+
+// ---- Field codecs.
+// Count (Int32) then that many bytes, taken as UTF-8 as they are.
+std::string readUTF8(ddStream& stream);
+void writeUTF8(ddStream& stream, const std::string& text);
+// Red, green, blue: one byte each.
+plat::Color readColor(ddStream& stream);
+void writeColor(ddStream& stream, const plat::Color& colour);
+// Count (Int32, the upper bound + 1) then the elements in width 1, 2 or 4
+// bytes. A negative count reads as 0; for another width only the count is
+// read and the list gets that many zeros.
+void readIntegerArray(ddStream& stream, std::vector<int32_t>& list, int32_t width);
+void writeIntegerArray(ddStream& stream, const std::vector<int32_t>& list, int32_t width);
+void copyIntegerArray(std::vector<int32_t>& destination, const std::vector<int32_t>& source);
+
+// ---- PNG. A gamma below -1 asks for the component's default (0.0); any
+// other is narrowed to single precision. The component ignores it.
+float pngGamma(double gamma);
+// The decoded picture (with its mask when mask is set and the PNG has
+// transparency), or null when the data is not a PNG.
+plat::PictureRef strpng2picture(const std::string& png, bool mask, double gamma);
+// PNG data, or "" (with a trace line) when the picture cannot be encoded.
+std::string picture2strpng(const plat::PictureRef& picture, double gamma);
+// Null, after the read-error box, when the file cannot be opened.
+plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma);
+// Writes the PNG over the file (cut to the data) or creates it; the
+// write-error box when it cannot be opened; false when nothing was written.
+bool saveAsPNG(const plat::FolderItem& file, const plat::PictureRef& picture, double gamma);
+
+// ---- Question boxes. Answers: 1 the action button, 2 the alternate button,
+// 0 cancel (or any other way of closing the box).
+int32_t queryDialog(const std::string& message, const std::string& explanation, const std::string& action,
+                    const std::string& cancel, const std::string& alternate);
+// kind 1: the file does not exist; any other: the file is not a story.
+int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind);
+int32_t queryDlogSave(const std::string& documentName);
+int32_t queryDlogRevert(const std::string& documentName);
+
+// ---- Picture open dialog: a chosen PNG file read without mask; null when
+// cancelled or when the file cannot be read.
+plat::PictureRef GetPictureDiaBox();
+
+// ---- Help PDFs.
+// Whether the application's folder holds a "pdf" folder with something in
+// it; set by checkFolderPDF at start-up, read by the Help menu.
+extern bool JUXhasFolderPDF;
+void checkFolderPDF();
+// Opens the help PDF of that name, found beside the application or in its
+// "pdf" folder, with the system's default application; otherwise the
+// not-found box. Only a plain file name ending in ".pdf" is accepted (no
+// folder parts), so a name can never reach outside those two folders.
+void openAcrobatPDF(const std::string& fileName);
+
+// The setup string of the last page setup the user confirmed in this run;
+// empty at the start of every run.
+extern std::string LastPrintSettingsText;
+
+// ---- File names.
+// "T_" + yyyymmddhhmmss of now + the extension ("." put in front when missing).
+std::string inventTemporaryFileName(const std::string& extension);
+// The same for a given local time as "YYYY-MM-DD HH:MM:SS".
+std::string inventTemporaryFileName(const std::string& extension, const std::string& localDateTime);
+// The name cut before its last "."; unchanged without "." or when the last
+// "." is its first character.
+std::string withoutExtension(const std::string& fileName);
+
+}  // namespace fileUtils

@@ -1,0 +1,439 @@
+#include "text/layout/paragCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Numbers.h"
+#include "platform/Strings.h"
+#include "text/layout/paragPresenter.h"
+#include "text/layout/textPresenter.h"
+#include "text/model/textUtils.h"
+
+bool paragCalculator::referenceMeasuring = false;
+
+namespace {
+
+int32_t charCount(std::string_view s) {
+    int32_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+// ---- word widths ----------------------------------------------------------------
+//
+// The framework's shaping does not reach across a space, so a text's width
+// is the sum of the widths of its words and spaces. The breaker adds up
+// words measured once instead of measuring each piece whole, and finds the
+// same breaks: widths are added in pixels (multiples of 1/64) and divided by
+// the zoom at the end, as the measure of the whole does. Hyphens kern with
+// their neighbours: a word is measured up to its hyphen as a piece of its own.
+
+void paragCalculator::useStyleOf(const textString& r) {
+    const textStyle& st = r.tStyle ? *r.tStyle : *defsty;
+    std::string key = st.tFont;
+    key += '|';
+    key += std::to_string(st.tSize);
+    key += st.tBold ? 'b' : '-';
+    key += st.tItalic ? 'i' : '-';
+    key += st.tUnderline ? 'u' : '-';
+    key += std::to_string(gHelp->z());
+    key += '|';
+    key += std::to_string(reinterpret_cast<uintptr_t>(gHelp.get()));
+    if (cachedWords_ > 200000) {
+        widthCaches_.clear();
+        cachedWords_ = 0;
+    }
+    widths_ = &widthCaches_[key];
+}
+
+// Width in pixels: the measure times the zoom, back on the 1/64 grid.
+double paragCalculator::tokenWidth(const std::string& token) {
+    auto it = widths_->find(token);
+    if (it != widths_->end()) return it->second;
+    const double w = std::round(gHelp->stringWidth(token) * gHelp->z() * 64) / 64;
+    widths_->emplace(token, w);
+    ++cachedWords_;
+    return w;
+}
+
+double paragCalculator::spanWidth(const std::string& text) {
+    double w = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ') continue;
+        if (i > start) w += tokenWidth(text.substr(start, i - start));
+        w += tokenWidth(" ");
+        start = i + 1;
+    }
+    if (start < text.size()) w += tokenWidth(text.substr(start));
+    return w / gHelp->z();
+}
+
+// The cut of an overflowing try segment n at its last space or hyphen whose
+// text, the break included, is narrower than the free width: what fitting
+// the segment and searching its fitted text backwards for a break gives.
+// False when the segment has no such break; nothing is changed then.
+bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
+    const textString& r = *run(essSEG[size_t(n)]);
+    const int32_t at = essAT[size_t(n)];
+    const int32_t lon = essLON[size_t(n)];
+    if (at < 1 || at > r.length()) return false;
+    applyStyleOf(r);
+    useStyleOf(r);
+    // The fitted part leaves out a leading page break, and the fit finds
+    // nothing when the free width is under the width of "n".
+    std::string part = (at == 1 && r.isPageBreak()) ? plat::Mid(r.tData, 2, lon - 1) : plat::Mid(r.tData, at, lon);
+    const double x = wReste;
+    const double z = gHelp->z();
+    const double wn = tokenWidth("n") / z;
+    const int32_t m = charCount(part);
+    const double est = wn > 0 ? x / wn : (x > 0 ? double(m) : 0.0);
+    if (plat::toInt32(std::max(0.0, std::min(double(m), est))) == 0) return false;
+
+    double sum = 0;          // pixels of the words and spaces before the current word
+    int32_t chars = 0;       // characters before the current word
+    int32_t best = 0;
+    double bestBefore = 0;
+    bool past = false;
+    size_t start = 0;
+    // Each word with the space after it; its hyphens are breaks too.
+    while (start < part.size() && !past) {
+        size_t end = part.find(' ', start);
+        const bool spaced = end != std::string::npos;
+        if (!spaced) end = part.size();
+        const std::string word = part.substr(start, end - start);
+        for (size_t h = 0; h < word.size(); ++h) {
+            if (word[h] == '-') {
+                const double through = sum + tokenWidth(word.substr(0, h + 1));
+                if (!(through / z < x)) {
+                    past = true;
+                    break;
+                }
+                best = chars + charCount(std::string_view(word).substr(0, h)) + 1;
+                bestBefore = h ? sum + tokenWidth(word.substr(0, h)) : sum;
+            }
+        }
+        if (past || !spaced) break;
+        const double before = sum + (word.empty() ? 0 : tokenWidth(word));
+        const double through = before + tokenWidth(" ");
+        if (!(through / z < x)) break;
+        chars += charCount(word) + 1;
+        best = chars;
+        bestBefore = before;
+        sum = through;
+        start = end + 1;
+    }
+    if (best == 0) return false;
+    if (textUtils::cancelRequested()) {
+        cutCancelled_ = true;
+        return true;
+    }
+    essLON[size_t(n)] = best;
+    essW[size_t(n)] = bestBefore / z;
+    totEss = n;
+    if (n == 0) firstChop += best;
+    else firstChop = best + 1;
+    iSeg = essSEG[size_t(n)];
+    return true;
+}
+
+const textStringRef& paragCalculator::run(int32_t i) const {
+    if (i < 0 || size_t(i) >= pgo->tString.size()) throw plat::OutOfBoundsException();
+    return plat::require(pgo->tString[size_t(i)]);
+}
+
+void paragCalculator::applyStyleOf(const textString& r) {
+    if (r.tStyle) r.tStyle->applyTo(gHelp);
+    else defsty->applyTo(gHelp);
+}
+
+void paragCalculator::pushTry(int32_t runIndex, int32_t at, int32_t lon, double w, double a, double h) {
+    essSEG.push_back(runIndex);
+    essAT.push_back(at);
+    essLON.push_back(lon);
+    essW.push_back(w);
+    essA.push_back(a);
+    essH.push_back(h);
+}
+
+void paragCalculator::calculateFor(const paragObj& paragraph, paragPresenter& layout) {
+    pgo = &paragraph;
+    pgi = &layout;
+}
+
+void paragCalculator::phazALL() {
+    plat::require(src);
+    plat::require(pgo);
+    plat::require(pgi);
+    abandoned = false;
+    phaz0_init();
+    if (!(src->width > 0) || !src->wrap) {
+        phaz0_noWrap();
+        return;
+    }
+    bool done = false;
+    do {
+        phaz10_startNewLine();
+        const int32_t startSeg = iSeg, startChop = firstChop;
+        if (phaz11_mustWeChop()) {
+            cutCancelled_ = false;
+            phaz12_findWhereToChop();
+            done = false;
+            if (cutCancelled_) {
+                // The user asked to stop: the rest of the paragraph goes onto
+                // this line and the paragraph is laid out again later.
+                finishOnOneLine(startSeg, startChop);
+                abandoned = true;
+                done = true;
+            } else if (iSeg == startSeg && firstChop <= startChop) {
+                // No character was taken (an empty segment wider than a
+                // negative free width): the line closes after that segment.
+                closeEmptySegment();
+                done = iSeg > tot;
+            }
+        } else {
+            phaz12_noChopNeeded();
+            done = true;
+        }
+        phaz20_writeTheTry();
+        textUtils::yield();
+    } while (!(done && iSeg >= tot));
+}
+
+void paragCalculator::phaz0_init() {
+    gHelp = textUtils::bGraphicsHelper();
+    gHelp->useContext(src->ctx);
+    paragStyleRef ps = pgo->pStyle ? pgo->pStyle : src->defaultParagStyle;
+    if (ps) {
+        width = src->width - ps->dxLeft - ps->dxRight;
+        height = ps->dyBefore + ps->dyAfter;
+        dyL = ps->dyLine;
+        dxF = ps->dxFirst;
+    } else {
+        width = src->width;
+        height = dxF = dyL = 0;
+    }
+    defsty = src->defaultTextStyle ? src->defaultTextStyle : textStyle::make();
+    firstChop = 1;
+    iSeg = 0;
+    wReste = width - dxF;
+    pgi->lnW.clear();
+    pgi->segTS.clear();
+    pgi->lnASC.clear();
+    pgi->lnH.clear();
+    pgi->segAT.clear();
+    pgi->lnWRAP.clear();
+    pgi->segLON.clear();
+    tot = int32_t(pgo->tString.size()) - 1;
+    pgi->widthUnwrap = 0;
+    pgi->height = height;
+}
+
+void paragCalculator::phaz0_noWrap() {
+    double asc = 0, hgt = 0, sum = 0;
+    for (int32_t i = 0; i <= tot; ++i) {
+        const textStringRef& r = run(i);
+        if (!r->tStyle) defsty->applyTo(gHelp);
+        r->vCalcStyle(gHelp);
+        pgi->segTS.push_back(i);
+        pgi->segAT.push_back(1);
+        pgi->segLON.push_back(r->length());
+        asc = std::max(asc, r->lastA);
+        hgt = std::max(hgt, r->lastH);
+        sum += r->lastW;
+        textUtils::yield();
+    }
+    pgi->widthUnwrap = sum;
+    pgi->lnWRAP.push_back(tot);
+    pgi->lnH.push_back(hgt);
+    pgi->lnASC.push_back(asc);
+    pgi->lnW.push_back(sum);
+    pgi->height += hgt;
+}
+
+void paragCalculator::phaz10_startNewLine() {
+    essSEG.clear();
+    essA.clear();
+    essH.clear();
+    essW.clear();
+    essAT.clear();
+    essLON.clear();
+}
+
+bool paragCalculator::phaz11_mustWeChop() {
+    if (tot < 0) return false;
+    bool first = true;
+    bool overflow = false;
+    for (;;) {
+        const textStringRef& r = run(iSeg);
+        // Only the style, height and ascent are needed here: the width measured
+        // is that of the segment.
+        if (!r->tStyle) defsty->applyTo(gHelp);
+        r->vApplyStyle(gHelp);
+        int32_t at = 1;
+        double w;
+        int32_t lon;
+        if (!referenceMeasuring) useStyleOf(*r);
+        auto measure = [&](const std::string& text) {
+            return referenceMeasuring ? gHelp->stringWidth(text) : spanWidth(text);
+        };
+        if (first && firstChop > 1) {
+            at = firstChop;
+            const std::string seg = plat::Mid(r->tData, firstChop);
+            lon = plat::Len(seg);
+            w = measure(seg);
+        } else {
+            lon = r->length();
+            w = r->lastW = measure(r->tData);
+        }
+        first = false;
+        pushTry(iSeg, at, lon, w, r->lastA, r->lastH);
+        if (wReste < w) {
+            overflow = true;
+            break;
+        }
+        ++iSeg;
+        wReste -= w;
+        textUtils::yield();
+        if (iSeg > tot) break;
+    }
+    iSeg = std::min(iSeg, tot);
+    return overflow;
+}
+
+void paragCalculator::phaz12_findWhereToChop() {
+    const int32_t last = int32_t(essSEG.size()) - 1;
+    if (!referenceMeasuring && cutAtLastFittingBreak(last)) return;
+    int32_t n = last;
+    {
+        const textStringRef& r = run(essSEG[size_t(n)]);
+        if (!r->tStyle) defsty->applyTo(gHelp);
+        const int32_t fit = r->vLoc2Char(gHelp, wReste, essAT[size_t(n)], essLON[size_t(n)], false, true);
+        essLON[size_t(n)] = fit;
+        essW[size_t(n)] = r->lastSUBW;
+    }
+    std::string t = run(essSEG[size_t(n)])->lastTSUB;
+    double O = 0;
+    int32_t v = 0;
+    int32_t P = 0;
+    for (;;) {
+        do {
+            P = textUtils::findWrapChar(t);
+            if (P == 1) {
+                t.clear();
+                O = 0;
+                v = 1;
+            } else if (P > 1) {
+                t = plat::Left(t, P - 1);
+                applyStyleOf(*run(essSEG[size_t(n)]));
+                O = gHelp->stringWidth(t);
+                v = P;
+            }
+            if (textUtils::cancelRequested()) {
+                cutCancelled_ = true;
+                return;
+            }
+            textUtils::yield();
+        } while (wReste < O && P != 0);
+        if (P == 0 && n > 0) {
+            --n;
+            wReste += essW[size_t(n)];
+            t = plat::Mid(run(essSEG[size_t(n)])->tData, essAT[size_t(n)], essLON[size_t(n)]);
+            if (textUtils::cancelRequested()) {
+                cutCancelled_ = true;
+                return;
+            }
+            textUtils::yield();
+            continue;
+        }
+        break;
+    }
+    if (P != 0) {
+        essLON[size_t(n)] = v;
+        essW[size_t(n)] = O;
+    } else {
+        n = last;
+    }
+    totEss = n;
+    if (n == 0) firstChop += essLON[0];
+    else firstChop = essLON[size_t(n)] + 1;
+    iSeg = essSEG[size_t(totEss)];
+}
+
+void paragCalculator::phaz12_noChopNeeded() {
+    totEss = int32_t(essSEG.size()) - 1;
+    firstChop = 1;
+    ++iSeg;
+}
+
+void paragCalculator::closeEmptySegment() {
+    totEss = 0;
+    const int32_t r = essSEG[0];
+    const textString& rs = *run(r);
+    if (essAT[0] <= rs.length()) {
+        // Characters remain in the run: the line takes one of them.
+        essLON[0] = 1;
+        applyStyleOf(rs);
+        essW[0] = gHelp->stringWidth(plat::Mid(rs.tData, essAT[0], 1));
+        firstChop = essAT[0] + 1;
+        iSeg = r;
+        return;
+    }
+    essLON[0] = 0;
+    essW[0] = 0;
+    firstChop = 1;
+    iSeg = r + 1;
+}
+
+void paragCalculator::finishOnOneLine(int32_t startSeg, int32_t startChop) {
+    phaz10_startNewLine();
+    for (int32_t i = startSeg; i <= tot; ++i) {
+        const textStringRef& r = run(i);
+        if (!r->tStyle) defsty->applyTo(gHelp);
+        r->vApplyStyle(gHelp);
+        const int32_t at = i == startSeg ? startChop : 1;
+        const std::string seg = plat::Mid(r->tData, at);
+        pushTry(i, at, plat::Len(seg), gHelp->stringWidth(seg), r->lastA, r->lastH);
+    }
+    totEss = int32_t(essSEG.size()) - 1;
+    firstChop = 1;
+    iSeg = tot + 1;
+}
+
+void paragCalculator::phaz20_writeTheTry() {
+    double w = 0, asc = 0, hgt = 0;
+    for (int32_t k = 0; k <= totEss; ++k) {
+        pgi->segTS.push_back(essSEG[size_t(k)]);
+        pgi->segAT.push_back(essAT[size_t(k)]);
+        pgi->segLON.push_back(essLON[size_t(k)]);
+        w += essW[size_t(k)];
+        asc = std::max(asc, essA[size_t(k)]);
+        hgt = std::max(hgt, essH[size_t(k)]);
+        textUtils::yield();
+    }
+    pgi->lnWRAP.push_back(int32_t(pgi->segTS.size()) - 1);
+    pgi->lnH.push_back(hgt);
+    pgi->lnASC.push_back(asc);
+    pgi->lnW.push_back(w);
+    pgi->widthUnwrap += w;
+    pgi->height += hgt + dyL;
+    wReste = width;
+}
+
+void paragCalculator::phaz30_prepareNext() {
+    wReste = width;
+    if (firstChop > 1 && iSeg > tot)
+        textUtils::ptt("<ERROR!!>  firstChop>1 and iSeg>tot  (i.e y reste qqchose à placer sur la ligne suivant, "
+                       "mais on a changé de TS!)");
+}
+
+void paragCalculator::dumpEss() const {
+    trace::put("*** current essai ***");
+    for (size_t k = 0; k < essSEG.size(); ++k)
+        trace::put(plat::Str(int64_t(k)) + "  ...  SEG:" + plat::Str(essSEG[k]) + "  at:" + plat::Str(essAT[k]) +
+                   "  lon:" + plat::Str(essLON[k]) + "  W:" + plat::Str(essW[k]));
+}

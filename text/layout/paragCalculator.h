@@ -1,0 +1,90 @@
+#pragma once
+// The line breaker of one laid-out text: breaks one paragraph into lines
+// within the text's width (less the paragraph's indents) at the last space
+// or hyphen that fits, else inside the word, and writes the lines and their
+// segments into the paragraph's layout. Without a width or with wrap off the
+// paragraph is one line holding every run whole. Text is measured on the
+// shared measuring surface bound to the text's zoom context.
+//
+// The candidate segments of the line being built (the try) are held in the
+// arrays whose names begin with "ess", all indexed alike.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/bGraphics.h"
+#include "text/model/paragObj.h"
+#include "text/model/textStyle.h"
+
+class textPresenter;
+class paragPresenter;
+class paragCalculator;
+using paragCalculatorRef = std::shared_ptr<paragCalculator>;
+
+class paragCalculator {
+public:
+    bGraphicsRef gHelp;              // the measuring surface
+    const paragObj* pgo = nullptr;   // the paragraph being laid out; set before each use
+    textPresenter* src = nullptr;    // the text owning this calculator (lives as long as it)
+    paragPresenter* pgi = nullptr;   // the layout receiving the lines; set before each use
+    std::vector<int32_t> essSEG;
+    std::vector<double> essA;
+    std::vector<double> essH;
+    double width = 0;                // width left by the indents
+    double height = 0;               // space before + space after
+    double dxF = 0;                  // first-line indent
+    double dyL = 0;                  // space after every line
+    int32_t firstChop = 1;           // where the next line starts in run iSeg
+    int32_t lastChop = 0;            // not used
+    int32_t iSeg = 0;                // run of the next line's start; while trying, the run added
+    double wReste = 0;               // width still free on the line being tried
+    std::vector<double> essW;
+    std::vector<int32_t> essAT;
+    std::vector<int32_t> essLON;
+    int32_t tot = -1;                // index of the last run
+    int32_t totEss = -1;             // last try segment that goes onto the line
+    textStyleRef defsty;             // for runs without a style
+    std::vector<double> PERIMEE_essWr;  // retired
+    // The last layout stopped on the user's cancel request: its lines are
+    // consistent but the rest of the paragraph sits on its last line.
+    bool abandoned = false;
+
+    // Measure every try as it is built, without the word widths (for
+    // comparing the two in tests).
+    static bool referenceMeasuring;
+
+    explicit paragCalculator(textPresenter* text) : src(text) {}
+    virtual ~paragCalculator() = default;
+
+    virtual void phaz0_noWrap();
+    virtual void phaz0_init();
+    virtual void phaz10_startNewLine();
+    virtual bool phaz11_mustWeChop();
+    virtual void phaz12_findWhereToChop();
+    virtual void phaz12_noChopNeeded();
+    virtual void phaz20_writeTheTry();
+    virtual void phaz30_prepareNext();
+    virtual void dumpEss() const;
+    virtual void calculateFor(const paragObj& paragraph, paragPresenter& layout);
+    // Lays pgo out into pgi, replacing what pgi held.
+    virtual void phazALL();
+
+private:
+    bool cutCancelled_ = false;
+    // Widths of words and break characters in the style last applied,
+    // kept across layouts; a style is told apart by its measuring settings.
+    std::unordered_map<std::string, std::unordered_map<std::string, double>> widthCaches_;
+    std::unordered_map<std::string, double>* widths_ = nullptr;
+    size_t cachedWords_ = 0;
+    void useStyleOf(const textString& r);
+    double tokenWidth(const std::string& token);
+    double spanWidth(const std::string& text);
+    bool cutAtLastFittingBreak(int32_t n);
+    const textStringRef& run(int32_t i) const;
+    void applyStyleOf(const textString& r);
+    void pushTry(int32_t runIndex, int32_t at, int32_t lon, double w, double a, double h);
+    void finishOnOneLine(int32_t startSeg, int32_t startChop);
+    void closeEmptySegment();
+};

@@ -1,0 +1,268 @@
+#include "text/layout/textPresenter.h"
+
+#include <algorithm>
+
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Strings.h"
+#include "text/model/textUtils.h"
+
+// ---- the edit cycle ------------------------------------------------------------
+
+textObjRef textPresenter::cut(int start, int len) {
+    recalcBefore(start, len, 0, false);
+    textObjRef r = textObj::cut(start, len);
+    recalcAfter(false);
+    return r;
+}
+
+void textPresenter::clear(int start, int len) {
+    recalcBefore(start, len, 0, false);
+    textObj::clear(start, len);
+    recalcAfter(false);
+}
+
+void textPresenter::paste(int start, int len, const std::string& text, const someParamsRef& request) {
+    recalcBefore(start, len, plat::Len(text), false);
+    textObj::paste(start, len, text, request);
+    recalcAfter(false);
+}
+
+void textPresenter::paste(int start, int len, const textObjRef& text) {
+    plat::require(text);
+    recalcBefore(start, len, text->length(), false);
+    textObj::paste(start, len, text);
+    recalcAfter(false);
+}
+
+void textPresenter::pasteStyle(int start, int len, const someParamsRef& request) {
+    if (!request) return;
+    recalcBefore(start, 0, 0, true);
+    textObj::pasteStyle(start, len, request);
+    recalcAfter(false);
+}
+
+void textPresenter::becomesWith(const std::string& text, const someParamsRef& request) {
+    touchChars(0, length(), plat::Len(text), false);
+    textObj::becomesWith(text, request);
+    recalcAfter(true);
+}
+
+void textPresenter::becomesWith(const textObjRef& other) {
+    plat::require(other);
+    touchChars(0, length(), other->length(), false);
+    textObj::becomes(other);
+    recalcAfter(true);
+}
+
+void textPresenter::recalcBefore(int32_t start, int32_t removed, int32_t inserted, bool) {
+    touchChars(start, removed, inserted, false);
+}
+
+void textPresenter::touchChars(int32_t start, int32_t removed, int32_t inserted, bool force) {
+    if (start > 0 || force) touchedCHARS[0] = start;
+    if (removed > 0 || force) touchedCHARS[1] = removed;
+    if (inserted > 0 || force) touchedCHARS[2] = inserted;
+}
+
+// ---- the layout pass ---------------------------------------------------------
+
+void textPresenter::recalcAfter(bool force) {
+    if (ctx) lastZ = ctx->z;
+    const int n = int(chops.size()) - 1;
+    biggestWidth = height = firstAscent = 0;
+    if (n < 0) {
+        prepareEmpty();
+        emptyStyler->recalc(*this, *emptyParag);
+        height = emptyStyler->height;
+        firstAscent = emptyStyler->lnASC.empty() ? 0 : emptyStyler->lnASC[0];
+    } else {
+        if (textUtils::profilerStart) textUtils::profilerStart(1, "textPresenter.recalcAfter()");
+        double sum = 0;
+        int32_t work = 0;
+        for (int i = 0; i <= n; ++i) {
+            paragObj& p = *plat::require(chops[size_t(i)]);
+            paragPresenterRef pp = presenterOf(p);
+            if (!pp || force) p.dirtyAt = 1;
+            if (p.dirtyAt > 0) {
+                work += p.length() - p.dirtyAt;
+                pp = paragRecalc(p);
+            }
+            sum += pp->height;
+            biggestWidth = std::max(biggestWidth, pp->widthUnwrap);
+            // Keep the sums of the paragraphs visited so far readable.
+            height = sum;
+            textUtils::yield();
+        }
+        height = sum;
+        const paragPresenterRef first = presenterOf(*chops[0]);
+        firstAscent = first && !first->lnASC.empty() ? first->lnASC[0] : 0;
+        if (textUtils::profilerWork) textUtils::profilerWork(1, work);
+        if (textUtils::profilerStop) textUtils::profilerStop(1);
+    }
+    needRedraw = true;
+}
+
+paragPresenterRef textPresenter::paragRecalc(paragObj& paragraph) {
+    paragPresenterRef pp = presenterOf(paragraph);
+    if (!pp) {
+        pp = paragPresenter::make();
+        paragraph.presenterData = plat::Variant(pp);
+        paragraph.dirtyAt = 1;
+    }
+    pp->recalc(*this, paragraph);
+    // A layout cut short by the user's cancel request is done again later.
+    paragraph.dirtyAt = pCalculator && pCalculator->abandoned ? 1 : 0;
+    return pp;
+}
+
+paragPresenterRef textPresenter::layoutOf(paragObj& paragraph) {
+    paragPresenterRef pp = presenterOf(paragraph);
+    return pp ? pp : paragRecalc(paragraph);
+}
+
+paragCalculatorRef textPresenter::getCalculator(const paragObj& paragraph, paragPresenter& layout) {
+    if (!pCalculator) pCalculator = std::make_shared<paragCalculator>(this);
+    pCalculator->calculateFor(paragraph, layout);
+    return pCalculator;
+}
+
+void textPresenter::prepareEmpty() {
+    if (!emptyParag) {
+        emptyParag = paragObj::make("", defaultParagStyle, defaultTextStyle);
+    } else {
+        emptyParag->pStyle = defaultParagStyle;
+        if (!emptyParag->tString.empty() && emptyParag->tString[0]) emptyParag->tString[0]->tStyle = defaultTextStyle;
+    }
+    if (!emptyStyler) emptyStyler = paragPresenter::make();
+}
+
+// ---- width, wrap, zoom ----------------------------------------------------------
+
+void textPresenter::setWidth(double w) {
+    if (w == width) return;
+    width = w;
+    recalcWrapOrWidth();
+}
+
+void textPresenter::setWrap(bool b) {
+    if (b == wrap) return;
+    wrap = b;
+    recalcWrapOrWidth();
+}
+
+void textPresenter::setWrapAndWidth(double w, bool b) {
+    if (w == width && b == wrap) return;
+    width = w;
+    wrap = b;
+    recalcWrapOrWidth();
+}
+
+void textPresenter::recalcWrapOrWidth() {
+    touchChars(0, 0, 0, false);
+    recalcAfter(true);
+}
+
+bool textPresenter::setCtx(const bGContextRef& c) {
+    ctx = c;
+    if (c && c->z != lastZ) {
+        recalcAfter(true);
+        return true;
+    }
+    return false;
+}
+
+// ---- copying ---------------------------------------------------------------------
+
+void textPresenter::becomes(const textPresenterRef& other) {
+    plat::require(other);
+    touchChars(0, length(), other->length(), false);
+    textObj::becomes(std::static_pointer_cast<textObj>(other));
+    biggestWidth = other->biggestWidth;
+    firstAscent = other->firstAscent;
+    height = other->height;
+    width = other->width;
+    wrap = other->wrap;
+    needRedraw = true;
+}
+
+textPresenterRef textPresenter::clone() {
+    textPresenterRef c = make();
+    c->becomes(self());
+    return c;
+}
+
+// ---- restyling -------------------------------------------------------------------
+
+void textPresenter::paragStyleApply(const paragObjRef& model) {
+    if (!model || !model->pStyle || chops.empty()) return;
+    chops[0]->styleApply(model->pStyle, nullptr);
+    recalcAfter(false);
+}
+
+void textPresenter::paragStyleApplyToAll(const paragObjRef& model) {
+    if (!model || !model->pStyle || chops.empty()) return;
+    for (const paragObjRef& p : chops) {
+        p->styleApply(model->pStyle);
+        textUtils::yield();
+    }
+    recalcAfter(false);
+}
+
+void textPresenter::wholeStyle(int32_t start, int32_t first, int32_t last, const someParamsRef& request) {
+    if (!request) return;
+    paragStyleRef ps = textUtils::someParams2paragStyle(request, nullptr, nullptr, nullptr);
+    textStyleRef ts = textUtils::someParams2textStyle(request, nullptr, nullptr, nullptr);
+    recalcBefore(start, 0, 0, true);
+    for (int32_t i = first; i <= last; ++i) {
+        wholeParagStyle(i, ps, ts);
+        textUtils::yield();
+    }
+    recalcAfter(false);
+}
+
+void textPresenter::defaultStyleHUH(const paragStyleRef& style, const textStyleRef& charStyle,
+                                    const someParamsRef& restrictions) {
+    if (!style) {
+        defaultParagStyle = paragStyle::make();
+    } else {
+        if (!defaultParagStyle) defaultParagStyle = paragStyle::make();
+        defaultParagStyle->becomes(style);
+    }
+    if (!charStyle) {
+        defaultTextStyle = textStyle::make();
+    } else {
+        if (!defaultTextStyle) defaultTextStyle = textStyle::make();
+        defaultTextStyle->becomes(charStyle);
+    }
+    styleRestrictions = restrictions;
+}
+
+// ---- small utilities ---------------------------------------------------------------
+
+void textPresenter::simplify() {
+    for (const paragObjRef& p : chops) {
+        p->simplify();
+        textUtils::yield();
+    }
+}
+
+std::string textPresenter::peekAt(int32_t start, int32_t len) {
+    textObjRef c = copy(start, len);
+    if (!c || c->chops.empty()) return "";
+    return c->chops[0]->xtractData();
+}
+
+void textPresenter::dumpSEG() {
+    trace::put("----TEXTPRESENTER.dump(qty=" + plat::Str(length()) + ")----(DUMP SEG!)");
+    if (chops.empty()) {
+        trace::put(" <textobj is empty right now!>");
+    } else {
+        for (size_t i = 0; i < chops.size(); ++i) {
+            if (paragPresenterRef pp = presenterOf(*chops[i])) pp->dumpSEG(int32_t(i));
+            textUtils::yield();
+        }
+    }
+    trace::put("--------------------");
+    trace::put("");
+}

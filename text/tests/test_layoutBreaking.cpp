@@ -1,0 +1,177 @@
+// Line breaking with fixed-width characters: every character 10 wide,
+// height 12, ascent 9.
+#include <gtest/gtest.h>
+
+#include "LayoutTestSupport.h"
+#include "platform/Numbers.h"
+
+using namespace texttest;
+
+namespace {
+
+struct BreakCase {
+    const char* name;
+    std::vector<std::string> runs;
+    double width;
+    std::vector<std::string> lines;
+    std::vector<double> widths;
+};
+
+}  // namespace
+
+TEST(LineBreaking, WorkedExamples) {
+    const BreakCase cases[] = {
+        {"space found in the fit", {"Hello world"}, 75, {"Hello ", "world"}, {50, 50}},
+        {"no break in the fit: cut in the word", {"Hello world"}, 55, {"Hello ", "world"}, {50, 50}},
+        {"long word cut", {"abcdefghij"}, 35, {"abcd", "efgh", "ij"}, {30, 30, 20}},
+        {"back off to the previous run", {"Hello ", "world!"}, 80, {"Hello ", "+world!"}, {50, 60}},
+        {"exactly as wide as the line", {"abcde"}, 50, {"abcde"}, {50}},
+        {"one unit too narrow", {"abcde"}, 49, {"abcde", ""}, {40, 0}},
+        {"hyphen breaks, its width not counted", {"well-known"}, 60, {"well-", "known"}, {40, 50}},
+        {"spaces that fit stay; leading spaces move", {"ab   cd"}, 45, {"ab  ", " cd"}, {30, 30}},
+        {"only break is the first character", {" abcdefgh"}, 45, {" ", "abcde", "fgh"}, {0, 40, 30}},
+        {"word across runs cut in the overflowing run", {"abc", "defgh"}, 55, {"abc+def", "gh"}, {50, 20}},
+        {"narrower than a character", {"abc"}, 5, {"a", "b", "c", ""}, {0, 0, 0, 0}},
+    };
+    FakeMeasuring fm;
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParagSpec p;
+        for (const std::string& r : c.runs) p.runs.push_back({r, nullptr});
+        textPresenterRef t = layText({p}, c.width);
+        EXPECT_EQ(lineTexts(t, 0), c.lines);
+        EXPECT_EQ(layoutOf(t, 0)->lnW, c.widths);
+        double sum = 0;
+        for (double w : c.widths) sum += w;
+        EXPECT_EQ(layoutOf(t, 0)->widthUnwrap, sum);
+        EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), t->chops[0]->length());
+    }
+}
+
+TEST(LineBreaking, BackOffStartsNextLineWithEmptySegment) {
+    FakeMeasuring fm;
+    textPresenterRef t = layText({{{{"Hello ", nullptr}, {"world!", nullptr}}, nullptr}}, 80);
+    paragPresenterRef pp = layoutOf(t, 0);
+    ASSERT_EQ(pp->lnWRAP, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(pp->segTS, (std::vector<int32_t>{0, 0, 1}));
+    EXPECT_EQ(pp->segAT, (std::vector<int32_t>{1, 7, 1}));
+    EXPECT_EQ(pp->segLON, (std::vector<int32_t>{6, 0, 6}));
+}
+
+TEST(LineBreaking, IndentsSpacingAndHeights) {
+    FakeMeasuring fm;
+    paragStyleRef s = parStyle("texte");
+    s->dxLeft = 10;
+    s->dxRight = 10;
+    s->dxFirst = 20;
+    s->dyBefore = 3;
+    s->dyAfter = 4;
+    s->dyLine = 2;
+    // 121 - 20 = 101 free; the first line is 20 shorter.
+    textPresenterRef t = layText({{{{"aaaa bbbb cccc dddd", nullptr}}, s}}, 121);
+    EXPECT_EQ(lineTexts(t, 0), (std::vector<std::string>{"aaaa ", "bbbb cccc ", "dddd"}));
+    paragPresenterRef pp = layoutOf(t, 0);
+    EXPECT_EQ(pp->height, 3 + 4 + 3 * (12 + 2));
+    EXPECT_EQ(pp->lnASC, (std::vector<double>{9, 9, 9}));
+
+    // A negative first-line indent lengthens the first line.
+    s->dxFirst = -20;
+    t->recalcAfter(true);
+    EXPECT_EQ(lineTexts(t, 0).front(), "aaaa bbbb ");
+
+    // Wrap off: one line, no line spacing.
+    t->setWrap(false);
+    EXPECT_EQ(lineTexts(t, 0), (std::vector<std::string>{"aaaa bbbb cccc dddd"}));
+    EXPECT_EQ(layoutOf(t, 0)->height, 3 + 4 + 12);
+    EXPECT_EQ(layoutOf(t, 0)->widthUnwrap, 190);
+}
+
+TEST(LineBreaking, ParagraphsWithoutTextAndEmptyRuns) {
+    FakeMeasuring fm;
+    paragStyleRef s = parStyle("texte");
+    s->dyBefore = 1;
+    s->dyAfter = 2;
+    s->dyLine = 5;
+    textPresenterRef t = layText({{{}, s}, {{{"", nullptr}}, s}}, 100);
+    paragPresenterRef none = layoutOf(t, 0);
+    EXPECT_EQ(none->lnWRAP, (std::vector<int32_t>{-1}));
+    EXPECT_EQ(none->lnH, (std::vector<double>{0}));
+    EXPECT_EQ(none->height, 1 + 2 + 5);
+    paragPresenterRef empty = layoutOf(t, 1);
+    EXPECT_EQ(empty->segLON, (std::vector<int32_t>{0}));
+    EXPECT_EQ(empty->lnH, (std::vector<double>{12}));
+    EXPECT_EQ(empty->lnASC, (std::vector<double>{9}));
+}
+
+TEST(LineBreaking, PageBreakRunFitsWithoutItsFormFeed) {
+    FakeMeasuring fm;
+    // The form feed is not measured; the break falls before the space.
+    textPresenterRef t = layPlain({"\fab cdefg"}, 55);
+    EXPECT_EQ(lineTexts(t, 0), (std::vector<std::string>{"\fab", " ", "cdefg"}));
+}
+
+TEST(LineBreaking, ZoomChangesTheBreaks) {
+    // Widths measured at floor(z * 10.5) / z per character.
+    struct ZoomSurface : FakeSurface {
+        double stringWidth(const std::string& text, bool) override {
+            return plat::Floor(z() * 10.5) / z() * plat::Len(text);
+        }
+    };
+    FakeMeasuring fm;
+    textUtils::PRIVbGraphics = std::make_shared<ZoomSurface>();
+    textPresenterRef t = layPlain({"abcdefghij"}, 41);
+    EXPECT_EQ(lineTexts(t, 0).front(), "abcde");  // 10 per character: four fit, the fifth stays
+    bGContextRef c = bGContext::make();
+    c->z = 2;  // 10.5 per character: three fit
+    EXPECT_TRUE(t->setCtx(c));
+    EXPECT_EQ(lineTexts(t, 0).front(), "abcd");
+    EXPECT_FALSE(t->setCtx(c));
+    c->z = 1;
+    EXPECT_TRUE(t->setCtx(c));
+    EXPECT_EQ(lineTexts(t, 0).front(), "abcde");
+}
+
+// Loops that could never end must end: indents wider than the text, empty
+// runs at a negative free width, and the user cancelling during the cut.
+TEST(LineBreaking, NegativeFreeWidthStillAdvances) {
+    FakeMeasuring fm;
+    paragStyleRef s = parStyle("texte");
+    s->dxLeft = 60;
+    s->dxRight = 60;
+    textPresenterRef t = layText({{{{"abc", nullptr}, {"", nullptr}, {"de", nullptr}}, s}, {{{"", nullptr}}, s}}, 100);
+    EXPECT_EQ(lineTexts(t, 0), (std::vector<std::string>{"a", "b", "c", "", "", "d", "e", ""}));
+    EXPECT_EQ(lineTexts(t, 1), (std::vector<std::string>{""}));
+    EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), 6);
+    s->dxFirst = 500;  // only the first line too
+    t->recalcAfter(true);
+    EXPECT_EQ(lineTexts(t, 0).size(), 8u);
+}
+
+TEST(LineBreaking, CancelDuringCutEndsWithConsistentLines) {
+    FakeMeasuring fm;
+    textPresenterRef t = layPlain({"one two three four five six seven eight nine ten"}, 200);
+    ASSERT_GT(lineTexts(t, 0).size(), 2u);
+    const std::vector<std::string> good = lineTexts(t, 0);
+
+    static int polls;
+    polls = 0;
+    textUtils::userCancelled = [] { return ++polls > 1; };
+    t->recalcAfter(true);
+    textUtils::userCancelled = nullptr;
+    // Every character is on exactly one line, and the paragraph waits for a new layout.
+    std::string joined;
+    for (const std::string& l : lineTexts(t, 0)) joined += l;
+    EXPECT_EQ(joined, t->chops[0]->xtractData());
+    EXPECT_GT(t->chops[0]->dirtyAt, 0);
+    t->recalcAfter(false);
+    EXPECT_EQ(lineTexts(t, 0), good);
+    EXPECT_EQ(t->chops[0]->dirtyAt, 0);
+
+    // Cancelled from the start: still ends.
+    textUtils::userCancelled = [] { return true; };
+    t->recalcAfter(true);
+    textUtils::userCancelled = nullptr;
+    joined.clear();
+    for (const std::string& l : lineTexts(t, 0)) joined += l;
+    EXPECT_EQ(joined, t->chops[0]->xtractData());
+}
