@@ -167,11 +167,18 @@ void uiCanvas::showPopup(const uiSpriteRef& sp) {
     if (sp) clearFinder();
     redrawNeeded = true;
     thePopup = sp;
+    popupSnapTaken = false;
     if (sp && plat::Keyboard::AsyncShiftKey()) {
         theRollOver = nullptr;
         drawRemote();
-        uiHooks::callTakeSnapShot(bufferView, 0);
+        snapShotPopup();
     }
+}
+
+void uiCanvas::snapShotPopup() {
+    if (!thePopup || popupSnapTaken) return;
+    popupSnapTaken = true;  // before the call: it shows a box
+    uiHooks::callTakeSnapShot(bufferView, 0);
 }
 
 void uiCanvas::clearFinder() {

@@ -49,6 +49,7 @@ public:
     focusABLERef theEditor;         // set only through activateEditor
     uiLayerRef theInterface;
     uiSpriteRef thePopup;
+    bool popupSnapTaken = false;    // a screenshot of the shown popup was saved
     uiSpriteRef theRollOver;
     uiSpriteRef wasClicked;
     uiEventRef wasOverThis;         // the previous-move event
@@ -125,6 +126,10 @@ public:
     virtual void pleaseRedraw(int32_t n);
     virtual void showDialog(const uiSpriteRef& sp);
     virtual void showPopup(const uiSpriteRef& sp);
+    // Saves a screenshot of the view picture while a popup is shown, once
+    // per showing of a popup: further calls do nothing until the next
+    // showPopup (each would write one more file and show one more box).
+    virtual void snapShotPopup();
     virtual void sleep();
     virtual void snapEventDraw();
     virtual void snapThisEvent(const uiEventRef& ev, int32_t x, int32_t y);

@@ -40,7 +40,7 @@ void uiCanvas::MouseMove(int32_t x, int32_t y) {
     if (!iHaveTheFocus) return;
     snapThisEvent(eventOver, x, y);
     mouseLeaveAndEnter();
-    if (thePopup && eventDraw->shiftDown) uiHooks::callTakeSnapShot(bufferView, 0);
+    if (thePopup && eventDraw->shiftDown) snapShotPopup();  // once per popup shown
 }
 
 void uiCanvas::MouseEnter() {}
