@@ -1,9 +1,11 @@
 #include "app/wiring.h"
 
+#include "canvas/menus/globDrelFont.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "foundation/bGraphics.h"
 #include "platform/EventLoop.h"
+#include "platform/Fonts.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "product/Edition.h"
@@ -38,6 +40,9 @@ void wireServices() {
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
         fileUtils::takeSnapShot(picture, flag != 0);
     };
+
+    // The interface font of the menus.
+    globDrel::theFontSystem = plat::isFontAvailable("Verdana") ? "Verdana" : "System";
 
     storeValues::registerAll();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
+#include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
 #include "product/globDrelTexts.h"
 #include "store/ddFIleUtils.h"
@@ -22,7 +23,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);
     EXPECT_GT(textUtils::PRIVbGraphics->stringWidth("Hello"), 0);  // measures on a real picture
-    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);      // the stored values are registered
+    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
+    EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
 }
 
 TEST(Wiring, TextsLoadFromBesideTheApplication) {
