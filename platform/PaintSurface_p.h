@@ -82,4 +82,8 @@ struct Graphics::Impl {
     const QFontMetricsF& fm();
 };
 
+// A 32-bit picture of the image; its alpha, when it has one, becomes the
+// grey mask (255 - alpha). Null when the picture cannot be made.
+PictureRef pictureFromImage(QImage img);
+
 }  // namespace plat

@@ -138,15 +138,19 @@ PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes) {
     if (!size.isValid() || !sizeAllowed(size.width(), size.height())) return nullptr;
     QImage img;
     if (!r.read(&img) || img.size() != size) return nullptr;
-    PictureRef p = NewPicture(size.width(), size.height(), 32);
+    return pictureFromImage(img);
+}
+
+PictureRef pictureFromImage(QImage img) {
+    PictureRef p = Picture::NewPicture(img.width(), img.height(), 32);
     if (!p) return nullptr;
     bool alpha = img.hasAlphaChannel();
     if (alpha) img = img.convertToFormat(QImage::Format_ARGB32);
-    p->d_->surface->image = img.convertToFormat(QImage::Format_RGB32);
+    p->impl().surface->image = img.convertToFormat(QImage::Format_RGB32);
     if (alpha) {
         PictureRef m = p->Mask();
         if (!m) return nullptr;
-        QImage& mi = m->d_->surface->image;
+        QImage& mi = m->impl().surface->image;
         for (int y = 0; y < img.height(); ++y) {
             auto* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             auto* o = reinterpret_cast<QRgb*>(mi.scanLine(y));

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Shows the canvas demo on a virtual display, takes a screenshot of the
-# screen and checks that the layered sprites are on it.
-# Usage: screenshot_check.sh <canvas_demo> <out.png>
+# Shows a demo program on a virtual display, takes a screenshot of the screen
+# and checks that each expected colour covers at least an area of it.
+# Usage: screenshot_check.sh <demo> <out.png> <name:RRGGBB:least-pixels>...
 set -euo pipefail
 demo=$1
 out=$2
+shift 2
 display=:$(( 90 + RANDOM % 400 ))
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -17,18 +18,11 @@ app=$!
 sleep 2.5
 DISPLAY=$display import -window root "$out"
 wait $app
-# Colour counts of the screenshot: each sprite's colour must cover an area.
 hist=$(convert "$out" -format %c histogram:info:)
 fail=0
-check() {  # name, colour (hex), least pixel count
-    local n
-    n=$(echo "$hist" | { grep -i "#$2" || true; } | awk '{gsub(":","",$1); s+=$1} END {print s+0}')
-    if [ "$n" -lt "$3" ]; then echo "missing $1 (#$2): $n pixels"; fail=1; else echo "$1: $n pixels"; fi
-}
-check backdrop E6E6FA 20000
-check red-box DC2828 5000
-check green-box 28A028 5000
-check blue-box 2828DC 15000
-check oval FAAA00 10000
-check interface 3C3C3C 15000
+for spec in "$@"; do
+  IFS=: read -r name colour least <<<"$spec"
+  n=$(echo "$hist" | { grep -i "#$colour" || true; } | awk '{gsub(":","",$1); s+=$1} END {print s+0}')
+  if [ "$n" -lt "$least" ]; then echo "missing $name (#$colour): $n pixels"; fail=1; else echo "$name: $n pixels"; fi
+done
 exit $fail
