@@ -9,36 +9,15 @@
 #include "foundation/trace.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/testing/PixelBox.h"
 
 namespace probe {
 
 inline const plat::Color kWhite(255, 255, 255);
 inline const plat::Color kBlack(0, 0, 0);
 
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
-    int count = 0;
-    bool empty() const { return count == 0; }
-    int width() const { return right - left + 1; }
-    int height() const { return bottom - top + 1; }
-    bool operator==(const Box&) const = default;
-};
-
-// The pixels of the picture that differ from the background.
-inline Box inked(const plat::PictureRef& p, plat::Color background = kWhite) {
-    Box b;
-    plat::GraphicsRef g = p->Graphics();
-    for (int y = 0; y < p->Height(); ++y)
-        for (int x = 0; x < p->Width(); ++x)
-            if (g->Pixel(x, y) != background) {
-                b.left = std::min(b.left, x);
-                b.top = std::min(b.top, y);
-                b.right = std::max(b.right, x);
-                b.bottom = std::max(b.bottom, y);
-                ++b.count;
-            }
-    return b;
-}
+using plat::testing::Box;
+using plat::testing::inked;
 
 inline Box rect(int x, int y, int w, int h) { return Box{x, y, x + w - 1, y + h - 1, w * h}; }
 

@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/testing/PixelBox.h"
 #include "platform/testing/TestSupport.h"
 
 using plat::Color;
@@ -22,27 +23,8 @@ namespace {
 const Color kWhite(255, 255, 255);
 const Color kBlack(0, 0, 0);
 
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
-    int count = 0;
-    bool operator==(const Box&) const = default;
-};
-
-// The pixels that are not white.
-Box inked(const PictureRef& p) {
-    Box b;
-    GraphicsRef g = p->Graphics();
-    for (int y = 0; y < p->Height(); ++y)
-        for (int x = 0; x < p->Width(); ++x)
-            if (g->Pixel(x, y) != kWhite) {
-                b.left = std::min(b.left, x);
-                b.top = std::min(b.top, y);
-                b.right = std::max(b.right, x);
-                b.bottom = std::max(b.bottom, y);
-                ++b.count;
-            }
-    return b;
-}
+using plat::testing::Box;
+using plat::testing::inked;
 
 PictureRef canvas(int w = 80, int h = 60) {
     PictureRef p = Picture::NewPicture(w, h, 32);
