@@ -11,7 +11,6 @@
 #include "product/Edition.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
-#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "text/model/textUtils.h"
@@ -30,7 +29,6 @@ void wireServices() {
     // Visible texts and the language of the file messages.
     fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
     fileUtils::languageHook = [] { return int(globDrel::theApplicationLanguage); };
-    fileMessages::language = [] { return globDrel::theApplicationLanguage; };
 
     // Cursors and screenshots of the canvas.
     uiHooks::arrowCursor = [] { return plat::MouseCursor::standard(plat::MouseCursor::Shape::Arrow); };

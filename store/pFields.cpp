@@ -44,14 +44,6 @@ std::string readBytes(ddStream& s, int64_t n) {
 
 void writeBytes(ddStream& s, const std::string& bytes) { s.writeBytes(bytes.data(), bytes.size()); }
 
-void writeUTF8(ddStream& s, const std::string& text) {
-    if (text.size() > size_t(INT32_MAX)) throw ddStreamError("text too long for its byte count");
-    s.writeInt32(int32_t(text.size()));
-    writeBytes(s, text);
-}
-
-std::string readUTF8(ddStream& s) { return readBytes(s, s.readInt32()); }
-
 ddStream& bodyStream(ddStream* s, const char* what) {
     if (!s) throw ddStreamError(std::string("damaged ") + what + ": no body");
     return *s;

@@ -21,11 +21,7 @@ double readDouble(ddStream& s);
 std::string readBytes(ddStream& s, int64_t n);
 void writeBytes(ddStream& s, const std::string& bytes);
 
-// The byte count, then the bytes as they are (ddStreamError past 2 GB).
-void writeUTF8(ddStream& s, const std::string& text);
-// A negative count, or one past the bytes left, throws ddStreamError and
-// nothing is consumed after the count.
-std::string readUTF8(ddStream& s);
+// Texts: fileUtils::readUTF8 / writeUTF8.
 
 // The stream a body is read from; ddStreamError when there is none.
 ddStream& bodyStream(ddStream* s, const char* what);

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
 #include "store/fileMessages.h"
+#include "store/fileUtils.h"
 #include "store/fileTypeNames.h"
 #include "store/picFile.h"
 #include "store/utf8textfile.h"
@@ -96,9 +97,9 @@ TEST_F(TextFiles, FilesThatCannotBeOpenedAreReported) {
 
     utf8textfile w(plat::FolderItem(dir.file("no folder") / "x.u8"));
     w.data = "text";
-    fileMessages::language = [] { return 1; };
+    fileUtils::languageHook = [] { return 1; };
     w.writeData();
-    fileMessages::language = nullptr;
+    fileUtils::languageHook = nullptr;
     ASSERT_EQ(boxes(), 2u);
     EXPECT_NE(plat::testing::shownMessageBoxes()[1].text.find("Impossible d'écrire dans le fichier [x.u8]"),
               std::string::npos);
