@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need,
 # only those that are missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
       fonts-dejavu-core xvfb xauth imagemagick libxml2-utils)
 missing=()
