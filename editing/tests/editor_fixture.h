@@ -107,7 +107,7 @@ inline textPresenterRef plainText(const std::vector<std::string>& paras, double 
 }
 
 class EditorCanvas : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         previousMeasuring = textUtils::PRIVbGraphics;
         bGraphicsRef m = bGraphics::make();
