@@ -239,3 +239,40 @@ TEST_F(Model, WideningAndShowingRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the placings from a character position.
+class CountingPresenter : public textPresenter {
+public:
+    int placings = 0;
+    using textPresenter::char2Loc;
+    void char2Loc(int32_t ch, const textLocatorRef& locator) override {
+        ++placings;
+        textPresenter::char2Loc(ch, locator);
+    }
+};
+
+TEST_F(Model, InTheDocumentLayerANewZoomPlacesBothLocatorsAgain) {
+    auto t = std::make_shared<CountingPresenter>();
+    t->becomesWith(std::string("zoomed text"), nullptr);
+    auto e = uiTextEditor::make(t, bPoint::make(20, 40), 1);
+    auto doc = uiLayer::make();
+    doc->ctx = bGContext::make();
+    auto docList = uiList::make();
+    docList->add(e);
+    doc->setSpriteVisible(0, docList);
+    canvas->theDocument = doc;
+    e->selectAll(canvas->eventDraw);
+    canvas->drawRemote();
+    EXPECT_EQ(t->ctx, doc->ctx);
+    t->placings = 0;
+    canvas->drawRemote();  // same zoom: nothing to place
+    EXPECT_EQ(t->placings, 0);
+    doc->ctx->z = 2;
+    canvas->drawRemote();
+    EXPECT_EQ(t->lastZ, 2);
+    EXPECT_EQ(t->placings, 2);
+}
+
+}  // namespace
