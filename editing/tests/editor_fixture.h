@@ -101,9 +101,9 @@ inline textPresenterRef styled(const std::vector<std::vector<Run>>& paras, doubl
 
 // Plain paragraphs in one face.
 inline textPresenterRef plainText(const std::vector<std::string>& paras, double width, int size = 16) {
-    std::vector<std::vector<Run>> specs;
-    for (const std::string& p : paras) specs.push_back({{p, face("Verdana", size)}});
-    return styled(specs, width);
+    std::vector<std::vector<Run>> paragraphs;
+    for (const std::string& p : paras) paragraphs.push_back({{p, face("Verdana", size)}});
+    return styled(paragraphs, width);
 }
 
 class EditorCanvas : public ::testing::Test {
