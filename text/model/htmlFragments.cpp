@@ -10,7 +10,9 @@
 
 namespace textUtils {
 
-std::string escapeHtml(const std::string& text) {
+std::string escapeHtml(const std::string& raw) {
+    // A damaged file may carry bytes that are not UTF-8.
+    const std::string text = asUTF8(raw);
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (char c : text) {

@@ -69,7 +69,8 @@ int findWrapChar(const std::string& text);
 int findWordLimit(const std::string& text, int position, int direction);
 // The text as HTML character data: "&", "<", ">" and '"' as entities, and the
 // control characters that XHTML cannot hold (all below 32 but tab, line feed
-// and carriage return) left out (htmlFragments.cpp).
+// and carriage return) left out; bytes that are not UTF-8 become U+FFFD
+// (htmlFragments.cpp).
 std::string escapeHtml(const std::string& text);
 // To the trace log when WANNATEXTTRACES is on.
 void ptt(const std::string& text);

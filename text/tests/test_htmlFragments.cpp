@@ -50,6 +50,7 @@ TEST(HtmlRun, TagsEscapingAndPageBreaks) {
         {"no style: no tags, text escaped", "<i>", nullptr, "", "&lt;i&gt;"},
         {"no style keeps no control character", "\fab\fc", nullptr, "", "abc"},
         {"a later form feed is left out", "a\fb", biu(false, false, false), "", "ab"},
+        {"bytes that are not UTF-8 replaced", std::string("a\xE9"), biu(false, false, false), "", "a\xEF\xBF\xBD"},
         {"tab and line ends kept", "a\tb\nc", biu(false, false, false), "", "a\tb\nc"},
     };
     for (const Case& c : cases) {
