@@ -13,6 +13,7 @@
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
+#include "store/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -43,6 +44,7 @@ void wireServices() {
     globDrel::theFontSystem = plat::isFontAvailable("Verdana") ? "Verdana" : "System";
 
     storeValues::registerAll();
+    textValues::registerAll();
 
     // The text layer measures on one small picture of its own.
     static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);

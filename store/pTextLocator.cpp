@@ -1,12 +1,6 @@
 #include "store/pTextLocator.h"
 
-#include "platform/Strings.h"
 #include "store/pFields.h"
-
-std::string pTextLocator::toStr() const {
-    return "CHLOC:[    " + plat::Str(ch) + "    ] " + (inactive ? "True" : "False") + " " +
-           (peekTxStyle ? peekTxStyle->toStr() : std::string("PEEK=NIL"));
-}
 
 void pTextLocator::serializeWRITE(ddDepot*, ddStream& stream) {
     stream.writeInt32(ch);

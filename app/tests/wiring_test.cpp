@@ -24,6 +24,7 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);
     EXPECT_GT(textUtils::PRIVbGraphics->stringWidth("Hello"), 0);  // measures on a real picture
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
+    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
 }
 

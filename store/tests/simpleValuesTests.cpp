@@ -10,6 +10,7 @@
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
 #include "store/pTextLocator.h"
+#include "text/layout/textPresenter.h"
 
 using namespace valueTest;
 
@@ -154,7 +155,7 @@ TEST(StoredCaretPosition, SevenFieldsIn37Bytes) {
     loc.y = -1.0;
     loc.inactive = true;
     loc.pleaseRefresh = 2;
-    loc.linkToText(std::make_shared<plat::Object>());
+    loc.linkToText(textPresenter::make());
     Bytes body = bodyOf(loc);
     EXPECT_EQ(body, hex("00 00 00 05  00 00 00 02  00 00 00 01 "
                         "40 28 00 00 00 00 00 00  40 0C 00 00 00 00 00 00  BF F0 00 00 00 00 00 00  01"));

@@ -118,6 +118,14 @@ public:
     virtual void drawInto(const bGraphicsRef& g, double x, double y, double pageWidth, double pageHeight,
                           const textLocatorRef& locator);
 
+    // ---- HTML (textPresenterHtml.cpp) ----
+    // One paragraph element per paragraph, classed by its style's name
+    // ("StoryChap" for "chapitre", "StoryExtra" for "extrait", else
+    // "StoryText"), each ended by the platform's end of line; a text without
+    // paragraphs gives one empty " <p class='StoryText'></p>". Steps the
+    // progress display once every 1, 10, 100... paragraphs.
+    virtual std::string exportAsHTML();
+
     // The paragraph's layout, made now when it has none (a copied text
     // drawn or mapped before its first pass).
     paragPresenterRef layoutOf(paragObj& paragraph);

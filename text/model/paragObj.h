@@ -68,6 +68,8 @@ public:
     // The text after the first `at` characters, in the style of the run there.
     virtual void insert(int at, const std::string& text);
     paragObjRef clearNil(int at, int count) { return clear(at, count, true); }
+    // The HTML of the runs in order (htmlFragments.cpp).
+    virtual std::string xtractHtml(const std::string& linkPrefix) const;
 
     // An empty run in the style of the run holding position at (the style the
     // next typed character takes there); nil when there are no runs.

@@ -76,6 +76,11 @@ public:
     virtual void insert(int after, const std::string& text);
     // As copy, without the range tests: may hold an empty text.
     virtual textStringRef copyBlindly(int start, int count) const;
+    // The run as HTML (htmlFragments.cpp): its text escaped, between the tags
+    // of its bold, italic and underline (the underline only when linkPrefix
+    // is empty, that is outside a link); a leading page break left out. A
+    // run without style is its escaped text alone.
+    virtual std::string toHtml(const std::string& linkPrefix) const;
 
     bool isPageBreak() const { return !tData.empty() && tData[0] == '\f'; }
 };

@@ -1,0 +1,25 @@
+#include "store/textValues.h"
+
+#include <memory>
+
+#include "store/ddFIleUtils.h"
+#include "store/pParagStyle.h"
+#include "store/pTextPresenter.h"
+#include "store/pTextStyle.h"
+
+namespace textValues {
+
+namespace {
+template <class T>
+void add() {
+    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return std::make_shared<T>(); });
+}
+}  // namespace
+
+void registerAll() {
+    add<pTextPresenter>();
+    add<pTextStyle>();
+    add<pParagStyle>();
+}
+
+}  // namespace textValues
