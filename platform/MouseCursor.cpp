@@ -71,6 +71,46 @@ constexpr Art kDraggingHand = {
     "     ########   ",
 };
 
+// The text cursor: an I-beam, white-edged so it shows on dark and light.
+constexpr Art kTextBeam = {
+    "   ..... .....  ",
+    "   .###...###.  ",
+    "   .....#.....  ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "       .#.      ",
+    "   .....#.....  ",
+    "   .###...###.  ",
+    "   ..... .....  ",
+};
+
+// The four-arrow cursor (moving a thing in any direction).
+constexpr Art kFourArrows = {
+    "       ..       ",
+    "      .##.      ",
+    "     .####.     ",
+    "    ...##...    ",
+    "   .. .##. ..   ",
+    "  .#...##...#.  ",
+    " .############. ",
+    ".##############.",
+    ".##############.",
+    " .############. ",
+    "  .#...##...#.  ",
+    "   .. .##. ..   ",
+    "    ...##...    ",
+    "     .####.     ",
+    "      .##.      ",
+    "       ..       ",
+};
+
 MouseCursorRef fromArt(const Art& art, int32_t hotX, int32_t hotY) {
     PictureRef pic = Picture::NewPicture(16, 16, 32);
     if (!pic) return MouseCursor::standard(MouseCursor::Shape::Arrow);
@@ -113,6 +153,16 @@ MouseCursorRef MouseCursor::openHand() {
 
 MouseCursorRef MouseCursor::draggingHand() {
     static MouseCursorRef c = fromArt(kDraggingHand, 8, 8);
+    return c;
+}
+
+MouseCursorRef MouseCursor::textBeam() {
+    static MouseCursorRef c = fromArt(kTextBeam, 8, 8);
+    return c;
+}
+
+MouseCursorRef MouseCursor::fourArrows() {
+    static MouseCursorRef c = fromArt(kFourArrows, 7, 7);
     return c;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A mouse cursor: one of the system's standard shapes, or a picture of our
-// own with its hot spot (the pixel that points). The three hand cursors of
-// the application (pointing finger, open hand, dragging hand) are drawn here.
+// own with its hot spot (the pixel that points). The application's own
+// cursors (pointing finger, open hand, dragging hand, text I-beam, four
+// arrows) are drawn here.
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
     static MouseCursorRef pointingFinger();
     static MouseCursorRef openHand();
     static MouseCursorRef draggingHand();
+    // The text I-beam (over text editors) and the four arrows (over a thing
+    // that moves in any direction), drawn the same way.
+    static MouseCursorRef textBeam();
+    static MouseCursorRef fourArrows();
 
     Shape shape() const { return shape_; }
     // The picture of a picture cursor; null for a standard shape.
