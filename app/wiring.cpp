@@ -3,6 +3,7 @@
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
+#include "editing/bClipboard.h"
 #include "foundation/bGraphics.h"
 #include "platform/EventLoop.h"
 #include "platform/Fonts.h"
@@ -37,6 +38,17 @@ void wireServices() {
     uiHooks::draggingCursor = [] { return plat::MouseCursor::draggingHand(); };
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
         fileUtils::takeSnapShot(picture, flag != 0);
+    };
+
+    // The one internal clipboard: it takes over the system clipboard when a
+    // canvas gets the focus, and receives the screenshots copied.
+    if (!kiv::theClipboard) kiv::theClipboard = bClipboard::make();
+    uiHooks::getSystemClipboard = [] { kiv::theClipboard->getSystemClipboard(); };
+    fileUtils::clipboardPictureHook = [](const plat::PictureRef& picture) {
+        kiv::theClipboard->open();
+        kiv::theClipboard->cPic = picture;
+        kiv::theClipboard->close();
+        return true;
     };
 
     // The interface font of the menus.

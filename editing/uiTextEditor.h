@@ -147,11 +147,48 @@ public:
     // Drops the next-typed style and tells the owner (the caret as the value).
     virtual void caretHasMoved(const uiEventRef& ev);
 
-    // styleABLE: the text styles come with the editing commands.
+    // ---- keys (uiTextEditorKeys.cpp) ----
+    // Arrows (Shift extends), backspace and delete forwards, Return (CR, or
+    // CR then form feed for a key of CR and FF; a single-line editor hands it
+    // to its owner), typed text within fieldMaximumLength (a beep beyond);
+    // other control keys go to the owner unless dontPropagate. False with
+    // the command key, and for a key nobody handled.
+    bool keyDown(const uiEventRef& ev, const std::string& key) override;
+
+    // ---- clipboard, styles and direct edits (uiTextEditorClip.cpp) ----
+    // Copy, cut and clear do nothing without a selection; they use
+    // kiv::theClipboard, which must be made.
+    void clipCopy(const uiEventRef& ev) override;
+    void clipCut(const uiEventRef& ev) override;
+    void clipClear(const uiEventRef& ev) override;
+    virtual void clipCutOrClear(const uiEventRef& ev, bool clear);
+    void clipDuplicate(const uiEventRef& ev) override;
+    // The clipboard's styled text (its styles kept when it comes from this
+    // editor, limited by styleRestrictions, or else plain in the style at
+    // the selection), else its plain text, else the text of its objects'
+    // text editors; a beep when there is nothing to paste.
+    void clipPaste(const uiEventRef& ev) override;
+    // Replaces the selection (or inserts at the caret) by the text; required.
+    virtual void directInsertReplace(const uiEventRef& ev, const textObjRef& text);
+    // A copy of the selection; nil without one.
+    virtual textObjRef directCopy();
+    // Edits that presenter (nil: ignored), caret after its last character.
+    virtual void changeSrc(const textPresenterRef& presenter);
+    // styleABLE.
     void styleApply(const uiEventRef& ev, const someParamsRef& request) override;
     someParamsRef styleExtract(const uiEventRef& ev, const someParamsRef& into) override;
+    // Gives whole paragraphs (all with whole, else those of the selection or
+    // the caret) the style of the request.
+    virtual void styleForce(const uiEventRef& ev, const someParamsRef& request, bool whole);
 
 protected:
+    // The selection's first position and its length.
+    int32_t selectionStart() const;
+    int32_t selectionLength() const;
+    bool keyArrow(const uiEventRef& ev, uint32_t code);
+    bool keyDelete(const uiEventRef& ev, uint32_t code);
+    bool typeText(const uiEventRef& ev, const std::string& chars);
+    bool caretMovedByKey(const uiEventRef& ev);
     // The owner when it can take or refuse the focus, else nil.
     std::shared_ptr<focusABLE> focusOwner() const;
     // An x right of the end of every line, from the text's reference x.

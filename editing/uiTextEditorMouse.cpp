@@ -262,6 +262,3 @@ void uiTextEditor::caretHasMoved(const uiEventRef& ev) {
     if (uiSpriteRef o = owner()) o->internalChange(ev, plat::Variant(chBegin));
 }
 
-void uiTextEditor::styleApply(const uiEventRef&, const someParamsRef&) {}
-
-someParamsRef uiTextEditor::styleExtract(const uiEventRef&, const someParamsRef&) { return nullptr; }

@@ -3,6 +3,9 @@
 #include "app/wiring.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
+#include "editing/bClipboard.h"
+#include "platform/Clipboard.h"
+#include "platform/Picture.h"
 #include "product/globDrelTexts.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddUtils.h"
@@ -25,6 +28,30 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_GT(textUtils::PRIVbGraphics->stringWidth("Hello"), 0);  // measures on a real picture
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
+}
+
+TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {
+    juxStartup::wireServices();
+    bClipboardRef clip = kiv::theClipboard;
+    ASSERT_NE(clip, nullptr);
+    juxStartup::wireServices();
+    EXPECT_EQ(kiv::theClipboard, clip);  // never replaced
+
+    ASSERT_TRUE(bool(fileUtils::clipboardPictureHook));
+    plat::PictureRef shot = plat::Picture::NewPicture(5, 3, 32);
+    EXPECT_TRUE(fileUtils::clipboardPictureHook(shot));
+    EXPECT_EQ(clip->cPic, shot);
+    EXPECT_TRUE(plat::Clipboard().PictureAvailable());
+
+    // Another application's text arrives when a canvas gets the focus.
+    {
+        plat::Clipboard other;
+        other.setText("elsewhere");
+    }
+    ASSERT_TRUE(bool(uiHooks::getSystemClipboard));
+    uiHooks::callGetSystemClipboard();
+    EXPECT_EQ(clip->cString, "elsewhere");
+    EXPECT_EQ(clip->cPic, nullptr);
 }
 
 TEST(Wiring, TextsLoadFromBesideTheApplication) {

@@ -54,8 +54,9 @@ TEST_F(Base, AKeyTheEditorDoesNotTakeGoesOnToTheLayers) {
     e->resp = owner;
     canvas->activateEditor(canvas->eventDraw, e->asFocusABLE());
     log.clear();
-    canvas->KeyDown("x");
-    EXPECT_EQ(log, (Log{"layer key x"}));
+    canvas->KeyDown("\t");  // the editor hands Tab to its owner, which does not take it
+    EXPECT_EQ(log, (Log{"layer key \t"}));
+    EXPECT_EQ(e->text(), "abc");
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The text editor's keys: arrows, the two delete keys, Return and the page
+// break, typed text within the maximum length, and the keys handed to the owner.
+#include <algorithm>
+#include <cstdlib>
+
+#include "canvas/ui.h"
+#include "canvas/uiEvent.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/trace.h"
+#include "platform/Strings.h"
+
+namespace {
+
+constexpr uint32_t kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
+constexpr uint32_t kBackspace = 8, kDeleteForward = 127;
+constexpr uint32_t kReturn = 13, kLineFeed = 10, kFormFeed = 12;
+
+}  // namespace
+
+int32_t uiTextEditor::selectionStart() const { return std::min(chBegin->ch, chEnd->ch); }
+int32_t uiTextEditor::selectionLength() const { return std::abs(chBegin->ch - chEnd->ch); }
+
+bool uiTextEditor::keyDown(const uiEventRef& ev, const std::string& key) {
+    if (ev && ev->commandDown) return false;
+    const uint32_t code = key.empty() ? 0 : plat::Asc(key);
+    if (code >= kLeft && code <= kDown) return keyArrow(ev, code);
+    if (code == kBackspace || code == kDeleteForward) return keyDelete(ev, code);
+    if (code == kReturn || code == kLineFeed) {
+        if (singleLineOnly) {
+            ephemereStyle = nullptr;
+            if (auto o = focusOwner()) return o->keyDown(ev, key);
+            return false;
+        }
+        std::string chars = "\r";
+        if (plat::Len(key) >= 2 && plat::Asc(plat::Mid(key, 2, 1)) == kFormFeed) chars += "\f";
+        return typeText(ev, chars);
+    }
+    if (code == kFormFeed || code >= 32) return typeText(ev, key);
+    if (auto o = focusOwner(); o && !dontPropagate) return o->keyDown(ev, key);
+    return false;
+}
+
+bool uiTextEditor::keyArrow(const uiEventRef& ev, uint32_t code) {
+    cancelClose(ev, 0);
+    ephemereStyle = nullptr;
+    const bool shift = ev && ev->shiftDown;
+    if (shift && chEnd->inactive) {
+        chEnd->becomes(chBegin);
+        chEnd->inactive = false;
+    } else if (!shift && !chEnd->inactive) {
+        if (chEnd->ch < chBegin->ch) {
+            textLocatorRef keep = textLocator::make();
+            keep->becomes(chBegin);
+            chBegin->becomes(chEnd);
+            chEnd->becomes(keep);
+        }
+        if (code == kRight || code == kDown) chBegin->becomes(chEnd);
+        chBegin->needChar2Loc();
+        chEnd->inactive = true;
+        return caretMovedByKey(ev);
+    }
+    textPresenter& t = text_();
+    switch (code) {
+        case kLeft:
+            if (chBegin->ch <= 1) return true;
+            chBegin->setCH(chBegin->ch - 1);
+            break;
+        case kRight:
+            if (chBegin->ch >= t.length() + 1) return true;
+            chBegin->setCH(chBegin->ch + 1);
+            break;
+        default:
+            t.caretChangeWrapline(chBegin, code == kUp ? -1 : 1);
+            break;
+    }
+    return caretMovedByKey(ev);
+}
+
+bool uiTextEditor::caretMovedByKey(const uiEventRef& ev) {
+    cancelPrepare(ev, chBegin->ch);
+    caretHasMoved(ev);
+    blinkRestart();
+    mustRedraw(ev, 0);
+    return true;
+}
+
+bool uiTextEditor::keyDelete(const uiEventRef& ev, uint32_t code) {
+    textPresenter& t = text_();
+    int32_t p = 0, n = 0;
+    if (!chEnd->inactive) {
+        p = selectionStart();
+        n = selectionLength();
+        cancelPrepare(ev, p);
+        cancelSetDeleted(ev, t.cut(p, n));
+        cancelClose(ev, 0);
+        ephemereStyle = nullptr;
+        cancelPrepare(ev, p);
+    } else {
+        const int32_t k = code == kBackspace ? 1 : 0;
+        if (chBegin->ch <= k) return true;  // backspace at the start
+        p = chBegin->ch - k;
+        n = 1;
+        // Delete forwards after the last character: there is nothing to remove.
+        if (p > t.length()) return true;
+        cancelCloseInsert(ev, p);
+        ephemereStyle = nullptr;
+        cancelKeyDel(ev, p, src);
+        t.cut(p, 1);
+    }
+    trace::put("CUT at=" + std::to_string(p) + " LONG=" + std::to_string(n));
+    recalc(ev);
+    chBegin->setCH(p);
+    chEnd->inactive = true;
+    caretHasMoved(ev);
+    blinkRestart();
+    mustRedraw(ev, 0);
+    return true;
+}
+
+bool uiTextEditor::typeText(const uiEventRef& ev, const std::string& chars) {
+    textPresenter& t = text_();
+    const bool selected = !chEnd->inactive;
+    const int32_t p = selected ? selectionStart() : chBegin->ch;
+    const int32_t n = selected ? selectionLength() : 0;
+    const int32_t count = plat::Len(chars);
+    if (fieldMaximumLength > 0 && t.length() - n + count > fieldMaximumLength) {
+        ui::beepError();
+        return true;
+    }
+    if (!selected) {
+        cancelCloseDelete(ev, p);
+    } else {
+        cancelPrepare(ev, p);
+        cancelSetDeleted(ev, t.cut(p, n));
+    }
+    t.paste(p, 0, chars, ephemereStyle);
+    cancelKeyAdd(ev, p, src);
+    chBegin->setCH(p + count);
+    chEnd->inactive = true;
+    recalc(ev);
+    mustRedraw(ev, 0);
+    return true;
+}

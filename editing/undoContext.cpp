@@ -1,0 +1,40 @@
+#include "editing/undoContext.h"
+
+#include "editing/undos.h"
+
+undoContext::undoContext(const undoABLERef& responder) : responder_(responder) {}
+
+undoABLERef undoContext::undoResp() const {
+    if (responder_) return responder_;
+    // A merged record answers itself without keeping itself alive.
+    if (auto* self = dynamic_cast<const undoMerged*>(this)) {
+        auto me = std::const_pointer_cast<undoContext>(weak_from_this().lock());
+        if (me) return std::shared_ptr<undoABLE>(me, const_cast<undoMerged*>(self));
+    }
+    return nullptr;
+}
+
+undoMerged::undoMerged(const undoABLERef&) {}
+
+namespace {
+
+undoContextRef reverse(const uiEventRef& ev, const undoContextRef& part) {
+    if (!part) return nullptr;
+    undoABLERef resp = part->undoResp();
+    return resp ? resp->undo(ev, part) : nullptr;
+}
+
+}  // namespace
+
+undoContextRef undoMerged::undo(const uiEventRef& ev, const undoContextRef&) {
+    auto r = undoMerged::make();
+    r->undoDescription = undoDescription;
+    struct Flag {
+        Flag() { undos::undoDUOinProgress = true; }
+        ~Flag() { undos::undoDUOinProgress = false; }
+    } flag;
+    r->u1 = reverse(ev, u1);
+    r->u2 = reverse(ev, u2);
+    if (!r->u1 && !r->u2) return nullptr;
+    return r;
+}
