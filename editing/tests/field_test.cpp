@@ -3,6 +3,7 @@
 // focus.
 #include "editing/tests/field_fixture.h"
 #include "foundation/mathAndGraphics.h"
+#include "platform/Beep.h"
 #include "platform/Exceptions.h"
 
 using namespace edtest;
@@ -147,4 +148,27 @@ TEST_F(Field, WithoutFixedWidthTheBoxFollowsTheText) {
     f->changeSrcData("a longer entry");
     EXPECT_GT(f->topW, 35);
     EXPECT_EQ(f->fldWidth(), plat::toInt32(f->topW) + 10);
+}
+
+TEST_F(Field, MaximumLengthRefusesAFurtherCharacterButLetsASelectionBeReplaced) {
+    uiFieldRef f = place(uiField::make(boss, request(), 35, 26, 3, nullptr, 210));
+    f->changeSrcData("123");
+    canvas->activateEditor(ev(), f->asFocusABLE());
+    ASSERT_EQ(selection(f), "1..4");
+    EXPECT_TRUE(f->keyDown(ev(), "7"));
+    EXPECT_EQ(f->text(), "7");
+    f->changeSrcData("123");
+    const int beeps = plat::beepCount();
+    EXPECT_TRUE(f->keyDown(ev(), "4"));
+    EXPECT_EQ(f->text(), "123");
+    EXPECT_EQ(plat::beepCount(), beeps + 1);
+
+    // No limit at 0.
+    uiFieldRef open = place(field(), 100, 120);
+    open->changeSrcData("123");
+    canvas->activateEditor(ev(), open->asFocusABLE());
+    open->selectCaretAtEnd(ev());
+    EXPECT_TRUE(open->keyDown(ev(), "4"));
+    EXPECT_EQ(open->text(), "1234");
+    EXPECT_TRUE(boss->senders.empty());
 }
