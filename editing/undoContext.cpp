@@ -4,17 +4,15 @@
 
 undoContext::undoContext(const undoABLERef& responder) : responder_(responder) {}
 
-undoABLERef undoContext::undoResp() const {
-    if (responder_) return responder_;
-    // A merged record answers itself without keeping itself alive.
-    if (auto* self = dynamic_cast<const undoMerged*>(this)) {
-        auto me = std::const_pointer_cast<undoContext>(weak_from_this().lock());
-        if (me) return std::shared_ptr<undoABLE>(me, const_cast<undoMerged*>(self));
-    }
-    return nullptr;
-}
+undoABLERef undoContext::undoResp() const { return responder_; }
 
 undoMerged::undoMerged(const undoABLERef&) {}
+
+undoABLERef undoMerged::undoResp() const {
+    std::shared_ptr<const undoContext> me = weak_from_this().lock();
+    if (!me) return nullptr;
+    return undoABLERef(me, const_cast<undoMerged*>(this));
+}
 
 namespace {
 

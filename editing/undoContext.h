@@ -12,15 +12,14 @@ using undoContextRef = std::shared_ptr<undoContext>;
 
 class undoContext : public std::enable_shared_from_this<undoContext> {
 public:
-    // The responder is held weakly where it is the record itself (a merged
-    // record); any other responder is held by the record.
+    // The record holds its responder.
     explicit undoContext(const undoABLERef& responder);
     virtual ~undoContext() = default;
 
     static undoContextRef make(const undoABLERef& responder) { return std::make_shared<undoContext>(responder); }
 
-    // The responder, or null when it is gone.
-    undoABLERef undoResp() const;
+    // The responder; null when there is none.
+    virtual undoABLERef undoResp() const;
 
     std::string undoDescription;
     bool undoActive = false;  // true while the record is its stack's now
@@ -35,6 +34,9 @@ public:
     // Its own responder, whatever is given.
     explicit undoMerged(const undoABLERef& ignored = nullptr);
     static std::shared_ptr<undoMerged> make() { return std::make_shared<undoMerged>(); }
+
+    // The record itself, without keeping itself alive.
+    undoABLERef undoResp() const override;
 
     // Reverses the older part, then the newer, with undos::undoDUOinProgress
     // set meanwhile; the answer keeps the inverses in the same places. A part

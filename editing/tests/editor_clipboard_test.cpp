@@ -4,6 +4,7 @@
 
 #include "editing/bClipboard.h"
 #include "editing/hasEditorABLE.h"
+#include "editing/tests/EditingTestSupport.h"
 #include "platform/Beep.h"
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"
@@ -338,6 +339,19 @@ TEST_F(EditorClipboard, DirectInsertReplacesTheSelection) {
     EXPECT_EQ(a->text(), "find YOU here");
     EXPECT_EQ(selection(a), "9");
     EXPECT_THROW(a->directInsertReplace(ev(), nullptr), plat::NilObjectException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorClipboard, StyleForceOnATextWithoutParagraphsRestylesNothing) {
+    textPresenterRef empty = textPresenter::make();
+    RecordingEditorRef a = show(empty);
+    editingTest::TraceCatcher t;
+    a->styleForce(ev(), someParams::make("bold", true), true);
+    EXPECT_TRUE(t.has("OUPS! no chops in that text!!"));
+    EXPECT_EQ(a->text(), "");
 }
 
 }  // namespace
