@@ -1,0 +1,314 @@
+#include "editing/uiBitmapEditor.h"
+
+#include <algorithm>
+
+#include "canvas/menus/globDrelFont.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "editing/bClipboard.h"
+#include "editing/editorHooks.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "text/layout/textLocator.h"
+
+namespace {
+bClipboard& theClipboard() { return *plat::require(kiv::theClipboard, "the internal clipboard is not made"); }
+}  // namespace
+
+uiBitmapEditor::uiBitmapEditor() {
+    loc = bPoint::make(0, 0);
+    bitmap = bBitmap::make();
+    ConstructorInit();
+}
+
+uiBitmapEditor::uiBitmapEditor(const bBitmapRef& b, const bPointRef& point) {
+    plat::require(b);
+    plat::require(point);
+    ConstructorInit();
+    loc = bPoint::make(point->x, point->y);
+    bitmap = b;
+    recalcIntern();
+}
+
+void uiBitmapEditor::ConstructorInit() {
+    active();
+    minDim = bPoint::make(42, 42);
+    bidon = textLocator::make();
+    bidon->x = 0;
+    bidon->y = 0;
+    bidon->h = 0;
+    inEdition = false;
+    viewerDim = bPoint::make(0, 0);
+    squeezed = true;
+    margFrame = 9;
+}
+
+uiBitmapEditorRef uiBitmapEditor::clone() {
+    auto copy = std::make_shared<uiBitmapEditor>();
+    copy->becomes(selfBitmap());
+    return copy;
+}
+
+void uiBitmapEditor::becomes(const uiBitmapEditorRef& other) {
+    plat::require(other);
+    blink = other->blink;
+    blinkCycle = other->blinkCycle;
+    blinkVisible = other->blinkVisible;
+    inEdition = false;
+    loc->becomes(other->loc);
+    minDim->becomes(other->minDim);
+    viewerDim->becomes(other->viewerDim);
+    resp = other->resp;
+    putPicture(mathAndGraphics::duplicatePicture(other->picture()));
+    topX = other->topX;
+    topY = other->topY;
+    topW = other->topW;
+    topH = other->topH;
+    squeezed = other->squeezed;
+    backColor = other->backColor;
+    foreColor = other->foreColor;
+    mustRecalcCache = true;
+}
+
+// ---- geometry ----
+
+void uiBitmapEditor::moveTo(double x, double y) { loc->becomes(x, y); }
+
+void uiBitmapEditor::recalcIntern() {
+    topX = loc->x;
+    topY = loc->y;
+    topW = std::max(minDim->x, viewerDim->x);
+    topH = std::max(minDim->y, viewerDim->y);
+    topA = 0;
+    mustRecalcCache = true;
+}
+
+void uiBitmapEditor::recalc(const uiEventRef& ev) {
+    recalcIntern();
+    if (uiSpriteRef o = owner()) o->internalChange(ev, plat::Variant(shared_from_this()));
+}
+
+bRectRef uiBitmapEditor::getBounds(const bRectRef& into) {
+    bRectRef r = into ? into : bRect::make();
+    r->becomes(topX, topY, topW, topH);
+    return r;
+}
+
+// ---- drawing ----
+
+void uiBitmapEditor::draw(const uiEventRef&, const bGraphicsRef& view, const bGraphicsRef& finder) {
+    plat::require(view);
+    const double m = margFrame;
+    const double ax = topX + m, ay = topY + m, aw = topW - 2 * m, ah = topH - 2 * m;
+    if (picture()) {
+        view->setForeColor(backColor);
+        view->fillRect(ax, ay, aw, ah, false);
+        if (squeezed) drawSqueezed(view, ax, ay, aw, ah);
+        else drawNatural(view, ax, ay, aw, ah);
+    }
+    view->setPen(1);
+    view->setForeColor(foreColor);
+    view->drawRect(topX, topY, topW, topH, false);
+    view->drawRect(ax, ay, aw, ah, false);
+    if (finder && CLKID) {
+        finder->setForeColor(CLKID->c);
+        finder->fillRect(topX, topY, topW, topH, false);
+    }
+}
+
+void uiBitmapEditor::drawSqueezed(const bGraphicsRef& view, double ax, double ay, double aw, double ah) {
+    const plat::PictureRef& pic = bitmap->pic;
+    const int32_t w = pic->Width(), h = pic->Height();
+    if (mustRecalcCache) {
+        const int32_t cw = plat::toInt32(aw), ch = plat::toInt32(ah);
+        if (!cache || cache->Width() != cw || cache->Height() != ch) cache = plat::Picture::NewPicture(cw, ch, 32);
+        if (cache) cache->Graphics()->DrawPicture(pic, 0, 0, cache->Width(), cache->Height(), 0, 0, w, h);
+        mustRecalcCache = false;
+    }
+    if (cache) view->drawPicture(cache, ax, ay);
+    else view->drawPicture(pic, ax, ay, aw, ah, 0, 0, w, h);
+
+    const double m = margFrame;
+    const std::string label = plat::Str(plat::RoundInt(100.0 * aw / w)) + " %";
+    view->setForeColor(foreColor);
+    view->textSettings(globDrel::theFontSystem, m - 1, false, false, false);
+    view->drawString(label, ax + 2, ay + ah + m - 2, -999);
+}
+
+void uiBitmapEditor::drawNatural(const bGraphicsRef& view, double ax, double ay, double aw, double ah) {
+    const plat::PictureRef& pic = bitmap->pic;
+    const double w = pic->Width(), h = pic->Height();
+    // One axis: the source start, the drawn length and the destination.
+    struct Span {
+        double src, len, dest;
+    };
+    auto span = [](double area, double size, double origin) {
+        const double d = (area - size) / 2;
+        if (d < 0) return Span{-d, std::min(d + size, area), origin};
+        return Span{0, std::min(size, area - d), origin + d};
+    };
+    const Span across = span(aw, w, ax), down = span(ah, h, ay);
+    view->drawPicture(pic, across.dest, down.dest, across.len, down.len, plat::toInt32(across.src),
+                      plat::toInt32(down.src), plat::toInt32(across.len), plat::toInt32(down.len));
+}
+
+// ---- mouse ----
+
+bool uiBitmapEditor::mouseDown(const uiEventRef& ev) {
+    plat::require(ev);
+    if (ev->multipleClick < 1) {
+        plat::require(ev->stage, "the event has no canvas")->activateEditor(ev, asFocusABLE());
+        mustRedraw(ev, 0);
+    }
+    return true;
+}
+
+void uiBitmapEditor::mouseDrag(const uiEventRef&, const uiEventRef&) {}
+
+void uiBitmapEditor::mouseUp(const uiEventRef&, const uiEventRef& current) {
+    mustRedraw(current, 0);
+    caretHasMoved(current);
+}
+
+void uiBitmapEditor::mouseUpDouble(const uiEventRef&, const uiEventRef& current) {
+    if (auto o = std::dynamic_pointer_cast<ActionnABLE>(owner())) o->action(current, shared_from_this(), plat::Variant());
+}
+
+void uiBitmapEditor::mouseEnter(const uiEventRef& ev) {
+    plat::require(ev);
+    if (ev->stage) ev->stage->cursor(editorHooks::callFourArrowsCursor());
+}
+
+void uiBitmapEditor::mouseLeave(const uiEventRef& ev) {
+    plat::require(ev);
+    if (ev->stage) ev->stage->cursor(nullptr);
+}
+
+void uiBitmapEditor::caretHasMoved(const uiEventRef& ev) {
+    if (uiSpriteRef o = owner()) o->internalChange(ev, plat::Variant(shared_from_this()));
+}
+
+// ---- focus and keys ----
+
+bool uiBitmapEditor::focusGetting(const uiEventRef& ev) {
+    if (auto o = std::dynamic_pointer_cast<focusABLE>(owner()); o && !o->focusGetting(ev)) return false;
+    inEdition = true;
+    mustRedraw(ev, 0);
+    return true;
+}
+
+void uiBitmapEditor::focusLoosing(const uiEventRef& ev) {
+    if (auto o = std::dynamic_pointer_cast<focusABLE>(owner())) o->focusLoosing(ev);
+    inEdition = false;
+    mustRedraw(ev, 0);
+}
+
+bool uiBitmapEditor::keyDown(const uiEventRef&, const std::string&) { return inEdition; }
+
+void uiBitmapEditor::nextBlinking(const uiEventRef&, bool focused) {
+    if (focused) blinkStep();
+}
+
+// ---- selection ----
+
+bool uiBitmapEditor::isSomethingThere() { return picture() != nullptr; }
+bool uiBitmapEditor::isSomethingSelected() { return isSomethingThere(); }
+void uiBitmapEditor::selectAll(const uiEventRef&) {}
+void uiBitmapEditor::selectClear(const uiEventRef&) {}
+void uiBitmapEditor::clipDuplicate(const uiEventRef&) {}
+void uiBitmapEditor::moveCaret(const uiEventRef&, const textLocatorRef&) {}
+void uiBitmapEditor::selectOnOpening(const uiEventRef& ev) { selectAll(ev); }
+void uiBitmapEditor::selectCaretAtEnd(const uiEventRef& ev) { selectAll(ev); }
+bool uiBitmapEditor::extendSelection(const textLocatorRef&, const textLocatorRef&) { return true; }
+textLocatorRef uiBitmapEditor::caret() { return bidon; }
+
+bool uiBitmapEditor::isMine(const plat::Variant& value) {
+    const plat::ObjectRef o = value.objectValue();
+    return o && o.get() == static_cast<plat::Object*>(this);
+}
+
+// ---- clipboard ----
+
+void uiBitmapEditor::clipCopy(const uiEventRef& ev) {
+    bClipboard& clip = theClipboard();
+    clip.open(ev);
+    clip.cPic = mathAndGraphics::duplicatePicture(picture());
+    clip.close();
+}
+
+void uiBitmapEditor::clipCut(const uiEventRef& ev) { clipCutOrClear(ev, false); }
+void uiBitmapEditor::clipClear(const uiEventRef& ev) { clipCutOrClear(ev, true); }
+
+void uiBitmapEditor::clipCutOrClear(const uiEventRef& ev, bool clear) {
+    const plat::PictureRef old = picture();
+    if (clear) {
+        putPicture(nullptr);
+    } else {
+        bClipboard& clip = theClipboard();
+        clip.open(ev);
+        clip.cPic = mathAndGraphics::duplicatePicture(old);
+        putPicture(nullptr);
+        clip.close();
+    }
+    cancelPrepare(ev);
+    cancelSetDeleted(ev, old);
+    cancelClose(ev, clear ? 5 : 1);
+    recalc(ev);
+    mustRedraw(ev, 0);
+}
+
+void uiBitmapEditor::clipPaste(const uiEventRef& ev) {
+    if (plat::PictureRef pic = theClipboard().cPic) directInsertReplace(ev, pic);
+}
+
+// ---- picture replacement ----
+
+void uiBitmapEditor::putPicture(const plat::PictureRef& copy) {
+    bitmap->pic = copy;
+    // The copies carry no mask.
+    bitmap->hasMask = false;
+}
+
+void uiBitmapEditor::resetBlink() {
+    blink = 0;
+    blinkCycle = 3;
+    blinkVisible = true;
+}
+
+void uiBitmapEditor::directInsertReplace(const uiEventRef& ev, const plat::PictureRef& pic) {
+    cancelPrepare(ev);
+    cancelSetDeleted(ev, picture());
+    putPicture(mathAndGraphics::duplicatePicture(pic));
+    cancelClose(ev, 3);
+    recalc(ev);
+    mustRedraw(ev, 0);
+    blinkVisible = true;
+    blink = 0;
+}
+
+void uiBitmapEditor::changeSrcData(const plat::PictureRef& pic) {
+    putPicture(mathAndGraphics::duplicatePicture(pic));
+    resetBlink();
+    recalcIntern();
+}
+
+void uiBitmapEditor::changeSrc(const bBitmapRef& b) {
+    if (b) bitmap = b;
+    else putPicture(nullptr);
+    resetBlink();
+    recalcIntern();
+}
+
+void uiBitmapEditor::dumpTOP(const std::string& text) { trace::put(text); }
+
+// ---- undo hooks ----
+
+void uiBitmapEditor::cancelClose(const uiEventRef&, int32_t) {}
+void uiBitmapEditor::cancelPrepare(const uiEventRef&) {}
+void uiBitmapEditor::cancelSetDeleted(const uiEventRef&, const plat::PictureRef&) {}
+void uiBitmapEditor::cancelSetInserted(const uiEventRef&, const plat::PictureRef&) {}
