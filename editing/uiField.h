@@ -15,7 +15,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
 #include "platform/Color.h"
-#include "text/layout/textMetrics.h"
+#include "text/label/textMetrics.h"
 
 class uiField;
 using uiFieldRef = std::shared_ptr<uiField>;
