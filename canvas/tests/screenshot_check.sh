@@ -20,8 +20,8 @@ DISPLAY=$display import -window root "$out"
 wait $app
 hist=$(convert "$out" -format %c histogram:info:)
 fail=0
-for spec in "$@"; do
-  IFS=: read -r name colour least <<<"$spec"
+for wanted in "$@"; do
+  IFS=: read -r name colour least <<<"$wanted"
   n=$(echo "$hist" | { grep -i "#$colour" || true; } | awk '{gsub(":","",$1); s+=$1} END {print s+0}')
   if [ "$n" -lt "$least" ]; then echo "missing $name (#$colour): $n pixels"; fail=1; else echo "$name: $n pixels"; fi
 done

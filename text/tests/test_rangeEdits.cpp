@@ -14,13 +14,13 @@ struct Fixture {
     std::vector<textStyleRef> C;
     textObjRef t;
     explicit Fixture(const std::vector<std::string>& paras) {
-        std::vector<ParagSpec> spec;
+        std::vector<ParagSpec> shape;
         for (size_t i = 0; i < paras.size(); ++i) {
             P.push_back(parStyle("p" + plat::Str(int(i))));
             C.push_back(charStyle("c" + plat::Str(int(i))));
-            spec.push_back({{{paras[i], C.back()}}, P.back()});
+            shape.push_back({{{paras[i], C.back()}}, P.back()});
         }
-        t = build(spec);
+        t = build(shape);
     }
     // The index of a paragraph style among the fixture's, -1 for another.
     int styleOf(size_t para) const {
