@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/tests/canvas_driver.h"
 #include "canvas/uiHooks.h"
 #include "canvas/uiTool.h"
 #include "canvas_fixture.h"
@@ -112,7 +113,7 @@ public:
 
 // A canvas 200 by 120 with the document layer and the interface layer set,
 // a clock the test moves, and the mouse button state the test gives.
-class InputCanvas : public ::testing::Test {
+class InputCanvas : public ::testing::Test, public CanvasDriver {
 protected:
     void SetUp() override {
         uiEvent::clock = [this] { return now; };
@@ -133,10 +134,6 @@ protected:
         uiHooks::getSystemClipboard = nullptr;
         uiHooks::obscureCursor = nullptr;
     }
-    void setButton(bool down) {
-        input.mouseDown = down;
-        plat::setInputStateForTesting(&input);
-    }
     // Puts the sprites in the interface layer and redraws the hit picture.
     void show(std::initializer_list<uiSpriteRef> sprites) {
         auto list = uiList::make();
@@ -144,28 +141,7 @@ protected:
         ui->setSpriteVisible(0, list);
         canvas->drawRemote();
     }
-    // A press, held for the drags, then released, each a little later.
-    bool press(int x, int y) {
-        now += 1000;
-        setButton(true);
-        return canvas->MouseDown(x, y);
-    }
-    void drag(int x, int y) {
-        now += 1000;
-        canvas->MouseDrag(x, y);
-    }
-    void release(int x, int y) {
-        now += 1000;
-        setButton(false);
-        canvas->MouseUp(x, y);
-    }
-    void click(int x, int y) {
-        if (press(x, y)) release(x, y);
-    }
 
     Log log;
-    uiCanvasRef canvas;
     RecordingLayerRef doc, ui;
-    plat::InputState input;
-    double now = 1e9;
 };

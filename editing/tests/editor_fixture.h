@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/tests/canvas_driver.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiHooks.h"
 #include "canvas/uiLayer.h"
@@ -106,7 +107,7 @@ inline textPresenterRef plainText(const std::vector<std::string>& paras, double 
     return styled(paragraphs, width);
 }
 
-class EditorCanvas : public ::testing::Test {
+class EditorCanvas : public ::testing::Test, public CanvasDriver {
 public:
     void SetUp() override {
         previousMeasuring = textUtils::PRIVbGraphics;
@@ -143,33 +144,6 @@ public:
         return e;
     }
 
-    void setButton(bool down) {
-        input.mouseDown = down;
-        plat::setInputStateForTesting(&input);
-    }
-    void setShift(bool down) {
-        input.shift = down;
-        plat::setInputStateForTesting(&input);
-    }
-    bool press(int x, int y) {
-        now += 1000;
-        setButton(true);
-        return canvas->MouseDown(x, y);
-    }
-    void drag(int x, int y) {
-        now += 1000;
-        canvas->MouseDrag(x, y);
-    }
-    void release(int x, int y) {
-        now += 1000;
-        setButton(false);
-        canvas->MouseUp(x, y);
-    }
-    void click(int x, int y) {
-        if (press(x, y)) release(x, y);
-    }
-    // Lets the double-click delay run out, so that the next press is single.
-    void pause() { now += 2'000'000; }
 
     // The canvas pixel just right of the caret place before character ch,
     // in the middle of its line: a press there puts the caret before ch.
@@ -219,11 +193,8 @@ public:
     }
 
     Log log;
-    uiCanvasRef canvas;
     uiListRef list;
     std::shared_ptr<Owner> owner;
-    plat::InputState input;
-    double now = 1e9;
     bGraphicsRef previousMeasuring;
 };
 
