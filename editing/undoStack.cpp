@@ -106,6 +106,8 @@ void undoStack::markSaved() {
     savedReachable_ = true;
 }
 
+void undoStack::forgetSavedState() { savedReachable_ = false; }
+
 bool undoStack::isAtSavedState() const { return savedReachable_ && savedDepth_ == depth_; }
 
 void undoStack::dump() const {

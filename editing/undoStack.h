@@ -37,6 +37,10 @@ public:
 
     // The present state is the one the document was saved in.
     void markSaved();
+    // A change made without an undo record (an import, a translation, a
+    // setting): no undo or redo leads back to the saved state until the next
+    // markSaved.
+    void forgetSavedState();
     bool isAtSavedState() const;
 
     int32_t maxSize;
