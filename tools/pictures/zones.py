@@ -96,7 +96,8 @@ def manuscript():
         b += circle(8, 11 + 8.5 * i, 2.6, PANEL, INK, 2)
     b += line(15, 11, 32, 11, BLUE, 3)
     b += pencil(30, 50, 36, -55, 1.4)
-    sil = grow_rect(8, 6, 40, 52, 5) + d_turned_rect(30, 50, 36, 5.9, -55) + d_circle(8, 11, 4)
+    sil = grow_rect(8, 6, 40, 52, 5) + d_turned_rect(30, 50, 36, 5.9, -55) + ''.join(
+        d_circle(8, 11 + 8.5 * i, 4) for i in range(6))
     return b, sil
 
 
