@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Draws every interface picture of juxzerore as SVG sources: the bitmap
 # library's pictures into assets/bitmaps/ (one file per library name) and the
-# mouse cursors into assets/cursors/ with their hot-spot table. The SVG files
+# mouse cursors into assets/cursors/ with their hot-spot table, and the
+# splash, credits and progress pictures into assets/windows/. The SVG files
 # are committed; run this again after changing a drawing here.
 # Usage: tools/pictures/drawPictures.py   (from anywhere; needs Qt 6 and g++
 # for the letter outlines)
@@ -18,6 +19,7 @@ import helpdraw  # noqa: E402
 import linking  # noqa: E402
 import book  # noqa: E402
 import cursors  # noqa: E402
+import windows  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -52,7 +54,11 @@ def main():
     m = cur.write()
     with open(os.path.join(cur.folder, 'hotspots.tsv'), 'w', encoding='utf-8') as out:
         out.write(cursors.hotspot_table())
-    print('drawPictures: %d library pictures, %d cursors' % (n, m))
+    win = Sheet(os.path.join(ROOT, 'assets', 'windows'))
+    windows.window_pictures(win)
+    clear(win.folder, win.pictures)
+    k = win.write()
+    print('drawPictures: %d library pictures, %d cursors, %d window pictures' % (n, m, k))
 
 
 if __name__ == '__main__':
