@@ -225,12 +225,12 @@ def index_picture(french):
         y -= INDEX_TOP
         label = fr if french else en
         b += rect(x + 1, y + 1, w - 2, h - 2, min(10, h / 3), colour, INK, 2)
-        size = 14 if h < 30 else 15
+        size = 15 if h < 30 else 17
         while text_width(label, size) > w - 10 and size > 10:
             size -= 1
-        if h >= 37:
+        if h - 20 >= 28:
             # A small picture of the section above its name.
-            ih = h - 20
+            ih = h - 24
             s = ih / 144.0
             b += group(draw(), 'translate(%s %s) scale(%s)' % (f(x + w / 2 - 64 * s), f(y + 3), f(s)))
             b += text(label, x + w / 2, y + h - 5, size, INK, 700, 'middle')
