@@ -119,7 +119,6 @@ def idea_cards(sh):
     w, h = 320, 220
     body = rect(1.5, 1.5, w - 3, h - 3, 16, PAPER, INK, SW)
     body += rect(8, 14, w - 16, h - 28, 8, 'none', BLUE_LT, 2)
-    body += line(20, 44, 120, 44, CORAL_LT, 2)
     body += star_shape(w - 24, 28, 8, SUN, 1.5) + star_shape(24, h - 28, 6, SUN, 1.5)
     sh.add('card4one', w, h, body,
            'Card back of the text and record cards: a paper card (its middle row stretches for long texts).')
