@@ -9,8 +9,10 @@
 
 #include "canvas/tests/canvas_driver.h"
 #include "canvas/uiCanvas.h"
+#include "canvas/uiHooks.h"
 #include "canvas/uiLayer.h"
 #include "platform/Graphics.h"
+#include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "platform/Clock.h"
 #include "platform/testing/PixelBox.h"
@@ -240,6 +242,20 @@ TEST_P(BannerClicks, AClickOnTheBannerOpensTheFieldOnTheFirstCard) {
     EXPECT_TRUE(press(100, 35));
     release(150, 36);
     EXPECT_EQ(host->log, std::vector<std::string>({"project sheet", "card 0", "editor tplMire"}));
+}
+
+TEST_P(BannerClicks, ThePointerOverTheBannerIsAPointingFinger) {
+    plat::MouseCursorRef finger = plat::MouseCursor::pointingFinger();
+    plat::MouseCursorRef arrow = plat::MouseCursor::standard(plat::MouseCursor::Shape::Arrow);
+    uiHooks::fingerCursor = [finger] { return finger; };
+    uiHooks::arrowCursor = [arrow] { return arrow; };
+    canvas->MouseMove(100, 150);
+    canvas->MouseMove(100, 35);
+    EXPECT_EQ(canvas->lastCursor, finger);
+    canvas->MouseMove(100, 150);
+    EXPECT_EQ(canvas->lastCursor, arrow);
+    uiHooks::fingerCursor = nullptr;
+    uiHooks::arrowCursor = nullptr;
 }
 
 TEST_P(BannerClicks, AReleaseOffTheBannerDoesNothing) {
