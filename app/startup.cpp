@@ -26,6 +26,7 @@ int run(int argc, char** argv) {
             plat::Application::quit();
             return;
         }
+        initProductConstants();
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
     });
