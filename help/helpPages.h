@@ -17,4 +17,27 @@ hyperPresenterRef makeI0_5();
 hyperPresenterRef makeI0_6();
 hyperPresenterRef makeI0_7();
 
+// The writing process, the planning guides and the topic indexes (processPages.cpp).
+hyperPresenterRef makeC0_01();
+hyperPresenterRef makeC0_02();
+hyperPresenterRef makeC0_03();
+hyperPresenterRef makeIG_1();
+hyperPresenterRef makeIG_2();
+hyperPresenterRef makeIG_3();
+hyperPresenterRef makeIL_1();
+hyperPresenterRef makeIL_2();
+hyperPresenterRef makeIS_1();
+
+// The planning advice (planningPages.cpp).
+hyperPresenterRef makeC1_01();
+hyperPresenterRef makeC1_02();
+hyperPresenterRef makeC1_03();
+hyperPresenterRef makeC1_04();
+hyperPresenterRef makeC1_05();
+hyperPresenterRef makeC1_06();
+hyperPresenterRef makeC1_07();
+hyperPresenterRef makeC1_08();
+hyperPresenterRef makeC1_09();
+hyperPresenterRef makeC1_26();
+
 }  // namespace globBulle
