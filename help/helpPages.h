@@ -40,4 +40,44 @@ hyperPresenterRef makeC1_08();
 hyperPresenterRef makeC1_09();
 hyperPresenterRef makeC1_26();
 
+// The genre sheets (genrePages.cpp).
+hyperPresenterRef makeC1_10();
+hyperPresenterRef makeC1_11();
+hyperPresenterRef makeC1_12();
+hyperPresenterRef makeC1_13();
+hyperPresenterRef makeC1_14();
+hyperPresenterRef makeC1_15();
+hyperPresenterRef makeC1_16();
+hyperPresenterRef makeC1_17();
+hyperPresenterRef makeC1_18();
+hyperPresenterRef makeC1_19();
+hyperPresenterRef makeC1_20();
+hyperPresenterRef makeC1_21();
+hyperPresenterRef makeC1_22();
+hyperPresenterRef makeC1_23();
+
+// The characters and the plan of the story (planningMorePages.cpp).
+hyperPresenterRef makeC1_24();
+hyperPresenterRef makeC1_25();
+hyperPresenterRef makeC1_27();
+hyperPresenterRef makeC1_28();
+
+// The drafting advice (draftingPages.cpp).
+hyperPresenterRef makeC2_01();
+hyperPresenterRef makeC2_02();
+hyperPresenterRef makeC2_03();
+hyperPresenterRef makeC2_04();
+hyperPresenterRef makeC2_05();
+hyperPresenterRef makeC2_07();
+hyperPresenterRef makeC2_08();
+hyperPresenterRef makeC2_09();
+hyperPresenterRef makeC2_10();
+hyperPresenterRef makeC2_11();
+
+// The index of the printable sheets (pdfIndexPages.cpp).
+hyperPresenterRef makePI_0();
+hyperPresenterRef makePI_1();
+hyperPresenterRef makePI_2();
+hyperPresenterRef makePI_3();
+
 }  // namespace globBulle
