@@ -74,6 +74,29 @@ hyperPresenterRef makeC2_09();
 hyperPresenterRef makeC2_10();
 hyperPresenterRef makeC2_11();
 
+// The revising advice (revisingPages.cpp).
+hyperPresenterRef makeC3_01();
+hyperPresenterRef makeC3_02();
+hyperPresenterRef makeC3_03();
+hyperPresenterRef makeC3_04();
+hyperPresenterRef makeC3_05();
+hyperPresenterRef makeC3_06();
+hyperPresenterRef makeC3_07();
+hyperPresenterRef makeC3_08();
+
+// The correcting advice (correctingPages.cpp).
+hyperPresenterRef makeC4_01();
+hyperPresenterRef makeC4_02();
+hyperPresenterRef makeC4_03();
+hyperPresenterRef makeC4_04();
+
+// The publishing and evaluating advice (publishingPages.cpp).
+hyperPresenterRef makeC5_01();
+hyperPresenterRef makeC5_02();
+hyperPresenterRef makeC5_03();
+hyperPresenterRef makeC6_01();
+hyperPresenterRef makeC6_02();
+
 // The index of the printable sheets (pdfIndexPages.cpp).
 hyperPresenterRef makePI_0();
 hyperPresenterRef makePI_1();

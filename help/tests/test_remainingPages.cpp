@@ -1,6 +1,6 @@
-// The genre sheets, the further planning pages, the drafting pages and the
-// index of the printable sheets: their structure from one table, and where
-// their links lead.
+// The genre sheets, the further planning pages, the drafting, revising,
+// correcting, publishing and evaluating pages and the index of the printable
+// sheets: their structure from one table, and where their links lead.
 #include <gtest/gtest.h>
 
 #include "HelpTestSupport.h"
@@ -120,6 +120,104 @@ std::vector<PageCase> pageCases() {
                              "ps7 t4'Exemple : * (1) * (2) * (3, 4) * (2) * (4) *'", S,
                              LP0("C2-10", "Les mots de relation… Des marqueurs branchés!")};
                      }});
+    const std::string grid = "Imprimer la grille de vérification : ";
+    cases.push_back({"C3-01", "I0-3", [grid](bool pdf) {
+                         return join({T("La révision"), P, "ps- t-'* :'", "ps7 t6'• déplacer ' + t4'*;'",
+                                      "ps7 t6'• ajouter ' + t4'*;'", "ps7 t6'• reformuler ' + t4'*;'",
+                                      "ps7 t6'• supprimer ' + t4'*.'"},
+                                     pdf,
+                                     {S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+                                      LP2("G3-1 Revision.PDF", grid + "Révision.PDF"),
+                                      LP2("G3-2 Lecteurs.PDF", "Imprimer la grille : Commentaires des lecteurs.PDF")});
+                     }});
+    cases.push_back({"C3-02", "I0-3", [grid](bool pdf) {
+                         return join({T("Une bonne histoire"), P, "ps9 t6'• Des personnages bien campés'",
+                                      "ps7 t4'*'", "ps9 t6'• De l’action'", "ps7 t4'*...'",
+                                      "ps9 t6'• Un déroulement logique'", "ps7 t4'*'"},
+                                     pdf, {S, LP2("G3-1 Revision.PDF", grid + "Révision.PDF")});
+                     }});
+    cases.push_back({"C3-03", "I0-7", [](bool) {
+                         return std::vector<std::string>{T("Conditions gagnantes"), "ps- t-'*« * »*'",
+                                                         "ps7 t4'1) *'", "ps7 t4'2) *'", "ps7 t4'3) *'",
+                                                         "ps7 t4'4) *'", "ps7 t4'5) *'"};
+                     }});
+    cases.push_back({"C3-04", "I0-3", [](bool) {
+                         return std::vector<std::string>{T("Pendant la révision"), P, "ps7 t-'• *'", "ps7 t-'• *'",
+                                                         "ps7 t-'• *'", "ps7 t-'• *'", "ps7 t-'• *'", S,
+                                                         LP0("C3-01", "La révision")};
+                     }});
+    cases.push_back({"C3-05", "I0-3", [](bool pdf) {
+                         return std::vector<std::string>{
+                             T("La révision par les pairs"),
+                             pdf ? "ps1 t-'*' + t-' On te recommande d’imprimer la grille ' + "
+                                   "k2:g3-2 Lecteurs.pdf:Commentaires des lecteurs.PDF:ts13 + t-'. *'"
+                                 : "ps1 t-'*'",
+                             P, S, LP0("C3-01", "La révision")};
+                     }});
+    cases.push_back({"C3-06", "I0-3", [](bool) {
+                         return std::vector<std::string>{T("Besoin d’originalité?"), P, P, S,
+                                                         LP0("C2-03", "Ne pas perdre une bonne idée!")};
+                     }});
+    cases.push_back({"C3-07", "I0-3", [grid](bool pdf) {
+                         return join({T("J’ai fini?"), P, "ps7 t4'• *?'", "ps7 t4'• *?'", "ps7 t4'• *?'"}, pdf,
+                                     {S, LP2("G3-1 Revision.PDF", grid + "Révision.PDF")});
+                     }});
+    cases.push_back({"C3-08", "I0-7", [](bool) {
+                         return std::vector<std::string>{T("Pour imaginer… il faut se multiplier!"), "ps- t-'*(*)*'",
+                                                         "ps7 t1'1) *RÊVEUR*'", "ps7 t1'2) *RÉALISTE*'",
+                                                         "ps7 t1'3) *CRITIQUE*'"};
+                     }});
+    cases.push_back({"C4-01", "I0-4", [grid](bool pdf) {
+                         return join({T("La correction"), P, P, "ps7 t4'• *;'", "ps7 t4'• *;'", "ps7 t4'• *;'",
+                                      "ps7 t4'• *.'"},
+                                     pdf,
+                                     {S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+                                      LP2("G4-1 Correction.PDF", grid + "Correction.PDF")});
+                     }});
+    cases.push_back({"C4-02", "I0-4", [](bool pdf) {
+                         return join({T("Pendant la correction"), P, "ps7 t-'• *'", "ps7 t-'• *'",
+                                      "ps7 t-'• Tu peux créer des fiches ' + k1:Zon4a:Lexique:ts7 + t-'.'"},
+                                     pdf,
+                                     {"ps7 t-'• Tu peux créer des fiches ' + k1:Zon4b:Stratégies:ts7 + t-' *'"});
+                     }});
+    cases.push_back({"C4-03", "I0-4", [](bool) {
+                         return std::vector<std::string>{T("Le mot exact"), P,
+                                                         "ps1 t-'* ' + k1:Zon4a:Lexique:ts7 + t-' *'"};
+                     }});
+    cases.push_back({"C4-04", "I0-7", [](bool) {
+                         return std::vector<std::string>{T("Régler un problème de grammaire"), "ps- t-'* :'",
+                                                         "ps7 t-'1) *'", "ps7 t-'2) *'", "ps7 t-'3) *'",
+                                                         "ps7 t-'4) *'"};
+                     }});
+    auto stepSheets = [grid](const std::string& file, const std::string& name) {
+        return std::vector<std::string>{S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+                                        LP2(file, grid + name)};
+    };
+    cases.push_back({"C5-01", "I0-5", [stepSheets](bool pdf) {
+                         return join({T("La publication"), "ps- t-'* :'", "ps7 t1'• *'", "ps7 t1'• *'",
+                                      "ps7 t1'• *'"},
+                                     pdf, stepSheets("G5-1 Publication.PDF", "Publication.PDF"));
+                     }});
+    cases.push_back({"C5-02", "I0-5", [](bool) {
+                         return std::vector<std::string>{T("Comment choisir un titre"), P, P};
+                     }});
+    cases.push_back({"C5-03", "I0-5", [](bool) {
+                         std::vector<std::string> page = {T("Suggestions de diffusion"), "ps- t-'* :'"};
+                         for (int i = 0; i < 9; ++i) page.push_back("ps7 t4'• *'");
+                         page.push_back("ps7 t4'• Etc.'");
+                         return page;
+                     }});
+    cases.push_back({"C6-01", "I00", [stepSheets](bool pdf) {
+                         return join({T("L’évaluation"), P, "ps7 t4'• *'", "ps7 t4'• *'", P}, pdf,
+                                     stepSheets("G6-1 Auto-evaluation.PDF", "Auto-évaluation.PDF"));
+                     }});
+    cases.push_back({"C6-02", "I0-7", [](bool) {
+                         return std::vector<std::string>{T("Ton cerveau au travail"), "ps- t-'*:'",
+                                                         "ps7 t-'• Le lobe occipital… *'",
+                                                         "ps7 t-'• Le lobe temporal… *« * »*'",
+                                                         "ps7 t-'• Le lobe pariétal… *'",
+                                                         "ps7 t-'• Le lobe frontal… *'"};
+                     }});
     cases.push_back({"PI-0", "", [](bool) {
                          return std::vector<std::string>{
                              S, "ps- t-'Tous mes pdfs sont classés selon les catégories suivantes :'",
@@ -169,6 +267,7 @@ TEST_F(RemainingPages, theParagraphCountsFollowThePdfFolder) {
     const std::vector<std::tuple<const char*, size_t, size_t>> counts = {
         {"C1-12", 4, 4}, {"C1-16", 4, 4}, {"C1-15", 5, 5}, {"C1-22", 4, 4}, {"C1-24", 3, 5}, {"C1-25", 8, 9},
         {"C1-27", 5, 5}, {"C1-28", 6, 6}, {"C2-01", 3, 6}, {"C2-05", 8, 9}, {"C2-09", 12, 12},
+        {"C3-01", 7, 11}, {"C3-05", 5, 5}, {"C4-02", 5, 6}, {"C5-01", 5, 8}, {"C6-01", 5, 8}, {"C5-03", 12, 12},
         {"PI-0", 7, 7},  {"PI-1", 12, 12}, {"PI-2", 10, 10}, {"PI-3", 6, 6}};
     for (auto [code, without, with] : counts) {
         EXPECT_EQ(build(code, false)->txtPres->chops.size(), without) << code;

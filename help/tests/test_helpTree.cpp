@@ -1,0 +1,125 @@
+// The help as a whole: every page in both states of the PDF folder, walked
+// from its two roots through its links and parents, and exported.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "HelpTestSupport.h"
+#include "PageShapes.h"
+#include "help/helpDirectory.h"
+#include "help/helpExport.h"
+
+namespace {
+
+using namespace pageshapes;
+namespace fs = std::filesystem;
+
+class HelpTree : public ShapeFixture {
+protected:
+    // Every page of the directory that has a builder, built in one catalogue.
+    std::map<std::string, hyperPresenterRef> allPages(bool pdf) {
+        fileUtils::JUXhasFolderPDF = pdf;
+        globBulle::bullePages = helpCatalog::make();
+        globBulle::initHelpStyles();
+        std::map<std::string, hyperPresenterRef> pages;
+        for (const auto& entry : globBulle::pageDirectory())
+            if (entry.builder) pages[entry.code] = globBulle::bullePages->pageGet(entry.code);
+        return pages;
+    }
+};
+
+TEST_F(HelpTree, everyLinkAndParentLeadsToABuiltPage) {
+    for (bool pdf : {false, true})
+        for (const auto& [code, page] : allPages(pdf)) {
+            ASSERT_TRUE(page) << code;
+            if (code == "I00" || code == "PI-0") {
+                EXPECT_TRUE(page->indexCode.empty()) << code;
+            } else {
+                EXPECT_TRUE(globBulle::bullePages->pageGet(page->indexCode)) << code << " parent " << page->indexCode;
+            }
+            for (const hyperStringRef& l : links(page)) {
+                if (l->mode == helpLink::page && globBulle::findPageEntry(l->dest)->builder) {
+                    EXPECT_TRUE(globBulle::bullePages->pageGet(l->dest)) << code << " -> " << l->dest;
+                }
+            }
+            checkLinks(code);
+        }
+}
+
+TEST_F(HelpTree, everyPageButTheOrphansIsReachedFromTheTwoRoots) {
+    for (bool pdf : {false, true}) {
+        const auto pages = allPages(pdf);
+        std::set<std::string> reached;
+        std::vector<std::string> todo = {"I00", "PI-0"};
+        while (!todo.empty()) {
+            const std::string code = todo.back();
+            todo.pop_back();
+            if (!reached.insert(code).second) continue;
+            auto it = pages.find(code);
+            if (it == pages.end()) continue;
+            for (const hyperStringRef& l : links(it->second))
+                if (l->mode == helpLink::page) todo.push_back(l->dest);
+        }
+        std::set<std::string> unreached;
+        for (const auto& [code, page] : pages)
+            if (!reached.count(code)) unreached.insert(code);
+        // The orphans, and the manuscript's index, which only the context choice opens.
+        EXPECT_EQ(unreached, (std::set<std::string>{"I0-6", "IG-2", "IL-1", "IL-2", "IS-1"}))
+            << (pdf ? "with" : "without");
+    }
+}
+
+TEST_F(HelpTree, eachSheetIsLinkedFromThePdfIndexAndAdvicePagesNameOnlyThose) {
+    std::set<std::string> fromIndex;
+    for (const auto& [code, page] : allPages(true))
+        for (const hyperStringRef& l : links(page)) {
+            if (l->mode != helpLink::pdf) continue;
+            EXPECT_TRUE(knownName(helpSheets, l->dest)) << code << " -> " << l->dest;
+            if (code.rfind("PI-", 0) == 0) fromIndex.insert(l->dest);
+        }
+    EXPECT_EQ(fromIndex, std::set<std::string>(helpSheets.begin(), helpSheets.end()));
+    // Without the folder only the PDF index pages, reached through the folder alone, keep their sheets.
+    for (const auto& [code, page] : allPages(false))
+        if (code.rfind("PI-", 0) != 0) {
+            for (const hyperStringRef& l : links(page)) EXPECT_NE(l->mode, helpLink::pdf) << code;
+        }
+}
+
+TEST_F(HelpTree, theExportWritesAFileForEveryPage) {
+    plat::testing::ScratchAppFolder scratch;
+    fs::create_directories(scratch.path() / "web");
+    for (bool pdf : {false, true}) {
+        allPages(pdf);
+        ASSERT_TRUE(globBulle::exportHelpInto(plat::FolderItem(scratch.path() / "web")));
+        size_t files = 0, built = 0;
+        for (const auto& entry : fs::directory_iterator(scratch.path() / "web")) {
+            (void)entry;
+            ++files;
+        }
+        for (const auto& entry : globBulle::pageDirectory()) built += entry.builder ? 1 : 0;
+        EXPECT_EQ(files, built);
+        // The golden pages: a page with a parent, and the two roots.
+        const fs::path golden = fs::path(JUX_TEST_DATA_DIR) / "golden" / (pdf ? "pdf" : "nopdf");
+        for (const char* code : {"C1-25", "I00", "PI-0"}) {
+            if (const char* out = std::getenv("HELP_GOLDEN_OUT")) {
+                fs::create_directories(fs::path(out) / (pdf ? "pdf" : "nopdf"));
+                fs::copy_file(scratch.path() / "web" / (std::string(code) + ".php"),
+                              fs::path(out) / (pdf ? "pdf" : "nopdf") / (std::string(code) + ".php"),
+                              fs::copy_options::overwrite_existing);
+            }
+            std::ifstream a(scratch.path() / "web" / (std::string(code) + ".php"), std::ios::binary),
+                b(golden / (std::string(code) + ".php"), std::ios::binary);
+            std::stringstream sa, sb;
+            sa << a.rdbuf();
+            sb << b.rdbuf();
+            EXPECT_EQ(sa.str(), sb.str()) << code;
+        }
+    }
+}
+
+}  // namespace
