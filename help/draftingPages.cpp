@@ -79,6 +79,17 @@ hyperPresenterRef makeC2_05() {
     return b.finish();
 }
 
+hyperPresenterRef makeC2_06() {
+    helpPageBuilder b("C2-06", "I0-7", family::advice);
+    b.title("Prendre une pause...");
+    b.body("Les professionnels de l’écriture ont tous compris qu’il peut être payant de prendre une pause et de "
+           "laisser son cerveau régler le problème sans y penser consciemment. Le poète Jean de La Fontaine "
+           "l’écrivait déjà : ");
+    // Jean de La Fontaine, Fables, book II, fable 11, "Le Lion et le Rat" (1668).
+    b.runs(1).text("« Patience et longueur de temps font plus que force ni que rage. »", 5);
+    return b.finish();
+}
+
 hyperPresenterRef makeC2_07() {
     helpPageBuilder b("C2-07", "I0-2", family::advice);
     b.title("Les portraits et les descriptions");

@@ -45,7 +45,7 @@ const std::vector<helpPageEntry>& pageDirectory() {
         {"C2-03", "I0-2", makeC2_03},
         {"C2-04", "I0-7", makeC2_04},
         {"C2-05", "I0-2", makeC2_05},
-        {"C2-06", "I0-7", nullptr},
+        {"C2-06", "I0-7", makeC2_06},
         {"C2-07", "I0-2", makeC2_07},
         {"C2-08", "I0-2", makeC2_08},
         {"C2-09", "I0-2", makeC2_09},

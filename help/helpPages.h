@@ -68,6 +68,7 @@ hyperPresenterRef makeC2_02();
 hyperPresenterRef makeC2_03();
 hyperPresenterRef makeC2_04();
 hyperPresenterRef makeC2_05();
+hyperPresenterRef makeC2_06();
 hyperPresenterRef makeC2_07();
 hyperPresenterRef makeC2_08();
 hyperPresenterRef makeC2_09();

@@ -103,6 +103,7 @@ TEST_F(HelpTree, theExportWritesAFileForEveryPage) {
         }
         for (const auto& entry : globBulle::pageDirectory()) built += entry.builder ? 1 : 0;
         EXPECT_EQ(files, built);
+        EXPECT_EQ(built, 78u);
         // The golden pages: a page with a parent, and the two roots.
         const fs::path golden = fs::path(JUX_TEST_DATA_DIR) / "golden" / (pdf ? "pdf" : "nopdf");
         for (const char* code : {"C1-25", "I00", "PI-0"}) {
@@ -118,6 +119,51 @@ TEST_F(HelpTree, theExportWritesAFileForEveryPage) {
             sa << a.rdbuf();
             sb << b.rdbuf();
             EXPECT_EQ(sa.str(), sb.str()) << code;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The printable sheets the build makes beside the program.
+std::vector<std::filesystem::path> builtSheets() {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path folder = plat::FolderItem::applicationFolder().path() / "pdf";
+    if (std::filesystem::is_directory(folder))
+        for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
+    return files;
+}
+
+TEST(HelpSheets, theBuildMakesTheNineteenSheetsEachAPdfOfAtLeastOnePage) {
+    const std::vector<std::filesystem::path> files = builtSheets();
+    std::set<std::string> names;
+    for (const auto& f : files) {
+        names.insert(f.filename().string());
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        const std::string bytes = s.str();
+        EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u) << f;
+        // A page object, not only the page tree.
+        bool page = false;
+        for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+            page = page || bytes.compare(at, 12, "/Type /Pages") != 0;
+        EXPECT_TRUE(page) << f;
+    }
+    EXPECT_EQ(names, std::set<std::string>(helpSheets.begin(), helpSheets.end()));
+}
+
+TEST_F(HelpTree, everyPdfLinkOpensASheetOfTheBuiltFolder) {
+    std::vector<std::string> built;
+    for (const auto& f : builtSheets()) built.push_back(f.filename().string());
+    ASSERT_FALSE(built.empty());
+    for (const auto& [code, page] : allPages(true)) {
+        for (const hyperStringRef& l : links(page)) {
+            if (l->mode == helpLink::pdf) {
+                EXPECT_TRUE(knownName(built, l->dest)) << code << " -> " << l->dest;
+            }
         }
     }
 }

@@ -90,6 +90,10 @@ std::vector<PageCase> pageCases() {
                                            "k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-'.'"}),
                                      true, {S, LP0("C1-04", "Tempête d’idées!")});
                      }});
+    cases.push_back({"C2-06", "I0-7", [](bool) {
+                         return std::vector<std::string>{T("Prendre une pause..."), "ps- t-'* : '",
+                                                         "ps1 t5'« * »'"};
+                     }});
     cases.push_back({"C2-07", "I0-2", [](bool pdf) {
                          return join({T("Les portraits et les descriptions"), P, "ps7 t4'*'"}, pdf,
                                      {S, LP2("f2-1 Description.PDF",
