@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,10 +14,14 @@
 #include "PageShapes.h"
 #include "help/helpDirectory.h"
 #include "help/helpExport.h"
+#include "platform/Numbers.h"
+#include "platform/Picture.h"
+#include "text/model/textUtils.h"
 
 namespace {
 
 using namespace pageshapes;
+using helptest::HelpState;
 namespace fs = std::filesystem;
 
 class HelpTree : public ShapeFixture {
@@ -164,6 +169,50 @@ TEST_F(HelpTree, everyPdfLinkOpensASheetOfTheBuiltFolder) {
             if (l->mode == helpLink::pdf) {
                 EXPECT_TRUE(knownName(built, l->dest)) << code << " -> " << l->dest;
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every page drawn in the real interface font at the bubble's text width: each
+// link is found at the middle of where it was drawn, and no page is wider
+// than the bubble. HELP_RENDER_OUT=<folder> keeps the pictures.
+class RealFontTree : public HelpTree {
+protected:
+    void SetUp() override {
+        HelpTree::SetUp();
+        measure->use(measuringPicture, nullptr);
+        textUtils::PRIVbGraphics = measure;  // the fixture puts the fake back
+        HelpState::clear();
+        state.library["fond bulle"] = helptest::pictureOfWidth(320, 200);
+        globBulle::initBulleLibrary();
+    }
+    plat::PictureRef measuringPicture = plat::Picture::NewPicture(8, 8, 32);
+    bGraphicsRef measure = bGraphics::make();
+};
+
+TEST_F(RealFontTree, everyLinkIsFoundWhereItIsDrawn) {
+    const char* out = std::getenv("HELP_RENDER_OUT");
+    for (const auto& [code, page] : allPages(true)) {
+        const int32_t height = std::max(60, plat::toInt32(page->txtPres->height) + 20);
+        plat::PictureRef picture = plat::Picture::NewPicture(globBulle::bulleWidthAvailable + 32, height, 32);
+        bGraphicsRef surface = bGraphics::make();
+        surface->use(picture, nullptr);
+        page->txtPres->draw(surface, 16, 10, 0);
+        if (out) {
+            const std::vector<uint8_t> png = picture->encodePNG();
+            std::ofstream(fs::path(out) / (code + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        }
+        for (const hyperStringRef& l : links(page)) {
+            ASSERT_FALSE(l->zone->undefined()) << code << ": " << l->tData;
+            EXPECT_LE(l->zone->x() + l->zone->w(), 16 + globBulle::bulleWidthAvailable + 1) << code << ": " << l->tData;
+            const int32_t x = plat::toInt32(l->zone->x() + l->zone->w() / 2);
+            const int32_t y = plat::toInt32(l->zone->y() + l->zone->h() / 2);
+            EXPECT_EQ(page->Loc2Url(x, y), l) << code << ": " << l->tData;
         }
     }
 }
