@@ -14,6 +14,7 @@
 
 #include "foundation/trace.h"
 #include "platform/Clock.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/BinaryFile.h"
@@ -110,6 +111,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
         return file->writes;
     }
     ddDepotRef keep = shared_from_this();
+    plat::CancelScope cancelScope;  // the save is one long operation
     busy_ = Busy::Writing;
     try {
         Progress progress;
@@ -207,6 +209,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         file->close();
         return file->reads;
     }
+    plat::CancelScope cancelScope;  // the read is one long operation
     busy_ = Busy::Reading;
     try {
         Progress progress;

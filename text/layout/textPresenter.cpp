@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "text/model/textUtils.h"
@@ -68,6 +69,9 @@ void textPresenter::touchChars(int32_t start, int32_t removed, int32_t inserted,
 // ---- the layout pass ---------------------------------------------------------
 
 void textPresenter::recalcAfter(bool force) {
+    // The pass is one long operation: a cancel asked during an earlier one
+    // does not cut this one short, and one asked now ends with it.
+    plat::CancelScope cancelScope;
     if (ctx) lastZ = ctx->z;
     const int n = int(chops.size()) - 1;
     biggestWidth = height = firstAscent = 0;
