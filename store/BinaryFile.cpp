@@ -62,7 +62,9 @@ bool BinaryFile::EOF_() {
     return stream_->atEnd();
 }
 
-ddStream& BinaryFile::stream() {
+ddStream& BinaryFile::stream() { return fileStream(); }
+
+ddFileStream& BinaryFile::fileStream() {
     plat::require(stream_.get(), "BinaryFile.stream: the file is closed");
     return *stream_;
 }

@@ -61,6 +61,8 @@ public:
     // The store file's view of the open stream (position, length, direct
     // numbers and value bodies). NilObjectException when closed.
     ddStream& stream();
+    // The same, as the buffered file stream it is, for the store file's own loops.
+    ddFileStream& fileStream();
     // Whether anything went wrong since the file was opened (kept after close).
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
