@@ -288,16 +288,18 @@ def act_bottle():
 def act_tree():
     s = canvas()
     s.line(20, 330, 284, 330, K, LW)
-    s.rect(60, 300, 40, 30, WHITE)
-    s.group(80, 300, 1, rot=55)
-    s.rect(-18, -170, 36, 170, WHITE)
-    s.circle(0, -200, 56, WHITE)
-    s.circle(-40, -170, 36, WHITE)
-    s.circle(40, -170, 36, WHITE)
+    # the tree leans over, torn from its roots, and falls to the right
+    s.group(74, 326, 1, rot=36)
+    s.rect(-16, -170, 32, 170, WHITE)
+    for dx, dy, r in ((0, -226, 58), (-44, -190, 40), (44, -190, 40), (-24, -262, 36), (26, -262, 36)):
+        s.circle(dx, dy, r, WHITE)
+    s.circle(0, -226, 58, WHITE, stroke=False)
+    s.path("M -16 0 L -34 14 M 16 0 L 34 12 M 0 0 L 0 16", None, K, 6)
     s.end()
-    s.path("M 64 300 l 8 -14 l 8 10 l 8 -12 l 8 14", None, K, 5)
-    for x, y in ((60, 160), (90, 130)):
-        s.path("M %d %d q 20 -30 50 -20" % (x, y), None, K, 6)
+    # motion arcs above it
+    s.path("M 30 150 Q 60 70 150 54", None, K, 6)
+    s.path("M 54 182 Q 80 112 128 94", None, K, 5)
+    s.path("M 38 336 l -10 -14 M 58 338 l 0 -16 M 94 336 l 10 -14", None, K, 5)
     return s
 
 
