@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
@@ -37,6 +38,12 @@ BankFile cards(std::string base, int32_t minCards, int32_t maxChars) {
     f.kind = FileKind::Cards;
     f.minCards = minCards;
     f.maxChars = maxChars;
+    return f;
+}
+
+// Texts shown as a caption of a card: one line that must stay on the card.
+BankFile captions(BankFile f, int32_t backWidth) {
+    f.maxWidth = backWidth - 20 - 8;
     return f;
 }
 
@@ -216,6 +223,26 @@ private:
             problem(name, "text longer than " + std::to_string(f.maxChars) + " characters", line);
         if (!text.empty() && (text.front() == ' ' || text.back() == ' '))
             problem(name, "text begins or ends with a blank", line);
+        if (f.maxWidth > 0) {
+            const double w = captionWidth(text);
+            if (w > f.maxWidth)
+                problem(name, "caption " + std::to_string(static_cast<int>(w + 0.5)) + " pixels wide, wider than " +
+                                  std::to_string(f.maxWidth) + " on its card",
+                        line);
+        }
+    }
+
+    // Measured as the card draws it; a surface that cannot be made measures nothing.
+    double captionWidth(const std::string& text) {
+        if (!measure_) {
+            auto pic = plat::Picture::NewPicture(1, 1, 32);
+            if (!pic) return 0;
+            measure_ = pic;
+            auto g = pic->Graphics();
+            g->setTextFont(kCaptionFont);
+            g->setTextSize(kCaptionSize);
+        }
+        return measure_->Graphics()->StringWidth(text);
     }
 
     void checkCards(const BankFile& f, const std::string& name, const std::vector<std::string>& lines) {
@@ -373,6 +400,7 @@ private:
     const Layout& layout_;
     Result& result_;
     std::map<std::string, std::vector<std::string>> labels_;
+    plat::PictureRef measure_;
 };
 
 }  // namespace
@@ -397,7 +425,8 @@ std::vector<BankFile> editionFiles(int32_t language) {
     std::vector<BankFile> out;
     const std::string tale = MU("hzdf conte", language);
     for (int i = 1; i <= 5; ++i)
-        out.push_back(withPictures(cards(tale + std::to_string(i), 12, 24), kFanWindowWidth, kFanWindowHeight));
+        out.push_back(withPictures(captions(cards(tale + std::to_string(i), 12, 24), kFanBackWidth), kFanWindowWidth,
+                                   kFanWindowHeight));
     out.push_back(cards(MU("hzdf titres", language), 60, 32));
     out.push_back(cards(MU("hzdf sujets", language), 60, 48));
     out.push_back(cards(MU("hzdf debuts", language), 40, 260));
@@ -409,9 +438,10 @@ std::vector<BankFile> editionFiles(int32_t language) {
                   kObjectFields, language);
     addRecordBank(out, MU("hzdf lieu", language), {"z3newlb", "z3 sitgeo", "z3 desc", "z3 atmos"},
                   kPlaceFields, language);
-    out.push_back(withPictures(cards(MU("hzdf actions", language), 24, 28), kEventWindowWidth, kEventWindowHeight));
+    out.push_back(withPictures(captions(cards(MU("hzdf actions", language), 24, 28), kEventBackWidth),
+                               kEventWindowWidth, kEventWindowHeight));
     const std::string word = MU("hzdf mot", language);
-    for (int i = 1; i <= 3; ++i) out.push_back(cards(word + std::to_string(i), 60, 20));
+    for (int i = 1; i <= 3; ++i) out.push_back(captions(cards(word + std::to_string(i), 60, 20), kFanBackWidth));
     return out;
 }
 

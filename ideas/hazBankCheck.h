@@ -16,13 +16,22 @@
 
 namespace hazBankCheck {
 
-// The size of the picture window of the card backs that show bank pictures:
-// the back's width less 16 by its height less 28. "card4five" is 240 x 340,
-// "card4three" 320 x 420.
-inline constexpr int32_t kFanWindowWidth = 224;
-inline constexpr int32_t kFanWindowHeight = 312;
-inline constexpr int32_t kEventWindowWidth = 304;
-inline constexpr int32_t kEventWindowHeight = 392;
+// The card backs that show bank pictures and captions: "card4five" (the fans
+// of tale cards and word trios) is 200 x 280, "card4three" (a sudden event)
+// 260 x 340. A picture window is the back's width less 16 by its height less
+// 28; a caption ends 20 pixels before the back's right edge and must begin
+// inside its frame, 8 pixels from the left edge.
+inline constexpr int32_t kFanBackWidth = 200;
+inline constexpr int32_t kFanBackHeight = 280;
+inline constexpr int32_t kEventBackWidth = 260;
+inline constexpr int32_t kEventBackHeight = 340;
+inline constexpr int32_t kFanWindowWidth = kFanBackWidth - 16;
+inline constexpr int32_t kFanWindowHeight = kFanBackHeight - 28;
+inline constexpr int32_t kEventWindowWidth = kEventBackWidth - 16;
+inline constexpr int32_t kEventWindowHeight = kEventBackHeight - 28;
+// The caption's writing font and size on those cards.
+inline constexpr const char* kCaptionFont = "Times New Roman";
+inline constexpr int32_t kCaptionSize = 17;
 // Cover pictures are portrait, large enough for the printed cover.
 inline constexpr int32_t kCoverWidth = 1200;
 inline constexpr int32_t kCoverHeight = 1600;
@@ -35,6 +44,7 @@ struct BankFile {
     FileKind kind = FileKind::Cards;
     int32_t minCards = 0;   // cards (or records) at least
     int32_t maxChars = 0;   // longest text, in characters (0: no limit)
+    int32_t maxWidth = 0;   // widest text in the caption font, in pixels (0: no limit)
     bool pictures = false;  // every line names a picture; otherwise none does
     int32_t pictureWidth = 0;
     int32_t pictureHeight = 0;

@@ -102,29 +102,26 @@ TEST_F(HazBanks, BothEditionsHaveAsManyCardsInEveryBank) {
         EXPECT_EQ(en.cards.at(enFiles[i].base), fr.cards.at(frFiles[i].base)) << enFiles[i].base;
 }
 
-// The pictures are drawn at the window size of the card backs that show
-// them; this holds once the backs are drawn in the bitmap sources.
-TEST_F(HazBanks, PicturesAreDrawnAtTheWindowSizeOfTheirCardBacks) {
+// Pictures and captions are measured for the card backs that show them: the
+// backs of the bitmap sources must have those sizes.
+TEST_F(HazBanks, TheCardBacksHaveTheSizesThePicturesAreDrawnFor) {
     struct Back {
         const char* name;
-        int32_t windowWidth, windowHeight;
+        int32_t width, height;
     };
-    int found = 0;
-    for (const Back& b : {Back{"card4five", hazBankCheck::kFanWindowWidth, hazBankCheck::kFanWindowHeight},
-                          Back{"card4three", hazBankCheck::kEventWindowWidth, hazBankCheck::kEventWindowHeight}}) {
+    for (const Back& b : {Back{"card4five", hazBankCheck::kFanBackWidth, hazBankCheck::kFanBackHeight},
+                          Back{"card4three", hazBankCheck::kEventBackWidth, hazBankCheck::kEventBackHeight}}) {
         const fs::path svg = fs::path(JUX_BITMAPS_DIR) / (std::string(b.name) + ".svg");
-        if (!fs::exists(svg)) continue;
-        ++found;
+        ASSERT_TRUE(fs::exists(svg)) << svg;
         const std::string text = readAll(svg);
         const auto attr = [&](const std::string& key) {
             const size_t root = text.find("<svg");
             const size_t at = text.find(" " + key + "=\"", root);
             return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size() + 3);
         };
-        EXPECT_EQ(attr("width") - 16, b.windowWidth) << b.name;
-        EXPECT_EQ(attr("height") - 28, b.windowHeight) << b.name;
+        EXPECT_EQ(attr("width"), b.width) << b.name;
+        EXPECT_EQ(attr("height"), b.height) << b.name;
     }
-    if (found == 0) GTEST_SKIP() << "the card backs are not in the bitmap sources yet";
 }
 
 TEST(HazBankLines, AreCutAtCarriageReturnsOnly) {
@@ -209,6 +206,9 @@ TEST_F(HazBankFaults, EveryFaultOfTheSourcesIsReportedWithItsFile) {
          [](std::string& s) { editLines(s, [](auto& l) { l.erase(l.begin() + 1); }); }, "not a multiple"},
         {"a record without its name", "char.u8",
          [](std::string& s) { editLines(s, [](auto& l) { nthLine(l, 0) = ""; }); }, "without a name"},
+        {"a caption wider than its card", "tale1.u8",
+         [](std::string& s) { editLines(s, [](auto& l) { nthLine(l, 0) = "WWWWWWWWWWWW\thero_pilot.png"; }); },
+         "wider than"},
         {"a title too long for its card", "titles.u8",
          [](std::string& s) { s.insert(0, "A title much too long to stay on its card\r"); }, "longer than 32"},
         {"a word bank of a few words", "word3.u8",

@@ -1,17 +1,19 @@
 """The pictures of the sudden events: black line drawings on white, which the
-card turns into a dark silhouette. Drawn at the picture window of the event
-card back; the header is written over the top rows and the caption over the
+card turns into a dark silhouette. Composed in a 304 x 392 space and written
+at the picture window of the event card back, 244 x 312 ("card4three" is
+260 x 340); the header is written over the top rows and the caption over the
 bottom rows, so the drawing stays between y 40 and y 340."""
 import math
 from svg import *
 
 W, H = 304, 392
+OUT = (244, 312)
 K = BLACK
 LW = 8
 
 
 def canvas():
-    s = Svg(W, H, LW, ink=K)
+    s = Svg(W, H, LW, ink=K, out=OUT)
     s.rect(0, 0, W, H, WHITE, stroke=False)
     return s
 

@@ -21,8 +21,11 @@ def f(v):
 
 
 class Svg:
-    def __init__(self, width, height, stroke=3, ink=INK):
+    def __init__(self, width, height, stroke=3, ink=INK, out=None):
+        """Drawn in a width x height space; written at the out size (w, h)
+        when given, the drawing scaled to cover it and cut about its centre."""
         self.w, self.h = width, height
+        self.out = out
         self.sw = stroke
         self.ink = ink
         self.parts = []
@@ -92,8 +95,10 @@ class Svg:
 
     def text(self):
         body = "\n".join(self.parts)
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-                % (self.w, self.h, self.w, self.h, body))
+        ow, oh = self.out or (self.w, self.h)
+        fit = ' preserveAspectRatio="xMidYMid slice"' if self.out else ""
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>\n%s\n</svg>\n'
+                % (ow, oh, self.w, self.h, fit, body))
 
 
 def star_points(cx, cy, r1, r2, n=5, rot=-90):

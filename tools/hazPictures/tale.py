@@ -1,12 +1,14 @@
 """The pictures of the tale cards: heroes, friends, enemies, quests, obstacles.
-Drawn at the picture window of the fan card back; the header is written over
-the top 26 rows and the caption over rows 276 to 300, so the subject stays
+Composed in a 224 x 312 space and written at the picture window of the fan
+card back, 184 x 252 ("card4five" is 200 x 280); the header is written over
+the top 26 units and the caption over units 284 to 304, so the subject stays
 between them."""
 import math
 from svg import *
 from figures import *
 
 W, H = 224, 312
+OUT = (184, 252)
 FEET = 262
 
 ROLE_BG = {
@@ -18,7 +20,8 @@ ROLE_BG = {
 
 
 def canvas():
-    return Svg(W, H, 3)
+    # 3.6 units give the 3-pixel outline of the style guide once scaled.
+    return Svg(W, H, 3.6, out=OUT)
 
 
 def backdrop(s, role):
@@ -1114,5 +1117,17 @@ def obst_sea():
     return s
 
 
-PICTURES = {n: fn for n, fn in globals().items() if n.split("_")[0] in ("hero", "friend", "enemy", "quest", "obst")
-            and callable(fn)}
+def with_bands(draw):
+    """The card writes its header over the top of the picture and its caption
+    over the bottom, in a dark brown: two soft paper bands keep both readable
+    on every picture, the dark ones too."""
+    def framed():
+        s = draw()
+        s.rect(0, 0, W, 27, PAPER, stroke=False, opacity=0.85)
+        s.rect(0, 281, W, 31, PAPER, stroke=False, opacity=0.85)
+        return s
+    return framed
+
+
+PICTURES = {n: with_bands(fn) for n, fn in list(globals().items())
+            if n.split("_")[0] in ("hero", "friend", "enemy", "quest", "obst") and callable(fn)}
