@@ -1,5 +1,7 @@
 #include "docframe/kivView.h"
 
+#include <unordered_map>
+
 #include "canvas/uiCanvas.h"
 #include "docframe/docHooks.h"
 #include "docframe/kivHelpers.h"
@@ -106,18 +108,19 @@ void kivView::ddDetach() {
 void kivView::loadSelection() {
     const int32_t n = content->uBound(), m = selectionID->uBound();
     if (n == -1 || m == -1) return;
-    std::vector<ddIDRef> ids;
+    // Identifiers are interned by the store: the same number is the same
+    // object. The first content object of each identifier answers for it.
+    std::unordered_map<const ddID*, int32_t> firstOf;
     for (int32_t i = 0; i <= n; ++i) {
         kivObjectRef o = content->getObj(i);
-        ids.push_back(o ? o->pID() : nullptr);
+        if (o && o->pID()) firstOf.emplace(o->pID().get(), i);
         yieldNow();
     }
     ddDepotRef store = privID->dd();
     for (int32_t k = 0; k <= m; ++k) {
         ddIDRef id = store ? selectionID->get(store.get(), k) : nullptr;
-        int32_t found = -1;
-        for (size_t i = 0; id && i < ids.size() && found < 0; ++i)
-            if (ids[i] == id) found = int32_t(i);
+        auto at = id ? firstOf.find(id.get()) : firstOf.end();
+        int32_t found = at == firstOf.end() ? -1 : at->second;
         if (found >= 0) {
             kivObjectRef o = content->getObj(found);
             selection->add(o);

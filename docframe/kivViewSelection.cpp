@@ -57,7 +57,8 @@ void kivView::selectAddAlone(const kivObjectRef& object) {
 void kivView::selectAll(const uiEventRef& ev) {
     selectClear(ev);
     for (int32_t i = 0; i <= content->uBound(); ++i) {
-        kivObjectRef r = respConcerned(content->getObj(i));
+        // An object of the content answers for itself.
+        kivObjectRef r = content->getObj(i);
         if (r && !r->dontSelect) {
             r->setSelected(true);
             selection->addBlindly(r);

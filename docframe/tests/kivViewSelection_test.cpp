@@ -122,6 +122,12 @@ TEST_F(Selection, ResponsibleObjectsAndNewIdentities) {
     EXPECT_TRUE(a->pID()->belongsTo(doc->depot.get()));
     EXPECT_EQ(a->view(), view);
     EXPECT_TRUE(a->CLKID);
+    // With a view the object takes the focus (the view brings it into sight).
+    view->width = 800;
+    view->height = 600;
+    a->moveTo(2000, 100);
+    EXPECT_TRUE(a->focusGetting(event()));
+    EXPECT_LT(view->ctx->sx, 0);
     ddIDRef before = a->pID();
     view->newIDforObject(a);
     EXPECT_EQ(a->pID(), before);
