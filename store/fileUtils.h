@@ -15,6 +15,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/PrinterSetup.h"
 #include "store/ddStream.h"
 
 namespace fileUtils {
@@ -88,6 +89,8 @@ void openAcrobatPDF(const std::string& fileName);
 // The setup string of the last page setup the user confirmed in this run;
 // empty at the start of every run.
 extern std::string LastPrintSettingsText;
+// Nine trace lines of a printer setup's page geometry and resolution.
+void dumpPrinterSetup(const plat::PrinterSetup& setup);
 
 // ---- Screenshots.
 // Saves the picture as "Screen NNNN.PNG" (the first free number from
