@@ -21,9 +21,15 @@ void answerNextMessageBoxes(std::vector<int> answers);
 // queued answer (nothing = cancelled) or, when none is queued, cancelled.
 std::vector<FileDialogRequest>& shownFileDialogs();
 void answerNextFileDialogs(std::vector<std::optional<FolderItem>> answers);
+// The same for the folder chooser.
+std::vector<FolderDialogRequest>& shownFolderDialogs();
+void answerNextFolderDialogs(std::vector<std::optional<FolderItem>> answers);
 
 // Runs the event loop for that long (timers fire, paints happen).
 void runEventLoopFor(int milliseconds);
+// Posts an Escape key press, as the writer typing it: the next yield or wait
+// that processes events takes it as a cancel.
+void postCancelKey();
 
 // Text committed by the input method (a dead key and its letter, a compose
 // sequence, an input-method window) to the canvas control, as the platform
