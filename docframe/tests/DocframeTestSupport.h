@@ -54,6 +54,10 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"undoRemOne", {"Delete Object", "Effacer un objet"}},
         {"undoRem", {"Delete ", "Effacer "}},
         {"undoObj", {" Objects", " objets"}},
+        {"undoImaEdit", {"Modify Image", "Modifier l'image"}},
+        {"undoImaCut", {"Cut Image", "Couper l'image"}},
+        {"undoImaPas", {"Paste Image", "Coller l'image"}},
+        {"undoImaDel", {"Delete Image", "Effacer l'image"}},
     };
     return t;
 }

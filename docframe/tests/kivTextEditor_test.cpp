@@ -88,6 +88,57 @@ TEST_P(TextEditing, DeletionsAreTheirOwnRecordAndSaySo) {
     EXPECT_EQ(text(), "Le lx");
 }
 
+TEST_P(TextEditing, SelectionsAreReplacedOrDeletedAsOneRecord) {
+    editor->selectAll(ev);
+    type("x");
+    canvas->activateEditor(ev, nullptr);
+    EXPECT_EQ(stack()->undoGetText(ev), T("undoRep"));
+    EXPECT_EQ(text(), "x");
+    undos::doUndo(ev);
+    EXPECT_EQ(text(), "Le loup");
+
+    canvas->activateEditor(ev, editor->asFocusABLE());
+    editor->selectAll(ev);
+    backspace(1);
+    EXPECT_EQ(stack()->undoGetText(ev), T("undoDel"));
+    EXPECT_EQ(text(), "");
+    undos::doUndo(ev);
+    EXPECT_EQ(text(), "Le loup");
+}
+
+// Two views; activating a context makes its view the canvas's document layer.
+class TwoViews : public ViewDocument {
+public:
+    void linkStuff() override {
+        ViewDocument::linkStuff();
+        other = kivView::make<TestView>(depot->asIDsystem("OTHER"));
+    }
+    void viewActivate(const bVContextRef& context, const bGContextRef&, const kivListRef&, const bEContextRef&) override {
+        if (!context) return;
+        for (const TestViewRef& v : {view, other})
+            if (v->pID() == context->viewID) theCanvas()->theDocument = v;
+    }
+    TestViewRef other;
+};
+
+TEST_P(TextEditing, UndoFromAnotherViewBringsTheEditsViewBack) {
+    auto twin = kivDocument::makeNew<TwoViews>(2);
+    auto c = twin->theCanvas();
+    c->theDocument = twin->view;
+    auto e = uiEvent::make(c.get());
+    c->activateEditor(e, editor->asFocusABLE());
+    editor->keyDown(e, "!");
+    c->activateEditor(e, nullptr);
+    c->theDocument = twin->other;
+    undos::doUndo(e);
+    EXPECT_EQ(text(), "Le loup");
+    EXPECT_EQ(c->theDocument, twin->view);  // the view of the edit
+    undos::doRedo(e);
+    EXPECT_EQ(text(), "Le loup!");
+    EXPECT_EQ(c->theDocument, twin->other);  // the view current at the undo
+    c->theDocument = nullptr;
+}
+
 TEST_P(TextEditing, TwoClicksPushNothingAndAForeignRecordIsRefused) {
     canvas->activateEditor(ev, nullptr);
     canvas->activateEditor(ev, editor->asFocusABLE());
