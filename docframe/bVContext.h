@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/Exceptions.h"
+
 class bVContext;
 using bVContextRef = std::shared_ptr<bVContext>;
 
@@ -17,6 +19,15 @@ public:
         return std::make_shared<bVContext>(view, page);
     }
 
+    // Copies both fields of the other (required).
+    void becomes(const bVContextRef& other);
+
     int32_t viewID = 0;
     int32_t pageID = kKeepPage;
 };
+
+inline void bVContext::becomes(const bVContextRef& other) {
+    plat::require(other, "bVContext.becomes: no context");
+    viewID = other->viewID;
+    pageID = other->pageID;
+}

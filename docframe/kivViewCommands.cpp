@@ -1,7 +1,6 @@
-// The view's commands that later work fills: clipboard, undoable insertion
-// and removal, undo records, tool choice and dragging, keys, printing and
-// export. Until then each does nothing, or answers false or none; keys go
-// to the visible content as the layer gives them.
+// The view's commands that later work fills: clipboard, tool choice and
+// dragging, keys, printing and export. Until then each does nothing, or
+// answers false or none; keys go to the visible content as the layer gives them.
 #include "docframe/kivView.h"
 
 void kivView::clipCut(const uiEventRef&) {}
@@ -15,15 +14,6 @@ void kivView::contentCloneRegister(const kivObjectRef&, const kivObjectRef&) {}
 void kivView::contentCloneUpdate() {}
 kivObjectRef kivView::contentCloneReplace(const kivObjectRef& object) { return object; }
 
-undoContextRef kivView::undo(const uiEventRef&, const undoContextRef&) { return nullptr; }
-void kivView::actionInsert(const uiEventRef&, const kivObjectRef&, const std::string&) {}
-void kivView::actionRemove(const uiEventRef&, const kivObjectRef&, const std::string&) {}
-void kivView::actionInsertMany(const uiEventRef&, const std::vector<kivObjectRef>&, const std::string&) {}
-void kivView::actionRemoveMany(const uiEventRef&, const std::vector<kivObjectRef>&, const std::string&) {}
-undoContextRef kivView::undoINS(const uiEventRef&, const undoInsertRef&) { return nullptr; }
-undoContextRef kivView::undoDRG(const uiEventRef&, const undoDragRef&) { return nullptr; }
-void kivView::undoAddPostProcessing(const uiEventRef&, const std::vector<kivObjectRef>&, bool) {}
-void kivView::contentRemoveDependances(const uiEventRef&, const std::vector<kivObjectRef>&) {}
 
 void kivView::toolSelectDragDuring(const uiEventRef&, const bPointRef&, const bPointRef&, double, double,
                                    const kivObjectRef&) {}

@@ -43,6 +43,21 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"bClose", {"Close", "Fermer"}},
         {"dlogNotJUXDoc", {" is not a JUX document(?)", " n'est pas un document JUX (?)"}},
         {"libError", {" is not found. Please re-install.", " n'est plus accessible. Veuillez réinstaller."}},
+        {"undoTyp", {"Insert Text", "Insérer du texte"}},
+        {"undoDel", {"Delete Text", "Effacer du texte"}},
+        {"undoCut", {"Cut", "Couper"}},
+        {"undoPas", {"Paste", "Coller"}},
+        {"undoRep", {"Replace", "Remplacer"}},
+        {"undoSty", {"Style", "Style"}},
+        {"undoAddOne", {"New Object", "Créer un objet"}},
+        {"undoAdd", {"New ", "Créer "}},
+        {"undoRemOne", {"Delete Object", "Effacer un objet"}},
+        {"undoRem", {"Delete ", "Effacer "}},
+        {"undoObj", {" Objects", " objets"}},
+        {"undoImaEdit", {"Modify Image", "Modifier l'image"}},
+        {"undoImaCut", {"Cut Image", "Couper l'image"}},
+        {"undoImaPas", {"Paste Image", "Coller l'image"}},
+        {"undoImaDel", {"Delete Image", "Effacer l'image"}},
     };
     return t;
 }

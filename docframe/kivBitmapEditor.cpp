@@ -1,0 +1,108 @@
+#include "docframe/kivBitmapEditor.h"
+
+#include "canvas/uiCanvas.h"
+#include "docframe/kivView.h"
+#include "docframe/viewActivation.h"
+#include "editing/undos.h"
+#include "foundation/mathAndGraphics.h"
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+#include "store/fileUtils.h"
+
+namespace {
+kivViewRef documentView(const uiEventRef& ev) {
+    return ev && ev->stage ? std::dynamic_pointer_cast<kivView>(ev->stage->theDocument) : nullptr;
+}
+}  // namespace
+
+kivBitmapEditor::kivBitmapEditor() { toolSheep = true; }
+kivBitmapEditor::kivBitmapEditor(const bBitmapRef& bitmap, const bPointRef& point) : uiBitmapEditor(bitmap, point) {
+    toolSheep = true;
+}
+
+void kivBitmapEditor::ConstructorInit() {
+    uiBitmapEditor::ConstructorInit();
+    toolSheep = true;
+}
+
+uiBitmapEditorRef kivBitmapEditor::clone() {
+    auto c = std::make_shared<kivBitmapEditor>();
+    c->becomes(selfBitmap());
+    return c;
+}
+
+bool kivBitmapEditor::mouseDown(const uiEventRef& ev) {
+    kivViewRef view = documentView(ev);
+    if (!view) return false;
+    curView = view;
+    ctx = view->ctx;
+    bPointRef p = bPoint::make(ev->mousex, ev->mousey);
+    mathAndGraphics::mouse2world(p, ctx);
+    ev->mousex = p->x;
+    ev->mousey = p->y;
+    return uiBitmapEditor::mouseDown(ev);
+}
+
+void kivBitmapEditor::mouseDrag(const uiEventRef& pressEvent, const uiEventRef& current) {
+    if (!current || current->still) return;
+    if (kivViewRef view = curView.lock(); view && view->scrollForDragging(current)) mustRedraw(current, 0);
+    if (ctx) {
+        bPointRef p = bPoint::make(current->mousex, current->mousey);
+        mathAndGraphics::mouse2world(p, ctx);
+        current->mousex = p->x;
+        current->mousey = p->y;
+    }
+    uiBitmapEditor::mouseDrag(pressEvent, current);
+}
+
+void kivBitmapEditor::cancelPrepare(const uiEventRef& ev) {
+    cancel = undoImageEdit::make(std::dynamic_pointer_cast<undoABLE>(shared_from_this()));
+    cancel->undoDescription = fileUtils::MU("undoImaEdit");
+    cancel->deled = nullptr;
+    cancel->added = nullptr;
+    cancel->snapView(ev, documentView(ev));
+}
+
+void kivBitmapEditor::cancelSetDeleted(const uiEventRef&, const plat::PictureRef& picture) {
+    plat::require(cancel, "kivBitmapEditor.cancelSetDeleted: no record")->deled = picture;
+}
+
+void kivBitmapEditor::cancelSetInserted(const uiEventRef&, const plat::PictureRef&) {}
+
+void kivBitmapEditor::cancelClose(const uiEventRef& ev, int32_t kind) {
+    plat::require(cancel, "kivBitmapEditor.cancelClose: no record");
+    if (kind == 1) cancel->undoDescription = fileUtils::MU("undoImaCut");
+    if (kind == 3) cancel->undoDescription = fileUtils::MU("undoImaPas");
+    if (kind == 5) cancel->undoDescription = fileUtils::MU("undoImaDel");
+    undos::doAdd(ev, cancel);
+    cancel->registered = true;
+}
+
+plat::PictureRef kivBitmapEditor::copyKeepingMask(const plat::PictureRef& picture) {
+    if (!picture) return nullptr;
+    if (!picture->hasMask()) return mathAndGraphics::duplicatePicture(picture);
+    // Through PNG, which carries the mask as alpha.
+    plat::PictureRef copy = plat::Picture::decodePNG(picture->encodePNG());
+    return copy ? copy : mathAndGraphics::duplicatePicture(picture);
+}
+
+undoContextRef kivBitmapEditor::undo(const uiEventRef& ev, const undoContextRef& record) {
+    kivViewRef view = documentView(ev);
+    auto r = std::dynamic_pointer_cast<undoImageEdit>(record);
+    if (!view || !r) return nullptr;
+    auto inverse = undoImageEdit::make(std::dynamic_pointer_cast<undoABLE>(shared_from_this()));
+    inverse->snapView(ev, view);
+    inverse->undoDescription = r->undoDescription;
+    inverse->registered = true;
+    ev->stage->activateEditor(ev, nullptr);
+    inverse->deled = bitmap->pic;
+    // A copy that keeps its transparency: the record keeps its own picture.
+    bitmap->pic = copyKeepingMask(r->deled);
+    bitmap->hasMask = bitmap->pic && bitmap->pic->hasMask();
+    blinkVisible = true;
+    blink = 0;
+    kiv::doViewActivate(ev, std::static_pointer_cast<undoKIV>(r));
+    recalc(ev);
+    mustRedraw(ev, 0);
+    return inverse;
+}

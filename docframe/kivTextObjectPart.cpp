@@ -1,0 +1,66 @@
+#include "docframe/kivTextObjectPart.h"
+
+#include "docframe/kivObject.h"
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Numbers.h"
+#include "store/pPoint.h"
+#include "store/pTextPresenter.h"
+
+namespace {
+pTextPresenterRef emptyText(const someParamsRef& request) {
+    auto t = pTextPresenter::make();
+    t->setWrapAndWidth(0, false);
+    t->becomesWith("", request);
+    return t;
+}
+int32_t alignOf(const someParamsRef& request) {
+    plat::require(request, "kivTextObjectPart: no style request");
+    if (!request->itHas("align")) request->setValue("align", 1);
+    return plat::toInt32(request->Value("align").doubleValue());
+}
+}  // namespace
+
+kivTextObjectPart::kivTextObjectPart(const someParamsRef& request, const bPointRef& location)
+    : kivTextEditor(emptyText(request), location, alignOf(request)) {}
+
+uiTextEditorRef kivTextObjectPart::clone() {
+    auto c = kivTextObjectPart::make();
+    c->becomes(selfText());
+    return c;
+}
+
+void kivTextObjectPart::linkStuff(const std::string& key, const bPointRef& location) {
+    plat::require(location, "kivTextObjectPart.linkStuff: no location");
+    loc = bPoint::make(location->x, location->y);
+    active();
+    auto owner = std::dynamic_pointer_cast<kivObject>(resp.lock());
+    plat::require(owner, "kivTextObjectPart.linkStuff: the owner is no document object");
+    ddStuffRef stuff = plat::require(owner->stuff, "kivTextObjectPart.linkStuff: the owner is not linked");
+
+    auto current = std::dynamic_pointer_cast<pTextPresenter>(src);
+    plat::Variant stored = stuff->at(key, current ? plat::Variant(current) : plat::Variant());
+
+    const std::string sizeKey = key + "_MINDIM";
+    plat::Variant size = stuff->at(sizeKey, plat::Variant(pPoint::make(minDim->x, minDim->y)));
+    auto storedSize = size.objectAs<pPoint>();
+    if (!storedSize) {
+        trace::put("kivTextObjectPart: the value under " + sizeKey + " is no point; the part's own size replaces it");
+        storedSize = pPoint::make(minDim->x, minDim->y);
+        stuff->setAt(sizeKey, plat::Variant(storedSize));
+    }
+    minDim = storedSize;
+
+    auto text = stored.objectAs<pTextPresenter>();
+    if (!text) {
+        if (!stored.isNil()) trace::put("kivTextObjectPart: the value under " + key + " is no text; an empty text replaces it");
+        auto fresh = pTextPresenter::make();
+        stuff->setAt(key, plat::Variant(fresh));
+        // The caret belongs to the new text, so typing goes where it shows.
+        changeSrc(fresh);
+        return;
+    }
+    if (text == src) return;
+    text->recalcWrapOrWidth();
+    changeSrc(text);
+}

@@ -1,0 +1,118 @@
+// The document's picture editor and the picture part of an object.
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+#include "docframe/kivBitmapObjectPart.h"
+#include "editing/bClipboard.h"
+#include "platform/Picture.h"
+#include "store/pBitmap.h"
+
+namespace docframeTest {
+namespace {
+
+class Field : public TestObject {
+public:
+    Field() : TestObject("field") {}
+    void linkStuff() override {
+        TestObject::linkStuff();
+        if (!part) part = kivBitmapObjectPart::make();
+        part->resp = std::static_pointer_cast<uiSprite>(shared_from_this());
+        part->linkStuff("PICTURE", bPoint::make(3, 4));
+    }
+    kivBitmapObjectPartRef part;
+};
+
+class PicturePart : public ViewFixture, public ::testing::WithParamInterface<int> {
+public:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        language() = GetParam();
+        previousClipboard = kiv::theClipboard;
+        kiv::theClipboard = bClipboard::make();
+        field = std::make_shared<Field>();
+        view->contentObjectInsert(field, -1);
+        ev = event();
+    }
+    void TearDown() override {
+        canvas->activateEditor(ev, nullptr);
+        kiv::theClipboard = previousClipboard;
+        ViewFixture::TearDown();
+    }
+    std::string label() { return doc->undoMem()->undoGetText(ev); }
+    bClipboardRef previousClipboard;
+    std::shared_ptr<Field> field;
+    uiEventRef ev;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PicturePart, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "English" : "French"; });
+
+TEST_P(PicturePart, BindingStoresAnEmptyPictureOnce) {
+    auto stored = field->stuff->at("PICTURE").objectAs<pBitmap>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(field->part->bitmap, stored);
+    EXPECT_EQ(stored->pic, nullptr);  // written as kind 255
+    EXPECT_TRUE(field->part->toolSheep);
+    int32_t last = doc->depot->lastIndex();
+    field->setPID(field->pID());
+    EXPECT_EQ(doc->depot->lastIndex(), last);
+    EXPECT_EQ(field->part->bitmap, stored);
+    auto copy = std::dynamic_pointer_cast<kivBitmapObjectPart>(field->part->clone());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->bitmap, stored);
+}
+
+TEST_P(PicturePart, PasteCutAndClearAreUndoneAndRedone) {
+    plat::PictureRef picture = plat::Picture::NewPicture(6, 4, 32);
+    kiv::theClipboard->cPic = picture;
+    field->part->clipPaste(ev);
+    EXPECT_EQ(label(), T("undoImaPas"));
+    ASSERT_TRUE(field->part->bitmap->pic);
+    EXPECT_EQ(field->stuff->at("PICTURE").objectAs<pBitmap>()->pic, field->part->bitmap->pic);  // the stored value
+    EXPECT_TRUE(doc->changed());
+    undos::doUndo(ev);
+    EXPECT_EQ(field->part->bitmap->pic, nullptr);
+    undos::doRedo(ev);
+    ASSERT_TRUE(field->part->bitmap->pic);
+    EXPECT_EQ(field->part->bitmap->pic->Width(), 6);
+
+    field->part->clipCut(ev);
+    EXPECT_EQ(label(), T("undoImaCut"));
+    EXPECT_EQ(field->part->bitmap->pic, nullptr);
+    undos::doUndo(ev);
+    EXPECT_TRUE(field->part->bitmap->pic);
+
+    // A picture with transparency comes back with its mask.
+    plat::PictureRef masked = plat::Picture::NewPicture(5, 5, 32);
+    masked->Mask();
+    field->part->bitmap->pic = masked;
+    field->part->bitmap->hasMask = true;
+    field->part->clipClear(ev);
+    EXPECT_EQ(label(), T("undoImaDel"));
+    undos::doUndo(ev);
+    ASSERT_TRUE(field->part->bitmap->pic);
+    EXPECT_NE(field->part->bitmap->pic, masked);  // a copy: the record keeps its own
+    EXPECT_TRUE(field->part->bitmap->pic->hasMask());
+    EXPECT_TRUE(field->part->bitmap->hasMask);
+    undos::doRedo(ev);
+    EXPECT_EQ(field->part->bitmap->pic, nullptr);
+    undos::doUndo(ev);
+    EXPECT_TRUE(field->part->bitmap->pic);
+
+    canvas->theDocument = nullptr;
+    EXPECT_EQ(field->part->undo(ev, undoImageEdit::make(field->part)), nullptr);
+    EXPECT_FALSE(field->part->mouseDown(ev));
+}
+
+TEST_P(PicturePart, AValueOfAnotherClassIsReplaced) {
+    ddIDRef id = doc->depot->asIDsystem(plat::Variant());
+    doc->depot->directAdd(id, doc->depot->asIDsystem("PICTURE"), plat::Variant(pPlainString::make("no picture")));
+    TraceCatcher traces;
+    auto other = std::make_shared<Field>();
+    other->setPID(id);
+    EXPECT_EQ(other->stuff->at("PICTURE").objectAs<pBitmap>(), other->part->bitmap);
+    EXPECT_EQ(traces.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace docframeTest

@@ -1,0 +1,127 @@
+// A text part of an object: bound to its owner's stored text and minimum
+// size, edited in place, and saved with the story.
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
+#include "docframe/kivTextObjectPart.h"
+#include "platform/Picture.h"
+#include "store/pPoint.h"
+#include "store/pTextPresenter.h"
+#include "store/textValues.h"
+#include "text/model/textUtils.h"
+
+namespace docframeTest {
+namespace {
+
+// A card with two text parts, "LABEL" and "VALUE", bound with the card.
+class Card : public TestObject {
+public:
+    Card() : TestObject("card") {}
+    void linkStuff() override {
+        TestObject::linkStuff();
+        for (auto* part : {&label, &value}) {
+            if (!*part) *part = kivTextObjectPart::make();
+            (*part)->resp = std::static_pointer_cast<uiSprite>(shared_from_this());
+        }
+        label->linkStuff("LABEL", bPoint::make(5, 12));
+        value->linkStuff("VALUE", bPoint::make(5, 40));
+    }
+    kivTextObjectPartRef label, value;
+};
+
+class TextPart : public DocframeFixture {
+public:
+    void SetUp() override {
+        DocframeFixture::SetUp();
+        textValues::registerAll();
+        previous = textUtils::PRIVbGraphics;
+        auto m = bGraphics::make();
+        m->use(plat::Picture::NewPicture(1, 1, 8), nullptr);
+        textUtils::PRIVbGraphics = m;
+    }
+    void TearDown() override {
+        textUtils::PRIVbGraphics = previous;
+        DocframeFixture::TearDown();
+    }
+    int recordsOf(const ddDepotRef& store, const ddIDRef& id, const std::string& key) {
+        int n = 0;
+        for (int32_t i = 1; i <= store->lastIndex(); ++i)
+            if (store->getO(i) == id && store->getP(i)->name() == key && !store->isDead(i)) ++n;
+        return n;
+    }
+    bGraphicsRef previous;
+};
+
+TEST_F(TextPart, BindingStoresTheTextAndTheSizeOnce) {
+    auto store = ddDepot::make();
+    auto card = std::make_shared<Card>();
+    ddIDRef id = store->asIDsystem(plat::Variant());
+    card->setPID(id);
+    EXPECT_EQ(recordsOf(store, id, "LABEL"), 1);
+    EXPECT_EQ(recordsOf(store, id, "LABEL_MINDIM"), 1);
+    EXPECT_EQ(recordsOf(store, id, "VALUE"), 1);
+    int32_t labelRecord = -1;
+    for (int32_t i = 1; i <= store->lastIndex(); ++i)
+        if (store->getP(i)->name() == "LABEL") labelRecord = i;
+    EXPECT_EQ(store->getV(labelRecord).objectAs<pTextPresenter>(), card->label->src);
+    auto size = card->label->minDim;
+    EXPECT_EQ(size->x, 0);
+    EXPECT_EQ(card->label->loc->x, 5);
+    // Bound again: the same values, no record added.
+    int32_t last = store->lastIndex();
+    card->setPID(id);
+    EXPECT_EQ(store->lastIndex(), last);
+    EXPECT_EQ(card->label->minDim, size);
+    // The two parts edit two texts.
+    EXPECT_NE(card->label->src, card->value->src);
+    EXPECT_NE(card->label->minDim, card->value->minDim);
+}
+
+TEST_F(TextPart, AValueOfAnotherClassIsReplaced) {
+    auto store = ddDepot::make();
+    ddIDRef id = store->asIDsystem(plat::Variant());
+    store->directAdd(id, store->asIDsystem("LABEL_MINDIM"), plat::Variant(pPlainString::make("wrong")));
+    store->directAdd(id, store->asIDsystem("VALUE"), plat::Variant(pPlainString::make("wrong too")));
+    TraceCatcher traces;
+    auto card = std::make_shared<Card>();
+    card->setPID(id);
+    EXPECT_TRUE(card->stuff->at("LABEL_MINDIM").objectAs<pPoint>());
+    EXPECT_EQ(card->stuff->at("VALUE").objectAs<pTextPresenter>(), card->value->src);
+    EXPECT_EQ(traces.lines.size(), 2u);
+}
+
+TEST_F(TextPart, TypedTextSurvivesASaveAndAnOpen) {
+    auto doc = kivDocument::makeNew<ViewDocument>(1);
+    auto canvas = doc->theCanvas();
+    canvas->theDocument = doc->view;
+    auto card = std::make_shared<Card>();
+    doc->view->contentObjectInsert(card, -1);
+    auto ev = uiEvent::make(canvas.get());
+    canvas->activateEditor(ev, card->value->asFocusABLE());
+    for (const char* k : {"Z", "o", "é"}) card->value->keyDown(ev, k);
+    canvas->activateEditor(ev, nullptr);
+    EXPECT_TRUE(doc->changed());
+    EXPECT_EQ(card->value->text(), "Zoé");
+
+    // A clone edits its own copy.
+    auto copy = std::dynamic_pointer_cast<kivTextObjectPart>(card->value->clone());
+    ASSERT_TRUE(copy);
+    copy->src->paste(1, 0, "X", nullptr);
+    EXPECT_EQ(card->value->text(), "Zoé");
+
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Carte.jux"))});
+    ASSERT_TRUE(doc->saveAs());
+    canvas->theDocument = nullptr;
+
+    // Reopened, the stored text is found again by the object bound to it.
+    auto back = kivDocument::makeOpen<ViewDocument>(plat::FolderItem(folder.file("Carte.jux")));
+    ASSERT_FALSE(back->errorReadingDoc);
+    ddIDRef id = back->view->content->getObj(0)->pID();
+    auto again = std::make_shared<Card>();
+    again->setPID(id);
+    EXPECT_EQ(again->value->text(), "Zoé");
+    EXPECT_EQ(again->label->text(), "");
+}
+
+}  // namespace
+}  // namespace docframeTest
