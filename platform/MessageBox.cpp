@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +12,23 @@ namespace {
 MessageBoxHandler& handler() {
     static MessageBoxHandler h;
     return h;
+}
+
+// Texts can come from outside (a file name, a server's answer): no label of
+// the box may read them as markup.
+void showAsPlainText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+QMessageBox::Icon qtIcon(MessageBoxIcon icon) {
+    switch (icon) {
+    case MessageBoxIcon::Note: return QMessageBox::Information;
+    case MessageBoxIcon::Caution: return QMessageBox::Warning;
+    case MessageBoxIcon::Stop: return QMessageBox::Critical;
+    case MessageBoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
 }
 }  // namespace
 
@@ -25,6 +43,8 @@ int ShowMessageBox(const MessageBoxRequest& request) {
     QMessageBox box;
     box.setText(QString::fromStdString(request.text));
     if (!request.explanation.empty()) box.setInformativeText(QString::fromStdString(request.explanation));
+    if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
+    box.setIcon(qtIcon(request.icon));
     std::vector<std::string> captions = request.buttons;
     if (captions.empty()) captions.push_back("OK");
     std::vector<QPushButton*> buttons;
@@ -34,6 +54,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         if (int(i) == request.defaultButton) box.setDefaultButton(b);
         if (int(i) == request.cancelButton) box.setEscapeButton(b);
     }
+    showAsPlainText(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);

@@ -7,12 +7,17 @@
 
 namespace plat {
 
+enum class MessageBoxIcon { None, Note, Caution, Stop };
+
+// Every text of a box is shown as plain text, never as markup.
 struct MessageBoxRequest {
     std::string text;         // the message
     std::string explanation;  // a second, smaller paragraph; may be empty
     std::vector<std::string> buttons;  // captions; empty means one "OK"
     int defaultButton = 0;    // index into buttons
     int cancelButton = -1;    // index answered by Escape, -1 for none
+    std::string title;        // the window title; empty for none
+    MessageBoxIcon icon = MessageBoxIcon::None;
 };
 
 // Shows the box and answers the index of the button chosen.
