@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
@@ -7,6 +8,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
 #include "product/globDrelTexts.h"
+#include "store/fileUtils.h"
 
 namespace juxStartup {
 
@@ -26,10 +28,21 @@ int run(int argc, char** argv) {
             plat::Application::quit();
             return;
         }
+        // The update client (it sends nothing by itself).
+        globApp::makeUpdateClient();
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
+
+        // The automatic update check: it starts its request and returns at
+        // once; the answer is shown when it comes. The help PDFs beside the
+        // application choose the form of its dialog.
+        fileUtils::checkFolderPDF();
+        globApp::AutoCheckOnce = 1;
+        globApp::makeVersionChecker();
+        globApp::startAutoCheckUpdate();
     });
     int rc = app.exec();
+    globApp::releaseUpdateCheck();
     trace::closeTraceFile();
     return rc;
 }

@@ -57,9 +57,9 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     std::set<std::string> keys;
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
-    ASSERT_EQ(keys.size(), 340u);
+    ASSERT_EQ(keys.size(), 341u);
     // Exactly these rows, nothing more: the vocabulary and strategy rows are read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 340);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 341);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -130,7 +130,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 340);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 341);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -229,7 +229,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 340);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 341);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {
