@@ -1,16 +1,21 @@
 #include "app/wiring.h"
 
-#include "canvas/menus/globDrelFont.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
+#include "docframe/appLibrary.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGraphics.h"
 #include "platform/EventLoop.h"
-#include "platform/Fonts.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "product/Edition.h"
+#include "product/globChars.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "product/globElastikers.h"
+#include "product/globLiDB.h"
+#include "product/globNotes.h"
+#include "product/globPlan.h"
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
@@ -40,6 +45,8 @@ void wireServices() {
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
         fileUtils::takeSnapShot(picture, flag != 0);
     };
+    // Interface pictures by name, from the application's picture library.
+    uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
 
     // The one internal clipboard: it takes over the system clipboard when a
     // canvas gets the focus, and receives the screenshots copied.
@@ -52,9 +59,6 @@ void wireServices() {
         return true;
     };
 
-    // The interface font of the menus.
-    globDrel::theFontSystem = plat::isFontAvailable("Verdana") ? "Verdana" : "System";
-
     storeValues::registerAll();
     textValues::registerAll();
 
@@ -62,6 +66,16 @@ void wireServices() {
     static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
     textUtils::PRIVbGraphics->use(measuring, nullptr);
+}
+
+void initProductConstants() {
+    globDrel::initGlobDrel();
+    globNotes::initGlobNotes();
+    globElastikers::initGlobElastickers();
+    globPlan::initGlobPlan();
+    globChars::initGlobChars();
+    globLiDB::initGlobLiDB();
+    globDrel::initGlobDrelStyles();
 }
 
 bool loadTexts(std::string* whyNot) {

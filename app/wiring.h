@@ -12,5 +12,9 @@ void wireServices();
 // application's language from the edition. False, with the reason, when the
 // table cannot be read.
 bool loadTexts(std::string* whyNot);
+// The product's look and constants, once the texts are loaded: the fonts
+// (chosen from the font list), colours, metrics, note, elasticker, plan and
+// card constants, and last the style sets.
+void initProductConstants();
 
 }  // namespace juxStartup

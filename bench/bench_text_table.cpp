@@ -1,5 +1,7 @@
 // A million text-table lookups of keys written in mixed case (one in twenty
-// missing from the table), and the heap allocations they make.
+// missing from the table), and the heap allocations they make. Then the
+// relabelling of a story of the other language: 2,000 reverse lookups of
+// visible texts beside 2,000 lookups of keys.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,6 +80,84 @@ BENCHMARK(BM_MillionMixedCaseLookups)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
+
+constexpr int kRelabels = 2000;
+
+// 2,000 texts of the table in the language: a tenth found nowhere, half of
+// the others from the table's last hundred rows (the longest scans), the
+// rest from anywhere.
+std::vector<std::string> labelTexts(int32_t language) {
+    std::vector<std::string> texts;
+    std::mt19937 rng(54321);
+    const int32_t count = globDrel::dictTranslator.count();
+    for (int i = 0; i < kRelabels; ++i) {
+        if (i % 10 == 9) {
+            texts.push_back("No such label " + std::to_string(i));
+            continue;
+        }
+        const int32_t row = (i % 2 == 0) ? count - 1 - int32_t(rng() % 100) : int32_t(rng() % uint32_t(count));
+        texts.push_back(globDrel::dictTranslator.textAt(row, language));
+    }
+    return texts;
+}
+
+// 2,000 keys of the same kind of rows, as written in the table.
+std::vector<std::string> labelKeys() {
+    std::vector<std::string> keys;
+    std::mt19937 rng(54321);
+    const int32_t count = globDrel::dictTranslator.count();
+    for (int i = 0; i < kRelabels; ++i) {
+        const int32_t row = (i % 2 == 0) ? count - 1 - int32_t(rng() % 100) : int32_t(rng() % uint32_t(count));
+        keys.push_back(globDrel::dictTranslator.keyAt(row));
+    }
+    return keys;
+}
+
+void BM_TwoThousandReverseLookups(benchmark::State& state) {
+    static const bool loaded = loadTable();
+    if (!loaded) {
+        state.SkipWithError("the text table could not be read");
+        return;
+    }
+    const int32_t language = int32_t(state.range(0));
+    const std::vector<std::string> texts = labelTexts(language);
+    for (auto _ : state) {
+        size_t found = 0;
+        for (const std::string& t : texts) found += globDrel::getTagDictionary(t, language).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["per_call"] = benchmark::Counter(double(kRelabels) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TwoThousandReverseLookups)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
+
+void BM_TwoThousandKeyLookups(benchmark::State& state) {
+    static const bool loaded = loadTable();
+    if (!loaded) {
+        state.SkipWithError("the text table could not be read");
+        return;
+    }
+    globDrel::theApplicationLanguage = int32_t(state.range(0));
+    const std::vector<std::string> keys = labelKeys();
+    for (auto _ : state) {
+        size_t total = 0;
+        for (const std::string& k : keys) total += globDrel::MU(k).size();
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["per_call"] = benchmark::Counter(double(kRelabels) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TwoThousandKeyLookups)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(11)
     ->ReportAggregatesOnly(true);
 

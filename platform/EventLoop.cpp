@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -123,6 +125,23 @@ void yieldToEventLoop() {
     YieldFilter filter;
     QCoreApplication::instance()->installEventFilter(&filter);
     QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldIntervalMs / 2);
+    QCoreApplication::instance()->removeEventFilter(&filter);
+}
+
+void waitForEvents(int maxMs) {
+    if (maxMs < 0) maxMs = 0;
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
+        return;
+    }
+    HandlerScope scope;
+    YieldFilter filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    // The timer wakes the loop at the latest after maxMs.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(maxMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::instance()->removeEventFilter(&filter);
 }
 

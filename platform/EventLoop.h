@@ -46,6 +46,10 @@ constexpr int kYieldIntervalMs = 50;
 void yieldToEventLoop();
 bool userCancelled();
 void clearUserCancel();
+// A short wait of the program: processes pending painting and timers as the
+// yield does (never user input; the cancel keys raise the flag), sleeping
+// until an event arrives or at most maxMs milliseconds have passed.
+void waitForEvents(int maxMs);
 
 // The framework's automatic busy cursor: shown while a long loop yields,
 // unless switched off. The calls nest.

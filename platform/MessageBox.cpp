@@ -20,16 +20,6 @@ void showAsPlainText(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
-
-QMessageBox::Icon qtIcon(MessageBoxIcon icon) {
-    switch (icon) {
-    case MessageBoxIcon::Note: return QMessageBox::Information;
-    case MessageBoxIcon::Caution: return QMessageBox::Warning;
-    case MessageBoxIcon::Stop: return QMessageBox::Critical;
-    case MessageBoxIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
 }  // namespace
 
 void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
@@ -41,10 +31,15 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         return request.defaultButton;
     }
     QMessageBox box;
+    if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
+    switch (request.icon) {
+        case MessageBoxIcon::None: break;
+        case MessageBoxIcon::Note: box.setIcon(QMessageBox::Information); break;
+        case MessageBoxIcon::Caution: box.setIcon(QMessageBox::Warning); break;
+        case MessageBoxIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+    }
     box.setText(QString::fromStdString(request.text));
     if (!request.explanation.empty()) box.setInformativeText(QString::fromStdString(request.explanation));
-    if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
-    box.setIcon(qtIcon(request.icon));
     std::vector<std::string> captions = request.buttons;
     if (captions.empty()) captions.push_back("OK");
     std::vector<QPushButton*> buttons;
@@ -64,6 +59,14 @@ int ShowMessageBox(const MessageBoxRequest& request) {
 void MsgBox(const std::string& text) {
     MessageBoxRequest r;
     r.text = text;
+    ShowMessageBox(r);
+}
+
+void MsgBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+    MessageBoxRequest r;
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
     ShowMessageBox(r);
 }
 

@@ -11,19 +11,21 @@ enum class MessageBoxIcon { None, Note, Caution, Stop };
 
 // Every text of a box is shown as plain text, never as markup.
 struct MessageBoxRequest {
+    std::string title;        // the window's title; empty: the application's name
+    MessageBoxIcon icon = MessageBoxIcon::None;
     std::string text;         // the message
     std::string explanation;  // a second, smaller paragraph; may be empty
     std::vector<std::string> buttons;  // captions; empty means one "OK"
     int defaultButton = 0;    // index into buttons
     int cancelButton = -1;    // index answered by Escape, -1 for none
-    std::string title;        // the window title; empty for none
-    MessageBoxIcon icon = MessageBoxIcon::None;
 };
 
 // Shows the box and answers the index of the button chosen.
 int ShowMessageBox(const MessageBoxRequest& request);
 // One text and an OK button.
 void MsgBox(const std::string& text);
+// One text, a title and an icon, and an OK button.
+void MsgBox(const std::string& text, const std::string& title, MessageBoxIcon icon);
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 // Replaces the real boxes; an empty handler restores them.

@@ -6,7 +6,10 @@
 #include "editing/bClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "product/globNotes.h"
+#include "product/globPlan.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
@@ -22,6 +25,7 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(ddUtils::yieldHook));
     EXPECT_TRUE(bool(fileUtils::textHook));
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
+    EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);
@@ -63,6 +67,22 @@ TEST(Wiring, TextsLoadFromBesideTheApplication) {
     // The file messages of the store speak the application's language.
     juxStartup::wireServices();
     EXPECT_EQ(fileUtils::MU("appName"), globDrel::MU("appName"));
+}
+
+TEST(Wiring, TheProductConstantsFollowTheTexts) {
+    juxStartup::wireServices();
+    std::string why;
+    ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+    juxStartup::initProductConstants();
+    // Both fonts are names of the platform's font table, on every machine.
+    EXPECT_EQ(globDrel::theFontSystem, "Verdana");
+    EXPECT_EQ(globDrel::theFontWriting, "Times New Roman");
+    ASSERT_NE(globDrel::btnWtxtMetrics, nullptr);
+    EXPECT_GT(globDrel::btnWtxtMetrics->width, 0);  // measured on the real surface
+    ASSERT_NE(globDrel::theTargetSprite, nullptr);
+    ASSERT_NE(globDrel::styTargetLabel, nullptr);
+    ASSERT_NE(globNotes::sty, nullptr);
+    EXPECT_EQ(globPlan::sectionName[0], globDrel::MU("storyline01"));
 }
 
 }  // namespace

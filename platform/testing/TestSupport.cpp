@@ -116,6 +116,7 @@ std::string ScratchAppFolder::read(const std::string& name) const {
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -126,6 +127,11 @@ void commitInputMethodText(Canvas& canvas, const std::string& text) {
     QInputMethodEvent e;
     e.setCommitString(QString::fromStdString(text));
     QCoreApplication::sendEvent(w, &e);
+}
+
+void postCancelKey() {
+    QCoreApplication::postEvent(QCoreApplication::instance(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
 }
 
 void runEventLoopFor(int milliseconds) {

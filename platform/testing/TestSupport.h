@@ -31,6 +31,9 @@ bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMillisecond
 // Addresses opened with plat::ShowURL since the last clear (the test main
 // answers them in the browser's place).
 std::vector<std::string>& shownURLs();
+// Posts an Escape key press, as the writer typing it: the next yield or wait
+// that processes events takes it as a cancel.
+void postCancelKey();
 
 // Text committed by the input method (a dead key and its letter, a compose
 // sequence, an input-method window) to the canvas control, as the platform

@@ -58,8 +58,8 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
     ASSERT_EQ(keys.size(), 341u);
-    // Exactly these rows, nothing more: the vocabulary and strategy rows are read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 341);
+    // Exactly these rows and the 187 vocabulary and strategy rows, read from their own files.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 341 + 187);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -69,9 +69,13 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
 }
 
 TEST_P(ShippedTable, NoRowIsEmptyOrItsOwnKeyUnlessPrescribed) {
+    bool cardRows = false;  // the vocabulary and strategy rows hold the empty lines of their cards
     for (int32_t i = 0; i < globDrel::dictTranslator.count(); ++i) {
         const std::string& key = globDrel::dictTranslator.keyAt(i);
         const std::string& text = MU(key);
+        if (key == "INDEX") cardRows = false;
+        if (cardRows) continue;
+        if (key == "dsMire") cardRows = true;
         EXPECT_FALSE(text.empty()) << key;
         if (plat::EqualsText(text, key)) {
             // Only rows whose text is prescribed may read as their key ("INDEX", "Bold" in English).
@@ -130,7 +134,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 341);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 528);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -229,7 +233,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 341);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 528);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

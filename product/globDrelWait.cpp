@@ -1,0 +1,33 @@
+#include "product/globDrelWait.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/MacRoman.h"
+
+namespace globDrel {
+
+namespace {
+constexpr double kLongestSleepMs = 10;
+}
+
+void waitJustAWhile(double milliseconds) {
+    plat::clearUserCancel();
+    const double deadline = plat::Microseconds() + milliseconds * 1000.0;
+    for (;;) {
+        const double now = plat::Microseconds();
+        if (!(deadline >= now)) break;  // passed (or not a number)
+        if (plat::userCancelled()) {
+            plat::clearUserCancel();
+            break;
+        }
+        const double leftMs = (deadline - now) / 1000.0;
+        plat::waitForEvents(int(std::ceil(std::min(leftMs, kLongestSleepMs))));
+    }
+}
+
+std::string convertEncondingAuto(const std::string& text) { return plat::Utf8ToMacRoman(text, '?'); }
+
+}  // namespace globDrel
