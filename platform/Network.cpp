@@ -37,6 +37,8 @@ Reachability reachability() {
     return Reachability::Unknown;
 }
 
+bool informationLoaded() { return gLoaded; }
+
 bool countsAsConnected(Reachability r) { return r != Reachability::Disconnected; }
 
 bool IsConnected() {

@@ -15,6 +15,8 @@ Reachability reachability();
 // (a container, a system without a network service) lets a request try.
 bool countsAsConnected(Reachability r);
 bool IsConnected();
+// True once the event loop has loaded the system's network information.
+bool informationLoaded();
 
 // Tests answer in the system's place; an empty handler restores it.
 void setIsConnectedHandler(std::function<bool()> handler);

@@ -39,12 +39,15 @@ TEST(Network, OnlyAKnownOutageCountsAsNotConnected) {
 }
 
 TEST(Network, AskingNeverWaitsForTheSystem) {
-    for (int round = 0; round < 2; ++round) {
-        double start = plat::Microseconds();
-        net::reachability();
-        EXPECT_LT(plat::Microseconds() - start, 5000.0) << round;  // the loading is the event loop's
-        plat::testing::runEventLoopFor(30);
+    // The ask itself loads nothing: the event loop does, afterwards.
+    const bool loadedBefore = net::informationLoaded();
+    net::Reachability first = net::reachability();
+    if (!loadedBefore) {
+        EXPECT_FALSE(net::informationLoaded());
+        EXPECT_EQ(first, net::Reachability::Unknown);
     }
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return net::informationLoaded(); }));
+    net::reachability();  // answered from what was loaded
 }
 
 TEST(Network, TestsAnswerInTheSystemsPlace) {
