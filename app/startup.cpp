@@ -6,10 +6,15 @@
 #include "docframe/kiv.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
+#include "help/globBulle.h"
 #include "platform/Application.h"
+#include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "product/linkingWords.h"
 #include "store/fileUtils.h"
 
 namespace juxStartup {
@@ -26,11 +31,26 @@ bool initApplication() {
                             globDrel::theApplicationLanguage, why);
         return false;
     }
-    // The story file's extension and type, until the product constants set them.
-    kiv::documentFileExtension = ".jux";
-    kiv::documentFileType = "document/jux";
+    // The product's fonts, colours and styles, then the story file's kind.
+    initProductConstants();
+    kiv::documentFileExtension = globDrel::kDocumentFileExtension;
+    kiv::documentFileType = globDrel::kDocumentFileType;
     // Every interface picture comes from the library: without it, stop.
     if (!kiv::initAppLibrary()) return false;
+    // The linking words take their section pictures from the library.
+    globDrel::initRelationWords(globDrel::theApplicationLanguage);
+    // The help: whether the PDF folder lies beside the program, then the
+    // bubble's pictures and styles. A library without the bubble's
+    // background is damaged: say to reinstall, as for a missing library.
+    fileUtils::checkFolderPDF();
+    try {
+        globBulle::initBulleLibrary();
+    } catch (const plat::NilObjectException&) {
+        trace::put("Start-up: the picture library has no \"fond bulle\"");
+        std::string text = globDrel::MU("libError");
+        plat::MsgBox("[appLib.vPref]" + text, text, plat::MessageBoxIcon::Stop);
+        return false;
+    }
     return true;
 }
 
@@ -41,16 +61,13 @@ int runEventLoop() {
             plat::Application::quit();
             return;
         }
-        initProductConstants();
         // The update client (it sends nothing by itself).
         globApp::makeUpdateClient();
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
 
         // The automatic update check: it starts its request and returns at
-        // once; the answer is shown when it comes. The help PDFs beside the
-        // application choose the form of its dialog.
-        fileUtils::checkFolderPDF();
+        // once; the answer is shown when it comes.
         globApp::AutoCheckOnce = 1;
         globApp::makeVersionChecker();
         globApp::startAutoCheckUpdate();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/FileDialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
 #include "store/ddStream.h"
@@ -63,9 +64,15 @@ int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind);
 int32_t queryDlogSave(const std::string& documentName);
 int32_t queryDlogRevert(const std::string& documentName);
 
-// ---- Picture open dialog: a chosen PNG file read without mask; null when
-// cancelled or when the file cannot be read.
+// ---- Picture open dialog: a chosen picture file of any format the platform
+// reads (JPEG, GIF, TIFF, PNG, BMP, ...; the old Mac PICT format cannot be
+// read here), as a 32-bit picture without mask, within the platform's size
+// limits. Null when the dialog is cancelled; a file that is not a picture
+// that can be read gets the read-error box and null.
 plat::PictureRef GetPictureDiaBox();
+// The dialog's filters: every readable picture first, then one per common
+// format that can be read here.
+std::vector<plat::FileTypeFilter> pictureFileFilters();
 
 // ---- Help PDFs.
 // Whether the application's folder holds a "pdf" folder with something in

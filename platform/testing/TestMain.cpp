@@ -13,6 +13,7 @@ namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);
 bool answerShowURL(const std::string& address);
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
+std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r);
 }
 
 int main(int argc, char** argv) {
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     plat::setMessageBoxHandler(&plat::testing::answerBox);
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
     plat::setShowURLHandler(&plat::testing::answerShowURL);
+    plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
     return RUN_ALL_TESTS();
 }
