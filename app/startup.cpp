@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
@@ -60,10 +61,19 @@ int runEventLoop() {
             plat::Application::quit();
             return;
         }
+        // The update client (it sends nothing by itself).
+        globApp::makeUpdateClient();
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
+
+        // The automatic update check: it starts its request and returns at
+        // once; the answer is shown when it comes.
+        globApp::AutoCheckOnce = 1;
+        globApp::makeVersionChecker();
+        globApp::startAutoCheckUpdate();
     });
     int rc = plat::Application::exec();
+    globApp::releaseUpdateCheck();
     trace::closeTraceFile();
     return rc;
 }

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include <QStandardPaths>
+
 #include "platform/TextStreams.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +37,16 @@ fs::path userDataFolder() {
 
 bool folderWritable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
 
+fs::path& overriddenPreferences() {
+    static fs::path p;
+    return p;
+}
+
+fs::path& overriddenDesktop() {
+    static fs::path p;
+    return p;
+}
+
 }  // namespace
 
 FolderItem FolderItem::applicationFolder() {
@@ -53,6 +65,26 @@ FolderItem FolderItem::applicationWriteFolder() {
 }
 
 void FolderItem::overrideApplicationFolder(const fs::path& p) { overridden() = p; }
+
+std::optional<FolderItem> FolderItem::preferencesFolder() {
+    if (!overriddenPreferences().empty()) return FolderItem(overriddenPreferences());
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    // The XDG rule: a relative value is ignored.
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return FolderItem(fs::path(xdg));
+    const char* home = std::getenv("HOME");
+    if (home && *home) return FolderItem(fs::path(home) / ".config");
+    return std::nullopt;
+}
+
+std::optional<FolderItem> FolderItem::desktopFolder() {
+    if (!overriddenDesktop().empty()) return FolderItem(overriddenDesktop());
+    QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (desktop.isEmpty()) return std::nullopt;
+    return FolderItem(fs::path(desktop.toStdString()));
+}
+
+void FolderItem::overridePreferencesFolder(const fs::path& p) { overriddenPreferences() = p; }
+void FolderItem::overrideDesktopFolder(const fs::path& p) { overriddenDesktop() = p; }
 
 FolderItem FolderItem::Child(const std::string& name) const { return FolderItem(path_ / name); }
 FolderItem FolderItem::Parent() const { return FolderItem(path_.parent_path()); }

@@ -2,6 +2,7 @@
 // The framework's file item: a path on disk that may or may not exist.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -21,6 +22,14 @@ public:
     static FolderItem applicationWriteFolder();
     // Tests point both at a folder of their own; an empty path restores the real ones.
     static void overrideApplicationFolder(const std::filesystem::path& p);
+    // The user's configuration folder, where programs keep their preference
+    // folders ($XDG_CONFIG_HOME, else ~/.config); nil when there is no home.
+    static std::optional<FolderItem> preferencesFolder();
+    // The user's desktop folder (the XDG desktop directory); nil when there is no home.
+    static std::optional<FolderItem> desktopFolder();
+    // Tests point them at folders of their own; an empty path restores the real ones.
+    static void overridePreferencesFolder(const std::filesystem::path& p);
+    static void overrideDesktopFolder(const std::filesystem::path& p);
 
     FolderItem Child(const std::string& name) const;
     FolderItem Parent() const;

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +12,13 @@ namespace {
 MessageBoxHandler& handler() {
     static MessageBoxHandler h;
     return h;
+}
+
+// Texts can come from outside (a file name, a server's answer): no label of
+// the box may read them as markup.
+void showAsPlainText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
 }  // namespace
 
@@ -41,6 +49,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         if (int(i) == request.defaultButton) box.setDefaultButton(b);
         if (int(i) == request.cancelButton) box.setEscapeButton(b);
     }
+    showAsPlainText(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);

@@ -9,6 +9,7 @@ namespace plat {
 
 enum class MessageBoxIcon { None, Note, Caution, Stop };
 
+// Every text of a box is shown as plain text, never as markup.
 struct MessageBoxRequest {
     std::string title;        // the window's title; empty: the application's name
     MessageBoxIcon icon = MessageBoxIcon::None;

@@ -7,9 +7,11 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/ShowURL.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);
+bool answerShowURL(const std::string& address);
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
 std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r);
 }
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::setMessageBoxHandler(&plat::testing::answerBox);
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
+    plat::setShowURLHandler(&plat::testing::answerShowURL);
     plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
     return RUN_ALL_TESTS();
 }

@@ -67,6 +67,7 @@ void clearMessageBoxes() {
     answers().clear();
     shownFileDialogs().clear();
     fileAnswers().clear();
+    shownURLs().clear();
     shownFolderDialogs().clear();
     folderAnswers().clear();
 }
@@ -96,6 +97,34 @@ ScratchAppFolder::~ScratchAppFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+std::vector<std::string>& shownURLs() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+bool answerShowURL(const std::string& address) {
+    shownURLs().push_back(address);
+    return true;
+}
+
+ScratchUserFolders::ScratchUserFolders() {
+    std::random_device rd;
+    root_ = std::filesystem::temp_directory_path() / ("jux-user-" + std::to_string(rd()) + std::to_string(rd()));
+    preferences_ = root_ / "config";
+    desktop_ = root_ / "Desktop";
+    std::filesystem::create_directories(preferences_);
+    std::filesystem::create_directories(desktop_);
+    FolderItem::overridePreferencesFolder(preferences_);
+    FolderItem::overrideDesktopFolder(desktop_);
+}
+
+ScratchUserFolders::~ScratchUserFolders() {
+    FolderItem::overridePreferencesFolder({});
+    FolderItem::overrideDesktopFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
 void ScratchAppFolder::touch(const std::string& name) const { std::ofstream(path_ / name) << ""; }
 
 std::string ScratchAppFolder::read(const std::string& name) const {
@@ -108,6 +137,7 @@ std::string ScratchAppFolder::read(const std::string& name) const {
 }  // namespace plat::testing
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -132,5 +162,12 @@ void runEventLoopFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMilliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMilliseconds) runEventLoopFor(2);
+    return done();
 }
 }  // namespace plat::testing

@@ -2,6 +2,7 @@
 // Helpers for tests: the message boxes they caused, and a scratch folder that
 // stands in for the application's folder.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ void answerNextFolderDialogs(std::vector<std::optional<FolderItem>> answers);
 
 // Runs the event loop for that long (timers fire, paints happen).
 void runEventLoopFor(int milliseconds);
+// Runs the event loop until done() is true or the time is up; answers done().
+bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000);
+
+// Addresses opened with plat::ShowURL since the last clear (the test main
+// answers them in the browser's place).
+std::vector<std::string>& shownURLs();
 // Posts an Escape key press, as the writer typing it: the next yield or wait
 // that processes events takes it as a cancel.
 void postCancelKey();
@@ -49,6 +56,19 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Fresh empty folders that stand in for the user's configuration folder and
+// desktop folder while the object lives, removed when it goes.
+class ScratchUserFolders {
+public:
+    ScratchUserFolders();
+    ~ScratchUserFolders();
+    const std::filesystem::path& preferences() const { return preferences_; }
+    const std::filesystem::path& desktop() const { return desktop_; }
+
+private:
+    std::filesystem::path root_, preferences_, desktop_;
 };
 
 }  // namespace plat::testing

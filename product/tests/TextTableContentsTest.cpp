@@ -57,9 +57,9 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     std::set<std::string> keys;
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
-    ASSERT_EQ(keys.size(), 340u);
+    ASSERT_EQ(keys.size(), 341u);
     // Exactly these rows and the 187 vocabulary and strategy rows, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 340 + 187);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 341 + 187);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -134,7 +134,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 527);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 528);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -233,7 +233,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 527);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 528);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

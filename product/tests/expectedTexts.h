@@ -337,6 +337,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"scolwantToUpApp3", "Ask your technician to download the installer.", "Demandez à votre technicien de télécharger l'installeur."},
     {"noNetwork", "The Internet connection is not available right now, try again later.", "La connexion à l'Internet n'est pas disponible pour le moment, veuillez essayer plus tard."},
     {"badNetwork", "There is an error with the Internet connection, try again later.", "Une erreur est survenue avec la connexion à l'Internet, veuillez essayer plus tard."},
+    {"OK", "OK", "OK"},
     {"fileWebNotFound", "The update file was not found on the server.", "Le fichier de mise a jour n'a pas été trouvé sur le serveur."},
     {"couldNotConnect", "We could not reach the host, verify your connection to the Internet.", "Le serveur est inaccessible, vérifiez votre accès à l'Internet."},
     {"dlFile", "Downloading ", "Téléchargement de "},

@@ -1,0 +1,191 @@
+// The system services behind the update check: the network test, the user's
+// folders, the browser double and the message box's plain-text display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/Clock.h"
+#include "platform/FolderItem.h"
+#include "platform/MessageBox.h"
+#include "platform/Network.h"
+#include "platform/ShowURL.h"
+#include "platform/testing/TestSupport.h"
+
+namespace plat::testing {
+int answerBox(const MessageBoxRequest& r);  // the test main's double
+}
+
+namespace {
+
+namespace net = plat::Network;
+
+TEST(Network, OnlyAKnownOutageCountsAsNotConnected) {
+    struct Case {
+        net::Reachability r;
+        bool connected;
+    } cases[] = {
+        {net::Reachability::Unknown, true},  {net::Reachability::Disconnected, false},
+        {net::Reachability::Local, true},    {net::Reachability::Site, true},
+        {net::Reachability::Online, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(net::countsAsConnected(c.r), c.connected) << int(c.r);
+}
+
+TEST(Network, AskingNeverWaitsForTheSystem) {
+    // The ask itself loads nothing: the event loop does, afterwards.
+    const bool loadedBefore = net::informationLoaded();
+    net::Reachability first = net::reachability();
+    if (!loadedBefore) {
+        EXPECT_FALSE(net::informationLoaded());
+        EXPECT_EQ(first, net::Reachability::Unknown);
+    }
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return net::informationLoaded(); }));
+    net::reachability();  // answered from what was loaded
+}
+
+TEST(Network, TestsAnswerInTheSystemsPlace) {
+    net::setIsConnectedHandler([] { return false; });
+    EXPECT_FALSE(net::IsConnected());
+    net::setIsConnectedHandler([] { return true; });
+    EXPECT_TRUE(net::IsConnected());
+    net::setIsConnectedHandler({});
+    EXPECT_EQ(net::IsConnected(), net::countsAsConnected(net::reachability()));
+}
+
+// Sets an environment variable for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(UserFolders, ThePreferencesFolderFollowsTheXdgRule) {
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/jux-config-home");
+        ASSERT_TRUE(plat::FolderItem::preferencesFolder());
+        EXPECT_EQ(plat::FolderItem::preferencesFolder()->NativePath(), "/tmp/jux-config-home");
+    }
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "relative/ignored");
+        ScopedEnv home("HOME", "/tmp/jux-home");
+        EXPECT_EQ(plat::FolderItem::preferencesFolder()->NativePath(), "/tmp/jux-home/.config");
+    }
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_FALSE(plat::FolderItem::preferencesFolder());
+    }
+}
+
+TEST(UserFolders, ScratchFoldersStandInWhileTheyLive) {
+    std::optional<plat::FolderItem> realDesktop = plat::FolderItem::desktopFolder();
+    std::filesystem::path prefs;
+    {
+        plat::testing::ScratchUserFolders scratch;
+        prefs = scratch.preferences();
+        EXPECT_EQ(plat::FolderItem::preferencesFolder()->path(), scratch.preferences());
+        EXPECT_EQ(plat::FolderItem::desktopFolder()->path(), scratch.desktop());
+        EXPECT_TRUE(plat::FolderItem::desktopFolder()->isFolder());
+    }
+    EXPECT_FALSE(std::filesystem::exists(prefs));
+    EXPECT_NE(plat::FolderItem::preferencesFolder()->path(), prefs);
+    ASSERT_EQ(bool(plat::FolderItem::desktopFolder()), bool(realDesktop));
+    if (realDesktop) {
+        EXPECT_EQ(plat::FolderItem::desktopFolder()->path(), realDesktop->path());
+    }
+}
+
+TEST(ShowURL, OnlyWebAddressesReachTheBrowser) {
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(plat::ShowURL("https://www.example.org/majZIBA.php?REQ=MAJ-JuxZerore-v123.OSX.sit"));
+    EXPECT_TRUE(plat::ShowURL("http://127.0.0.1:8080/x"));
+    for (const char* refused : {"file:///usr/bin/xterm", "/usr/bin/xterm", "javascript:alert(1)", "", "https://"})
+        EXPECT_FALSE(plat::ShowURL(refused)) << refused;
+    ASSERT_EQ(plat::testing::shownURLs().size(), 2u);
+    EXPECT_EQ(plat::testing::shownURLs()[1], "http://127.0.0.1:8080/x");
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(plat::testing::shownURLs().empty());
+}
+
+// Shows a real box (the double set aside), reads it while it is open, then
+// presses its second button.
+struct SeenBox {
+    QString title, text, informative;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool everyLabelPlain = true;
+    int labelsWithText = 0;
+    int answer = -1;
+};
+
+SeenBox showRealBox(const plat::MessageBoxRequest& request) {
+    SeenBox seen;
+    plat::setMessageBoxHandler({});
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.informative = box->informativeText();
+        seen.icon = box->icon();
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            ++seen.labelsWithText;
+            seen.everyLabelPlain &= label->textFormat() == Qt::PlainText;
+        }
+        box->buttons().size() > 1 ? box->buttons()[1]->click() : box->buttons()[0]->click();
+    });
+    seen.answer = plat::ShowMessageBox(request);
+    plat::setMessageBoxHandler(&plat::testing::answerBox);
+    return seen;
+}
+
+TEST(MessageBox, ShowsTitleIconAndMarkupAsPlainText) {
+    plat::MessageBoxRequest r;
+    r.title = "Software update to <b>9.9</b>";
+    r.text = "<h1>Big</h1> & <a href=\"file:///x\">run me</a>";
+    r.explanation = "<img src=\"x\">\n   <i>line</i>\n";
+    r.icon = plat::MessageBoxIcon::Caution;
+    r.buttons = {"Oui", "Pas maintenant"};
+    r.cancelButton = 1;
+    SeenBox seen = showRealBox(r);
+    EXPECT_EQ(seen.title.toStdString(), r.title);
+    EXPECT_EQ(seen.text.toStdString(), r.text);
+    EXPECT_EQ(seen.informative.toStdString(), r.explanation);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_GE(seen.labelsWithText, 2);
+    EXPECT_TRUE(seen.everyLabelPlain);
+    EXPECT_EQ(seen.answer, 1);
+
+    struct Case {
+        plat::MessageBoxIcon icon;
+        QMessageBox::Icon qt;
+    } icons[] = {{plat::MessageBoxIcon::Note, QMessageBox::Information},
+                 {plat::MessageBoxIcon::Stop, QMessageBox::Critical},
+                 {plat::MessageBoxIcon::None, QMessageBox::NoIcon}};
+    for (const Case& c : icons) {
+        plat::MessageBoxRequest one;
+        one.text = "t";
+        one.icon = c.icon;
+        EXPECT_EQ(showRealBox(one).icon, c.qt);
+    }
+}
+
+}  // namespace
