@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "buttons/rollOverDisplay.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "editing/bClipboard.h"
@@ -54,6 +55,12 @@ void wireServices() {
         kiv::theClipboard->cPic = picture;
         kiv::theClipboard->close();
         return true;
+    };
+
+    // The canvas buttons make the product's three roll-over displays.
+    globDrel::rollOverDisplayMaker = [](const textMetricsRef& metrics, int32_t place, int32_t align, int32_t cx,
+                                        int32_t cy) -> uiSpriteRef {
+        return rollOverDisplay::make(metrics, place, align, cx, cy);
     };
 
     storeValues::registerAll();
