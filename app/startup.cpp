@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/wiring.h"
+#include "docframe/appLibrary.h"
+#include "docframe/kiv.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/Application.h"
@@ -10,19 +12,30 @@
 
 namespace juxStartup {
 
-int run(int argc, char** argv) {
-    plat::Application app(argc, argv);
+bool initApplication() {
+    trace::openTraceFile();
+    mathAndGraphics::initMath();
+    wireServices();
+    std::string why;
+    if (!loadTexts(&why)) {
+        // Without its texts the program would show keys to a child: say
+        // which file is wrong and stop.
+        trace::msgReadError(plat::FolderItem::applicationFolder().Child("textTable.tsv"),
+                            globDrel::theApplicationLanguage, why);
+        return false;
+    }
+    // The story file's extension and type, until the product constants set them.
+    kiv::documentFileExtension = ".jux";
+    kiv::documentFileType = "document/jux";
+    // Every interface picture comes from the library: without it, stop.
+    if (!kiv::initAppLibrary()) return false;
+    return true;
+}
+
+int runEventLoop() {
     plat::Window window("juxzerore", 1024, 700);
-    app.whenStarted([&window] {
-        trace::openTraceFile();
-        mathAndGraphics::initMath();
-        wireServices();
-        std::string why;
-        if (!loadTexts(&why)) {
-            // Without its texts the program would show keys to a child: say
-            // which file is wrong and stop.
-            trace::msgReadError(plat::FolderItem::applicationFolder().Child("textTable.tsv"),
-                                globDrel::theApplicationLanguage, why);
+    plat::Application::whenStarted([&window] {
+        if (!initApplication()) {
             plat::Application::quit();
             return;
         }
@@ -30,9 +43,14 @@ int run(int argc, char** argv) {
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
     });
-    int rc = app.exec();
+    int rc = plat::Application::exec();
     trace::closeTraceFile();
     return rc;
+}
+
+int run(int argc, char** argv) {
+    plat::Application app(argc, argv);
+    return runEventLoop();
 }
 
 }  // namespace juxStartup

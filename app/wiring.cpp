@@ -3,6 +3,7 @@
 #include "buttons/rollOverDisplay.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
+#include "docframe/appLibrary.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGraphics.h"
 #include "platform/EventLoop.h"
@@ -45,6 +46,8 @@ void wireServices() {
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
         fileUtils::takeSnapShot(picture, flag != 0);
     };
+    // Interface pictures by name, from the application's picture library.
+    uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
 
     // The one internal clipboard: it takes over the system clipboard when a
     // canvas gets the focus, and receives the screenshots copied.

@@ -13,8 +13,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Runs fn once the event loop has started (the framework's Open event).
-    void whenStarted(std::function<void()> fn);
-    int exec();
+    static void whenStarted(std::function<void()> fn);
+    static int exec();
     static void quit();
     // True while a QApplication-like object exists (tests create one too).
     static bool exists();

@@ -23,6 +23,13 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         return request.defaultButton;
     }
     QMessageBox box;
+    if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
+    switch (request.icon) {
+        case MessageBoxIcon::None: break;
+        case MessageBoxIcon::Note: box.setIcon(QMessageBox::Information); break;
+        case MessageBoxIcon::Caution: box.setIcon(QMessageBox::Warning); break;
+        case MessageBoxIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+    }
     box.setText(QString::fromStdString(request.text));
     if (!request.explanation.empty()) box.setInformativeText(QString::fromStdString(request.explanation));
     std::vector<std::string> captions = request.buttons;
@@ -43,6 +50,14 @@ int ShowMessageBox(const MessageBoxRequest& request) {
 void MsgBox(const std::string& text) {
     MessageBoxRequest r;
     r.text = text;
+    ShowMessageBox(r);
+}
+
+void MsgBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+    MessageBoxRequest r;
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
     ShowMessageBox(r);
 }
 

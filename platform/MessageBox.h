@@ -7,7 +7,11 @@
 
 namespace plat {
 
+enum class MessageBoxIcon { None, Note, Caution, Stop };
+
 struct MessageBoxRequest {
+    std::string title;        // the window's title; empty: the application's name
+    MessageBoxIcon icon = MessageBoxIcon::None;
     std::string text;         // the message
     std::string explanation;  // a second, smaller paragraph; may be empty
     std::vector<std::string> buttons;  // captions; empty means one "OK"
@@ -19,6 +23,8 @@ struct MessageBoxRequest {
 int ShowMessageBox(const MessageBoxRequest& request);
 // One text and an OK button.
 void MsgBox(const std::string& text);
+// One text, a title and an icon, and an OK button.
+void MsgBox(const std::string& text, const std::string& title, MessageBoxIcon icon);
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 // Replaces the real boxes; an empty handler restores them.

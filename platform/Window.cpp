@@ -1,22 +1,123 @@
 #include "platform/Window.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/EventLoop.h"
 
 namespace plat {
 
 namespace {
+
+// The windows, frontmost first.
+std::vector<Window*>& order() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+void bringToFront(Window* w) {
+    auto& o = order();
+    auto it = std::find(o.begin(), o.end(), w);
+    if (it == o.begin()) return;
+    if (it != o.end()) o.erase(it);
+    o.insert(o.begin(), w);
+}
+
+// Qt shows the modified mark where the title holds "[*]"; a literal "[*]"
+// of the title itself is written twice.
+QString titleWithMark(const std::string& title) {
+    QString t = QString::fromStdString(title);
+    t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return t + QStringLiteral("[*]");
+}
+
 class JuxWindow : public QWidget {
 public:
+    Window* owner = nullptr;
+    // Events of this widget running now: a window that its own event lets go
+    // is deleted once the event is over.
+    int inEvent = 0;
+    struct InEvent {
+        explicit InEvent(JuxWindow* w) : w(w) { ++w->inEvent; }
+        ~InEvent() { --w->inEvent; }
+        JuxWindow* w;
+    };
     std::function<bool()> closeRequest;
-    std::vector<std::function<void()>> closed;
+    std::vector<std::function<void()>> closed, activated, deactivated, moved, resized;
+    bool activeTold = false;
+    bool activeSyncPending = false;
+    bool movePending = false;
+    bool resizePending = false;
+    bool geometrySyncPending = false;
+
+    // On a copy: a handler may let the window go, which empties the lists
+    // (the widget itself stays until the event is over); none runs after that.
+    void runAll(const std::vector<std::function<void()>>& fns) {
+        std::vector<std::function<void()>> copy = fns;
+        for (const auto& fn : copy) {
+            if (!owner) return;
+            runHandler(fn);
+        }
+    }
+
+    // Tells the program of an activation change, never inside a running
+    // handler. A deferred call runs once no other handler runs (inside the
+    // scope of the deferred call itself).
+    void syncActive(bool deferred = false) {
+        if (!owner) return;
+        if (!deferred && handlerDepth() > 0) {
+            if (activeSyncPending) return;
+            activeSyncPending = true;
+            whenHandlersDone([w = QPointer<JuxWindow>(this)] {
+                if (!w) return;
+                w->activeSyncPending = false;
+                w->syncActive(true);
+            });
+            return;
+        }
+        InEvent scope(this);
+        bool now = isActiveWindow();
+        if (now == activeTold) return;
+        activeTold = now;
+        if (now) {
+            bringToFront(owner);
+            runAll(activated);
+        } else {
+            runAll(deactivated);
+        }
+    }
+
+    void syncGeometry(bool deferred = false) {
+        if (!owner) return;
+        if (!deferred && handlerDepth() > 0) {
+            if (geometrySyncPending) return;
+            geometrySyncPending = true;
+            whenHandlersDone([w = QPointer<JuxWindow>(this)] {
+                if (!w) return;
+                w->geometrySyncPending = false;
+                w->syncGeometry(true);
+            });
+            return;
+        }
+        InEvent scope(this);
+        if (movePending) {
+            movePending = false;
+            runAll(moved);
+        }
+        if (resizePending) {
+            resizePending = false;
+            runAll(resized);
+        }
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
+        InEvent scope(this);
+        if (!owner) return;
         // A close from the window manager during a modal box or a long loop
         // would pull the window from under the running handler.
         if (e->spontaneous() && handlerDepth() > 0) {
@@ -30,33 +131,102 @@ protected:
             return;
         }
         e->accept();
-        for (auto& fn : closed) runHandler(fn);
+        runAll(closed);
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange) syncActive();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        movePending = true;
+        syncGeometry();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        resizePending = true;
+        syncGeometry();
     }
 };
 }  // namespace
 
 struct Window::Impl {
-    JuxWindow widget;
+    JuxWindow* w = new JuxWindow;
+    JuxWindow& widget = *w;
+    std::string title;
 };
 
 Window::Window(const std::string& title, int width, int height) : d_(std::make_unique<Impl>()) {
-    d_->widget.setWindowTitle(QString::fromStdString(title));
+    d_->widget.owner = this;
+    setTitle(title);
     d_->widget.resize(width, height);
+    order().push_back(this);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    auto& o = order();
+    o.erase(std::remove(o.begin(), o.end(), this), o.end());
+    // No event of a window being destroyed reaches the program.
+    JuxWindow* w = d_->w;
+    w->owner = nullptr;
+    w->closeRequest = nullptr;
+    w->closed.clear();
+    w->activated.clear();
+    w->deactivated.clear();
+    w->moved.clear();
+    w->resized.clear();
+    if (w->inEvent > 0) {
+        // Let go from inside one of its own events: Qt still uses the widget
+        // until that event returns.
+        w->hide();
+        w->deleteLater();
+    } else {
+        delete w;
+    }
+}
 
-void Window::setTitle(const std::string& title) { d_->widget.setWindowTitle(QString::fromStdString(title)); }
-std::string Window::title() const { return d_->widget.windowTitle().toStdString(); }
-void Window::show() { d_->widget.show(); }
-void Window::showMaximized() { d_->widget.showMaximized(); }
+void Window::setTitle(const std::string& title) {
+    d_->title = title;
+    d_->widget.setWindowTitle(titleWithMark(title));
+}
+std::string Window::title() const { return d_->title; }
+void Window::setModified(bool modified) { d_->widget.setWindowModified(modified); }
+bool Window::isModified() const { return d_->widget.isWindowModified(); }
+void Window::show() {
+    bringToFront(this);
+    d_->widget.show();
+}
+void Window::showMaximized() {
+    bringToFront(this);
+    d_->widget.showMaximized();
+}
+void Window::hide() { d_->widget.hide(); }
 void Window::close() { d_->widget.close(); }
 bool Window::isVisible() const { return d_->widget.isVisible(); }
+int Window::left() const { return d_->widget.geometry().x(); }
+int Window::top() const { return d_->widget.geometry().y(); }
 int Window::width() const { return d_->widget.width(); }
 int Window::height() const { return d_->widget.height(); }
+void Window::move(int left, int top) {
+    QRect g = d_->widget.geometry();
+    d_->widget.setGeometry(left, top, g.width(), g.height());
+}
+void Window::resize(int width, int height) { d_->widget.resize(width, height); }
+void Window::activate() {
+    bringToFront(this);
+    d_->widget.raise();
+    d_->widget.activateWindow();
+}
+bool Window::isActive() const { return d_->widget.isActiveWindow(); }
 void Window::updateNow() { d_->widget.repaint(); }
 void Window::onCloseRequest(std::function<bool()> fn) { d_->widget.closeRequest = std::move(fn); }
 void Window::onClosed(std::function<void()> fn) { d_->widget.closed.push_back(std::move(fn)); }
+void Window::onActivate(std::function<void()> fn) { d_->widget.activated.push_back(std::move(fn)); }
+void Window::onDeactivate(std::function<void()> fn) { d_->widget.deactivated.push_back(std::move(fn)); }
+void Window::onMoved(std::function<void()> fn) { d_->widget.moved.push_back(std::move(fn)); }
+void Window::onResized(std::function<void()> fn) { d_->widget.resized.push_back(std::move(fn)); }
 void* Window::nativeHandle() const { return &d_->widget; }
+
+std::vector<Window*> Window::frontToBack() { return order(); }
 
 }  // namespace plat

@@ -1,26 +1,48 @@
 #pragma once
 // A top-level window of the framework. The canvas control lives inside one.
+//
+// Window events (close request, closed, activate, deactivate, moved,
+// resized) run as program handlers (EventLoop.h). Activation, moves and
+// resizes that happen while another handler runs are told once no handler
+// runs any more, and only when the state still differs from what the
+// program was last told.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
 class Window {
 public:
     Window(const std::string& title, int width, int height);
-    ~Window();
+    virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     void setTitle(const std::string& title);
+    // The title as set, without the modified mark.
     std::string title() const;
+    // The operating system's mark of unsaved changes (an asterisk after the
+    // title on this platform).
+    void setModified(bool modified);
+    bool isModified() const;
+    // Showing a window brings it to the front of the window list.
     void show();
     void showMaximized();
+    void hide();
     void close();
     bool isVisible() const;
+    // The content area: its position on the screen and its size.
+    int left() const;
+    int top() const;
     int width() const;
     int height() const;
+    void move(int left, int top);
+    void resize(int width, int height);
+    // Brings the window to the front and asks the system to activate it.
+    void activate();
+    bool isActive() const;
     // Paints the window's content at once, outside the event loop (a canvas
     // then shows its last finished picture).
     void updateNow();
@@ -29,8 +51,20 @@ public:
     void onCloseRequest(std::function<bool()> fn);
     // Called after the window has closed, in the order given.
     void onClosed(std::function<void()> fn);
+    // Called when the window becomes the active window, and when it stops
+    // being it.
+    void onActivate(std::function<void()> fn);
+    void onDeactivate(std::function<void()> fn);
+    // Called after the window has been moved, or resized (once for a run of
+    // moves or resizes that fell together).
+    void onMoved(std::function<void()> fn);
+    void onResized(std::function<void()> fn);
     // The framework's handle, for the other platform classes only.
     void* nativeHandle() const;
+
+    // Every window that exists, the frontmost first: the most recently
+    // activated or shown first, then the windows never shown, oldest first.
+    static std::vector<Window*> frontToBack();
 
 private:
     struct Impl;

@@ -162,6 +162,7 @@ bool saveAsPNG(const plat::FolderItem& file, const plat::PictureRef& picture, do
 int32_t queryDialog(const std::string& message, const std::string& explanation, const std::string& action,
                     const std::string& cancel, const std::string& alternate) {
     plat::MessageBoxRequest r;
+    r.icon = plat::MessageBoxIcon::Caution;
     r.text = message;
     r.explanation = explanation;
     r.buttons.push_back(action.empty() ? " OK " : action);

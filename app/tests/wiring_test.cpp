@@ -26,6 +26,7 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(fileUtils::textHook));
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
     EXPECT_TRUE(bool(globDrel::rollOverDisplayMaker));
+    EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);

@@ -1,0 +1,71 @@
+// Start-up: without its picture library the program says to reinstall and
+// quits before any later step; with it, the pictures are found by name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/startup.h"
+#include "canvas/uiHooks.h"
+#include "docframe/appLibrary.h"
+#include "docframe/kiv.h"
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/Timer.h"
+#include "platform/testing/TestSupport.h"
+#include "product/globDrelTexts.h"
+
+namespace {
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::testing::clearMessageBoxes();
+        // The program's own folder holds the texts and the library the build made.
+        for (const auto& e : std::filesystem::directory_iterator(built.path()))
+            if (e.path().extension() == ".tsv") std::filesystem::copy_file(e.path(), folder.file(e.path().filename().string()));
+    }
+    void TearDown() override {
+        kiv::appLibrary = nullptr;
+        kiv::appBMPLib = nullptr;
+        plat::testing::clearMessageBoxes();
+    }
+    plat::FolderItem built = plat::FolderItem::applicationFolder();
+    plat::testing::ScratchAppFolder folder;
+};
+
+TEST_F(StartUp, WithoutThePictureLibraryTheProgramShowsTheStopBoxAndQuits) {
+    // A watchdog ends the loop should the program not quit by itself.
+    bool watchdog = false;
+    plat::Timer guard;
+    guard.setPeriod(10000);
+    guard.onAction([&] {
+        watchdog = true;
+        plat::Application::quit();
+    });
+    guard.setMode(plat::Timer::ModeSingle);
+    guard.setEnabled(true);
+
+    juxStartup::runEventLoop();
+    EXPECT_FALSE(watchdog);
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    const auto& box = plat::testing::shownMessageBoxes()[0];
+    EXPECT_EQ(box.text, "[appLib.vPref]" + globDrel::MU("libError"));
+    EXPECT_EQ(box.title, globDrel::MU("libError"));
+    EXPECT_NE(box.title, "libError");
+    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
+    EXPECT_EQ(kiv::getAppBmp("popArrow"), nullptr);
+}
+
+TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    ASSERT_TRUE(juxStartup::initApplication());
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    EXPECT_EQ(kiv::docFileExtension(), ".jux");
+    EXPECT_EQ(kiv::docFileType(), "document/jux");
+    bBitmapRef arrow = uiHooks::callGetAppBmp("popArrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow, kiv::getAppBmp("popArrow"));
+    EXPECT_NE(arrow->pic, nullptr);
+}
+
+}  // namespace

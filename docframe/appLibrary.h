@@ -1,0 +1,36 @@
+#pragma once
+// The application's picture library: the store file "appLib.vPref" beside
+// the application, read once at start-up. Every interface picture is taken
+// from it by name; the pictures are the library's own objects, shared by all
+// callers. The application never writes the library.
+#include <string>
+
+#include "platform/GraphicsFwd.h"
+#include "store/ddRef.h"
+#include "store/pBitmap.h"
+#include "docframe/kivFile.h"
+
+namespace kiv {
+
+inline constexpr const char* kAppLibraryName = "appLib";
+
+// The library's binding and its picture records (object "BMP"); null until
+// initAppLibrary.
+extern kivFileRef appLibrary;
+extern ddRefRef appBMPLib;
+
+// Loads the library (replacing one loaded before). A file present but
+// unreadable has shown the store's read-error box: the library is then
+// empty and the answer is true. A missing file shows the stop box
+// "[appLib.vPref]" + MU("libError") titled MU("libError") and answers
+// false: the application must quit before anything asks for a picture.
+bool initAppLibrary();
+
+// The picture stored under that name (case-blind), or null. When several
+// records carry the name, the first in the file wins. Lookups add nothing
+// to the library's store.
+pBitmapRef getAppBmp(const std::string& name);
+// Its platform picture, or null.
+plat::PictureRef getAppBmpPicture(const std::string& name);
+
+}  // namespace kiv

@@ -1,0 +1,281 @@
+#include "docframe/kivDocument.h"
+
+#include "canvas/ui.h"
+#include "docframe/kiv.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/Strings.h"
+#include "store/fileUtils.h"
+
+kivDocument::kivDocument() : f(kivFile::make()) {}
+
+kivDocument::~kivDocument() {
+    if (privateWin) undos::unregisterDocumentWindow(privateWin.get());
+}
+
+// ---- Making
+
+void kivDocument::constructNew(int32_t untitledNumber) {
+    kivDocumentRef keep = shared_from_this();
+    trace::put("");
+    trace::put("kivDocument.constructor(NEW)");
+    std::string name = fileUtils::MU("Untitled-") + plat::Str(int64_t(untitledNumber));
+    f = kivFile::make();
+    f->docName = name;
+    initGeneral();
+    depot = ddDepot::make();
+    linkStuff();
+    savedMrk = depot->lastMrk();
+    finishMaking(name);
+    ui::beepOK();
+}
+
+void kivDocument::constructOpen(const plat::FolderItem& file) {
+    // The reading yields to the event loop: the document stays alive throughout.
+    kivDocumentRef keep = shared_from_this();
+    trace::put("");
+    trace::put("kivDocument.constructor(OPEN)");
+    f = kivFile::make();
+    if (!f->open(file, nullptr) || !f->exists()) {
+        trace::put(file.NativePath());
+        errorReadingDoc = true;
+        return;
+    }
+    std::string name = f->docName;
+    beginProgress(fileUtils::MU("docOpen") + name + "]");
+    ui::progressStart(fileUtils::MU("docRead"), -1);
+    ui::progressRun(-1);
+    f->read();
+    ui::progressRun(-1);
+    if (f->readFailed()) {
+        // Not a story, damaged or unreadable: a document bound to it would
+        // overwrite it at its first save. The store file has shown the
+        // read-error box for a damaged or unreadable file.
+        endProgress();
+        trace::put("<error> kivDocument: the file is refused (" + f->ddf->readFailure() + "): " + file.NativePath());
+        if (f->readNotAStoreFile()) fileUtils::queryDlogNotFound(file, 2);
+        ui::beepError();
+        errorReadingDoc = true;
+        return;
+    }
+    initGeneral();
+    ui::progressRun(-1);
+    depot = f->depot();
+    ui::progressStart(fileUtils::MU("docRebuild"), -1);
+    try {
+        linkStuff();
+    } catch (...) {
+        endProgress();
+        errorReadingDoc = true;
+        throw;
+    }
+    savedMrk = depot->lastMrk();
+    endProgress();
+    if (errorReadingDoc) {
+        trace::put("<error> L'usager refuse de continuer à charger ce document...");
+        ui::beepError();
+        return;
+    }
+    ui::beepOK();
+    if (openAsTemplate) {
+        name = "(?)" + f->docName;
+        convertToTemplate(name, false);
+    }
+    finishMaking(name);
+}
+
+void kivDocument::finishMaking(const std::string& name) {
+    initWindow(name);
+    initInterfaceLayer();
+    firstViewActivation();
+    setWindowDimension();
+    initViewContexts(privateWin->width(), privateWin->height());
+}
+
+void kivDocument::initGeneral() {
+    hasChanged = false;
+    undoMemory = undoStack::make(kUndoLimit);
+    double n = docHooks::callDocumentCount();
+    winLoc = pPoint::make(4 * n + 6, 12 * n + 48);
+    winDim = pPoint::make(kWinWidth, kWinHeight);
+}
+
+// ---- The progress window
+
+void kivDocument::beginProgress(const std::string& littleTitle) {
+    progress_ = docHooks::callProgressWindow();
+    if (!progress_) return;
+    progress_->showAndWake();
+    ui::theProgressDisplay = progress_->progressDisplay();
+    progress_->setLittleTitle(littleTitle);
+}
+
+void kivDocument::endProgress() {
+    ui::progressStart("", -1);
+    if (!progress_) return;
+    progress_->setLittleTitle("");
+    ui::theProgressDisplay.reset();
+    progress_->hideAndSleep();
+    progress_ = nullptr;
+}
+
+// ---- The changed flag
+
+bool kivDocument::changed() { return hasChanged; }
+
+void kivDocument::setChanged(bool flag) {
+    plat::require(privateWin, "kivDocument.setChanged: no window");
+    hasChanged = flag;
+    privateWin->setModified(flag);
+}
+
+void kivDocument::changedWithoutUndo() {
+    plat::require(privateWin, "kivDocument.changedWithoutUndo: no window");
+    if (undoMemory) undoMemory->forgetSavedState();
+    setChanged(true);
+}
+
+// ---- Saving
+
+bool kivDocument::save() {
+    if (f->vf) return changed() ? saveFile() : true;
+    return saveAs();
+}
+
+bool kivDocument::saveAs() {
+    kivDocumentRef keep = shared_from_this();
+    plat::FileDialogRequest request;
+    request.save = true;
+    request.defaultName = f->withExtension(f->docName);
+    std::string ext = kiv::docFileExtension();
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    request.filters.push_back({kiv::docFileType(), {ext}});
+    std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
+    if (!chosen) return false;
+    kivFileRef binding = kivFile::make();
+    if (!binding->open(chosen, depot)) {
+        plat::MsgBox(fileUtils::MU("ERRORSAVE"));
+        return false;
+    }
+    // The new binding holds only once the file is written whole.
+    kivFileRef former = f;
+    f = binding;
+    if (!saveFile()) {
+        f = former;
+        return false;
+    }
+    setWindowTitle(f->docName);
+    docHooks::callDocumentChangeName(keep);
+    return true;
+}
+
+bool kivDocument::saveFile() {
+    kivDocumentRef keep = shared_from_this();
+    beginProgress(fileUtils::MU("docSave") + f->docName + "]");
+    ui::progressStart(fileUtils::MU("docWrite"), -1);
+    // More than 0 only when everything was written and the file replaced;
+    // otherwise the store file has shown the write-error box and the old
+    // file is as it was.
+    int32_t count = f->write();
+    endProgress();
+    if (count <= 0) {
+        trace::put("<error> kivDocument.saveFile: not saved, the document stays changed");
+        ui::beepError();
+        return false;
+    }
+    setChanged(false);
+    savedMrk = depot->lastMrk();
+    if (undoMemory) undoMemory->markSaved();
+    ui::beepOK();
+    if (privateWin && privateWin->theCanvas) {
+        uiCanvasRef canvas = privateWin->theCanvas;
+        if (auto editor = std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor))
+            editor->caretActivteEditorAndNotifyCancel(canvas->eventDraw);
+    }
+    return true;
+}
+
+// ---- Closing
+
+bool kivDocument::cancelClose() {
+    if (!changed()) return false;
+    switch (fileUtils::queryDlogSave(f->docName)) {
+        case 1:
+            if (save()) return false;
+            // Not saved: the window stays open, and a quit stops here.
+            kiv::duringApplicationQuitting = false;
+            return true;
+        case 2:
+            setChanged(false);
+            return false;
+        default:
+            kiv::duringApplicationQuitting = false;
+            return true;
+    }
+}
+
+void kivDocument::close() {
+    if (f) f->close();
+}
+
+void kivDocument::convertToTemplate(const std::string& name, bool setTitle) {
+    // Nothing may write over the file the template came from.
+    f->vf.reset();
+    f->ddf = nullptr;
+    f->docName = name;
+    if (setTitle) setWindowTitle(name);
+}
+
+// ---- The window
+
+uiCanvasRef kivDocument::theCanvas() {
+    plat::require(privateWin, "kivDocument.theCanvas: no window");
+    return privateWin->theCanvas;
+}
+
+kivDocumentWindowRef kivDocument::newWindow() { return std::make_shared<kivDocumentWindow>(); }
+
+void kivDocument::initWindow(const std::string& title) {
+    if (privateWin) undos::unregisterDocumentWindow(privateWin.get());
+    privateWin = newWindow();
+    setWindowTitle(title);
+    privateWin->document = weak_from_this();
+    undos::registerDocumentWindow(privateWin.get(), shared_from_this());
+}
+
+void kivDocument::setWindowDimension() {
+    privateWin->show();
+    privateWin->showMaximized();
+}
+
+void kivDocument::setWindowTitle(const std::string& title) {
+    plat::require(privateWin, "kivDocument.setWindowTitle: no window");
+    privateWin->setTitle(title);
+}
+
+// ---- Hooks
+
+void kivDocument::action(const uiEventRef&, const uiSpriteRef&, const plat::Variant&) {}
+
+undoContextRef kivDocument::undo(const uiEventRef&, const undoContextRef&) { return nullptr; }
+
+void kivDocument::prepareSerialize(const ddSerializableRef&) {
+    if (!privateWin) return;
+    winLoc->becomes(privateWin->left(), privateWin->top());
+    winDim->setW(privateWin->width());
+    winDim->setH(privateWin->height());
+}
+
+void kivDocument::viewActivate(const bVContextRef&, const bGContextRef&, const kivListRef&, const bEContextRef&) {}
+void kivDocument::revertINCOMPLETE(const plat::FolderItem&) {}
+void kivDocument::help(const uiEventRef&, const std::string&) {}
+void kivDocument::importRecords(const uiEventRef&, const plat::FolderItem&, int32_t) {}
+void kivDocument::findTextBegin(const uiEventRef&, const SearchLocatorRef&, const SearchLocatorRef&) {}
+bool kivDocument::findTextSearch(const uiEventRef&, const std::string&, const SearchLocatorRef&,
+                                 const SearchLocatorRef&) {
+    return false;
+}
+void kivDocument::initViewContexts(int32_t, int32_t) {}

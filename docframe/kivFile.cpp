@@ -1,0 +1,57 @@
+#include "docframe/kivFile.h"
+
+#include "docframe/kiv.h"
+#include "platform/Exceptions.h"
+#include "store/fileUtils.h"
+
+bool kivFile::bind(const plat::FolderItem& file, const ddDepotRef& store, const std::string& type,
+                   const std::string& extension) {
+    vf = file;
+    ddf = ddFile::make(store);
+    // A folder is no document file.
+    bool ok = !file.isFolder() && ddf->linkDirect(*vf, type, extension);
+    if (!ok) {
+        vf.reset();
+        ddf = nullptr;
+    }
+    return ok;
+}
+
+bool kivFile::open(const std::string& name, const ddDepotRef& store) {
+    docName = name;
+    return bind(plat::FolderItem::applicationFolder().Child(withExtension(name)), store, kiv::docFileType(),
+                kiv::docFileExtension());
+}
+
+bool kivFile::open(const std::optional<plat::FolderItem>& file, const ddDepotRef& store) {
+    if (!file || file->path().empty()) return false;
+    docName = fileUtils::withoutExtension(file->Name());
+    return bind(*file, store, kiv::docFileType(), kiv::docFileExtension());
+}
+
+bool kivFile::openPref(const std::string& name, const ddDepotRef& store) {
+    isPref = true;
+    docName = name;
+    // The Mac file type "KIVp" has no meaning on this system.
+    return bind(plat::FolderItem::applicationFolder().Child(name + ".vPref"), store, "application/kivPref", ".vPref");
+}
+
+int32_t kivFile::read() {
+    plat::require(ddf, "kivFile.read: no file bound");
+    if (!exists()) return 0;
+    return ddf->read();
+}
+
+int32_t kivFile::write() {
+    plat::require(ddf, "kivFile.write: no file bound");
+    // Mac file type and creator codes have no meaning on this system.
+    return ddf->write();
+}
+
+std::string kivFile::withExtension(const std::string& name) const { return name + kiv::docFileExtension(); }
+
+bool kivFile::exists() const { return vf && ddf && vf->Exists() && !vf->isFolder(); }
+
+void kivFile::close() {
+    if (ddf) ddf->cleanUp();
+}

@@ -1,0 +1,248 @@
+// The generic document: New, Open behind the progress window, Save, Save As,
+// the question before closing and its three answers, templates.
+#include <gtest/gtest.h>
+
+#include "DocframeTestSupport.h"
+#include "canvas/ui.h"
+
+namespace docframeTest {
+namespace {
+
+class Document : public DocframeFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        DocframeFixture::SetUp();
+        language() = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Document, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "English" : "French"; });
+
+TEST_P(Document, FirstNewIsUntitledOneUnchangedAndUnbound) {
+    auto d = newDocument(1);
+    EXPECT_EQ(d->f->docName, T("Untitled-") + "1");
+    ASSERT_TRUE(d->theWindow());
+    EXPECT_EQ(d->theWindow()->title(), T("Untitled-") + "1");
+    EXPECT_TRUE(d->theWindow()->isVisible());
+    EXPECT_FALSE(d->changed());
+    EXPECT_FALSE(d->theWindow()->isModified());
+    EXPECT_FALSE(d->f->vf);
+    EXPECT_EQ(d->links, 1);
+    EXPECT_EQ(d->interfaces, 1);
+    EXPECT_EQ(d->activations, 1);
+    EXPECT_EQ(d->contextWidth, d->theWindow()->width());
+    EXPECT_EQ(d->savedMrk, d->depot->lastMrk());
+    ASSERT_TRUE(d->undoMem());
+    EXPECT_EQ(d->undoMem()->maxSize, 8);
+    EXPECT_EQ(d->theCanvas()->theDocument, nullptr);
+}
+
+TEST_P(Document, WindowPlaceFollowsTheNumberOfOpenDocuments) {
+    openDocuments = 2;
+    auto d = newDocument(3);
+    EXPECT_EQ(d->winLoc->x, 14);
+    EXPECT_EQ(d->winLoc->y, 72);
+    EXPECT_EQ(d->winDim->x, 767);
+    EXPECT_EQ(d->winDim->y, 615);
+    openDocuments = 0;
+    auto e = newDocument(4);
+    EXPECT_EQ(e->winLoc->x, 6);
+    EXPECT_EQ(e->winLoc->y, 48);
+}
+
+TEST_P(Document, SaveUnboundAsksForAFileAndCancelledChangesNothing) {
+    auto d = newDocument(1, LinkPlan{true});
+    d->setChanged(true);
+    EXPECT_FALSE(d->save());
+    ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
+    const auto& dialog = plat::testing::shownFileDialogs()[0];
+    EXPECT_TRUE(dialog.save);
+    EXPECT_EQ(dialog.defaultName, T("Untitled-") + "1.jux");
+    ASSERT_EQ(dialog.filters.size(), 1u);
+    EXPECT_EQ(dialog.filters[0].name, "document/jux");
+    EXPECT_EQ(dialog.filters[0].extensions, std::vector<std::string>{"jux"});
+    EXPECT_TRUE(d->changed());
+    EXPECT_FALSE(d->f->vf);
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_TRUE(renamed.empty());
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_P(Document, SaveAsWritesAStoreFileThatOpenReadsBack) {
+    auto d = newDocument(1, LinkPlan{true});
+    d->setChanged(true);
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Le dragon.jux"))});
+    ASSERT_TRUE(d->saveAs());
+    EXPECT_EQ(d->f->docName, "Le dragon");
+    EXPECT_EQ(d->theWindow()->title(), "Le dragon");
+    EXPECT_FALSE(d->changed());
+    EXPECT_FALSE(d->theWindow()->isModified());
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0], d);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Le dragon.jux"});
+    std::string bytes = bytesOf(folder.file("Le dragon.jux"));
+    EXPECT_EQ(bytes.substr(0, 17), "\x10TOLVEKddFile 0.3");
+    // The progress window showed the write and is gone.
+    EXPECT_EQ(progress->shows, 1);
+    EXPECT_FALSE(progress->shown);
+    EXPECT_EQ(progress->littleTitles.front(), T("docSave") + "Le dragon]");
+    EXPECT_TRUE(ui::theProgressDisplay.expired());
+
+    auto back = openDocument(folder.file("Le dragon.jux"));
+    ASSERT_FALSE(back->errorReadingDoc);
+    ASSERT_TRUE(back->theWindow());
+    EXPECT_EQ(back->theWindow()->title(), "Le dragon");
+    EXPECT_FALSE(back->changed());
+    ASSERT_EQ(back->depot->lastIndex(), d->depot->lastIndex());
+    for (int32_t i = 1; i <= d->depot->lastIndex(); ++i) {
+        EXPECT_EQ(back->depot->getO(i)->nm(), d->depot->getO(i)->nm());
+        EXPECT_EQ(back->depot->getP(i)->nm(), d->depot->getP(i)->nm());
+        EXPECT_EQ(back->depot->getV(i).objectAs<pPlainString>()->text, d->depot->getV(i).objectAs<pPlainString>()->text);
+    }
+    EXPECT_EQ(back->savedMrk, back->depot->lastMrk());
+    EXPECT_EQ(back->links, 1);
+    EXPECT_EQ(progress->littleTitles[2], T("docOpen") + "Le dragon]");
+    EXPECT_NE(std::find(progress->lines.begin(), progress->lines.end(), T("docRebuild")), progress->lines.end());
+    EXPECT_FALSE(progress->shown);
+    EXPECT_TRUE(ui::theProgressDisplay.expired());
+}
+
+TEST_P(Document, SaveWritesOnlyAChangedDocument) {
+    auto d = savedDocument("Conte.jux");
+    writeBytes(folder.file("Conte.jux"), "not rewritten");
+    EXPECT_TRUE(d->save());
+    EXPECT_EQ(bytesOf(folder.file("Conte.jux")), "not rewritten");
+    EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
+
+    d->edit("more");
+    d->setChanged(true);
+    EXPECT_TRUE(d->save());
+    EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
+    EXPECT_EQ(bytesOf(folder.file("Conte.jux")).substr(0, 17), "\x10TOLVEKddFile 0.3");
+    EXPECT_FALSE(d->changed());
+
+    // Save As writes even an unchanged document.
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Copie.jux"))});
+    EXPECT_TRUE(d->saveAs());
+    EXPECT_EQ(bytesOf(folder.file("Copie.jux")), bytesOf(folder.file("Conte.jux")));
+}
+
+TEST_P(Document, CloseQuestionAndItsThreeAnswers) {
+    enum Answer { kSave = 0, kClose = 1, kCancel = 2 };
+    struct Case {
+        const char* name;
+        bool bound;
+        std::vector<int> answers;  // the question, then the Save As dialog when unbound
+        bool staysOpen;
+        bool changedAfter;
+        bool quitGoesOn;
+        bool written;
+    };
+    const Case cases[] = {
+        {"save writes and closes", true, {kSave}, false, false, true, true},
+        {"save unbound, Save As cancelled, stays", false, {kSave}, true, true, false, false},
+        {"close without saving clears the mark", true, {kClose}, false, false, true, false},
+        {"cancel stays open and stops the quit", true, {kCancel}, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::testing::clearMessageBoxes();
+        TestDocumentRef d = c.bound ? savedDocument("Conte.jux") : newDocument(7, LinkPlan{true});
+        std::string before = c.bound ? bytesOf(folder.file("Conte.jux")) : "";
+        d->edit("changed");
+        d->setChanged(true);
+        kiv::duringApplicationQuitting = true;
+        plat::testing::answerNextMessageBoxes(c.answers);
+        unregistered.clear();
+        d->theWindow()->close();
+
+        ASSERT_EQ(boxes().size(), 1u);
+        const auto& q = boxes()[0];
+        EXPECT_EQ(q.text, "\"" + d->f->docName + "\"" + T("MESSshouldSave"));
+        EXPECT_EQ(q.explanation, T("closeDocNoSave"));
+        EXPECT_EQ(q.buttons, (std::vector<std::string>{T("bSave"), T("bClose"), T("bCancel")}));
+        EXPECT_EQ(q.icon, plat::MessageBoxIcon::Caution);
+
+        EXPECT_EQ(d->theWindow()->isVisible(), c.staysOpen);
+        EXPECT_EQ(d->changed(), c.changedAfter);
+        EXPECT_EQ(d->theWindow()->isModified(), c.changedAfter);
+        EXPECT_EQ(kiv::duringApplicationQuitting, c.quitGoesOn);
+        EXPECT_EQ(unregistered.size(), c.staysOpen ? 0u : 1u);
+        if (c.bound) {
+            EXPECT_EQ(bytesOf(folder.file("Conte.jux")) != before, c.written);
+        }
+        kiv::duringApplicationQuitting = false;
+    }
+}
+
+TEST_P(Document, UnchangedDocumentClosesWithoutAQuestion) {
+    auto d = newDocument(1);
+    EXPECT_FALSE(d->cancelClose());
+    d->theWindow()->close();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(d->theWindow()->isVisible());
+    ASSERT_EQ(unregistered.size(), 1u);
+    EXPECT_EQ(undos::documentOf(d->theWindow()->evDraw()), nullptr);  // the undo commands let it go
+}
+
+TEST_P(Document, TemplateIsTitledWithAQuestionMarkAndAsksForAFile) {
+    savedDocument("Ancien.jux");
+    std::string before = bytesOf(folder.file("Ancien.jux"));
+    auto d = openDocument(folder.file("Ancien.jux"), LinkPlan{false, true});
+    ASSERT_FALSE(d->errorReadingDoc);
+    EXPECT_EQ(d->theWindow()->title(), "(?)Ancien");
+    EXPECT_EQ(d->f->docName, "(?)Ancien");
+    EXPECT_FALSE(d->f->vf);
+    d->edit("x");
+    d->setChanged(true);
+    EXPECT_FALSE(d->save());  // the dialog was cancelled
+    EXPECT_EQ(plat::testing::shownFileDialogs().size(), 1u);
+    EXPECT_EQ(plat::testing::shownFileDialogs()[0].defaultName, "(?)Ancien.jux");
+    EXPECT_EQ(bytesOf(folder.file("Ancien.jux")), before);
+}
+
+TEST_P(Document, SaveAsThatCannotBindSaysSoAndKeepsTheBinding) {
+    auto d = savedDocument("Conte.jux");
+    d->setChanged(true);
+    std::filesystem::create_directory(folder.file("Un dossier"));
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Un dossier"))});
+    EXPECT_FALSE(d->saveAs());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, T("ERRORSAVE"));
+    EXPECT_EQ(d->f->docName, "Conte");
+    EXPECT_EQ(d->f->vf->path(), folder.file("Conte.jux"));
+    EXPECT_TRUE(d->changed());
+    EXPECT_TRUE(renamed.size() == 1u);  // only the first Save As
+}
+
+TEST_P(Document, OpenOfAMissingFileMakesNoWindow) {
+    size_t windows = plat::Window::frontToBack().size();
+    auto d = openDocument(folder.file("Absent.jux"));
+    EXPECT_TRUE(d->errorReadingDoc);
+    EXPECT_FALSE(d->theWindow());
+    EXPECT_EQ(d->links, 0);
+    EXPECT_EQ(plat::Window::frontToBack().size(), windows);
+    EXPECT_THROW(d->theCanvas(), plat::NilObjectException);
+    EXPECT_THROW(d->setChanged(true), plat::NilObjectException);
+}
+
+TEST_P(Document, LinkStuffThatRefusesOrFailsMakesNoWindow) {
+    savedDocument("Conte.jux");
+    size_t windows = plat::Window::frontToBack().size();
+    {
+        TraceCatcher traces;
+        auto d = openDocument(folder.file("Conte.jux"), LinkPlan{false, false, true});
+        EXPECT_TRUE(d->errorReadingDoc);
+        EXPECT_FALSE(d->theWindow());
+        EXPECT_TRUE(traces.has("<error> L'usager refuse de continuer à charger ce document..."));
+        EXPECT_FALSE(progress->shown);
+    }
+    EXPECT_THROW(openDocument(folder.file("Conte.jux"), LinkPlan{false, false, false, true}), std::runtime_error);
+    EXPECT_FALSE(progress->shown);
+    EXPECT_TRUE(ui::theProgressDisplay.expired());
+    EXPECT_EQ(plat::Window::frontToBack().size(), windows);
+}
+
+}  // namespace
+}  // namespace docframeTest
