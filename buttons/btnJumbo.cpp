@@ -16,11 +16,15 @@ btnJumbo::btnJumbo(const ActionnABLERef& responder, const std::string& caption, 
     canBeToggled = false;
     normalyHidden = false;
     tMet = btnCaption::make(caption, 9);
+    layoutCaption();
+    tCol = {btnCaption::activeColour(), btnCaption::inactiveColour()};
+}
+
+void btnJumbo::layoutCaption() {
     const int32_t h = (icon[0] && icon[0]->pic) ? icon[0]->height() : 0;
     icoY = plat::toInt32((h + tMet->height) / 2.0 - half(h));
     deltaTX = half(tMet->width);
     deltaTY = half(h) + tMet->ascent - 1;
-    tCol = {btnCaption::activeColour(), btnCaption::inactiveColour()};
 }
 
 void btnJumbo::moveTo(int32_t x, int32_t y) {

@@ -33,6 +33,8 @@ public:
 
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     void moveTo(int32_t x, int32_t y) override;
+    // icoY, deltaTX and deltaTY from the icon's height and the caption's measures.
+    virtual void layoutCaption();
 };
 
 class btnRadioCheck : public btnTool {

@@ -87,17 +87,22 @@ public:
     std::vector<Part> parts;
     void drawBitmap(const bBitmapRef& b, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy,
                     int32_t sw, int32_t sh) override {
-        parts.push_back({lib_->nameOf(b ? b->pic : nullptr), dx, dy, dw, dh, sx, sy, sw, sh});
+        if (depth_ == 0) parts.push_back({lib_->nameOf(b ? b->pic : nullptr), dx, dy, dw, dh, sx, sy, sw, sh});
+        ++depth_;
         bGraphics::drawBitmap(b, dx, dy, dw, dh, sx, sy, sw, sh);
+        --depth_;
     }
     void drawBitmapSXSY(const bBitmapRef& b, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy,
                         int32_t sw, int32_t sh) override {
-        parts.push_back({lib_->nameOf(b ? b->pic : nullptr), dx, dy, dw, dh, sx, sy, sw, sh});
+        if (depth_ == 0) parts.push_back({lib_->nameOf(b ? b->pic : nullptr), dx, dy, dw, dh, sx, sy, sw, sh});
+        ++depth_;
         bGraphics::drawBitmapSXSY(b, dx, dy, dw, dh, sx, sy, sw, sh);
+        --depth_;
     }
 
 private:
     const Library* lib_;
+    int depth_ = 0;  // a part drawn through another is recorded once
 };
 
 // A layer the tests stand in for a document view.
