@@ -8,7 +8,9 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "product/linkingWords.h"
 
 namespace juxStartup {
 
@@ -24,11 +26,14 @@ bool initApplication() {
                             globDrel::theApplicationLanguage, why);
         return false;
     }
-    // The story file's extension and type, until the product constants set them.
-    kiv::documentFileExtension = ".jux";
-    kiv::documentFileType = "document/jux";
+    // The product's fonts, colours and styles, then the story file's kind.
+    initProductConstants();
+    kiv::documentFileExtension = globDrel::kDocumentFileExtension;
+    kiv::documentFileType = globDrel::kDocumentFileType;
     // Every interface picture comes from the library: without it, stop.
     if (!kiv::initAppLibrary()) return false;
+    // The linking words take their section pictures from the library.
+    globDrel::initRelationWords(globDrel::theApplicationLanguage);
     return true;
 }
 
@@ -39,7 +44,6 @@ int runEventLoop() {
             plat::Application::quit();
             return;
         }
-        initProductConstants();
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
         window.show();
     });

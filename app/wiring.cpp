@@ -17,6 +17,7 @@
 #include "product/globLiDB.h"
 #include "product/globNotes.h"
 #include "product/globPlan.h"
+#include "product/linkingWords.h"
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
@@ -48,6 +49,7 @@ void wireServices() {
     };
     // Interface pictures by name, from the application's picture library.
     uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
+    globDrel::linkingWordsPicture = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
 
     // The one internal clipboard: it takes over the system clipboard when a
     // canvas gets the focus, and receives the screenshots copied.

@@ -11,6 +11,11 @@ FileDialogHandler& handler() {
     return h;
 }
 
+FolderDialogHandler& folderHandler() {
+    static FolderDialogHandler h;
+    return h;
+}
+
 QString filterText(const std::vector<FileTypeFilter>& filters) {
     QStringList parts;
     for (const auto& f : filters) {
@@ -36,6 +41,17 @@ std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& r) {
     } else {
         path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(r.title), folder, filterText(r.filters));
     }
+    if (path.isEmpty()) return std::nullopt;
+    return FolderItem(std::filesystem::path(path.toStdString()));
+}
+
+void setFolderDialogHandler(FolderDialogHandler h) { folderHandler() = std::move(h); }
+
+std::optional<FolderItem> ShowFolderDialog(const FolderDialogRequest& r) {
+    if (folderHandler()) return folderHandler()(r);
+    if (!qApp) return std::nullopt;
+    const QString path = QFileDialog::getExistingDirectory(nullptr, QString::fromStdString(r.title),
+                                                           QString::fromStdString(r.initialFolder));
     if (path.isEmpty()) return std::nullopt;
     return FolderItem(std::filesystem::path(path.toStdString()));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Open and save dialogs. Tests install a handler that answers without a person.
+// Open and save dialogs and the folder chooser. Tests install a handler that answers without a person.
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,5 +28,16 @@ std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& request);
 using FileDialogHandler = std::function<std::optional<FolderItem>(const FileDialogRequest&)>;
 // Replaces the real dialogs; an empty handler restores them.
 void setFileDialogHandler(FileDialogHandler handler);
+
+// The folder chooser: the chosen folder, or nothing when the user cancelled.
+struct FolderDialogRequest {
+    std::string title;
+    std::string initialFolder;  // empty: the last folder used
+};
+std::optional<FolderItem> ShowFolderDialog(const FolderDialogRequest& request);
+
+using FolderDialogHandler = std::function<std::optional<FolderItem>(const FolderDialogRequest&)>;
+// Replaces the real chooser; an empty handler restores it.
+void setFolderDialogHandler(FolderDialogHandler handler);
 
 }  // namespace plat

@@ -13,6 +13,7 @@
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
 #include "product/globDrelTexts.h"
+#include "product/linkingWords.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(arrow, kiv::getAppBmp("popArrow"));
     EXPECT_NE(arrow->pic, nullptr);
+    // The linking words come right after the library, with its pictures.
+    for (const auto& section : globDrel::rewoPage) {
+        ASSERT_NE(section, nullptr);
+        EXPECT_FALSE(section->choices.empty());
+        EXPECT_NE(section->image, nullptr) << section->name;
+    }
 }
 
 }  // namespace

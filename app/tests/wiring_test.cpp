@@ -10,6 +10,7 @@
 #include "product/globDrelTexts.h"
 #include "product/globNotes.h"
 #include "product/globPlan.h"
+#include "product/linkingWords.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
@@ -27,6 +28,7 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
     EXPECT_TRUE(bool(globDrel::rollOverDisplayMaker));
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
+    EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);

@@ -11,6 +11,7 @@
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
+std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r);
 }
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::setMessageBoxHandler(&plat::testing::answerBox);
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
+    plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
     return RUN_ALL_TESTS();
 }

@@ -35,6 +35,28 @@ std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r) {
     return a;
 }
 
+std::deque<std::optional<FolderItem>>& folderAnswers() {
+    static std::deque<std::optional<FolderItem>> a;
+    return a;
+}
+
+std::vector<FolderDialogRequest>& shownFolderDialogs() {
+    static std::vector<FolderDialogRequest> v;
+    return v;
+}
+
+void answerNextFolderDialogs(std::vector<std::optional<FolderItem>> a) {
+    folderAnswers().assign(a.begin(), a.end());
+}
+
+std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r) {
+    shownFolderDialogs().push_back(r);
+    if (folderAnswers().empty()) return std::nullopt;
+    auto a = folderAnswers().front();
+    folderAnswers().pop_front();
+    return a;
+}
+
 std::vector<MessageBoxRequest>& shownMessageBoxes() {
     static std::vector<MessageBoxRequest> v;
     return v;
@@ -45,6 +67,8 @@ void clearMessageBoxes() {
     answers().clear();
     shownFileDialogs().clear();
     fileAnswers().clear();
+    shownFolderDialogs().clear();
+    folderAnswers().clear();
 }
 
 void answerNextMessageBoxes(std::vector<int> a) { answers().assign(a.begin(), a.end()); }

@@ -21,6 +21,9 @@ void answerNextMessageBoxes(std::vector<int> answers);
 // queued answer (nothing = cancelled) or, when none is queued, cancelled.
 std::vector<FileDialogRequest>& shownFileDialogs();
 void answerNextFileDialogs(std::vector<std::optional<FolderItem>> answers);
+// The same for the folder chooser.
+std::vector<FolderDialogRequest>& shownFolderDialogs();
+void answerNextFolderDialogs(std::vector<std::optional<FolderItem>> answers);
 
 // Runs the event loop for that long (timers fire, paints happen).
 void runEventLoopFor(int milliseconds);

@@ -1,0 +1,3 @@
+<p class='bulleTITRE'><b>Garder son objectif principal en tête</b></p>
+<p class='bulleTEXTE'>Pendant que tu écris, tu dois sans cesse te questionner pour atteindre ton but. Si tu as besoin d’aide pour garder le cap, utilise le champ <span class='bulleURL1'>Dans la mire</span> de ton projet de récit : il t’aide à garder l’œil sur un aspect précis de ton écriture.</p>
+<p class='bulleIndexBtn'><a href='javascript:history.back()'>PRÉCÉDENTE</a><a href='apprentis.php?D=conseils&H=IG-1'>INDEX</a></p>

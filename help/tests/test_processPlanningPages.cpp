@@ -1,0 +1,464 @@
+// The pages on the writing process, the planning guides, the topic indexes
+// and the planning advice: their structure from one table, their HTML
+// against golden files, and where their links lead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "HelpTestSupport.h"
+#include "help/helpDirectory.h"
+#include "help/helpExport.h"
+#include "platform/Numbers.h"
+#include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+using helptest::HelpFixture;
+using helptest::HelpState;
+
+// A paragraph as "psN run + run ...": a text run is tN'text' (t- and ps- for
+// none), a link kK:dest:caption:tsN. In expected texts '*' stands for our
+// own wording: "*" any text, "* :" one ending with " :", " *" one beginning
+// with a space, and so on.
+std::string describeRun(const textStringRef& run, const helpCatalog& catalog) {
+    auto charIndex = [&](const textStyleRef& s) -> std::string {
+        for (size_t i = 0; i < catalog.ts.size(); ++i)
+            if (catalog.ts[i] == s) return std::to_string(i);
+        return s ? "?" : "-";
+    };
+    if (auto l = std::dynamic_pointer_cast<hyperString>(run))
+        return "k" + std::to_string(l->mode) + ":" + l->dest + ":" + l->tData + ":ts" + charIndex(l->tStyle);
+    return "t" + charIndex(run->tStyle) + "'" + run->tData + "'";
+}
+
+std::vector<std::string> describe(const hyperPresenterRef& page, const helpCatalog& catalog) {
+    std::vector<std::string> out;
+    for (const paragObjRef& p : page->txtPres->chops) {
+        std::string ps = "ps-";
+        for (size_t i = 0; i < catalog.ps.size(); ++i)
+            if (catalog.ps[i] == p->pStyle) ps = "ps" + std::to_string(i);
+        std::string line = ps;
+        for (size_t r = 0; r < p->tString.size(); ++r) line += (r ? " + " : " ") + describeRun(p->tString[r], catalog);
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> splitRuns(const std::string& paragraph) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = paragraph.find(" + ", from)) != std::string::npos; from = at + 3)
+        parts.push_back(paragraph.substr(from, at - from));
+    parts.push_back(paragraph.substr(from));
+    return parts;
+}
+
+// Whether one run's description matches its expected form, a '*' standing
+// for any non-empty wording between the given prefix and suffix.
+bool runMatches(const std::string& expected, const std::string& actual) {
+    const size_t star = expected.find('*');
+    if (star == std::string::npos) return expected == actual;
+    const std::string before = expected.substr(0, star), after = expected.substr(star + 1);
+    return actual.size() > before.size() + after.size() && actual.compare(0, before.size(), before) == 0 &&
+           actual.compare(actual.size() - after.size(), after.size(), after) == 0;
+}
+
+// A paragraph "psN run + run ..." against its expected form, run by run.
+bool matches(const std::string& expected, const std::string& actual) {
+    const std::vector<std::string> e = splitRuns(expected), a = splitRuns(actual);
+    if (e.size() != a.size()) return false;
+    for (size_t i = 0; i < e.size(); ++i)
+        if (!runMatches(e[i], a[i])) return false;
+    return true;
+}
+
+// Elements of the pages.
+const std::string S = "ps5 t8''", SL = "ps6 t8''";
+std::string T(const std::string& title) { return "ps0 t0'" + title + "'"; }
+std::string E(const std::string& dest, const std::string& caption) { return "ps4 k0:" + dest + ":" + caption + ":ts9"; }
+std::string LP0(const std::string& dest, const std::string& caption) {
+    return "ps3 k0:" + dest + ":" + caption + ":ts3";
+}
+std::string LP2(const std::string& file, const std::string& caption) {
+    return "ps3 k2:" + file + ":" + caption + ":ts10";
+}
+const std::string P = "ps- t-'*'";
+const std::string LI = "ps1 t1'* :'";
+const std::string processPDF = "Imprimer l'aide-mémoire : Processus.PDF";
+
+using Shape = std::function<std::vector<std::string>(bool pdf)>;
+std::vector<std::string> join(std::vector<std::string> a, bool add, const std::vector<std::string>& b) {
+    if (add) a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct PageCase {
+    const char* code;
+    const char* parent;
+    Shape shape;
+};
+
+std::vector<PageCase> pageCases() {
+    std::vector<PageCase> cases;
+    cases.push_back({"C0-01", "I0-0", [](bool pdf) {
+                         return join({T("Pourquoi un processus d’écriture?"), P, S,
+                                      LP0("C0-02", "Le processus d’écriture en six étapes")},
+                                     pdf, {LP2("A0 Processus.pdf", processPDF)});
+                     }});
+    cases.push_back({"C0-02", "I0-0", [](bool pdf) {
+                         return join({T("Le processus d’écriture en six étapes"), "ps- t-'*:'",
+                                      "ps2 t-'-  ' + k0:C1-01:Planifier:ts2 + t8'  (se préparer)'",
+                                      "ps2 t-'-  ' + k0:C2-01:Rédiger:ts2 + t8'  (écrire)'",
+                                      "ps2 t-'-  ' + k0:C3-01:Réviser:ts2 + t8'  (améliorer son histoire)'",
+                                      "ps2 t-'-  ' + k0:C4-01:Corriger:ts2 + t8'  (vérifier l’orthographe et la grammaire)'",
+                                      "ps2 t-'-  ' + k0:C5-01:Publier:ts2 + t8'  (mettre en pages, imprimer...)'",
+                                      "ps2 t-'-  ' + k0:C6-01:Évaluer:ts2 + t8'  (réfléchir à ce qui a été réalisé)'", S,
+                                      LP0("C0-01", "Pourquoi un processus d’écriture?")},
+                                     pdf, {LP2("A0 Processus.pdf", processPDF)});
+                     }});
+    cases.push_back({"C0-03", "I0-0", [](bool pdf) {
+                         return join({T("La gestion du temps"), P,
+                                      "ps1 t-'* ' + k1:Zon6:Agenda de travail:ts7 + t-' *'"},
+                                     pdf, {"ps1 t1'* ' + k2:F0-1 Agenda.pdf:Agenda.PDF:ts13 + t1'  *.'"});
+                     }});
+    cases.push_back({"IG-1", "I0-1", [](bool) {
+                         return std::vector<std::string>{
+                             T("Définir son projet de récit"), S, E("C1-02", "Trouver un sujet"),
+                             E("C1-03", "Explorer son sujet"), S, E("C1-09", "Les types de récits"), S,
+                             E("C1-06", "L’intention d’écriture"), E("C1-07", "Le niveau de langage"),
+                             E("C1-08", "Garder son objectif principal en tête"), S, S};
+                     }});
+    cases.push_back({"IG-2", "I0-1", [](bool) {
+                         return std::vector<std::string>{T("Définir les personnages"), S,
+                                                         E("C1-24", "Connaître ses personnages"), S};
+                     }});
+    cases.push_back({"IG-3", "I0-1", [](bool) {
+                         return std::vector<std::string>{T("Élaborer le plan de l'histoire"), S,
+                                                         E("C1-25", "Le schéma narratif"), E("C1-26", "Le plan"),
+                                                         E("C1-27", "Le passé et le futur de mon histoire"), S};
+                     }});
+    cases.push_back({"IL-1", "I00", [](bool) {
+                         return std::vector<std::string>{T("L'agenda de travail"), S, E("C0-03", "La gestion du temps"),
+                                                         E("C0-01", "Pourquoi un processus d’écriture?"),
+                                                         E("C0-02", "Le processus d’écriture en six étapes"), S};
+                     }});
+    cases.push_back({"IL-2", "I00", [](bool) {
+                         return std::vector<std::string>{
+                             T("Le manuscrit"), S, LI, E("C2-02", "Suivre son plan tout en rédigeant"),
+                             E("C3-02", "Une bonne histoire"), E("C4-02", "Pendant la correction"), SL, LI,
+                             E("I0-2", "La rédaction"), E("I0-3", "La révision"), E("I0-4", "La correction"), S};
+                     }});
+    cases.push_back({"IS-1", "I00", [](bool) {
+                         return std::vector<std::string>{
+                             T("La recherche d'idées"), S, E("C1-02", "Trouver un sujet"), S,
+                             E("C1-03", "Explorer son sujet"), E("C1-04", "Les tempêtes d’idées!"),
+                             E("C1-05", "Dessiner ses idées"), S, E("C2-05", "La panne d’idées"),
+                             E("C2-03", "Ne pas perdre une bonne idée!"), S, E("C3-06", "Besoin d’originalité?"), S};
+                     }});
+    cases.push_back({"C1-01", "I0-1", [](bool pdf) {
+                         return join({T("La planification"), "ps- t-'*:'", "ps8 t6'a) Définis ton projet de récit'",
+                                      "ps7 t4'* ' + k1:Zon1:Projet de récit.:ts12",
+                                      "ps8 t6'b) Définis tes personnages principaux'",
+                                      "ps7 t4'* ' + k1:Zon3a:Personnages, Objets, Lieux.:ts12",
+                                      "ps8 t6'c) Élabore le plan de l'histoire'",
+                                      "ps7 t4'* ' + k1:Zon2:Plan de l’histoire.:ts12"},
+                                     pdf,
+                                     {S, LP2("A0 Processus.pdf", processPDF),
+                                      LP2("G1-1 Planification.pdf",
+                                          "Imprimer la grille de vérification : Planification.PDF")});
+                     }});
+    cases.push_back({"C1-02", "IG-1", [](bool pdf) {
+                         return std::vector<std::string>{
+                             T("Trouver un sujet"),
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-1 Sujet.pdf:Trouver un sujet.PDF:ts13 + t-'.'"
+                                 : "ps1 t-'*'",
+                             S, LP0("C1-03", "Explorer son sujet")};
+                     }});
+    cases.push_back({"C1-03", "IG-1", [](bool pdf) {
+                         return std::vector<std::string>{
+                             T("Explorer son sujet"), P,
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-'.'"
+                                 : "ps1 t-'*'",
+                             S, LP0("C1-04", "Les tempêtes d’idées!")};
+                     }});
+    cases.push_back({"C1-04", "I0-7", [](bool pdf) {
+                         return std::vector<std::string>{
+                             T("Les tempêtes d’idées!"), P,
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-' *'"
+                                 : "ps1 t-'*' + t-' *'",
+                             S, LP0("C1-03", "Explorer son sujet"), LP0("C1-05", "Dessiner ses idées")};
+                     }});
+    cases.push_back({"C1-05", "I0-7", [](bool pdf) {
+                         return std::vector<std::string>{
+                             T("Dessiner ses idées"),
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-3 Dessiner.PDF:J'explore en dessinant.PDF:ts13 + t-'.'"
+                                 : "ps1 t-'*'",
+                             P, S, LP0("C1-24", "Connaître ses personnages")};
+                     }});
+    cases.push_back({"C1-06", "IG-1", [](bool) {
+                         return std::vector<std::string>{T("L’intention d’écriture"), "ps1 t-'* ' + t6'*?'", P, S,
+                                                         LP0("C1-07", "Le niveau de langage")};
+                     }});
+    cases.push_back({"C1-07", "IG-1", [](bool) {
+                         return std::vector<std::string>{T("Le niveau de langage"), "ps- t-'*: '", "ps9 t1'• *;'",
+                                                         "ps9 t1'• *;'", "ps7 t1'• *.'", P, S,
+                                                         LP0("C1-06", "L’intention d’écriture")};
+                     }});
+    cases.push_back({"C1-08", "IG-1", [](bool) {
+                         return std::vector<std::string>{T("Garder son objectif principal en tête"),
+                                                         "ps1 t-'* ' + k1:Zon1:Dans la mire:ts7 + t-' *'"};
+                     }});
+    cases.push_back({"C1-09", "IG-1", [](bool) {
+                         auto row = [](const char* l, const char* lc, int n, const char* r, const char* rc) {
+                             return std::string("ps10 t-'   ' + k0:") + l + ":" + lc + ":ts3 + t-'" +
+                                    std::string(size_t(n), ' ') + "' + k0:" + r + ":" + rc + ":ts3";
+                         };
+                         return std::vector<std::string>{
+                             T("Les types de récits"), "ps- t-'*:'",
+                             row("C1-10", "Conte de fées", 16, "C1-11", "Conte étiologique"),
+                             row("C1-12", "Fable", 26, "C1-13", "Nouvelle"),
+                             row("C1-14", "Récit d’aventures", 12, "C1-15", "Récit policier"),
+                             row("C1-16", "Récit de science-fiction", 6, "C1-17", "Histoire d’horreur"),
+                             row("C1-18", "Récit fantastique", 13, "C1-19", "Histoire d’amour"),
+                             row("C1-20", "Récit de voyage", 14, "C1-21", "Récit autobiographique"),
+                             row("C1-22", "Journal personnel", 12, "C1-23", "Pièce de théâtre")};
+                     }});
+    cases.push_back({"C1-26", "IG-3", [](bool pdf) {
+                         return join({T("Le plan"), "ps1 t1'* ' + t6'avant' + t1' *'", "ps7 t4'• *'", "ps7 t4'• *'",
+                                      "ps7 t4'• *'", "ps7 t4'• *'", "ps7 t4'• *'", S,
+                                      LP0("C1-25", "Le schéma narratif")},
+                                     pdf,
+                                     {LP2("F1-5 Peripeties.pdf",
+                                          "Imprimer les feuilles : Les événements du récit.PDF")});
+                     }});
+    return cases;
+}
+
+class ProcessAndPlanningPages : public HelpFixture {
+protected:
+    hyperPresenterRef build(const std::string& code, bool pdf) {
+        fileUtils::JUXhasFolderPDF = pdf;
+        globBulle::bullePages = helpCatalog::make();
+        globBulle::initHelpStyles();
+        return globBulle::bullePages->pageGet(code);
+    }
+    std::vector<hyperStringRef> links(const hyperPresenterRef& page) {
+        std::vector<hyperStringRef> out;
+        for (const paragObjRef& p : page->txtPres->chops)
+            for (const textStringRef& r : p->tString)
+                if (auto l = std::dynamic_pointer_cast<hyperString>(r)) out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(ProcessAndPlanningPages, eachPageHoldsItsParagraphsRunsStylesAndLinks) {
+    const std::vector<PageCase> cases = pageCases();
+    ASSERT_EQ(cases.size(), 19u);
+    for (const PageCase& c : cases)
+        for (bool pdf : {false, true}) {
+            hyperPresenterRef page = build(c.code, pdf);
+            ASSERT_TRUE(page) << c.code;
+            EXPECT_EQ(page->indexCode, c.parent) << c.code;
+            const std::vector<std::string> expected = c.shape(pdf);
+            const std::vector<std::string> actual = describe(page, *globBulle::bullePages);
+            ASSERT_EQ(actual.size(), expected.size()) << c.code << (pdf ? " with" : " without") << " PDFs";
+            for (size_t i = 0; i < expected.size(); ++i)
+                EXPECT_TRUE(matches(expected[i], actual[i]))
+                    << c.code << (pdf ? " with" : " without") << " PDFs, paragraph " << i << "\n  expected "
+                    << expected[i] << "\n  actual   " << actual[i];
+        }
+}
+
+TEST_F(ProcessAndPlanningPages, theParagraphCountsFollowThePdfFolder) {
+    const std::vector<std::tuple<const char*, size_t, size_t>> counts = {
+        {"C0-01", 4, 5}, {"C0-02", 10, 11}, {"C0-03", 3, 4}, {"IG-1", 12, 12}, {"IG-2", 4, 4},
+        {"IG-3", 6, 6},  {"IL-1", 6, 6},    {"IL-2", 12, 12}, {"IS-1", 13, 13}, {"C1-01", 8, 11},
+        {"C1-02", 4, 4}, {"C1-03", 5, 5},   {"C1-04", 6, 6},  {"C1-05", 5, 5},  {"C1-06", 5, 5},
+        {"C1-07", 8, 8}, {"C1-08", 2, 2},   {"C1-09", 9, 9},  {"C1-26", 9, 10}};
+    for (auto [code, without, with] : counts) {
+        EXPECT_EQ(build(code, false)->txtPres->chops.size(), without) << code;
+        EXPECT_EQ(build(code, true)->txtPres->chops.size(), with) << code;
+    }
+    // Where the folder adds runs to a sentence.
+    for (auto [code, at, without, with] : std::vector<std::tuple<const char*, size_t, size_t, size_t>>{
+             {"C1-02", 1, 1, 4}, {"C1-03", 2, 1, 4}, {"C1-05", 1, 1, 4}, {"C1-04", 2, 2, 4}}) {
+        EXPECT_EQ(build(code, false)->txtPres->chops[at]->tString.size(), without) << code;
+        EXPECT_EQ(build(code, true)->txtPres->chops[at]->tString.size(), with) << code;
+    }
+}
+
+TEST_F(ProcessAndPlanningPages, theSentenceOfTheBrainstormingPageReadsWholeEitherWay) {
+    for (bool pdf : {false, true}) {
+        const paragObjRef& p = build("C1-04", pdf)->txtPres->chops[2];
+        std::string sentence;
+        for (const textStringRef& r : p->tString) sentence += r->tData;
+        EXPECT_EQ(sentence.find("  "), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.back(), '.') << sentence;
+        EXPECT_EQ(sentence.rfind("Tu peux", 0), 0u) << sentence;
+    }
+}
+
+TEST_F(ProcessAndPlanningPages, theNineteenPagesExportAsTheirGoldenFiles) {
+    // HELP_GOLDEN_OUT=<folder> writes what the pages give, to renew the files.
+    const char* out = std::getenv("HELP_GOLDEN_OUT");
+    for (bool pdf : {false, true}) {
+        const std::string flavour = pdf ? "pdf" : "nopdf";
+        for (const PageCase& c : pageCases()) {
+            hyperPresenterRef page = build(c.code, pdf);
+            std::string html = page->exportAsHTML(globBulle::helpLinkPrefix);
+            html += globBulle::indexButtonParagraph(page->indexCode);
+            const std::filesystem::path file = std::filesystem::path(JUX_TEST_DATA_DIR) / "golden" / flavour /
+                                               (std::string(c.code) + ".php");
+            if (out) {
+                std::filesystem::create_directories(std::filesystem::path(out) / flavour);
+                std::ofstream(std::filesystem::path(out) / flavour / (std::string(c.code) + ".php"), std::ios::binary)
+                    << html;
+            }
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream golden;
+            golden << in.rdbuf();
+            EXPECT_EQ(html, golden.str()) << c.code << " " << flavour;
+        }
+    }
+}
+
+// The printable sheets beside the application.
+const std::vector<std::string> helpSheets = {
+    "F0-1 Agenda.PDF",        "F1-1 Sujet.PDF",          "F1-2 Explorer.PDF",     "F1-3 Dessiner.PDF",
+    "F1-4 Personnage.PDF",    "F1-5 Peripeties.PDF",     "F2-1 Description.PDF",  "G1-1 Planification.PDF",
+    "G2-1 Redaction.PDF",     "G3-1 Revision.PDF",       "G3-2 Lecteurs.PDF",     "G4-1 Correction.PDF",
+    "G5-1 Publication.PDF",   "G6-1 Auto-evaluation.PDF", "G6-2 Enseignant.PDF",  "A0 Processus.PDF",
+    "A1 Schema.PDF",          "A2 Relation.PDF",         "A4 Lexique.PDF"};
+
+// The zone keys under which a story registers its views.
+const std::vector<std::string> zoneKeys = {"zon1",  "zon2",  "zon3a", "zon3b", "zon3c",
+                                           "zon4a", "zon4b", "zon5",  "zon6",  "zon9"};
+
+TEST_F(ProcessAndPlanningPages, everyLinkLeadsToAPageAViewOrASheetThatExists) {
+    auto known = [](const std::vector<std::string>& names, const std::string& name) {
+        for (const std::string& n : names)
+            if (plat::EqualsText(n, name)) return true;
+        return false;
+    };
+    for (const PageCase& c : pageCases())
+        for (bool pdf : {false, true})
+            for (const hyperStringRef& l : links(build(c.code, pdf))) {
+                switch (l->mode) {
+                    case helpLink::page: {
+                        const auto* entry = globBulle::findPageEntry(l->dest);
+                        ASSERT_TRUE(entry) << c.code << " -> " << l->dest;
+                        EXPECT_EQ(l->dest, entry->code) << c.code;
+                        break;
+                    }
+                    case helpLink::view: EXPECT_TRUE(known(zoneKeys, l->dest)) << c.code << " -> " << l->dest; break;
+                    case helpLink::pdf:
+                        EXPECT_TRUE(pdf) << c.code;
+                        EXPECT_TRUE(known(helpSheets, l->dest)) << c.code << " -> " << l->dest;
+                        break;
+                    default: ADD_FAILURE() << c.code << ": link kind " << l->mode;
+                }
+            }
+}
+
+TEST_F(ProcessAndPlanningPages, eachBuilderRunsOnceHoweverOftenItsCodeIsAsked) {
+    helpCatalog& catalog = *globBulle::bullePages;
+    int runs = 0;
+    catalog.dispatcher = [&](const std::string& code) {
+        ++runs;
+        return globBulle::initHelpPage(code);
+    };
+    for (const PageCase& c : pageCases()) {
+        const int before = runs;
+        hyperPresenterRef first = catalog.pageGet(c.code);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(catalog.pageGet(c.code), first) << c.code;
+            EXPECT_EQ(catalog.pageGet(plat::CaseFold(c.code)), first) << c.code;
+        }
+        EXPECT_EQ(runs, before + 1) << c.code;
+    }
+    EXPECT_EQ(catalog.pageDict.Count(), 19);
+}
+
+}  // namespace
+
+namespace {
+
+// Draws the page in the real interface font on a picture of the bubble's
+// text width (saved as HELP_RENDER_OUT-<code>.png when that is set) and
+// gives its link runs in order.
+std::vector<hyperStringRef> drawForReal(const hyperPresenterRef& page, const std::string& code) {
+    plat::PictureRef picture = plat::Picture::NewPicture(globBulle::bulleWidthAvailable + 32, 520, 32);
+    bGraphicsRef surface = bGraphics::make();
+    surface->use(picture, nullptr);
+    page->txtPres->draw(surface, 16, 10, 0);
+    if (const char* out = std::getenv("HELP_RENDER_OUT")) {
+        const std::vector<uint8_t> png = picture->encodePNG();
+        std::ofstream(std::string(out) + "-" + code + ".png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    std::vector<hyperStringRef> out;
+    for (const paragObjRef& p : page->txtPres->chops)
+        for (const textStringRef& r : p->tString)
+            if (auto l = std::dynamic_pointer_cast<hyperString>(r)) out.push_back(l);
+    return out;
+}
+
+class RealFontPages : public ProcessAndPlanningPages {
+protected:
+    void SetUp() override {
+        ProcessAndPlanningPages::SetUp();
+        surface = bGraphics::make();
+        surface->use(measuringPicture, nullptr);
+        textUtils::PRIVbGraphics = surface;  // the fixture puts the fake back
+        // The bubble's background is drawn 320 pixels wide at the least, so
+        // that each row of the types of story stands on one line.
+        HelpState::clear();
+        state.library["fond bulle"] = helptest::pictureOfWidth(320, 200);
+        globBulle::initBulleLibrary();
+    }
+    plat::PictureRef measuringPicture = plat::Picture::NewPicture(8, 8, 32);
+    bGraphicsRef surface;
+};
+
+TEST_F(RealFontPages, theTypesOfStoryStandInTwoColumnsOneRowALine) {
+    hyperPresenterRef page = build("C1-09", true);
+    const std::vector<hyperStringRef> links = drawForReal(page, "C1-09");
+    ASSERT_EQ(links.size(), 14u);
+    double least = 1e9, most = -1e9;
+    for (size_t row = 0; row < 7; ++row) {
+        const hyperStringRef& left = links[2 * row];
+        const hyperStringRef& right = links[2 * row + 1];
+        // Each row on one line: the right link beside the left one, whole.
+        EXPECT_DOUBLE_EQ(left->zone->y(), right->zone->y()) << right->tData;
+        EXPECT_TRUE(right->zone2->undefined()) << right->tData;
+        EXPECT_GT(right->zone->x(), left->zone->x() + left->zone->w()) << right->tData;
+        least = std::min(least, right->zone->x());
+        most = std::max(most, right->zone->x());
+        for (const hyperStringRef& l : {left, right})
+            EXPECT_EQ(page->Loc2Url(plat::toInt32(l->zone->x() + 2), plat::toInt32(l->zone->y() + 2)), l);
+    }
+    // The space runs line the right-hand links up within a few characters.
+    EXPECT_LT(most - least, 40) << "right column from x=" << least << " to x=" << most;
+    RecordProperty("rightColumnSpread", std::to_string(most - least));
+}
+
+TEST_F(RealFontPages, thePlanningPageShowsItsThreeViewLinks) {
+    hyperPresenterRef page = build("C1-01", true);
+    const std::vector<hyperStringRef> links = drawForReal(page, "C1-01");
+    ASSERT_EQ(links.size(), 5u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(links[i]->mode, helpLink::view);
+        EXPECT_FALSE(links[i]->zone->undefined());
+        EXPECT_EQ(page->Loc2Url(plat::toInt32(links[i]->zone->x() + 3), plat::toInt32(links[i]->zone->y() + 3)),
+                  links[i]);
+    }
+}
+
+}  // namespace
