@@ -9,7 +9,13 @@
 #include "canvas/uiInterfaces.h"
 
 class uiLayer;
+class uiList;
+class bGContext;
+class bEContext;
 using uiLayerRef = std::shared_ptr<uiLayer>;
+using uiListRef = std::shared_ptr<uiList>;
+using bGContextRef = std::shared_ptr<bGContext>;
+using bEContextRef = std::shared_ptr<bEContext>;
 
 namespace btnHooks {
 
@@ -28,6 +34,18 @@ extern std::function<void()> temporaryBack;
 extern std::function<bool(const uiLayerRef&)> isDocumentView;
 // Brings a document view back to its centre; unset or not a view: nothing.
 extern std::function<void(const uiEventRef&, const uiLayerRef&)> scrollCentered;
+
+// A document view's persistent identifier number and current page; false
+// (unset, or not a view): the layer names no view.
+extern std::function<bool(const uiLayerRef&, int32_t& viewID, int32_t& pageID)> viewInfoOf;
+// A document view's selected objects (unset or none: nil).
+extern std::function<uiListRef(const uiLayerRef&)> selectionOf;
+// Activates the view and page in the document of the event's window and
+// brings back each of the transform, selection and editor selection given
+// (each may be nil); any other window, or unset: nothing.
+extern std::function<void(const uiEventRef&, int32_t viewID, int32_t pageID, const bGContextRef&, const uiListRef&,
+                          const bEContextRef&)>
+    viewActivate;
 
 int32_t callCurToolIndex();
 void callTemporaryNone();

@@ -5,6 +5,7 @@
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
 #include "platform/Numbers.h"
+#include "product/globNotes.h"
 
 btnLiCircle::btnLiCircle(const uiSpriteRef& owner, int32_t which, double d, const std::string& l, double dx,
                          double dy) {
@@ -70,4 +71,19 @@ void btnLiCircle::mouseUp(const uiEventRef& pressEvent, const uiEventRef& curren
 
 void btnLiCircle::action(const uiEventRef& ev, const uiSpriteRef&, const plat::Variant&) {
     if (auto owner = resp.lock()) owner->action(ev, shared_from_this(), plat::Variant());
+}
+
+btnRemoteRef::btnRemoteRef(const uiSpriteRef& owner, double d)
+    : btnLiCircle(owner, 1, d == 0 ? globNotes::margeHead - 3 : d, "t", 0, -2) {
+    isRound = true;
+    labas = rrContext::make();
+}
+
+void btnRemoteRef::action(const uiEventRef& ev, const uiSpriteRef&, const plat::Variant&) {
+    if (!labas) return;
+    if (auto owner = resp.lock()) {
+        owner->action(ev, shared_from_this(), plat::Variant(std::static_pointer_cast<plat::Object>(labas)));
+        return;
+    }
+    labas->jumpNow(ev);
 }

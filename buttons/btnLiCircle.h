@@ -9,11 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "buttons/rrContext.h"
 #include "canvas/uiSprite.h"
 #include "text/label/textMetrics.h"
 
 class btnLiCircle;
+class btnRemoteRef;
 using btnLiCircleRef = std::shared_ptr<btnLiCircle>;
+using btnRemoteRefRef = std::shared_ptr<btnRemoteRef>;
 
 class btnLiCircle : public uiSprite {
 public:
@@ -51,5 +54,19 @@ public:
     void mouseLeave(const uiEventRef& ev) override;
     void mouseUp(const uiEventRef& pressEvent, const uiEventRef& current) override;
     // Tells the owner (event of the press, this button, nil).
+    void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
+};
+
+// A round letter circle lettered "t" that keeps a view state and jumps back
+// to it on a click, or hands it to its owner (as the action's value) to jump.
+class btnRemoteRef : public btnLiCircle {
+public:
+    rrContextRef labas;  // the snapshot; empty at construction, filled by the owner
+
+    // A diametre of 0 gives the notes' head band less 3 (14).
+    btnRemoteRef(const uiSpriteRef& resp, double diametre);
+    static btnRemoteRefRef make(const uiSpriteRef& resp, double diametre = 0) {
+        return std::make_shared<btnRemoteRef>(resp, diametre);
+    }
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
 };
