@@ -5,12 +5,16 @@
 #include "docframe/kiv.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
+#include "help/globBulle.h"
 #include "platform/Application.h"
+#include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
+#include "store/fileUtils.h"
 
 namespace juxStartup {
 
@@ -34,6 +38,18 @@ bool initApplication() {
     if (!kiv::initAppLibrary()) return false;
     // The linking words take their section pictures from the library.
     globDrel::initRelationWords(globDrel::theApplicationLanguage);
+    // The help: whether the PDF folder lies beside the program, then the
+    // bubble's pictures and styles. A library without the bubble's
+    // background is damaged: say to reinstall, as for a missing library.
+    fileUtils::checkFolderPDF();
+    try {
+        globBulle::initBulleLibrary();
+    } catch (const plat::NilObjectException&) {
+        trace::put("Start-up: the picture library has no \"fond bulle\"");
+        std::string text = globDrel::MU("libError");
+        plat::MsgBox("[appLib.vPref]" + text, text, plat::MessageBoxIcon::Stop);
+        return false;
+    }
     return true;
 }
 

@@ -71,10 +71,9 @@ void wireServices() {
     storeValues::registerAll();
     textValues::registerAll();
 
-    // The text layer measures on one small picture of its own.
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+    // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    textUtils::PRIVbGraphics->use(textUtils::graphicsHelper(), nullptr);
 }
 
 void initProductConstants() {

@@ -2,7 +2,8 @@
 // objects (twenty properties each; values mixed: identifiers, texts, points,
 // identifier lists). BM_StoreWrite saves it through the file binding (a
 // temporary file, then the rename); BM_PlainWrite writes the same number of
-// bytes with one buffered write, for the ratio; BM_StoreRead reads it back.
+// bytes with one buffered write, for the ratio; BM_StoreRead reads it back and
+// BM_PlainRead reads the same bytes back with one buffered read.
 // Files go to /dev/shm when it exists, so the disk's flush time does not hide
 // the code's own time; JUX_BENCH_DIR names another folder (a real disk).
 #include <benchmark/benchmark.h>
@@ -168,6 +169,23 @@ void BM_StoreRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PlainRead(benchmark::State& state) {
+    auto f = ddFile::make(store());
+    f->linkDirect(storeFile(), "", ".jux");
+    f->write();
+    plat::FolderItem item = storeFile();
+    const int64_t length = item.Length();
+    for (auto _ : state) {
+        auto s = plat::FileBinaryStream::openRead(item);
+        std::string bytes = s->Read(length);
+        if (int64_t(bytes.size()) != length) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(bytes.data());
+        s->Close();
+    }
+    state.counters["bytes"] = double(length);
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -10,10 +10,17 @@ namespace clkIDmanagement {
 int32_t idNextUnique = 0;
 
 namespace {
+// A sprite's address kept as a number that points nowhere, so that the leak
+// checker, which takes every word that holds a heap address for a reference,
+// never counts the registry as a holder of a sprite.
+using Disguised = uintptr_t;
+Disguised disguise(const uiSprite* sprite) { return ~reinterpret_cast<uintptr_t>(sprite); }
+uiSprite* reveal(Disguised d) { return reinterpret_cast<uiSprite*>(~d); }
+
 // Colour (&hRRGGBB) to the sprite that bears it. Never destroyed, so that
 // sprites held by module state can still take their entry out at exit.
-std::unordered_map<uint32_t, uiSprite*>& registry() {
-    static auto* idALL = new std::unordered_map<uint32_t, uiSprite*>;
+std::unordered_map<uint32_t, Disguised>& registry() {
+    static auto* idALL = new std::unordered_map<uint32_t, Disguised>;
     return *idALL;
 }
 }  // namespace
@@ -39,19 +46,19 @@ void clkidRegister(plat::Color colour, uiSprite* sprite) {
         registry().erase(colour.toInt());
         return;
     }
-    registry()[colour.toInt()] = sprite;
+    registry()[colour.toInt()] = disguise(sprite);
 }
 
 void clkidUnregister(plat::Color colour, const uiSprite* sprite) {
     auto it = registry().find(colour.toInt());
-    if (it != registry().end() && it->second == sprite) registry().erase(it);
+    if (it != registry().end() && it->second == disguise(sprite)) registry().erase(it);
 }
 
 uiSpriteRef clkid2obj(plat::Color colour) {
     auto& idALL = registry();
     auto it = idALL.find(colour.toInt());
     if (it == idALL.end()) return nullptr;
-    return it->second->weak_from_this().lock();
+    return reveal(it->second)->weak_from_this().lock();
 }
 
 size_t registeredCount() { return registry().size(); }

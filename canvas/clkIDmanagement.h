@@ -4,7 +4,9 @@
 // the registry turns the colour read there back into the sprite.
 //
 // The registry does not own its sprites: a sprite takes its entry out when it
-// goes, and a colour whose sprite is gone finds nothing.
+// goes, and a colour whose sprite is gone finds nothing. It does not even hold
+// them for the leak checker: a sprite that nothing else holds is reported as
+// leaked, registered or not.
 #include <cstdint>
 #include <memory>
 

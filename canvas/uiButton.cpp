@@ -63,7 +63,7 @@ void uiButton::mouseLeave(const uiEventRef& ev) {
 }
 
 void uiButton::action(const uiEventRef& ev, const uiSpriteRef&, const plat::Variant&) {
-    if (ActionnABLERef r = resp) r->action(ev, shared_from_this(), plat::Variant());
+    if (ActionnABLERef r = resp.lock()) r->action(ev, shared_from_this(), plat::Variant());
 }
 
 void uiButton::moveTo(int32_t x, int32_t y) {

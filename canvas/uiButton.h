@@ -21,7 +21,9 @@ public:
     int32_t mOver = 0;          // 1 while the mouse is over it during a press (or hovers a hidden one)
     bool normalyHidden = false; // shown only while hovered or on
     bool pressed = false;       // from an accepted press until its release
-    ActionnABLERef resp;        // told of each completed click; may be nil
+    // Told of each completed click; may be nil. Weak: the responder (a panel,
+    // a field, a dialog) usually owns the button.
+    std::weak_ptr<ActionnABLE> resp;
     int32_t state = 0;          // toggle state: 0 off, 1 on
     int32_t width = 0;
     bPointRef loc;              // top-left corner; nil until a subclass makes it
@@ -38,4 +40,6 @@ public:
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     // Moves loc; a button without loc ignores it.
     virtual void moveTo(int32_t x, int32_t y);
+    // The responder while it lives, else nil.
+    ActionnABLERef responder() const { return resp.lock(); }
 };

@@ -18,6 +18,9 @@ struct NoBusyCursor {
 uiCanvas::uiCanvas(plat::Window* window) : plat::Canvas(window) {}
 
 uiCanvas::~uiCanvas() {
+    // A tick may be running (the canvas went during it): the timer, which
+    // holds itself for its tick, is told that its receiver is gone.
+    if (beacon) beacon->caller = nullptr;
     beacon.reset();
     for (const auto& ev : {eventClic, eventDraw, eventOver, wasOverThis})
         if (ev) ev->stage = nullptr;
@@ -30,6 +33,7 @@ void uiCanvas::refreshRect(int32_t x, int32_t y, int32_t w, int32_t h, bool keep
 }
 
 void uiCanvas::Close() {
+    const uiCanvasRef alive = holdDuringEvent();
     if (!beacon) return;
     beacon->setEnabled(false);
     beacon->setMode(plat::Timer::ModeOff);
@@ -42,6 +46,7 @@ void uiCanvas::Open() {
 }
 
 void uiCanvas::Paint(const plat::GraphicsRef& g) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     draw(g, true);
 }

@@ -24,7 +24,12 @@
 class uiCanvas;
 using uiCanvasRef = std::shared_ptr<uiCanvas>;
 
-class uiCanvas : public plat::Canvas, public uiBeaconable {
+// Every event the canvas dispatches (press, drag, release, move, exit, wheel,
+// keys, focus, paint, frame tick) holds the canvas for its length: a handler
+// may drop the last reference to the canvas (a close button, a window closed
+// from a tick), and the canvas with its roots and sprites is freed only once
+// the event returns.
+class uiCanvas : public plat::Canvas, public uiBeaconable, public std::enable_shared_from_this<uiCanvas> {
 public:
     static constexpr int32_t kFramePeriodMs = 50;
 
@@ -137,4 +142,9 @@ public:
 
     // The redraw step that ends every working tick.
     void serveRedrawRequests();
+
+protected:
+    // The canvas itself, held by the event that runs (null for a canvas that
+    // no shared_ptr owns).
+    uiCanvasRef holdDuringEvent() { return weak_from_this().lock(); }
 };

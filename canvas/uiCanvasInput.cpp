@@ -20,22 +20,26 @@ std::string windowTitle(const uiCanvas& c) { return c.window() ? c.window()->tit
 }  // namespace
 
 bool uiCanvas::MouseDown(int32_t x, int32_t y) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     wake();
     return mouseDownInternal(x, y);
 }
 
 void uiCanvas::MouseDrag(int32_t x, int32_t y) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     mouseDragInternal(x, y);
 }
 
 void uiCanvas::MouseUp(int32_t x, int32_t y) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     mouseUpInternal(x, y);
 }
 
 void uiCanvas::MouseMove(int32_t x, int32_t y) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     if (!iHaveTheFocus) return;
     snapThisEvent(eventOver, x, y);
@@ -46,6 +50,7 @@ void uiCanvas::MouseMove(int32_t x, int32_t y) {
 void uiCanvas::MouseEnter() {}
 
 void uiCanvas::MouseExit() {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     if (!iHaveTheFocus) return;
     snapThisEvent(eventOver, kNowhere, kNowhere);
@@ -53,12 +58,14 @@ void uiCanvas::MouseExit() {
 }
 
 bool uiCanvas::MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     mouseWheelInternal(x, y, deltaX, deltaY);
     return true;
 }
 
 bool uiCanvas::KeyDown(const std::string& key) {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     wake();
     keyDownInternal(key);
@@ -66,6 +73,7 @@ bool uiCanvas::KeyDown(const std::string& key) {
 }
 
 void uiCanvas::GotFocus() {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     iHaveTheFocus = true;
     trace::put("canvas.GOTfocus() " + windowTitle(*this));
@@ -76,6 +84,7 @@ void uiCanvas::GotFocus() {
 }
 
 void uiCanvas::LostFocus() {
+    const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
     iHaveTheFocus = false;
     trace::put("canvas.LOSTfocus() " + windowTitle(*this));

@@ -29,6 +29,7 @@ void uiCanvas::snapThisEvent(const uiEventRef& ev, int32_t x, int32_t y) {
 void uiCanvas::snapEventDraw() { snapThisEvent(eventDraw, MouseX(), MouseY()); }
 
 void uiCanvas::nextFrame() {
+    const uiCanvasRef alive = holdDuringEvent();
     if (havingBadDreams || !iHaveTheFocus) return;
     plat::DisableAutoWaitCursor();
     struct Restore {

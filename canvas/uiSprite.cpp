@@ -5,9 +5,18 @@
 #include "canvas/uiEvent.h"
 #include "platform/Exceptions.h"
 
+namespace {
+int64_t gLiveSprites = 0;
+}  // namespace
+
+uiSprite::uiSprite() { ++gLiveSprites; }
+
 uiSprite::~uiSprite() {
+    --gLiveSprites;
     if (registered_) clkIDmanagement::clkidUnregister(registeredColour_, this);
 }
+
+int64_t uiSprite::liveCount() { return gLiveSprites; }
 
 void uiSprite::draw(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&) {}
 

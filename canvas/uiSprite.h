@@ -18,9 +18,12 @@ public:
     bColorRef CLKID;         // the hit colour; nil until active
     bool toolSheep = false;  // presses over it go to the document layer's tool
 
-    uiSprite() = default;
+    uiSprite();
     // Takes its hit colour out of the registry.
     ~uiSprite() override;
+    // Sprites alive now: made and not yet destroyed. A test reads it to show
+    // that what it built and dropped is really gone.
+    static int64_t liveCount();
     uiSprite(const uiSprite&) = delete;
     uiSprite& operator=(const uiSprite&) = delete;
 

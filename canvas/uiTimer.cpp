@@ -10,6 +10,7 @@ uiTimer::uiTimer(int32_t period, uiBeaconable* receiver) : caller(receiver) {
 }
 
 void uiTimer::Action() {
+    const uiTimerRef alive = weak_from_this().lock();
     setEnabled(false);
     setMode(ModeOff);
     double now = plat::Microseconds();
@@ -18,12 +19,14 @@ void uiTimer::Action() {
     struct Rearm {
         uiTimer* self;
         double start;
+        bool hadReceiver;
         ~Rearm() {
             self->appTime = (plat::Microseconds() - start) / 1000.0;
+            if (hadReceiver && !self->caller) return;  // its owner is gone
             self->setMode(ModeMultiple);
             self->Reset();
             self->setEnabled(true);
         }
-    } rearm{this, now};
+    } rearm{this, now, caller != nullptr};
     if (caller) caller->nextFrame();
 }

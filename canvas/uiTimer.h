@@ -11,10 +11,10 @@
 class uiTimer;
 using uiTimerRef = std::shared_ptr<uiTimer>;
 
-class uiTimer : public plat::Timer {
+class uiTimer : public plat::Timer, public std::enable_shared_from_this<uiTimer> {
 public:
     // The receiver ticked at every action; nil ticks nothing. Not owned: the
-    // receiver owns its timer (a canvas) or outlives it.
+    // receiver owns its timer (a canvas) and clears this when it goes.
     uiBeaconable* caller = nullptr;
     double cycle = 0;    // ms between the starts of the last two actions
     double t = 0;        // microseconds at the start of the last action
@@ -27,5 +27,7 @@ public:
     }
 
     // One tick. An exception of the receiver passes on, after the re-arming.
+    // The timer holds itself for the tick; when its receiver went during the
+    // tick (caller cleared), it stays off.
     void Action() override;
 };

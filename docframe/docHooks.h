@@ -39,10 +39,14 @@ extern std::function<void(const kivDocumentRef&)> documentChangeName;
 extern std::function<void(const kivDocumentRef&)> documentUnregister;
 // The one progress window, made on first use; null when there is none.
 extern std::function<progressWindowABLERef()> progressWindow;
+// The tool registry's text-edit tool, which a view takes when it is first
+// entered; set by the tool registry.
+extern std::function<uiSpriteRef()> textEditTool;
 
 int32_t callDocumentCount();
 void callDocumentChangeName(const kivDocumentRef& document);
 void callDocumentUnregister(const kivDocumentRef& document);
 progressWindowABLERef callProgressWindow();
+uiSpriteRef callTextEditTool();
 
 }  // namespace docHooks

@@ -133,6 +133,8 @@ public:
     virtual bool findTextSearch(const uiEventRef& ev, const std::string& findText, const SearchLocatorRef& running,
                                 const SearchLocatorRef& mark);
     virtual void initViewContexts(int32_t width, int32_t height);
+    // Places the window's two scroll bars again (a view's size changed).
+    virtual void adjustViewScrollers() {}
 
     // ---- State.
     int32_t savedMrk = 0;          // the store's last change mark when made, opened or last written

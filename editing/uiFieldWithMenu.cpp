@@ -58,8 +58,10 @@ void uiFieldWithMenu::draw(const uiEventRef& ev, const bGraphicsRef& view, const
 }
 
 bool uiFieldWithMenu::focusGetting(const uiEventRef& ev) {
-    if (dontEdit) return false;
+    // The owner is asked first, menu-only or not: it may act on the request
+    // (bring its panel forward) even when the field then refuses.
     if (auto o = focusOwner(); o && !o->focusGetting(ev)) return false;
+    if (dontEdit) return false;
     inEdition = true;
     cancelPrepare(ev, chBegin->ch);
     mustRedraw(ev, 0);

@@ -4,7 +4,7 @@
 
 undoContext::undoContext(const undoABLERef& responder) : responder_(responder) {}
 
-undoABLERef undoContext::undoResp() const { return responder_; }
+undoABLERef undoContext::undoResp() const { return responder_.lock(); }
 
 undoMerged::undoMerged(const undoABLERef&) {}
 

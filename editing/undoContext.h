@@ -12,13 +12,16 @@ using undoContextRef = std::shared_ptr<undoContext>;
 
 class undoContext : public std::enable_shared_from_this<undoContext> {
 public:
-    // The record holds its responder.
+    // The record names its responder without holding it: the responder (a
+    // document, a view, an editor) owns the undo stack that holds the record,
+    // directly or through its document. A record whose responder is gone is
+    // reversed by nobody (undoResp answers nil).
     explicit undoContext(const undoABLERef& responder);
     virtual ~undoContext() = default;
 
     static undoContextRef make(const undoABLERef& responder) { return std::make_shared<undoContext>(responder); }
 
-    // The responder; null when there is none.
+    // The responder; null when there is none or it is gone.
     virtual undoABLERef undoResp() const;
 
     std::string undoDescription;
@@ -26,7 +29,7 @@ public:
 
 protected:
     undoContext() = default;
-    undoABLERef responder_;
+    std::weak_ptr<undoABLE> responder_;
 };
 
 class undoMerged : public undoContext, public undoABLE {

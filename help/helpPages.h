@@ -40,4 +40,68 @@ hyperPresenterRef makeC1_08();
 hyperPresenterRef makeC1_09();
 hyperPresenterRef makeC1_26();
 
+// The genre sheets (genrePages.cpp).
+hyperPresenterRef makeC1_10();
+hyperPresenterRef makeC1_11();
+hyperPresenterRef makeC1_12();
+hyperPresenterRef makeC1_13();
+hyperPresenterRef makeC1_14();
+hyperPresenterRef makeC1_15();
+hyperPresenterRef makeC1_16();
+hyperPresenterRef makeC1_17();
+hyperPresenterRef makeC1_18();
+hyperPresenterRef makeC1_19();
+hyperPresenterRef makeC1_20();
+hyperPresenterRef makeC1_21();
+hyperPresenterRef makeC1_22();
+hyperPresenterRef makeC1_23();
+
+// The characters and the plan of the story (planningMorePages.cpp).
+hyperPresenterRef makeC1_24();
+hyperPresenterRef makeC1_25();
+hyperPresenterRef makeC1_27();
+hyperPresenterRef makeC1_28();
+
+// The drafting advice (draftingPages.cpp).
+hyperPresenterRef makeC2_01();
+hyperPresenterRef makeC2_02();
+hyperPresenterRef makeC2_03();
+hyperPresenterRef makeC2_04();
+hyperPresenterRef makeC2_05();
+hyperPresenterRef makeC2_06();
+hyperPresenterRef makeC2_07();
+hyperPresenterRef makeC2_08();
+hyperPresenterRef makeC2_09();
+hyperPresenterRef makeC2_10();
+hyperPresenterRef makeC2_11();
+
+// The revising advice (revisingPages.cpp).
+hyperPresenterRef makeC3_01();
+hyperPresenterRef makeC3_02();
+hyperPresenterRef makeC3_03();
+hyperPresenterRef makeC3_04();
+hyperPresenterRef makeC3_05();
+hyperPresenterRef makeC3_06();
+hyperPresenterRef makeC3_07();
+hyperPresenterRef makeC3_08();
+
+// The correcting advice (correctingPages.cpp).
+hyperPresenterRef makeC4_01();
+hyperPresenterRef makeC4_02();
+hyperPresenterRef makeC4_03();
+hyperPresenterRef makeC4_04();
+
+// The publishing and evaluating advice (publishingPages.cpp).
+hyperPresenterRef makeC5_01();
+hyperPresenterRef makeC5_02();
+hyperPresenterRef makeC5_03();
+hyperPresenterRef makeC6_01();
+hyperPresenterRef makeC6_02();
+
+// The index of the printable sheets (pdfIndexPages.cpp).
+hyperPresenterRef makePI_0();
+hyperPresenterRef makePI_1();
+hyperPresenterRef makePI_2();
+hyperPresenterRef makePI_3();
+
 }  // namespace globBulle

@@ -18,6 +18,7 @@ namespace plat {
 namespace {
 int gDepth = 0;
 bool gCancelled = false;
+int gCancelScopes = 0;
 int gWaitCursorOff = 0;
 bool gWaitCursorShown = false;
 double gLastYield = -1e18;
@@ -41,7 +42,7 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Escape ||
                 (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
-                gCancelled = true;
+                requestUserCancel();
             return true;
         }
         case QEvent::KeyRelease:
@@ -145,7 +146,17 @@ void waitForEvents(int maxMs) {
     QCoreApplication::instance()->removeEventFilter(&filter);
 }
 
-bool userCancelled() { return gCancelled; }
+
+CancelScope::CancelScope() {
+    if (gCancelScopes++ == 0) gCancelled = false;
+}
+
+CancelScope::~CancelScope() {
+    if (--gCancelScopes == 0) gCancelled = false;
+}
+
+bool userCancelled() { return gCancelScopes > 0 && gCancelled; }
+void requestUserCancel() { gCancelled = gCancelScopes > 0; }
 void clearUserCancel() { gCancelled = false; }
 
 void DisableAutoWaitCursor() { ++gWaitCursorOff; }

@@ -41,10 +41,29 @@ void whenHandlersDone(std::function<void()> fn);
 
 // The yield of long loops. Cheap: it does real work at most every
 // kYieldIntervalMs; then it processes painting and timers, never user input.
-// Escape or Command-. typed meanwhile sets the "user cancelled" flag.
+// Escape or Command-. typed meanwhile asks the running long operation to stop.
 constexpr int kYieldIntervalMs = 50;
 void yieldToEventLoop();
+
+// A cancel belongs to the long operation that was running when it was asked.
+// Every long operation (a layout pass, a store read or write, an export, a
+// search) runs inside a CancelScope: the outermost scope starts with no
+// cancel asked and forgets the cancel when it ends, so a cancel seen by one
+// operation never reaches the next. A scope inside another (a layout during
+// a store read) shares the outer one's cancel.
+class CancelScope {
+public:
+    CancelScope();
+    ~CancelScope();
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+};
+// True when the user asked the running long operation to stop; always false
+// outside every CancelScope.
 bool userCancelled();
+// What Escape typed during a yield does: asks the running long operation to
+// stop. Outside every CancelScope it is forgotten at once.
+void requestUserCancel();
 void clearUserCancel();
 // A short wait of the program: processes pending painting and timers as the
 // yield does (never user input; the cancel keys raise the flag), sleeping

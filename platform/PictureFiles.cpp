@@ -7,6 +7,12 @@
 
 namespace plat {
 
+std::vector<std::string> readablePictureExtensions() {
+    std::vector<std::string> out;
+    for (const QByteArray& f : QImageReader::supportedImageFormats()) out.push_back(f.toLower().toStdString());
+    return out;
+}
+
 PictureRef OpenPictureFile(const FolderItem& file) {
     QImageReader r(QString::fromStdString(file.NativePath()));
     QSize size = r.size();

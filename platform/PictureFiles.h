@@ -1,10 +1,18 @@
 #pragma once
 // The framework's picture reader: a picture file of any format Qt reads
-// (PNG, JPEG, GIF, BMP, ... ; TIFF with Qt's image-format plug-ins).
+// (PNG, JPEG, GIF, BMP, ... ; TIFF with Qt's image-format plug-ins). PICT,
+// the old Mac picture format, has no reader on this platform.
+#include <string>
+#include <vector>
+
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
 
 namespace plat {
+
+// The file name extensions of the formats that can be read here, in lower
+// case without the dot ("png", "jpg", "jpeg", "gif", "tif", ...).
+std::vector<std::string> readablePictureExtensions();
 
 // A 32-bit picture of the file; an alpha channel becomes its mask. Null for a
 // file that cannot be read or decoded, or a picture past Picture's limits.

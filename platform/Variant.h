@@ -49,6 +49,13 @@ public:
     std::string stringValue() const;
     Color colorValue() const;
     ObjectRef objectValue() const;
+    // The object without taking a reference to it (no count goes up or down),
+    // for hot loops that only look at it while the variant holds it; null
+    // for a variant that holds no object.
+    Object* objectPointer() const {
+        const ObjectRef* o = std::get_if<ObjectRef>(&v_);
+        return o ? o->get() : nullptr;
+    }
     template <class T>
     std::shared_ptr<T> objectAs() const {
         return std::dynamic_pointer_cast<T>(objectValue());

@@ -14,6 +14,9 @@ constexpr double kLongestSleepMs = 10;
 }
 
 void waitJustAWhile(double milliseconds) {
+    // The wait is a long operation of its own: Escape typed meanwhile ends
+    // it, and an earlier operation's cancel does not.
+    plat::CancelScope scope;
     plat::clearUserCancel();
     const double deadline = plat::Microseconds() + milliseconds * 1000.0;
     for (;;) {

@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-      libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
+      qt6-image-formats-plugins libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
       fonts-dejavu-core xvfb xauth imagemagick libxml2-utils)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan,
-# and runs every test. Exits non-zero when a test fails.
+# and runs every test, under ctest and then each executable as one whole
+# process. Exits non-zero when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,3 +15,19 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
 ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+
+# Then each test executable once as one whole process, as a developer runs
+# it: a test that depends on what ran before it (a registry left filled, a
+# sprite left alive) fails here although it passes alone under ctest.
+run_whole() {
+  local exe="$1" log="build/test/$(basename "$1").whole.log"
+  if "$exe" --gtest_brief=1 >"$log" 2>&1; then
+    echo "whole run passed: $(basename "$exe")"
+  else
+    echo "whole run FAILED: $(basename "$exe") (log: $log)"
+    tail -n 80 "$log"
+    return 1
+  fi
+}
+export -f run_whole
+ls build/test/bin/*_tests | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {}

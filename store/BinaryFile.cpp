@@ -42,7 +42,7 @@ bool BinaryFile::openRead(const plat::FolderItem& file) {
     return true;
 }
 
-bool BinaryFile::openWrite(const plat::FolderItem& file) {
+bool BinaryFile::openWrite(const plat::FolderItem& file, const std::optional<plat::FolderItem>& shownAs) {
     writes = 0;
     close();
     file_ = file;
@@ -50,7 +50,7 @@ bool BinaryFile::openWrite(const plat::FolderItem& file) {
     auto s = file_.Exists() ? plat::FileBinaryStream::openReadWrite(file_) : plat::FileBinaryStream::create(file_);
     if (!s) {
         opened = kClosed;
-        trace::msgWriteError(file_, fileUtils::applicationLanguage(), "");
+        trace::msgWriteError(shownAs ? *shownAs : file_, fileUtils::applicationLanguage(), "");
         return false;
     }
     openStream(s, kWriting);
@@ -62,7 +62,9 @@ bool BinaryFile::EOF_() {
     return stream_->atEnd();
 }
 
-ddStream& BinaryFile::stream() {
+ddStream& BinaryFile::stream() { return fileStream(); }
+
+ddFileStream& BinaryFile::fileStream() {
     plat::require(stream_.get(), "BinaryFile.stream: the file is closed");
     return *stream_;
 }

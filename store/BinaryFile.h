@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/BinaryStream.h"
@@ -39,8 +40,10 @@ public:
     // Opens the file for reading; on failure shows the read-error box and answers false.
     bool openRead(const plat::FolderItem& file);
     // Opens an existing file for reading and writing at its first byte, without
-    // cutting it, or creates it; on failure shows the write-error box and answers false.
-    bool openWrite(const plat::FolderItem& file);
+    // cutting it, or creates it; on failure shows the write-error box and answers
+    // false. The box names shownAs when given: the file the writer chose, when
+    // the file opened is the hidden temporary file of a safe save.
+    bool openWrite(const plat::FolderItem& file, const std::optional<plat::FolderItem>& shownAs = std::nullopt);
     // A stream opened elsewhere (memory, or a test's stream), in the given state.
     void openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state);
 
@@ -58,6 +61,8 @@ public:
     // The store file's view of the open stream (position, length, direct
     // numbers and value bodies). NilObjectException when closed.
     ddStream& stream();
+    // The same, as the buffered file stream it is, for the store file's own loops.
+    ddFileStream& fileStream();
     // Whether anything went wrong since the file was opened (kept after close).
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }

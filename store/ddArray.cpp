@@ -5,6 +5,7 @@
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/ddStream.h"
+#include "store/ddUtils.h"
 
 int32_t ddArray::get(int32_t index) const {
     if (index < 0 || index >= int32_t(a.size())) throw plat::OutOfBoundsException("ddArray.get");
@@ -46,7 +47,10 @@ std::string ddArray::serializeDUMP() {
 void ddArray::serializeWRITE(ddDepot*, ddStream& stream) {
     tellOwner();
     stream.writeInt32(uBound());
-    for (int32_t v : a) stream.writeInt32(v);
+    for (int32_t v : a) {
+        stream.writeInt32(v);
+        ddUtils::yield();
+    }
 }
 
 void ddArray::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
@@ -57,5 +61,8 @@ void ddArray::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
     if (u < -1 || 4 * count > stream->bytesLeft() || (length >= 0 && 4 * (count + 1) > int64_t(length)))
         throw ddStreamError("damaged list: last index " + plat::Str(int64_t(u)) + " does not fit its body");
     a.reserve(a.size() + size_t(count));
-    for (int64_t i = 0; i < count; ++i) a.push_back(stream->readInt32());
+    for (int64_t i = 0; i < count; ++i) {
+        a.push_back(stream->readInt32());
+        ddUtils::yield();
+    }
 }

@@ -7,6 +7,9 @@
 // through a window that ends with its body, and a damaged file leaves the
 // store empty instead of half read.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -14,6 +17,7 @@
 
 #include "foundation/trace.h"
 #include "platform/Clock.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/BinaryFile.h"
@@ -60,37 +64,88 @@ public:
     explicit Refused(const std::string& why) : std::runtime_error(why) {}
 };
 
+}  // namespace
+
 // The body of one value, as the value class sees it: it starts at 0 and ends
-// with the body, so a class cannot read the records after it.
-class BodyStream : public ddStream {
+// with the body, so a class cannot read the records after it. While the
+// file's read-ahead copy holds the bytes, the body is read in place there.
+class ddBodyStream : public ddStream {
 public:
-    BodyStream(ddStream& file, int64_t start, int64_t length) : file_(file), start_(start), length_(length) {}
-    int64_t position() const override { return file_.position() - start_; }
-    void setPosition(int64_t pos) override { file_.setPosition(start_ + std::clamp<int64_t>(pos, 0, length_)); }
+    ddBodyStream(ddStream& file, int64_t start, int64_t length) : file_(file), start_(start), length_(length) {
+        if (file.rp_ && file.position() == start) {
+            base_ = file.rp_;
+            rp_ = base_;
+            re_ = base_ + std::min<int64_t>(length, file.re_ - file.rp_);
+        }
+    }
+    int64_t position() const override { return base_ ? rp_ - base_ : file_.position() - start_; }
+    void setPosition(int64_t pos) override {
+        leaveWindow();
+        file_.setPosition(start_ + std::clamp<int64_t>(pos, 0, length_));
+    }
     int64_t length() const override { return length_; }
     void writeBytes(const void*, size_t) override { throw ddStreamError("a value body is read only"); }
     size_t readBytes(void* data, size_t n) override {
+        if (base_ && size_t(re_ - rp_) >= n) {
+            std::memcpy(data, rp_, n);
+            rp_ += n;
+            return n;
+        }
+        leaveWindow();
         int64_t left = std::max<int64_t>(0, length_ - position());
         return file_.readBytes(data, size_t(std::min<int64_t>(int64_t(n), left)));
     }
 
 private:
+    // Back to reading through the file, at the body's position.
+    void leaveWindow() {
+        if (!base_) return;
+        const int64_t at = rp_ - base_;
+        base_ = nullptr;
+        rp_ = re_ = nullptr;
+        file_.setPosition(start_ + at);
+    }
     ddStream& file_;
     int64_t start_, length_;
+    const uint8_t* base_ = nullptr;
 };
 
+namespace {
+
 // The stored value object a value holds, or null; the store's own classes
-// are told by their exact type, which is much cheaper than a cast.
-ddSerializable* serialPointer(const plat::Variant& v) {
-    if (!v.isObject()) return nullptr;
-    plat::Object* o = v.objectValue().get();
-    if (!o) return nullptr;
-    const std::type_info& t = typeid(*o);
-    if (t == typeid(ddID)) return static_cast<ddID*>(o);
-    if (t == typeid(ddArray)) return static_cast<ddArray*>(o);
-    if (t == typeid(ddIndiRef)) return static_cast<ddIndiRef*>(o);
-    return dynamic_cast<ddSerializable*>(o);
-}
+// are told by their exact type, which is much cheaper than a cast, and the
+// cast of another class is done once per class: the place of the serialising
+// interface inside an object depends only on the object's class.
+class SerialCast {
+public:
+    ddSerializable* operator()(const plat::Variant& v) {
+        plat::Object* o = v.objectPointer();
+        if (!o) return nullptr;
+        const std::type_info& t = typeid(*o);
+        if (t == typeid(ddID)) return static_cast<ddID*>(o);
+        if (t == typeid(ddArray)) return static_cast<ddArray*>(o);
+        if (t == typeid(ddIndiRef)) return static_cast<ddIndiRef*>(o);
+        for (size_t i = 0; i < used_; ++i)
+            if (*known_[i].type == t) return known_[i].offset == kNone ? nullptr : at(o, known_[i].offset);
+        ddSerializable* s = dynamic_cast<ddSerializable*>(o);
+        if (used_ < kKnown)
+            known_[used_++] = {&t, s ? reinterpret_cast<const char*>(s) - reinterpret_cast<const char*>(o) : kNone};
+        return s;
+    }
+
+private:
+    static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
+    static constexpr size_t kKnown = 16;
+    static ddSerializable* at(plat::Object* o, ptrdiff_t offset) {
+        return reinterpret_cast<ddSerializable*>(reinterpret_cast<char*>(o) + offset);
+    }
+    struct Known {
+        const std::type_info* type;
+        ptrdiff_t offset;
+    };
+    Known known_[kKnown];
+    size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -110,10 +165,12 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
         return file->writes;
     }
     ddDepotRef keep = shared_from_this();
+    plat::CancelScope cancelScope;  // the save is one long operation
     busy_ = Busy::Writing;
     try {
         Progress progress;
-        ddStream& s = file->stream();
+        SerialCast serialPointer;
+        ddFileStream& s = file->fileStream();
         file->writeToken(kToken, 1);
 
         // Every name is checked first: a name past 255 bytes cannot be framed
@@ -152,16 +209,14 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                 if (t < 0) {
                     s.writeInt32(value->serializeVALUE());
                 } else {
-                    int64_t p0 = s.position();
+                    const int64_t p0 = s.position();
                     s.writeInt32(0);
-                    int64_t p1 = s.position();
+                    const int64_t p1 = p0 + 4;
                     value->serializeWRITE(this, s);
-                    int64_t p2 = s.position();
+                    const int64_t p2 = s.position();
                     if (p2 < p1) throw Refused("a value moved back before the start of its body");
                     if (p2 - p1 > std::numeric_limits<int32_t>::max()) throw Refused("a value body is longer than 2 GB");
-                    s.setPosition(p0);
-                    s.writeInt32(int32_t(p2 - p1));
-                    s.setPosition(p2);
+                    s.patchInt32(p0, int32_t(p2 - p1));
                 }
                 file->writes += 2;
             } else if (typ_[k] != 0 && v.type() == plat::Variant::Type::String &&
@@ -207,6 +262,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         file->close();
         return file->reads;
     }
+    plat::CancelScope cancelScope;  // the read is one long operation
     busy_ = Busy::Reading;
     try {
         Progress progress;
@@ -247,12 +303,13 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             progress.at(s.position());
             if (s.bytesLeft() < kRecordHead)
                 throw Refused("a record is cut short at byte " + plat::Str(s.position()));
-            int32_t no = file->readNumber(4);
+            // The head's four numbers are there: read straight from the stream.
+            int32_t no = s.readInt32();
             if (no > nextNO_) nextNO_ = no;
-            ddIDRef object = fileReadColumnReference(file->readNumber(4));
-            ddIDRef property = fileReadColumnReference(file->readNumber(4));
-            int32_t t = file->readNumber(4);
-            check("record");
+            ddIDRef object = fileReadColumnReference(s.readInt32());
+            ddIDRef property = fileReadColumnReference(s.readInt32());
+            int32_t t = s.readInt32();
+            file->reads += 4;
             plat::Variant value;
             ddSerializableRef made = t == 0 ? nullptr : ddFIleUtils::ddCreateInstanceFrom(this, t);
             if (!made) {
@@ -278,7 +335,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                         throw Refused("a value body of " + plat::Str(int64_t(w)) + " bytes does not fit in the " +
                                           plat::Str(s.bytesLeft()) + " bytes left");
                     int64_t p = s.position();
-                    BodyStream body(s, p, w);
+                    ddBodyStream body(s, p, w);
                     try {
                         made->serializeREAD(this, w, &body);
                         value = serialAsVariant(made);

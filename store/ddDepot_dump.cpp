@@ -2,6 +2,7 @@
 #include "foundation/trace.h"
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
+#include "store/ddUtils.h"
 
 namespace {
 std::string idText(const ddIDRef& id) { return id ? id->operator_convert() : "--nil--"; }
@@ -18,7 +19,10 @@ std::string ddDepot::valueDumpText(const plat::Variant& v) const {
 
 void ddDepot::dump() const {
     trace::put("DUMP--ddDepot TOT=" + plat::Str(int64_t(lastIndex())));
-    for (int32_t i = 1; i <= lastIndex(); ++i) dumpLine(i);
+    for (int32_t i = 1; i <= lastIndex(); ++i) {
+        dumpLine(i);
+        ddUtils::yield();
+    }
     trace::put("END Dump-----");
 }
 
@@ -42,9 +46,15 @@ std::string ddDepot::toDUMP(int32_t number) const {
 
 void ddDepot::dumpDict() const {
     trace::put("[id2nm]");
-    for (const auto& e : id2nm_.entries()) trace::put("     " + idText(e.id));
+    for (const auto& e : id2nm_.entries()) {
+        trace::put("     " + idText(e.id));
+        ddUtils::yield();
+    }
     trace::put("**");
     trace::put("[nm2id]");
-    for (const auto& e : nm2id_.entries()) trace::put("     " + idText(e.id));
+    for (const auto& e : nm2id_.entries()) {
+        trace::put("     " + idText(e.id));
+        ddUtils::yield();
+    }
     trace::put("**");
 }

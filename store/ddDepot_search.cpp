@@ -1,7 +1,9 @@
 // The pattern search of the store: up to three terms (object, property, value)
 // joined by two operators (0 or, anything else and).
+#include "platform/EventLoop.h"
 #include "store/ddDepot.h"
 #include "store/ddRef.h"
+#include "store/ddUtils.h"
 
 namespace {
 
@@ -66,7 +68,11 @@ int32_t ddDepot::search(const ddRefRef& in, const ddRefRef& out, const plat::Var
 
     ddDepotRef self = weak_from_this().lock();
     int32_t count = 0;
+    // A search of a large story keeps the window painted; the yield delivers
+    // no input, so nothing changes the store meanwhile.
+    plat::CancelScope cancelScope;
     auto visit = [&](int32_t index) {
+        ddUtils::yield();
         // An index this store does not hold (a set kept across an emptying) never matches.
         if (index < 1 || index > lastIndex()) return;
         size_t i = size_t(index);

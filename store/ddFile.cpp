@@ -52,7 +52,9 @@ int32_t ddFile::write() {
     binfile->fileType = fileType;
     plat::FolderItem temp = plat::uniqueSiblingFile(*folderFile);
     tempFile = temp;
-    if (!binfile->openWrite(temp)) {
+    // A failure names the story file: the temporary file is none of the
+    // writer's business.
+    if (!binfile->openWrite(temp, *folderFile)) {
         trace::put("[a] binFile.openWrite(folderFile) FAILED");
         trace::put("    " + folderFile->NativePath());
         tempFile.reset();

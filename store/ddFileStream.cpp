@@ -15,9 +15,55 @@ ddFileStream::ddFileStream(std::shared_ptr<plat::BinaryStream> bs)
 
 ddFileStream::~ddFileStream() = default;
 
-void ddFileStream::setPosition(int64_t pos) { pos_ = std::clamp<int64_t>(pos, 0, len_); }
+void ddFileStream::fold() {
+    if (wp_) {
+        used_ = size_t(wp_ - buf_.get());
+        pos_ = bufStart_ + int64_t(used_);
+        len_ = std::max(len_, pos_);
+    } else if (rp_) {
+        pos_ = bufStart_ + (rp_ - buf_.get());
+    }
+    wp_ = we_ = nullptr;
+    rp_ = re_ = nullptr;
+}
+
+void ddFileStream::openWindow() {
+    if (dirty_) {
+        if (pos_ == bufStart_ + int64_t(used_)) {
+            wp_ = buf_.get() + used_;
+            we_ = buf_.get() + kBuffer;
+        }
+    } else if (used_ > 0 && pos_ >= bufStart_ && pos_ < bufStart_ + int64_t(used_)) {
+        rp_ = buf_.get() + (pos_ - bufStart_);
+        re_ = buf_.get() + used_;
+    }
+}
+
+void ddFileStream::setPosition(int64_t pos) {
+    fold();
+    pos_ = std::clamp<int64_t>(pos, 0, len_);
+    openWindow();
+}
+
+void ddFileStream::writeInt32Slow(int32_t v) {
+    uint32_t u = uint32_t(v);
+    uint8_t b[4] = {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)};
+    writeBytes(b, 4);
+}
+
+int32_t ddFileStream::readInt32Slow() {
+    fold();
+    uint8_t b[4];
+    if (pos_ + 4 > len_ || readSlow(b, 4) != 4) {
+        openWindow();
+        throw ddStreamError("damaged data: a number runs past the end");
+    }
+    openWindow();
+    return int32_t((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]));
+}
 
 void ddFileStream::flush() {
+    fold();
     if (dirty_ && used_ > 0) {
         bs_->setPosition(bufStart_);
         bs_->Write(std::string(reinterpret_cast<const char*>(buf_.get()), used_));

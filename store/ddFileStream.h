@@ -3,6 +3,7 @@
 // stream, with a buffer of its own: the store file writes and reads millions
 // of four-byte numbers, and the back-patch of a body length usually lands in
 // the buffer. Position and length are kept here, so no call asks the disk.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -18,37 +19,52 @@ public:
     ddFileStream(const ddFileStream&) = delete;
     ddFileStream& operator=(const ddFileStream&) = delete;
 
-    int64_t position() const override { return pos_; }
+    int64_t position() const override {
+        if (wp_) return bufStart_ + (wp_ - buf_.get());
+        if (rp_) return bufStart_ + (rp_ - buf_.get());
+        return pos_;
+    }
     void setPosition(int64_t pos) override;
-    int64_t length() const override { return len_; }
+    int64_t length() const override { return wp_ ? std::max(len_, position()) : len_; }
     void writeBytes(const void* data, size_t n) override {
         // The common case: appending to the buffered writes.
-        if (dirty_ && pos_ == bufStart_ + int64_t(used_) && used_ + n <= kBuffer) {
-            std::memcpy(buf_.get() + used_, data, n);
-            used_ += n;
-            pos_ += int64_t(n);
-            if (pos_ > len_) len_ = pos_;
+        if (wp_ && size_t(we_ - wp_) >= n) {
+            std::memcpy(wp_, data, n);
+            wp_ += n;
             return;
         }
+        fold();
         writeSlow(data, n);
+        openWindow();
     }
     size_t readBytes(void* data, size_t n) override {
-        if (!dirty_ && pos_ >= bufStart_ && pos_ + int64_t(n) <= bufStart_ + int64_t(used_)) {
-            std::memcpy(data, buf_.get() + (pos_ - bufStart_), n);
-            pos_ += int64_t(n);
+        if (rp_ && size_t(re_ - rp_) >= n) {
+            std::memcpy(data, rp_, n);
+            rp_ += n;
             return n;
         }
-        return readSlow(data, n);
+        fold();
+        size_t done = readSlow(data, n);
+        openWindow();
+        return done;
     }
-    void writeInt32(int32_t v) override {
-        uint32_t u = uint32_t(v);
-        uint8_t b[4] = {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)};
-        writeBytes(b, 4);
-    }
-    int32_t readInt32() override {
-        uint8_t b[4];
-        if (pos_ + 4 > len_ || readBytes(b, 4) != 4) throw ddStreamError("damaged data: a number runs past the end");
-        return int32_t((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]));
+
+    // Writes the number over the four bytes at that place (already written)
+    // and comes back to the position: in the buffer when they still are there.
+    void patchInt32(int64_t at, int32_t v) {
+        if (wp_ && at >= bufStart_ && at + 4 <= bufStart_ + (wp_ - buf_.get())) {
+            uint8_t* p = buf_.get() + (at - bufStart_);
+            const uint32_t u = uint32_t(v);
+            p[0] = uint8_t(u >> 24);
+            p[1] = uint8_t(u >> 16);
+            p[2] = uint8_t(u >> 8);
+            p[3] = uint8_t(u);
+            return;
+        }
+        const int64_t back = position();
+        setPosition(at);
+        writeInt32(v);
+        setPosition(back);
     }
 
     // Hands the buffered writes to the platform stream and moves it to the
@@ -57,10 +73,19 @@ public:
     // Whether a write or read of the platform stream failed.
     bool failed() const { return bs_->writeError || bs_->readError; }
 
+protected:
+    void writeInt32Slow(int32_t v) override;
+    int32_t readInt32Slow() override;
+
 private:
     static constexpr size_t kBuffer = 64 * 1024;
     void writeSlow(const void* data, size_t n);
     size_t readSlow(void* data, size_t n);
+    // Brings pos_, used_ and len_ up to date with the window and closes it.
+    void fold();
+    // Opens the write window when appending to the buffered writes, the read
+    // window when the position lies in the read-ahead copy.
+    void openWindow();
 
     std::shared_ptr<plat::BinaryStream> bs_;
     // used_ bytes of the file from bufStart_ on; dirty_ when they are writes

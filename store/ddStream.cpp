@@ -5,13 +5,13 @@
 
 int64_t ddStream::bytesLeft() const { return std::max<int64_t>(0, length() - position()); }
 
-void ddStream::writeInt32(int32_t v) {
+void ddStream::writeInt32Slow(int32_t v) {
     uint32_t u = uint32_t(v);
     uint8_t b[4] = {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)};
     writeBytes(b, 4);
 }
 
-int32_t ddStream::readInt32() {
+int32_t ddStream::readInt32Slow() {
     uint8_t b[4];
     if (bytesLeft() < 4 || readBytes(b, 4) != 4) throw ddStreamError("damaged data: a number runs past the end");
     return int32_t((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]));

@@ -35,10 +35,47 @@ public:
     int64_t bytesLeft() const;
     bool atEnd() const { return bytesLeft() <= 0; }
 
-    // Virtual so that a buffered stream can take its fast path.
-    virtual void writeInt32(int32_t v);
+    // Inline while the stream's buffer window has room (no call at all: the
+    // store file writes and reads millions of numbers), else through the
+    // stream's own slow path.
+    void writeInt32(int32_t v) {
+        if (we_ - wp_ >= 4) {
+            const uint32_t u = uint32_t(v);
+            wp_[0] = uint8_t(u >> 24);
+            wp_[1] = uint8_t(u >> 16);
+            wp_[2] = uint8_t(u >> 8);
+            wp_[3] = uint8_t(u);
+            wp_ += 4;
+            return;
+        }
+        writeInt32Slow(v);
+    }
     // Throws ddStreamError when fewer than four bytes are left.
-    virtual int32_t readInt32();
+    int32_t readInt32() {
+        if (re_ - rp_ >= 4) {
+            const int32_t v = int32_t((uint32_t(rp_[0]) << 24) | (uint32_t(rp_[1]) << 16) |
+                                      (uint32_t(rp_[2]) << 8) | uint32_t(rp_[3]));
+            rp_ += 4;
+            return v;
+        }
+        return readInt32Slow();
+    }
+
+protected:
+    // The store file reads a value body in place over the file's window.
+    friend class ddBodyStream;
+
+    virtual void writeInt32Slow(int32_t v);
+    virtual int32_t readInt32Slow();
+    // A buffered stream may open a window on its buffer: bytes from wp_ up to
+    // we_ may be written in place (appending at the position), bytes from rp_
+    // up to re_ read in place (from the position). The position then moves
+    // with wp_ or rp_; the stream folds them back before any other operation.
+    // Both windows are empty unless the stream opens them.
+    uint8_t* wp_ = nullptr;
+    uint8_t* we_ = nullptr;
+    const uint8_t* rp_ = nullptr;
+    const uint8_t* re_ = nullptr;
 };
 
 class ddMemoryStream;

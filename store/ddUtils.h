@@ -18,6 +18,15 @@ int32_t markChg();
 // none by default. The yield must process no user input; the store also
 // refuses edits while it is being read or written.
 extern std::function<void()> yieldHook;
+// The yield of the long loops that go record by record or element by element
+// (search, dumps, identifier lists): counted down, so that a step costs one
+// decrement and the hook runs once every kYieldEvery steps.
+constexpr int kYieldEvery = 64;
+extern int yieldCountdown;
+void yieldNow();
+inline void yield() {
+    if (--yieldCountdown <= 0) yieldNow();
+}
 // The total against which the progress is reported, then a count of it.
 extern std::function<void(double total)> progressTotalHook;
 extern std::function<void(int32_t count)> progressRunHook;

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OpenFile.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "platform/Strings.h"
 #include "text/model/textUtils.h"
 
@@ -198,18 +199,64 @@ int32_t queryDlogRevert(const std::string& documentName) {
     return queryDialog("\"" + documentName + "\"" + MU("revert1"), "", MU("bRevert"), MU("bCancel"), "");
 }
 
+std::vector<plat::FileTypeFilter> pictureFileFilters() {
+    const std::vector<std::string> readable = plat::readablePictureExtensions();
+    auto canRead = [&](const std::string& ext) {
+        return std::find(readable.begin(), readable.end(), ext) != readable.end();
+    };
+    struct Format {
+        const char* name;
+        std::vector<std::string> extensions;
+    };
+    const Format common[] = {{"JPEG", {"jpg", "jpeg"}}, {"GIF", {"gif"}}, {"TIFF", {"tif", "tiff"}},
+                             {"PNG", {"png"}},          {"BMP", {"bmp"}}};
+    std::vector<plat::FileTypeFilter> out;
+    plat::FileTypeFilter all{"", readable};
+    std::vector<plat::FileTypeFilter> each;
+    for (const Format& f : common) {
+        if (!canRead(f.extensions.front())) continue;
+        all.name += (all.name.empty() ? "" : ", ") + std::string(f.name);
+        each.push_back({f.name, f.extensions});
+    }
+    if (all.name.empty()) all.name = "Pictures";
+    out.push_back(all);
+    out.insert(out.end(), each.begin(), each.end());
+    return out;
+}
+
 plat::PictureRef GetPictureDiaBox() {
     plat::FileDialogRequest r;
-    r.filters.push_back({"PNG", {"png"}});
+    r.filters = pictureFileFilters();
     auto chosen = plat::ShowFileDialog(r);
     if (!chosen) return nullptr;
-    return openAsPNG(*chosen, false, -999);
+    // The platform's reader refuses pictures past its size limits before it
+    // decodes them; the copy is 32 bits without mask, drawn over white.
+    plat::PictureRef read = plat::OpenPictureFile(*chosen);
+    plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
+    if (!picture) {
+        trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
+        trace::msgReadError(*chosen, applicationLanguage(), "not a picture that can be read");
+    }
+    return picture;
 }
 
 // ---- Help PDFs
 
 bool JUXhasFolderPDF = false;
 std::string LastPrintSettingsText;
+
+void dumpPrinterSetup(const plat::PrinterSetup& setup) {
+    auto n = [](int32_t v) { return plat::Str(int64_t(v)); };
+    trace::put("  PageLeft =" + n(setup.pageLeft()));
+    trace::put("  PageTop  =" + n(setup.pageTop()));
+    trace::put("  PageHeight =" + n(setup.pageHeight()));
+    trace::put("  PageWidth  =" + n(setup.pageWidth()));
+    trace::put("  Height =" + n(setup.paperHeight()));
+    trace::put("  Width  =" + n(setup.paperWidth()));
+    trace::put("  Computed height =" + n(setup.paperHeight() - 2 * setup.pageTop()));
+    trace::put("  Computed width  =" + n(setup.paperWidth() - 2 * setup.pageLeft()));
+    trace::put("  RESOLUTION: " + n(setup.horizontalResolution()) + ", " + n(setup.verticalResolution()));
+}
 
 void checkFolderPDF() {
     JUXhasFolderPDF = false;

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/FileDialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/PrinterSetup.h"
 #include "store/ddStream.h"
 
 namespace fileUtils {
@@ -63,9 +65,15 @@ int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind);
 int32_t queryDlogSave(const std::string& documentName);
 int32_t queryDlogRevert(const std::string& documentName);
 
-// ---- Picture open dialog: a chosen PNG file read without mask; null when
-// cancelled or when the file cannot be read.
+// ---- Picture open dialog: a chosen picture file of any format the platform
+// reads (JPEG, GIF, TIFF, PNG, BMP, ...; the old Mac PICT format cannot be
+// read here), as a 32-bit picture without mask, within the platform's size
+// limits. Null when the dialog is cancelled; a file that is not a picture
+// that can be read gets the read-error box and null.
 plat::PictureRef GetPictureDiaBox();
+// The dialog's filters: every readable picture first, then one per common
+// format that can be read here.
+std::vector<plat::FileTypeFilter> pictureFileFilters();
 
 // ---- Help PDFs.
 // Whether the application's folder holds a "pdf" folder with something in
@@ -81,6 +89,8 @@ void openAcrobatPDF(const std::string& fileName);
 // The setup string of the last page setup the user confirmed in this run;
 // empty at the start of every run.
 extern std::string LastPrintSettingsText;
+// Nine trace lines of a printer setup's page geometry and resolution.
+void dumpPrinterSetup(const plat::PrinterSetup& setup);
 
 // ---- Screenshots.
 // Saves the picture as "Screen NNNN.PNG" (the first free number from

@@ -54,8 +54,8 @@ void utf8textfile::writeData() {
     if (s->writeError) fileMessages::writeError(*file);
 }
 
-// The Mac creator and type codes the original stamped here have no
-// equivalent on this system.
+// Writes the text over the linked file; a file carries no creator or type
+// code here, so nothing else is stamped on it.
 void utf8textfile::write() {
     if (file) writeData();
 }

@@ -10,10 +10,13 @@
 #include "docframe/kiv.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
+#include "store/ddFile.h"
+#include "store/pBitmap.h"
 
 namespace {
 
@@ -73,6 +76,23 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
         EXPECT_FALSE(section->choices.empty());
         EXPECT_NE(section->image, nullptr) << section->name;
     }
+}
+
+TEST_F(StartUp, ALibraryWithoutTheHelpBubbleStopsWithTheReinstallBox) {
+    // A library that holds pictures, but not the bubble's background.
+    auto store = ddDepot::make();
+    auto arrow = pBitmap::make();
+    arrow->pic = plat::Picture::NewPicture(8, 8, 32);
+    store->directAdd(store->asIDsystem("BMP"), store->asIDsystem("popArrow"), plat::Variant(arrow));
+    ddFile file(store);
+    ASSERT_TRUE(file.linkDirect(folder.file("appLib.vPref").string(), "application/kivPref", ".vPref"));
+    ASSERT_GT(file.write(), 0);
+
+    EXPECT_FALSE(juxStartup::initApplication());
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    const auto& box = plat::testing::shownMessageBoxes().front();
+    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
+    EXPECT_EQ(box.text, "[appLib.vPref]" + globDrel::MU("libError"));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(Buttons, ActionReportsTheButtonAndNilWhateverItIsGiven) {
     ASSERT_EQ(responder->reports.size(), 1u);
     EXPECT_EQ(responder->reports[0].sender, button);
     EXPECT_TRUE(responder->reports[0].valueIsNil);
-    button->resp = nullptr;
+    button->resp.reset();
     button->action(canvas->eventDraw, other, plat::Variant());  // nothing happens
 }
 

@@ -39,8 +39,10 @@ public:
         log->push_back("wheel " + name + " " + std::to_string(dx) + "," + std::to_string(dy));
         return takesWheel;
     }
-    // The event of the last call, and the second event of the last two-event call.
-    uiEventRef lastEvent, lastCurrent;
+    // The event of the last call, and the second event of the last two-event
+    // call. Weak: an event holds the sprite under the mouse, so a box that held
+    // its events would keep itself alive.
+    std::weak_ptr<uiEvent> lastEvent, lastCurrent;
 
 private:
     void put(const char* what, const uiEventRef& ev) {

@@ -25,9 +25,9 @@ protected:
 TEST_F(Routing, ATargetThatTakesThePressGetsItsDragsAndRelease) {
     EXPECT_TRUE(press(20, 20));
     drag(25, 22);
-    EXPECT_FALSE(a->lastCurrent->still);
+    EXPECT_FALSE(a->lastCurrent.lock()->still);
     drag(25, 22);  // held still
-    EXPECT_TRUE(a->lastCurrent->still);
+    EXPECT_TRUE(a->lastCurrent.lock()->still);
     release(26, 22);
     EXPECT_EQ(log, (Log{"down A CLIC", "drag A CLIC/OVER", "drag A CLIC/OVER", "up A CLIC/OVER", "enter A OVER"}));
     EXPECT_EQ(canvas->wasClicked, nullptr);
@@ -157,7 +157,7 @@ TEST_F(Routing, AMissedReleaseEndsThePressOutsideEverySprite) {
     press(22, 20);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "up A CLIC/OVER");
-    EXPECT_EQ(a->lastCurrent->sp, nullptr);  // released over nothing: no click on A
+    EXPECT_EQ(a->lastCurrent.lock()->sp, nullptr);  // released over nothing: no click on A
     EXPECT_EQ(log.back(), "down A CLIC");
     EXPECT_EQ(canvas->wasClicked, a);
 }

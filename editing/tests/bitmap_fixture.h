@@ -10,28 +10,26 @@
 
 namespace edtest {
 
-class RecordingBitmapEditor;
-
-// Undo of one picture change: the editor's picture becomes the kept one,
-// and the inverse keeps the picture it replaced.
-class PictureUndo : public undoABLE, public std::enable_shared_from_this<PictureUndo> {
+// The record of one picture change: the picture to put back. Its editor
+// reverses it (the editor, not the record, is the responder: records hold
+// their responders weakly).
+class PictureUndo : public undoContext {
 public:
-    std::weak_ptr<RecordingBitmapEditor> editor;
+    using undoContext::undoContext;
     plat::PictureRef kept;
-    undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
 };
 
-class RecordingBitmapEditor : public uiBitmapEditor {
+class RecordingBitmapEditor : public uiBitmapEditor, public undoABLE {
 public:
     using uiBitmapEditor::uiBitmapEditor;
     Log hooks;
     undoStackRef stack;  // where the records go; nil: none
     std::shared_ptr<PictureUndo> pending;
 
+    undoABLERef self() { return std::static_pointer_cast<RecordingBitmapEditor>(shared_from_this()); }
     void cancelPrepare(const uiEventRef&) override {
         hooks.push_back("prepare");
-        pending = std::make_shared<PictureUndo>();
-        pending->editor = std::static_pointer_cast<RecordingBitmapEditor>(shared_from_this());
+        pending = std::make_shared<PictureUndo>(self());
     }
     void cancelSetDeleted(const uiEventRef&, const plat::PictureRef& p) override {
         hooks.push_back(p ? "deleted " + std::to_string(p->Width()) : "deleted nil");
@@ -39,22 +37,22 @@ public:
     }
     void cancelClose(const uiEventRef&, int32_t kind) override {
         hooks.push_back("close " + std::to_string(kind));
-        if (stack && pending) stack->add(undoContext::make(pending));
+        if (stack && pending) stack->add(pending);
         pending = nullptr;
+    }
+    // The editor's picture becomes the kept one; the inverse keeps the
+    // picture it replaced.
+    undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override {
+        auto r = std::dynamic_pointer_cast<PictureUndo>(record);
+        if (!r) return nullptr;
+        auto inverse = std::make_shared<PictureUndo>(self());
+        inverse->kept = bitmap->pic;
+        bitmap->pic = r->kept;
+        recalc(ev);
+        return inverse;
     }
 };
 using RecordingBitmapEditorRef = std::shared_ptr<RecordingBitmapEditor>;
-
-inline undoContextRef PictureUndo::undo(const uiEventRef& ev, const undoContextRef&) {
-    auto e = editor.lock();
-    if (!e) return nullptr;
-    auto inverse = std::make_shared<PictureUndo>();
-    inverse->editor = e;
-    inverse->kept = e->bitmap->pic;
-    e->bitmap->pic = kept;
-    e->recalc(ev);
-    return undoContext::make(inverse);
-}
 
 // A picture of one colour.
 inline plat::PictureRef solid(int32_t w, int32_t h, plat::Color c) {

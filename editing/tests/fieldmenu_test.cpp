@@ -133,6 +133,24 @@ TEST_F(FieldMenu, AChoicePutsTheKeyIntoAnEditableFieldAndFocusesIt) {
     EXPECT_EQ(selection(f), "1..3");
 }
 
+TEST_F(FieldMenu, TheOwnerIsAskedForTheFocusBeforeTheMenuOnlyFlag) {
+    uiFieldWithMenuRef f = field();
+    auto owner = std::make_shared<Owner>();
+    Log log;
+    owner->log = &log;
+    f->resp = owner;
+    f->dontEdit = true;
+    EXPECT_FALSE(f->focusGetting(ev()));
+    EXPECT_EQ(log, Log{"owner focus on"});
+    owner->accepts = false;
+    f->dontEdit = false;
+    EXPECT_FALSE(f->focusGetting(ev()));
+    EXPECT_FALSE(f->inEdition);
+    owner->accepts = true;
+    EXPECT_TRUE(f->focusGetting(ev()));
+    EXPECT_EQ(log.size(), 3u);
+}
+
 TEST_F(FieldMenu, MenuOnlyFieldTakesTheChoiceButNotTheFocus) {
     uiFieldWithMenuRef f = field();
     f->dontEdit = true;

@@ -159,6 +159,51 @@ TEST(UndoStack, TheChangedMarkFollowsEveryCommand) {
     EXPECT_TRUE(doc->changed());   // nothing left to undo, but the file holds "ab"
 }
 
+TEST(UndoStack, AChangeWithoutARecordStaysChangedUntilTheNextSave) {
+    auto doc = TestDocument::make();
+    auto text = std::make_shared<LetterText>();
+    uiEventRef ev = doc->event();
+    undos::doAdd(ev, text->type('a'));
+    doc->save();
+    undos::doUndo(ev);
+    EXPECT_TRUE(doc->changed());
+    // An import or a setting changed the document without an undo record.
+    doc->stack->forgetSavedState();
+    undos::doRedo(ev);  // back to the text that was saved, but not to the document
+    EXPECT_EQ(text->text, "a");
+    EXPECT_TRUE(doc->changed());
+    undos::doAdd(ev, text->type('b'));
+    undos::doMerge(ev);
+    undos::doUndo(ev);
+    EXPECT_TRUE(doc->changed());
+    // The next save makes the present state the saved one again.
+    undos::doAdd(ev, text->type('c'));
+    doc->save();
+    EXPECT_TRUE(doc->stack->isAtSavedState());
+    undos::doUndo(ev);
+    EXPECT_TRUE(doc->changed());
+    undos::doRedo(ev);
+    EXPECT_FALSE(doc->changed());
+}
+
+TEST(UndoStack, RecordsDoNotKeepTheirResponderAlive) {
+    // A responder that owns the stack holding its records, as a document does.
+    struct Owner : LetterText {
+        undoStackRef stack = undoStack::make(8);
+    };
+    auto owner = std::make_shared<Owner>();
+    std::weak_ptr<Owner> watch = owner;
+    owner->stack->add(owner->type('a'));
+    owner->stack->undo(nullptr);
+    undoStackRef stack = owner->stack;
+    EXPECT_EQ(stack->redoStack.size(), 1u);
+    owner.reset();
+    EXPECT_TRUE(watch.expired());
+    stack->redo(nullptr);  // its responder is gone: the record reverses nothing
+    EXPECT_FALSE(stack->redoPossible());
+    EXPECT_FALSE(stack->undoPossible());
+}
+
 TEST(UndoStack, UndoThenRedoLeavesTheInverseOfTheInverse) {
     auto st = undoStack::make(8);
     auto text = std::make_shared<LetterText>();

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "HelpTestSupport.h"
+#include "PageShapes.h"
 #include "help/helpDirectory.h"
 #include "help/helpExport.h"
 #include "platform/Numbers.h"
@@ -20,90 +21,10 @@
 
 namespace {
 
-using helptest::HelpFixture;
 using helptest::HelpState;
+using namespace pageshapes;
 
-// A paragraph as "psN run + run ...": a text run is tN'text' (t- and ps- for
-// none), a link kK:dest:caption:tsN. In expected texts '*' stands for our
-// own wording: "*" any text, "* :" one ending with " :", " *" one beginning
-// with a space, and so on.
-std::string describeRun(const textStringRef& run, const helpCatalog& catalog) {
-    auto charIndex = [&](const textStyleRef& s) -> std::string {
-        for (size_t i = 0; i < catalog.ts.size(); ++i)
-            if (catalog.ts[i] == s) return std::to_string(i);
-        return s ? "?" : "-";
-    };
-    if (auto l = std::dynamic_pointer_cast<hyperString>(run))
-        return "k" + std::to_string(l->mode) + ":" + l->dest + ":" + l->tData + ":ts" + charIndex(l->tStyle);
-    return "t" + charIndex(run->tStyle) + "'" + run->tData + "'";
-}
-
-std::vector<std::string> describe(const hyperPresenterRef& page, const helpCatalog& catalog) {
-    std::vector<std::string> out;
-    for (const paragObjRef& p : page->txtPres->chops) {
-        std::string ps = "ps-";
-        for (size_t i = 0; i < catalog.ps.size(); ++i)
-            if (catalog.ps[i] == p->pStyle) ps = "ps" + std::to_string(i);
-        std::string line = ps;
-        for (size_t r = 0; r < p->tString.size(); ++r) line += (r ? " + " : " ") + describeRun(p->tString[r], catalog);
-        out.push_back(line);
-    }
-    return out;
-}
-
-std::vector<std::string> splitRuns(const std::string& paragraph) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t at; (at = paragraph.find(" + ", from)) != std::string::npos; from = at + 3)
-        parts.push_back(paragraph.substr(from, at - from));
-    parts.push_back(paragraph.substr(from));
-    return parts;
-}
-
-// Whether one run's description matches its expected form, a '*' standing
-// for any non-empty wording between the given prefix and suffix.
-bool runMatches(const std::string& expected, const std::string& actual) {
-    const size_t star = expected.find('*');
-    if (star == std::string::npos) return expected == actual;
-    const std::string before = expected.substr(0, star), after = expected.substr(star + 1);
-    return actual.size() > before.size() + after.size() && actual.compare(0, before.size(), before) == 0 &&
-           actual.compare(actual.size() - after.size(), after.size(), after) == 0;
-}
-
-// A paragraph "psN run + run ..." against its expected form, run by run.
-bool matches(const std::string& expected, const std::string& actual) {
-    const std::vector<std::string> e = splitRuns(expected), a = splitRuns(actual);
-    if (e.size() != a.size()) return false;
-    for (size_t i = 0; i < e.size(); ++i)
-        if (!runMatches(e[i], a[i])) return false;
-    return true;
-}
-
-// Elements of the pages.
-const std::string S = "ps5 t8''", SL = "ps6 t8''";
-std::string T(const std::string& title) { return "ps0 t0'" + title + "'"; }
-std::string E(const std::string& dest, const std::string& caption) { return "ps4 k0:" + dest + ":" + caption + ":ts9"; }
-std::string LP0(const std::string& dest, const std::string& caption) {
-    return "ps3 k0:" + dest + ":" + caption + ":ts3";
-}
-std::string LP2(const std::string& file, const std::string& caption) {
-    return "ps3 k2:" + file + ":" + caption + ":ts10";
-}
-const std::string P = "ps- t-'*'";
-const std::string LI = "ps1 t1'* :'";
 const std::string processPDF = "Imprimer l'aide-mémoire : Processus.PDF";
-
-using Shape = std::function<std::vector<std::string>(bool pdf)>;
-std::vector<std::string> join(std::vector<std::string> a, bool add, const std::vector<std::string>& b) {
-    if (add) a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-struct PageCase {
-    const char* code;
-    const char* parent;
-    Shape shape;
-};
 
 std::vector<PageCase> pageCases() {
     std::vector<PageCase> cases;
@@ -241,39 +162,12 @@ std::vector<PageCase> pageCases() {
     return cases;
 }
 
-class ProcessAndPlanningPages : public HelpFixture {
-protected:
-    hyperPresenterRef build(const std::string& code, bool pdf) {
-        fileUtils::JUXhasFolderPDF = pdf;
-        globBulle::bullePages = helpCatalog::make();
-        globBulle::initHelpStyles();
-        return globBulle::bullePages->pageGet(code);
-    }
-    std::vector<hyperStringRef> links(const hyperPresenterRef& page) {
-        std::vector<hyperStringRef> out;
-        for (const paragObjRef& p : page->txtPres->chops)
-            for (const textStringRef& r : p->tString)
-                if (auto l = std::dynamic_pointer_cast<hyperString>(r)) out.push_back(l);
-        return out;
-    }
-};
+class ProcessAndPlanningPages : public ShapeFixture {};
 
 TEST_F(ProcessAndPlanningPages, eachPageHoldsItsParagraphsRunsStylesAndLinks) {
     const std::vector<PageCase> cases = pageCases();
     ASSERT_EQ(cases.size(), 19u);
-    for (const PageCase& c : cases)
-        for (bool pdf : {false, true}) {
-            hyperPresenterRef page = build(c.code, pdf);
-            ASSERT_TRUE(page) << c.code;
-            EXPECT_EQ(page->indexCode, c.parent) << c.code;
-            const std::vector<std::string> expected = c.shape(pdf);
-            const std::vector<std::string> actual = describe(page, *globBulle::bullePages);
-            ASSERT_EQ(actual.size(), expected.size()) << c.code << (pdf ? " with" : " without") << " PDFs";
-            for (size_t i = 0; i < expected.size(); ++i)
-                EXPECT_TRUE(matches(expected[i], actual[i]))
-                    << c.code << (pdf ? " with" : " without") << " PDFs, paragraph " << i << "\n  expected "
-                    << expected[i] << "\n  actual   " << actual[i];
-        }
+    for (const PageCase& c : cases) checkShape(c);
 }
 
 TEST_F(ProcessAndPlanningPages, theParagraphCountsFollowThePdfFolder) {
@@ -329,42 +223,11 @@ TEST_F(ProcessAndPlanningPages, theNineteenPagesExportAsTheirGoldenFiles) {
     }
 }
 
-// The printable sheets beside the application.
-const std::vector<std::string> helpSheets = {
-    "F0-1 Agenda.PDF",        "F1-1 Sujet.PDF",          "F1-2 Explorer.PDF",     "F1-3 Dessiner.PDF",
-    "F1-4 Personnage.PDF",    "F1-5 Peripeties.PDF",     "F2-1 Description.PDF",  "G1-1 Planification.PDF",
-    "G2-1 Redaction.PDF",     "G3-1 Revision.PDF",       "G3-2 Lecteurs.PDF",     "G4-1 Correction.PDF",
-    "G5-1 Publication.PDF",   "G6-1 Auto-evaluation.PDF", "G6-2 Enseignant.PDF",  "A0 Processus.PDF",
-    "A1 Schema.PDF",          "A2 Relation.PDF",         "A4 Lexique.PDF"};
-
-// The zone keys under which a story registers its views.
-const std::vector<std::string> zoneKeys = {"zon1",  "zon2",  "zon3a", "zon3b", "zon3c",
-                                           "zon4a", "zon4b", "zon5",  "zon6",  "zon9"};
-
 TEST_F(ProcessAndPlanningPages, everyLinkLeadsToAPageAViewOrASheetThatExists) {
-    auto known = [](const std::vector<std::string>& names, const std::string& name) {
-        for (const std::string& n : names)
-            if (plat::EqualsText(n, name)) return true;
-        return false;
-    };
+    for (const PageCase& c : pageCases()) checkLinks(c.code);
+    // PDF links only with the folder.
     for (const PageCase& c : pageCases())
-        for (bool pdf : {false, true})
-            for (const hyperStringRef& l : links(build(c.code, pdf))) {
-                switch (l->mode) {
-                    case helpLink::page: {
-                        const auto* entry = globBulle::findPageEntry(l->dest);
-                        ASSERT_TRUE(entry) << c.code << " -> " << l->dest;
-                        EXPECT_EQ(l->dest, entry->code) << c.code;
-                        break;
-                    }
-                    case helpLink::view: EXPECT_TRUE(known(zoneKeys, l->dest)) << c.code << " -> " << l->dest; break;
-                    case helpLink::pdf:
-                        EXPECT_TRUE(pdf) << c.code;
-                        EXPECT_TRUE(known(helpSheets, l->dest)) << c.code << " -> " << l->dest;
-                        break;
-                    default: ADD_FAILURE() << c.code << ": link kind " << l->mode;
-                }
-            }
+        for (const hyperStringRef& l : links(build(c.code, false))) EXPECT_NE(l->mode, helpLink::pdf) << c.code;
 }
 
 TEST_F(ProcessAndPlanningPages, eachBuilderRunsOnceHoweverOftenItsCodeIsAsked) {

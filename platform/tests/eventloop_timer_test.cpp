@@ -1,7 +1,12 @@
 // Timers and the event-loop guard that keeps handlers from overlapping.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QObject>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/Canvas.h"
 #include "platform/EventLoop.h"
@@ -101,6 +106,29 @@ TEST(EventLoop, YieldIsThrottledAndRunsNoTimerAction) {
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(plat::userCancelled());
     EXPECT_EQ(plat::handlerDepth(), 0);
+}
+
+TEST(EventLoop, ACancelBelongsToTheLongOperationThatWasRunning) {
+    plat::requestUserCancel();  // no operation runs: forgotten
+    EXPECT_FALSE(plat::userCancelled());
+    {
+        plat::CancelScope read;
+        EXPECT_FALSE(plat::userCancelled());
+        // Escape typed while the operation yields.
+        QObject target;
+        QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
+        plat::yieldToEventLoop();
+        EXPECT_TRUE(plat::userCancelled());
+        {
+            plat::CancelScope layoutInsideTheRead;
+            EXPECT_TRUE(plat::userCancelled());  // the inner one shares it
+        }
+        EXPECT_TRUE(plat::userCancelled());
+    }
+    EXPECT_FALSE(plat::userCancelled());
+    plat::CancelScope next;
+    EXPECT_FALSE(plat::userCancelled());
 }
 
 TEST(EventLoop, BusyCursorSwitchNests) {

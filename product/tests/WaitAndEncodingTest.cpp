@@ -42,10 +42,13 @@ TEST(WaitJustAWhile, ACancelEndsTheWaitAndIsTheWaitsOwn) {
     EXPECT_FALSE(plat::userCancelled());
 
     // A cancel asked of an earlier operation does not cut this wait short.
-    plat::testing::postCancelKey();
-    plat::waitForEvents(0);
-    ASSERT_TRUE(plat::userCancelled());
-    EXPECT_GE(elapsedMsOf(30), 30);
+    {
+        plat::CancelScope earlier;
+        plat::testing::postCancelKey();
+        plat::waitForEvents(0);
+        ASSERT_TRUE(plat::userCancelled());
+        EXPECT_GE(elapsedMsOf(30), 30);
+    }
     EXPECT_FALSE(plat::userCancelled());
 }
 

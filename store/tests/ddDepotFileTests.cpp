@@ -310,3 +310,37 @@ TEST_F(StoreFile, FuzzInputsAreReadOrRefusedCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file's buffer is far smaller than a story: bodies that straddle its
+// end, bodies larger than it, and the record heads between them must come
+// back byte for byte, through the in-place paths and the slow ones.
+TEST(StoreFileBuffer, BodiesAcrossAndBeyondTheBufferReadBack) {
+    registerTestValues();
+    ddDepotRef dd = ddDepot::make();
+    ddIDRef page = dd->asID("page");
+    ddIDRef text = dd->asIDsystem("TEXT");
+    std::vector<std::string> texts;
+    for (int i = 0; i < 600; ++i) {
+        // Sizes that walk across the buffer's end in uneven steps, then two
+        // bodies larger than the whole buffer.
+        size_t size = (i == 300 || i == 301) ? 200000 + size_t(i) : size_t((i * 977) % 1500);
+        texts.push_back(std::string(size, char('a' + i % 26)));
+        dd->directAdd(page, text, plat::Variant(std::make_shared<TestText>(texts.back())));
+    }
+    WriteResult w = writeToMemory(dd);
+    ASSERT_FALSE(w.failed);
+    ddDepotRef back = ddDepot::make();
+    ReadResult r = readFromMemory(back, w.bytes);
+    ASSERT_FALSE(r.failed) << r.failure;
+    ASSERT_EQ(back->lastIndex(), 600);
+    for (int i = 1; i <= 600; ++i) {
+        auto t = back->getV(i).objectAs<TestText>();
+        ASSERT_TRUE(t) << i;
+        EXPECT_EQ(t->text, texts[size_t(i - 1)]) << i;
+    }
+    EXPECT_EQ(writeToMemory(back).bytes, w.bytes);
+}
+
+}  // namespace

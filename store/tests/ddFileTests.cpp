@@ -130,6 +130,18 @@ TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
     EXPECT_EQ(folder.read("story.jux").size(), full);
 }
 
+TEST_F(StoreFileBinding, ASaveThatCannotStartNamesTheStoryFile) {
+    // The folder went away: not even the temporary file beside the story can be made.
+    plat::FolderItem gone(folder.file("gone") / "my story.jux");
+    auto f = ddFile::make(dd);
+    f->linkDirect(gone, "", ".jux");
+    EXPECT_EQ(f->write(), 0);
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    const std::string& box = plat::testing::shownMessageBoxes()[0].text;
+    EXPECT_NE(box.find("my story.jux"), std::string::npos) << box;
+    EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;  // not the hidden temporary file
+}
+
 TEST_F(StoreFileBinding, NameTooLongForItsLengthByteRefusesTheSave) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");

@@ -5,8 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddRef.h"
+#include "store/ddStream.h"
+#include "store/ddUtils.h"
 
 namespace {
 
@@ -159,6 +162,42 @@ TEST(Search, GatheringAnObjectFollowsItsRecordsThroughChanges) {
     auto other = ddDepot::make();
     auto lookalike = ddID::make(other.get(), a->no());
     EXPECT_EQ(dd->search(nullptr, nullptr, lookalike, 0, nullptr, 0, nullptr), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The long loops of the store give the event loop a turn: a search, a dump
+// and an identifier list of a large story keep the window painted.
+TEST(StoreLongLoops, SearchDumpAndListsYield) {
+    ddDepotRef dd = ddDepot::make();
+    ddIDRef page = dd->asID("page");
+    ddIDRef text = dd->asIDsystem("TEXT");
+    for (int i = 0; i < 2000; ++i) dd->directAdd(page, text, "line " + std::to_string(i));
+    int yields = 0;
+    ddUtils::yieldHook = [&] { ++yields; };
+    struct Reset {
+        ~Reset() { ddUtils::yieldHook = nullptr; }
+    } reset;
+
+    EXPECT_EQ(dd->search(nullptr, nullptr, nullptr, 0, text, 1, "line 7"), 1);
+    EXPECT_GE(yields, 2000 / ddUtils::kYieldEvery - 1);
+
+    yields = 0;
+    dd->dump();
+    EXPECT_GE(yields, 2000 / ddUtils::kYieldEvery - 1);
+
+    yields = 0;
+    ddArray list;
+    list.a.assign(3000, 7);
+    ddMemoryStream s;
+    list.serializeWRITE(nullptr, s);
+    s.setPosition(0);
+    ddArray back;
+    back.serializeREAD(nullptr, int32_t(s.length()), &s);
+    EXPECT_EQ(back.a.size(), 3000u);
+    EXPECT_GE(yields, 2 * 3000 / ddUtils::kYieldEvery - 1);
 }
 
 }  // namespace

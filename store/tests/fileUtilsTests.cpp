@@ -2,8 +2,10 @@
 // conversion in memory and on disk, the question boxes and the file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
@@ -152,6 +154,63 @@ TEST(PngConversion, FilesAreCutToTheDataAndFailuresAreShown) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->Height(), 5);
     EXPECT_FALSE(fileUtils::GetPictureDiaBox());  // cancelled
+}
+
+TEST(PictureDialog, OffersEveryCommonFormatAndReadsAJpeg) {
+    plat::testing::ScratchAppFolder folder;
+    plat::testing::clearMessageBoxes();
+    plat::testing::shownFileDialogs().clear();
+    plat::testing::answerNextFileDialogs({plat::FolderItem(std::string(JUX_TEST_DATA_DIR) + "/sevenByFive.jpg")});
+    plat::PictureRef p = fileUtils::GetPictureDiaBox();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Width(), 7);
+    EXPECT_EQ(p->Height(), 5);
+    EXPECT_FALSE(p->hasMask());
+    const plat::Color c = p->Graphics()->Pixel(3, 2);  // #3366CC, give or take the compression
+    EXPECT_NEAR(c.r, 0x33, 8);
+    EXPECT_NEAR(c.g, 0x66, 8);
+    EXPECT_NEAR(c.b, 0xCC, 8);
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+
+    ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
+    const auto& filters = plat::testing::shownFileDialogs()[0].filters;
+    ASSERT_FALSE(filters.empty());
+    for (const char* ext : {"jpg", "jpeg", "gif", "tif", "tiff", "png", "bmp"}) {
+        const auto& all = filters[0].extensions;
+        EXPECT_NE(std::find(all.begin(), all.end(), ext), all.end()) << ext;
+    }
+    std::vector<std::string> names;
+    for (size_t i = 1; i < filters.size(); ++i) names.push_back(filters[i].name);
+    EXPECT_EQ(names, (std::vector<std::string>{"JPEG", "GIF", "TIFF", "PNG", "BMP"}));
+}
+
+TEST(PictureDialog, AFileThatIsNotAPictureGetsAMessage) {
+    plat::testing::ScratchAppFolder folder;
+    plat::testing::clearMessageBoxes();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string jpeg;
+    {
+        std::ifstream in(std::string(JUX_TEST_DATA_DIR) + "/sevenByFive.jpg", std::ios::binary);
+        jpeg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const Case cases[] = {
+        {"notes.jpg", "These are my notes, not a picture."},
+        {"cut short.jpg", jpeg.substr(0, jpeg.size() / 3)},
+        {"empty.png", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::testing::clearMessageBoxes();
+        { std::ofstream(folder.file(c.name), std::ios::binary) << c.bytes; }
+        plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file(c.name))});
+        EXPECT_FALSE(fileUtils::GetPictureDiaBox());
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(c.name), std::string::npos)
+            << plat::testing::shownMessageBoxes()[0].text;
+    }
 }
 
 TEST(QuestionBoxes, ButtonsAndAnswers) {

@@ -20,7 +20,15 @@ namespace {
 
 class ValueFactoryTable : public ::testing::Test {
 protected:
-    void SetUp() override { storeValues::registerAll(); }
+    // Only this folder's values: earlier tests may have registered the styled
+    // text's codes (13, 15, 16) and others; they come back afterwards.
+    void SetUp() override {
+        saved = ddFIleUtils::ddSerialFactories;
+        ddFIleUtils::ddSerialFactories.clear();
+        storeValues::registerAll();
+    }
+    void TearDown() override { ddFIleUtils::ddSerialFactories = saved; }
+    std::map<int32_t, ddFIleUtils::ddSerialFactory> saved;
     template <class T>
     std::shared_ptr<T> make(int32_t code) {
         auto v = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);

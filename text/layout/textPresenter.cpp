@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "text/model/textUtils.h"
@@ -68,6 +69,9 @@ void textPresenter::touchChars(int32_t start, int32_t removed, int32_t inserted,
 // ---- the layout pass ---------------------------------------------------------
 
 void textPresenter::recalcAfter(bool force) {
+    // The pass is one long operation: a cancel asked during an earlier one
+    // does not cut this one short, and one asked now ends with it.
+    plat::CancelScope cancelScope;
     if (ctx) lastZ = ctx->z;
     const int n = int(chops.size()) - 1;
     biggestWidth = height = firstAscent = 0;
@@ -223,16 +227,20 @@ void textPresenter::wholeStyle(int32_t start, int32_t first, int32_t last, const
 
 void textPresenter::defaultStyleHUH(const paragStyleRef& style, const textStyleRef& charStyle,
                                     const someParamsRef& restrictions) {
+    // The text's defaults change in place, unless they are the application's
+    // shared defaults: those are never changed, the text takes a copy.
     if (!style) {
         defaultParagStyle = paragStyle::make();
     } else {
-        if (!defaultParagStyle) defaultParagStyle = paragStyle::make();
+        if (!defaultParagStyle || defaultParagStyle == textUtils::getDefaultParagStyle())
+            defaultParagStyle = paragStyle::make();
         defaultParagStyle->becomes(style);
     }
     if (!charStyle) {
         defaultTextStyle = textStyle::make();
     } else {
-        if (!defaultTextStyle) defaultTextStyle = textStyle::make();
+        if (!defaultTextStyle || defaultTextStyle == textUtils::getDefaultTextStyle())
+            defaultTextStyle = textStyle::make();
         defaultTextStyle->becomes(charStyle);
     }
     styleRestrictions = restrictions;
@@ -241,10 +249,19 @@ void textPresenter::defaultStyleHUH(const paragStyleRef& style, const textStyleR
 // ---- small utilities ---------------------------------------------------------------
 
 void textPresenter::simplify() {
+    // Merged runs leave the lines of their paragraph pointing at runs that are
+    // gone: such a paragraph is laid out again before anything draws or maps it.
+    bool merged = false;
     for (const paragObjRef& p : chops) {
+        const size_t runs = p->tString.size();
         p->simplify();
+        if (p->tString.size() != runs) {
+            p->dirtyAt = 1;
+            merged = true;
+        }
         textUtils::yield();
     }
+    if (merged) recalcAfter(false);
 }
 
 std::string textPresenter::peekAt(int32_t start, int32_t len) {

@@ -95,6 +95,11 @@ void textObj::becomesStyle(const someParamsRef& request) {
     if (!request) return;
     defaultParagStyle = textUtils::someParams2paragStyle(request, styleRestrictions, nullptr, defaultParagStyle);
     defaultTextStyle = textUtils::someParams2textStyle(request, styleRestrictions, nullptr, defaultTextStyle);
+    // A request that sets nothing of a kind answers the application's shared
+    // default; the text's own default is a copy of it, which the text may
+    // change without changing every other text's.
+    if (defaultParagStyle == textUtils::getDefaultParagStyle()) defaultParagStyle = paragStyle::make(defaultParagStyle);
+    if (defaultTextStyle == textUtils::getDefaultTextStyle()) defaultTextStyle = textStyle::make(defaultTextStyle);
 }
 
 void textObj::becomesWith(const std::string& text, const someParamsRef& request) {

@@ -1,10 +1,14 @@
 #include "text/model/textUtils.h"
 
 #include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/Strings.h"
 
 namespace textUtils {
 
+plat::PictureRef PRIVgraphicsHelper;
 bGraphicsRef PRIVbGraphics;
 paragStyleRef PRIVparagStyle;
 textStyleRef PRIVtextStyle;
@@ -22,8 +26,16 @@ void yieldNow() {
     if (backgroundYield) backgroundYield();
 }
 
+plat::PictureRef graphicsHelper() {
+    if (!PRIVgraphicsHelper) {
+        PRIVgraphicsHelper = plat::require(plat::Picture::NewPicture(1, 1, 8), "no measuring picture");
+        plat::require(PRIVgraphicsHelper->Graphics(), "no measuring surface")->setUseOldRenderer(false);
+    }
+    return PRIVgraphicsHelper;
+}
+
 bGraphicsRef bGraphicsHelper() {
-    if (!PRIVbGraphics) PRIVbGraphics = bGraphics::make();
+    if (!PRIVbGraphics) PRIVbGraphics = std::make_shared<bGraphics>(graphicsHelper()->Graphics());
     // Undo any zoom an earlier user left on the shared surface.
     PRIVbGraphics->useContext(nullptr);
     return PRIVbGraphics;

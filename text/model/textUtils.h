@@ -13,9 +13,13 @@
 
 namespace textUtils {
 
+// The measuring picture: one pixel, made on first use and kept for the run;
+// the layers above measure on it too (graphicsHelper).
+extern plat::PictureRef PRIVgraphicsHelper;
 // The measuring surface: text is measured on it whenever no real surface is
-// at hand. Start-up binds it to the platform's measuring picture; tests set
-// a fake surface here. Created unbound on first use, never released.
+// at hand. Made on first use bound to the measuring picture (start-up may
+// bind it to a picture of its own); tests set a fake surface here. Never
+// released.
 extern bGraphicsRef PRIVbGraphics;
 // The shared default styles, created on first use.
 extern paragStyleRef PRIVparagStyle;
@@ -46,6 +50,9 @@ extern void (*profilerStart)(int32_t track, const std::string& name);
 extern void (*profilerWork)(int32_t track, int32_t units);
 extern void (*profilerStop)(int32_t track);
 
+// The measuring picture (1 by 1, 8 bits, anti-aliased text), the same for
+// the whole run.
+plat::PictureRef graphicsHelper();
 // The shared measuring surface with its view transform removed (zoom 1):
 // a user that needs a zoom sets its transform after the call.
 bGraphicsRef bGraphicsHelper();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestSupport.h"
+#include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 
 using namespace texttest;
@@ -174,4 +175,28 @@ TEST(LineBreaking, CancelDuringCutEndsWithConsistentLines) {
     joined.clear();
     for (const std::string& l : lineTexts(t, 0)) joined += l;
     EXPECT_EQ(joined, t->chops[0]->xtractData());
+}
+
+TEST(LineBreaking, ACancelEndsWithTheLayoutItWasAskedIn) {
+    // The platform's cancel, asked (as Escape typed during a yield) at the
+    // start of one layout pass only.
+    FakeMeasuring fm;
+    static bool cancelNow;
+    cancelNow = true;
+    textUtils::userCancelled = [] { return plat::userCancelled(); };
+    textUtils::profilerStart = [](int32_t, const std::string&) {
+        if (cancelNow) plat::requestUserCancel();
+    };
+    const std::string words = "one two three four five six seven eight nine ten";
+    textPresenterRef first = layPlain({words}, 200);
+    cancelNow = false;
+    EXPECT_GT(first->chops[0]->dirtyAt, 0);  // cut short: laid out again later
+    textPresenterRef second = layPlain({words}, 200);
+    EXPECT_GT(lineTexts(second, 0).size(), 2u);
+    EXPECT_EQ(second->chops[0]->dirtyAt, 0);
+    EXPECT_FALSE(plat::userCancelled());
+    first->recalcAfter(false);
+    EXPECT_EQ(lineTexts(first, 0), lineTexts(second, 0));
+    textUtils::profilerStart = nullptr;
+    textUtils::userCancelled = nullptr;
 }

@@ -235,3 +235,43 @@ TEST(LaidOutText, LongLoopsYield) {
     EXPECT_GT(yields, afterLayout);
     textUtils::backgroundYield = nullptr;
 }
+
+namespace {
+
+someParamsRef bag(std::vector<plat::Variant> pairs) { return std::make_shared<someParams>(pairs); }
+
+TEST(LaidOutText, SimplifyLaysOutAgainTheParagraphsWhoseRunsMerged) {
+    FakeMeasuring fm;
+    textStyleRef s = charStyle("Verdana", 14);
+    textPresenterRef t = layText({{{{"ab", s}, {"cd", s}, {"ef", s}}, nullptr}, {{{"gh", nullptr}}, nullptr}}, 200);
+    ASSERT_EQ(t->chops[0]->tString.size(), 3u);
+    t->simplify();
+    ASSERT_EQ(t->chops[0]->tString.size(), 1u);
+    EXPECT_EQ(lineTexts(t, 0), std::vector<std::string>{"abcdef"});
+    EXPECT_EQ(t->chops[0]->dirtyAt, 0);
+    textLocatorRef l = textLocator::make();
+    EXPECT_NO_THROW(t->char2Loc(5, l));
+    EXPECT_EQ(l->x, 40);
+    auto g = std::make_shared<RecordingSurface>();
+    EXPECT_NO_THROW(t->draw(g, 0, 0, 0));
+    EXPECT_EQ(g->drawn.front().substr(0, 7), "abcdef@");
+}
+
+TEST(LaidOutText, ATextChangesOnlyItsOwnCopyOfTheSharedDefaults) {
+    const std::string paragBefore = textUtils::getDefaultParagStyle()->toStr();
+    const std::string charBefore = textUtils::getDefaultTextStyle()->toStr();
+    textPresenterRef t = textPresenter::make();
+    t->becomesStyle(bag({"bold", true}));  // nothing of the paragraph's
+    EXPECT_NE(t->defaultParagStyle, textUtils::getDefaultParagStyle());
+    paragStyleRef p = parStyle("chapter");
+    p->align = 3;
+    t->defaultStyleHUH(p, charStyle("Times", 30), nullptr);
+    textPresenterRef u = textPresenter::make();
+    u->becomesStyle(bag({"size", 20}));
+    u->defaultStyleHUH(p, nullptr, nullptr);
+    EXPECT_EQ(t->defaultParagStyle->align, 3);
+    EXPECT_EQ(textUtils::getDefaultParagStyle()->toStr(), paragBefore);
+    EXPECT_EQ(textUtils::getDefaultTextStyle()->toStr(), charBefore);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TextTestSupport.h"
+#include "platform/Picture.h"
 
 using namespace texttest;
 
@@ -36,6 +37,22 @@ TEST(TextUtils, FourCharacterCodes) {
     EXPECT_EQ(textUtils::codeFour2int("ab"), 97 * 16777216 + 98 * 65536);
     EXPECT_LT(textUtils::codeFour2int("\xC3\xA9" "abc"), 0);  // first code 233
     EXPECT_EQ(textUtils::int2codeFour(INT32_MIN).size(), std::string(plat::Chr(128)).size() + 3);
+}
+
+TEST(TextUtils, TheMeasuringPictureIsMadeOnceAndMeasures) {
+    const bGraphicsRef previous = textUtils::PRIVbGraphics;
+    textUtils::PRIVbGraphics = nullptr;  // as before start-up binds it
+    plat::PictureRef p = textUtils::graphicsHelper();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(textUtils::graphicsHelper(), p);
+    EXPECT_EQ(p->Width(), 1);
+    EXPECT_EQ(p->Height(), 1);
+    EXPECT_EQ(p->Depth(), 8);
+    bGraphicsRef g = textUtils::bGraphicsHelper();
+    EXPECT_EQ(g->graphics(), p->Graphics());
+    g->textSettings("Verdana", 12, false, false, false);
+    EXPECT_GT(g->stringWidth("Once upon a time"), 20);
+    textUtils::PRIVbGraphics = previous;
 }
 
 TEST(TextUtils, AsUTF8AndSharedObjects) {

@@ -1,0 +1,248 @@
+#pragma once
+// The generic view of a document's objects, the base of every zone view. A
+// view is a layer of the canvas; it owns its live objects (the content, in
+// drawing order, the last in front) and its selection, and keeps both in
+// the document's store under its own identifier ("CONTENT", "SELECTION",
+// refreshed just before every save), with the page setup string
+// ("PRINTSETTINGS_OSX"). It draws a background, its objects and the
+// drag-out outline, zooms in five steps and scrolls.
+//
+// Operations whose commands later work fills (clipboard, undoable insertion
+// and removal, undo records, tool choice and dragging, keys, printing,
+// export) are declared here with a neutral body.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/scrollMetrics.h"
+#include "canvas/uiInterfaces.h"
+#include "canvas/uiLayer.h"
+#include "docframe/bVContext.h"
+#include "docframe/kivList.h"
+#include "docframe/kivObject.h"
+#include "editing/uiEditor.h"
+#include "editing/undoContext.h"
+#include "foundation/bRect.h"
+#include "platform/Color.h"
+#include "platform/Dictionary.h"
+#include "platform/Exceptions.h"
+#include "platform/FolderItem.h"
+#include "platform/GraphicsFwd.h"
+#include "platform/PrinterSetup.h"
+#include "store/ddArray.h"
+#include "store/ddID.h"
+#include "store/ddSerializable.h"
+#include "store/ddStuff.h"
+#include "store/pPlainString.h"
+
+class undoDrag;
+using undoDragRef = std::shared_ptr<undoDrag>;
+class undoInsert;
+using undoInsertRef = std::shared_ptr<undoInsert>;
+
+class kivView;
+using kivViewRef = std::shared_ptr<kivView>;
+
+class kivView : public uiLayer,
+                public clipABLE,
+                public ddSerialNoticable,
+                public scrollABLE,
+                public undoABLE,
+                public styleABLE {
+public:
+    static constexpr int32_t kZoomSteps = 5;
+    static constexpr int32_t kDefaultZoomStep = 2;
+
+    // The view must then be bound: make it with kivView::make<T>(id, args...),
+    // which runs the binding once the object exists (loadContent is virtual).
+    // A subclass sets isMultilayered in its own constructor.
+    kivView() = default;
+    template <class T = kivView, class... Args>
+    static std::shared_ptr<T> make(const ddIDRef& id, Args&&... args) {
+        plat::require(id, "kivView: no identifier");
+        auto v = std::make_shared<T>(std::forward<Args>(args)...);
+        v->construct(id);
+        return v;
+    }
+
+    // ---- Layer operations.
+    void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
+    bool keyDown(const uiEventRef& ev, const std::string& key) override;
+    bool mouseWheel(const uiEventRef& ev, int32_t deltaX, int32_t deltaY) override;
+    void adjustResized(const uiEventRef& ev) override;
+    void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
+    uiSpriteRef tool(const uiEventRef& ev) override;
+    void beforeFirstDraw(const uiEventRef& ev) override;
+
+    // ---- Core.
+    virtual void viewEntering(const uiEventRef& ev);
+    virtual void viewLeaving(const uiEventRef& ev);
+    virtual void gotFocusLostEditor(const uiEventRef& ev);
+    virtual int32_t pID() const;
+    virtual bVContextRef viewInfo();
+    virtual int32_t currentPage() { return -1; }
+    virtual void setCurrentPage(int32_t) {}
+    virtual void setNameOfView(const std::string& name) { nameOfViewPro = name; }
+    virtual std::string nameOfView() const { return nameOfViewPro; }
+    // Makes the view the object's view and gives the object an identifier of
+    // the view's store (a fresh one for an object of another document).
+    virtual void newIDforObject(const kivObjectRef& object);
+    // Refreshes "CONTENT" or "SELECTION" just before the store writes it.
+    void prepareSerialize(const ddSerializableRef& list) override;
+    virtual void ddAttach();
+    virtual void ddDetach();
+    virtual void loadContent() {}
+    virtual void loadSelection();
+    virtual void drawBackground(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
+    virtual void recalcBounds() {}
+    // bounds with 40 world units on the left, top and right; the same object every call.
+    virtual bRectRef getBounds();
+    virtual void translateContent(int32_t fromLanguage, int32_t toLanguage);
+    virtual void importStuff(const ddStuffRef& stuff);
+
+    // ---- Selection and content.
+    virtual kivObjectRef respConcerned(const kivObjectRef& object);
+    bool isSomethingThere() override;
+    bool isSomethingSelected() override;
+    virtual void selectAdd(const kivObjectRef& object);
+    virtual void selectAddAlone(const kivObjectRef& object);
+    void selectAll(const uiEventRef& ev) override;
+    void selectClear(const uiEventRef& ev) override;
+    virtual void selectionToFront(const kivListRef& list);
+    virtual void selectRemove(const kivObjectRef& object);
+    virtual void selectReplace(const kivListRef& list);
+    virtual bool isThisObjectSelectable(const kivObjectRef& object, const std::shared_ptr<uiEditor>& editor);
+    virtual int32_t contentObjectInsert(const kivObjectRef& object, int32_t index);
+    virtual int32_t contentObjectInsertThere(const kivObjectRef& object, double x, double y, int32_t index);
+    virtual void contentObjectRemove(const kivObjectRef& object);
+    virtual void contentObjectReorder(const kivObjectRef& object, int32_t index);
+    virtual void contentObjectInsertPostProcessing(const kivObjectRef&, int32_t) {}
+    virtual void contentObjectRemovePreProcessing(const kivObjectRef&) {}
+    virtual void contentPostProcessing(const std::vector<kivObjectRef>&, bool) {}
+
+    // ---- Styles: passed to the canvas's focused editor.
+    void styleApply(const uiEventRef& ev, const someParamsRef& request) override;
+    someParamsRef styleExtract(const uiEventRef& ev, const someParamsRef& into) override;
+
+    // ---- Zoom and scrolling.
+    virtual void zoomDirectSet(const uiEventRef& ev, int32_t step);
+    virtual int32_t zoomDirectGet(bool unused = false);
+    void getScrollData(const scrollMetricsRef& metrics, int32_t orientation) override;
+    void scrollDirectThumb(const uiEventRef& ev, double start, int32_t orientation) override;
+    void scrollDeltaLine(const uiEventRef& ev, const scrollMetricsRef& metrics, int32_t steps,
+                         int32_t orientation) override;
+    void scrollDeltaPage(const uiEventRef& ev, const scrollMetricsRef& metrics, int32_t steps,
+                         int32_t orientation) override;
+    virtual void adjustCentered(const uiEventRef& ev);
+    virtual void scrollCentered(const uiEventRef& ev);
+    virtual bool scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const std::shared_ptr<uiEditor>& editor);
+    virtual bool scrollForDragging(const uiEventRef& ev);
+
+    // ---- Clipboard (neutral until the clipboard commands are built).
+    void clipCut(const uiEventRef& ev) override;
+    void clipPaste(const uiEventRef& ev) override;
+    void clipCopy(const uiEventRef& ev) override;
+    void clipDuplicate(const uiEventRef& ev) override;
+    void clipClear(const uiEventRef& ev) override;
+    virtual bool clipPasteSpecial(const uiEventRef& ev);
+    virtual void contentClonePrepare();
+    virtual void contentCloneRegister(const kivObjectRef& copied, const kivObjectRef& clone);
+    virtual void contentCloneUpdate();
+    virtual kivObjectRef contentCloneReplace(const kivObjectRef& object);
+
+    // ---- Undo (neutral until the undo records are built).
+    undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
+    virtual void actionInsert(const uiEventRef& ev, const kivObjectRef& object, const std::string& label);
+    virtual void actionRemove(const uiEventRef& ev, const kivObjectRef& object, const std::string& label);
+    virtual void actionInsertMany(const uiEventRef& ev, const std::vector<kivObjectRef>& objects,
+                                  const std::string& label);
+    virtual void actionRemoveMany(const uiEventRef& ev, const std::vector<kivObjectRef>& objects,
+                                  const std::string& label);
+    virtual undoContextRef undoINS(const uiEventRef& ev, const undoInsertRef& record);
+    virtual undoContextRef undoDRG(const uiEventRef& ev, const undoDragRef& record);
+    virtual void undoAddPostProcessing(const uiEventRef& ev, const std::vector<kivObjectRef>& objects, bool added);
+    virtual void contentRemoveDependances(const uiEventRef& ev, const std::vector<kivObjectRef>& objects);
+
+    // ---- Tools and dragging (neutral until the tool choice is built).
+    virtual void toolSelectDragDuring(const uiEventRef& ev, const bPointRef& start, const bPointRef& current,
+                                      double dx, double dy, const kivObjectRef& object);
+    virtual void toolSelectDragBegin(const uiEventRef& ev);
+    virtual void toolSelectDragEnd(const uiEventRef& ev);
+    virtual void toolDoubleClic(const uiEventRef& ev, const uiSpriteRef& sprite);
+    virtual uiSpriteRef toolWhileModifiers(const uiEventRef& ev, const uiSpriteRef& tool);
+    virtual void selectAndOpenEditor(const uiEventRef& ev, const kivObjectRef& object, bool caretAtStart);
+    virtual void toolSelectDrop(const uiEventRef& ev, bool flag);
+    virtual void toolSelectPick(const uiEventRef& ev, bool flag);
+    virtual uiSpriteRef toolSensible(const uiEventRef& ev, const uiSpriteRef& sprite);
+    virtual bool toolDoubleClicEdit(const uiEventRef& ev);
+    // Makes the tool current and remembers it.
+    virtual void toolForce(const uiEventRef& ev, const uiSpriteRef& tool);
+    virtual void toolJustChangedByUser(const uiEventRef& ev, const uiSpriteRef& tool);
+
+    // ---- Keys (neutral until the keyboard commands are built).
+    virtual bool keyDown1013return(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDown27esc(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDown08127delete(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDown48to57numbers(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDownUnmanaged(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDown32space(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDown09tab(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual bool keyDown1_4_11_12scroll(const uiEventRef& ev, const std::string& key, int32_t code);
+    virtual kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& object);
+
+    // ---- Printing and export (neutral until built).
+    virtual void print(const uiEventRef& ev);
+    using uiLayer::print;
+    virtual void printSetup(const uiEventRef& ev);
+    virtual bGraphicsRef printPrepare(const uiEventRef& ev);
+    virtual void printPages(const uiEventRef& ev, const bGraphicsRef& g);
+    virtual void printHeaders(const uiEventRef& ev, const bGraphicsRef& g);
+    virtual void printSetupInternal(const uiEventRef& ev);
+    virtual std::string exportAsHTML(const uiEventRef& ev, const plat::FolderItem& folder);
+    virtual plat::PictureRef exportAsPNG(const uiEventRef& ev);
+    virtual std::string exportAsTXT(const uiEventRef& ev);
+    virtual std::string makeExportTXTHeader(const uiEventRef& ev);
+
+    // ---- State.
+    ddIDRef privID;
+    ddStuffRef stuff;
+    kivListRef content;
+    ddArrayRef contentID;
+    kivListRef selection;
+    ddArrayRef selectionID;
+    uiSpriteRef lastTool;
+    std::vector<double> originX, originY;
+    kivListRef dropRecipients;
+    bool wasSpecialTool = false;
+    bool autoCentered = false;
+    bool isMultilayered = false;  // set by a subclass's constructor
+    undoDragRef cancelDrag;
+    kivListRef dragObjects;
+    plat::Color backgroundColor;
+    plat::PrinterSetupRef printerSettings;
+    bRectRef bounds;
+    std::array<bGContextRef, 2> prctx;
+    std::string nameOfViewPro;
+    focusABLERef patchLostFocusEditor;
+    std::array<scrollMetricsRef, 2> viewScrollHelper;
+    std::array<double, kZoomSteps> zoomScale{0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
+    bRectRef tempB;
+    bRectRef dragOutRect;
+    pPlainStringRef printerSettingsSaved;
+    std::string codeOfView;
+    bRectRef betterBounds;
+    int32_t curZoom = kDefaultZoomStep;
+    plat::Dictionary contentCloning;
+    bool printerSettingsReviewed = false;
+
+protected:
+    // Binds the view to its identifier and loads its content and selection.
+    void construct(const ddIDRef& id);
+
+private:
+    // The view's own metrics for an orientation, filled from getScrollData.
+    scrollMetricsRef ownMetrics(int32_t orientation);
+    void scrollStep(const uiEventRef& ev, const scrollMetricsRef& metrics, int32_t pixels, int32_t orientation);
+};

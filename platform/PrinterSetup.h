@@ -1,0 +1,53 @@
+#pragma once
+// A printer setup: paper, orientation, margins and resolution, and the page
+// geometry they give. Its setup string is this program's own strict format,
+// "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=72":
+// known keys only, bounded length, numbers in range. A string that breaks
+// any rule gives the default setup (A4, portrait, 36-point margins, 72 dpi).
+// The string never names a printer or an output file.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+class PrinterSetup;
+using PrinterSetupRef = std::shared_ptr<PrinterSetup>;
+
+class PrinterSetup {
+public:
+    static constexpr size_t kMaxSetupLength = 256;
+    static constexpr int32_t kMaxResolution = 2400;
+
+    enum class Paper { A4, Letter, Legal, A5 };
+
+    PrinterSetup() = default;
+    static PrinterSetupRef make() { return std::make_shared<PrinterSetup>(); }
+
+    // The setup as a string, and back; false (with the default setup) for a
+    // string that breaks a rule.
+    std::string setupString() const;
+    bool setSetupString(const std::string& text);
+
+    // The largest resolution asked of the printer; -1 for the printer's own.
+    int32_t maxHorizontalResolution = -1;
+    int32_t maxVerticalResolution = -1;
+
+    Paper paper = Paper::A4;
+    bool landscape = false;
+    int32_t marginLeft = 36, marginTop = 36, marginRight = 36, marginBottom = 36;  // points
+    int32_t resolution = 72;  // dots per inch, both directions
+
+    // In dots of the resolution: the paper, and the printable page within it
+    // (its left and top edges measured from the paper's).
+    int32_t paperWidth() const;
+    int32_t paperHeight() const;
+    int32_t pageLeft() const;
+    int32_t pageTop() const;
+    int32_t pageWidth() const;
+    int32_t pageHeight() const;
+    int32_t horizontalResolution() const { return resolution; }
+    int32_t verticalResolution() const { return resolution; }
+};
+
+}  // namespace plat
