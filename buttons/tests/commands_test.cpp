@@ -158,9 +158,10 @@ TEST_F(Commands, CentringReachesOnlyADocumentView) {
     EXPECT_EQ(centred[0], view.get());
 }
 
-struct Reverser : undoABLE {
+// Its records may hold it weakly: the test keeps it alive.
+struct Reverser : undoABLE, std::enable_shared_from_this<Reverser> {
     undoContextRef undo(const uiEventRef&, const undoContextRef& r) override {
-        auto inverse = undoContext::make(std::make_shared<Reverser>());
+        auto inverse = undoContext::make(shared_from_this());
         inverse->undoDescription = r->undoDescription;
         return inverse;
     }
@@ -176,7 +177,8 @@ TEST_F(Commands, UndoGreysOnceEverythingIsUndone) {
         return std::string(undo->inactif ? "-" : "u") + (redo->inactif ? "-" : "r");
     };
     EXPECT_EQ(tick(), "--");
-    for (int i = 0; i < 2; ++i) undos::doAdd(ev, undoContext::make(std::make_shared<Reverser>()));
+    auto reverser = std::make_shared<Reverser>();
+    for (int i = 0; i < 2; ++i) undos::doAdd(ev, undoContext::make(reverser));
     EXPECT_EQ(tick(), "u-");
     undo->action(ev, undo, plat::Variant());
     EXPECT_EQ(tick(), "ur");

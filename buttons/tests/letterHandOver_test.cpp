@@ -105,12 +105,12 @@ public:
     std::vector<std::string> log;
     bool mouseDown(const uiEventRef& ev) override {
         log.push_back("down");
-        pressedSprite = ev->sp;
+        pressedSprite = ev->sp;  // weak: the note holds the zone, which holds the tool
         return takes;
     }
-    void mouseDrag(const uiEventRef& p, const uiEventRef&) override { log.push_back(p->sp == pressedSprite ? "drag" : "drag?"); }
-    void mouseUp(const uiEventRef& p, const uiEventRef&) override { log.push_back(p->sp == pressedSprite ? "up" : "up?"); }
-    uiSpriteRef pressedSprite;
+    void mouseDrag(const uiEventRef& p, const uiEventRef&) override { log.push_back(p->sp == pressedSprite.lock() ? "drag" : "drag?"); }
+    void mouseUp(const uiEventRef& p, const uiEventRef&) override { log.push_back(p->sp == pressedSprite.lock() ? "up" : "up?"); }
+    std::weak_ptr<uiSprite> pressedSprite;
 };
 
 // A note-like object: its frame is the hand-over zone, its middle its own.
@@ -140,7 +140,7 @@ TEST_F(Letters, HandOverZoneGivesTheWholeGestureToTheTool) {
     note->zone = btnHandOverToTool::make(note, tool);
     show({note});
     ASSERT_TRUE(press(110, 110));
-    EXPECT_EQ(tool->pressedSprite, note);  // the object as the sprite pressed
+    EXPECT_EQ(tool->pressedSprite.lock(), note);  // the object as the sprite pressed
     drag(120, 120);
     release(130, 130);
     EXPECT_EQ(tool->log, (std::vector<std::string>{"down", "drag", "up"}));

@@ -181,7 +181,7 @@ TEST_F(ToolButtons, ToolRegistryButtonAndIconOffsetOfTheSurface) {
     EXPECT_EQ(b->rollOverText, "tip");
     EXPECT_TRUE(b->canBeToggled);
     ASSERT_NE(b->icon[1], nullptr);
-    EXPECT_EQ(b->resp, tool);
+    EXPECT_EQ(b->resp.lock(), tool);
     b->moveTo(50, 20);
     freshSurfaces();
     auto ctx = bGContext::make();
