@@ -1,5 +1,12 @@
 #include "app/wiring.h"
 
+#include "buttons/btnHooks.h"
+#include "buttons/rollOverDisplay.h"
+#include "docframe/bVContext.h"
+#include "docframe/kivDocument.h"
+#include "docframe/kivDocuments.h"
+#include "docframe/kivList.h"
+#include "docframe/kivView.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
@@ -59,6 +66,41 @@ void wireServices() {
         kiv::theClipboard->cPic = picture;
         kiv::theClipboard->close();
         return true;
+    };
+
+    // The canvas buttons make the product's three roll-over displays.
+    globDrel::rollOverDisplayMaker = [](const textMetricsRef& metrics, int32_t place, int32_t align, int32_t cx,
+                                        int32_t cy) -> uiSpriteRef {
+        return rollOverDisplay::make(metrics, place, align, cx, cy);
+    };
+
+    // The canvas buttons reach the document views and the document of a window.
+    btnHooks::isDocumentView = [](const uiLayerRef& l) { return std::dynamic_pointer_cast<kivView>(l) != nullptr; };
+    btnHooks::scrollCentered = [](const uiEventRef& ev, const uiLayerRef& l) {
+        if (auto v = std::dynamic_pointer_cast<kivView>(l)) v->scrollCentered(ev);
+    };
+    btnHooks::viewInfoOf = [](const uiLayerRef& l, int32_t& id, int32_t& page) {
+        auto v = std::dynamic_pointer_cast<kivView>(l);
+        bVContextRef info = v ? v->viewInfo() : nullptr;
+        if (!info) return false;
+        id = info->viewID;
+        page = info->pageID;
+        return true;
+    };
+    btnHooks::selectionOf = [](const uiLayerRef& l) -> uiListRef {
+        auto v = std::dynamic_pointer_cast<kivView>(l);
+        return v ? v->selection : nullptr;
+    };
+    btnHooks::viewActivate = [](const uiEventRef& ev, int32_t id, int32_t page, const bGContextRef& ctx,
+                                const uiListRef& sel, const bEContextRef& editCtx) {
+        kivDocumentRef doc = kiv::documentOfEvent(ev);
+        if (!doc) return;
+        kivListRef list;
+        if (sel) {
+            list = kivList::make();
+            list->becomes(sel);
+        }
+        doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
 
     storeValues::registerAll();

@@ -19,10 +19,7 @@ plat::Color theTargetColor;
 plat::Color theTargetColorDK;
 
 int32_t tableTitleSize = 0;
-int32_t margeDragOut = 0;
 int32_t spaceBetweenTools = 0;
-int32_t topPanelHeight = 0;
-int32_t botPanelHeight = 0;
 std::string theApplicationVersion;
 
 textMetricsRef btnWtxtMetrics;

@@ -12,6 +12,7 @@
 
 #include "canvas/menus/globDrelFont.h"  // theFontSystem, the interface font
 #include "canvas/uiSprite.h"
+#include "docframe/globDrelView.h"  // margeDragOut and the two panel heights, defined there
 #include "foundation/someParams.h"
 #include "platform/Color.h"
 #include "text/label/textMetrics.h"

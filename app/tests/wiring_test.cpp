@@ -6,6 +6,7 @@
 #include "editing/bClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
+#include "buttons/btnHooks.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/globNotes.h"
@@ -26,6 +27,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(ddUtils::yieldHook));
     EXPECT_TRUE(bool(fileUtils::textHook));
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
+    EXPECT_TRUE(bool(globDrel::rollOverDisplayMaker));
+    EXPECT_TRUE(bool(btnHooks::viewActivate) && bool(btnHooks::viewInfoOf) && bool(btnHooks::isDocumentView));
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
     ASSERT_NE(uiHooks::fingerCursor, nullptr);

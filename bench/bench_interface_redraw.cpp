@@ -1,0 +1,154 @@
+// A story window's interface on a 1920 x 1080 canvas (the two tool panels
+// with their buttons and both skinned scroll bars, drawn from the built
+// bitmap library), redrawn with warm caches and right after a width change,
+// next to a plain fill of the same two pictures; and one tick of every
+// button.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "buttons/demo/demoScene.h"
+#include "canvas/uiHooks.h"
+#include "docframe/appLibrary.h"
+#include "platform/Application.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "store/storeValues.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+struct Window {
+    uiCanvasRef canvas;
+    buttonsDemo::Scene scene;
+};
+
+Window makeWindow() {
+    Window w;
+    w.canvas = uiCanvas::make();
+    w.canvas->setSize(kWidth, kHeight);
+    w.scene = buttonsDemo::build(w.canvas, false);
+    w.canvas->drawRemote();  // makes the pictures and the panels' caches
+    return w;
+}
+
+void BM_InterfaceRedrawWarm(benchmark::State& state) {
+    auto w = makeWindow();
+    for (auto _ : state) {
+        w.canvas->drawInternal(nullptr, false);
+        benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(kWidth / 2, 10));
+    }
+}
+BENCHMARK(BM_InterfaceRedrawWarm)->Unit(benchmark::kMillisecond);
+
+// Every frame finds a new width: both panels paint their caches again.
+void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
+    auto w = makeWindow();
+    int width = kWidth;
+    for (auto _ : state) {
+        width = width == kWidth ? kWidth - 1 : kWidth;
+        w.canvas->setSize(width, kHeight);
+        w.canvas->checkWindowResize();
+        w.canvas->drawInternal(nullptr, false);
+        benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(width / 2, 10));
+    }
+    state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
+}
+BENCHMARK(BM_InterfaceRedrawAfterWidthChange)->Unit(benchmark::kMillisecond);
+
+// The two panels alone, on the canvas's pictures, each draw at another width:
+// what painting their caches again costs.
+void BM_PanelsRepaintingTheirCaches(benchmark::State& state) {
+    auto w = makeWindow();
+    auto view = bGraphics::make(), finder = bGraphics::make();
+    view->use(w.canvas->bufferView, nullptr);
+    finder->use(w.canvas->bufferFinder, nullptr);
+    auto ev = w.canvas->eventDraw;
+    int width = kWidth;
+    for (auto _ : state) {
+        width = width == kWidth ? kWidth - 1 : kWidth;
+        view->trickWidth = width;
+        w.scene.top->draw(ev, view, finder);
+        w.scene.bottom->draw(ev, view, finder);
+    }
+    state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
+}
+BENCHMARK(BM_PanelsRepaintingTheirCaches)->Unit(benchmark::kMillisecond);
+
+void BM_PanelsWarm(benchmark::State& state) {
+    auto w = makeWindow();
+    auto view = bGraphics::make(), finder = bGraphics::make();
+    view->use(w.canvas->bufferView, nullptr);
+    finder->use(w.canvas->bufferFinder, nullptr);
+    auto ev = w.canvas->eventDraw;
+    for (auto _ : state) {
+        w.scene.top->draw(ev, view, finder);
+        w.scene.bottom->draw(ev, view, finder);
+    }
+}
+BENCHMARK(BM_PanelsWarm)->Unit(benchmark::kMillisecond);
+
+// The same width changes with no interface: what the canvas's new pictures cost alone.
+void BM_WidthChangeWithoutInterface(benchmark::State& state) {
+    auto w = makeWindow();
+    w.canvas->theInterface = nullptr;
+    int width = kWidth;
+    for (auto _ : state) {
+        width = width == kWidth ? kWidth - 1 : kWidth;
+        w.canvas->setSize(width, kHeight);
+        w.canvas->checkWindowResize();
+        w.canvas->drawInternal(nullptr, false);
+        benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(width / 2, 10));
+    }
+}
+BENCHMARK(BM_WidthChangeWithoutInterface)->Unit(benchmark::kMillisecond);
+
+void BM_PlainFillOfBothPictures(benchmark::State& state) {
+    auto w = makeWindow();
+    auto view = w.canvas->bufferView->Graphics();
+    auto finder = w.canvas->bufferFinder->Graphics();
+    for (auto _ : state) {
+        view->setForeColor(plat::Color(10, 20, 30));
+        view->FillRect(0, 0, kWidth, kHeight);
+        finder->setForeColor(plat::Color(0, 0, 11));
+        finder->FillRect(0, 0, kWidth, kHeight);
+        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
+    }
+}
+BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
+
+// One tick of the interface: every button of both panels and the scroll bars.
+void BM_TickOfAllButtons(benchmark::State& state) {
+    auto w = makeWindow();
+    auto ev = w.canvas->eventDraw;
+    for (auto _ : state) {
+        w.scene.interface->nextFrame(ev);
+        w.canvas->redrawNeeded = false;
+    }
+}
+BENCHMARK(BM_TickOfAllButtons)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::Application app(argc, argv);
+    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+    textUtils::PRIVbGraphics = bGraphics::make();
+    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    storeValues::registerAll();
+    globDrel::initGlobDrelTranslationDictionary(nullptr);
+    globDrel::rollOverDisplayMaker = [](const textMetricsRef& m, int32_t p, int32_t a, int32_t cx, int32_t cy) {
+        return uiSpriteRef(rollOverDisplay::make(m, p, a, cx, cy));
+    };
+    globDrel::initGlobDrel();
+    if (!kiv::initAppLibrary()) return 1;
+    uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
+    btnHooks::curToolIndex = [] { return 1; };
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
