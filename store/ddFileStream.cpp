@@ -109,7 +109,7 @@ void ddFileStream::writeSlow(const void* data, size_t n) {
         }
         dirty_ = true;
     }
-    if (buf_.size() < kBuffer) buf_.resize(kBuffer);
+    if (buf_.size() != kBuffer) buf_.resize(kBuffer);
     size_t at = size_t(pos_ - bufStart_);
     std::memcpy(base() + at, data, n);
     used_ = std::max(used_, at + n);
@@ -142,11 +142,11 @@ size_t ddFileStream::readSlow(void* data, size_t n) {
             bufStart_ = pos_;
             break;
         }
-        std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kBuffer), len_ - pos_));
+        std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kReadAhead), len_ - pos_));
         bufStart_ = pos_;
         used_ = chunk.size();
         if (chunk.empty()) break;
-        // The chunk becomes the read-ahead copy (a write makes it full size again).
+        // The chunk becomes the read-ahead copy (a write makes it the write buffer's size again).
         buf_ = std::move(chunk);
     }
     return done;
