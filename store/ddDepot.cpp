@@ -60,7 +60,13 @@ int32_t ddDepot::appendRecord(int32_t number, ddIDRef object, ddIDRef property, 
 
 void ddDepot::indexObject(int32_t index, const ddIDRef& object) {
     if (!object) return;
-    auto& list = byObject_[object->no()];
+    // Records come object by object (a file is read so): the last list is kept.
+    const int32_t no = object->no();
+    if (!lastObjectList_ || lastObjectNo_ != no) {
+        lastObjectList_ = &byObject_[no];
+        lastObjectNo_ = no;
+    }
+    auto& list = *lastObjectList_;
     if (list.empty() || list.back() < index)
         list.push_back(index);
     else
@@ -74,7 +80,10 @@ void ddDepot::unindexObject(int32_t index, const ddIDRef& object) {
     auto& list = it->second;
     auto pos = std::lower_bound(list.begin(), list.end(), index);
     if (pos != list.end() && *pos == index) list.erase(pos);
-    if (list.empty()) byObject_.erase(it);
+    if (list.empty()) {
+        lastObjectList_ = nullptr;
+        byObject_.erase(it);
+    }
 }
 
 void ddDepot::forgetNumber(int32_t index, int32_t number) {
@@ -189,6 +198,7 @@ void ddDepot::emptyAll() {
     dead_.clear();
     noToIndex_.clear();
     byObject_.clear();
+    lastObjectList_ = nullptr;
     repeatedNumbers_ = false;
     numbersAreIndices_ = true;
     firstDeleted_ = -1;
@@ -286,6 +296,7 @@ bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
         if (auto it = byObject_.find(oldNo); it != byObject_.end() && oldNo != target->no()) {
             std::vector<int32_t> moving, staying;
             for (int32_t i : it->second) (obj_[size_t(i)].get() == id.get() ? moving : staying).push_back(i);
+            lastObjectList_ = nullptr;
             if (staying.empty())
                 byObject_.erase(it);
             else

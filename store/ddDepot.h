@@ -218,6 +218,9 @@ private:
     int32_t firstDeleted_ = -1;
     // Object identifier number -> indices of the records with that object, ascending.
     std::unordered_map<int32_t, std::vector<int32_t>> byObject_;
+    // The list indexObject used last (lists keep their place in the map until erased).
+    std::vector<int32_t>* lastObjectList_ = nullptr;
+    int32_t lastObjectNo_ = 0;
 
     static const plat::Variant nilValue_;
     static const ddIDRef nilID_;

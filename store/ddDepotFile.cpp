@@ -34,6 +34,7 @@ const std::string kToken = "TOLVEKddFile 0.3";
 constexpr double kReportEvery = 500000.0;  // microseconds
 constexpr int64_t kRecordHead = 20;        // record number, object, property, type code, value word
 constexpr int64_t kSmallestEntry = 5;      // a name length byte and the number
+constexpr size_t kAhead = 8;               // records between a value's prefetch and its write
 
 void yieldNow() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
@@ -71,11 +72,14 @@ public:
 // file's read-ahead copy holds the bytes, the body is read in place there.
 class ddBodyStream : public ddStream {
 public:
-    ddBodyStream(ddStream& file, int64_t start, int64_t length) : file_(file), start_(start), length_(length) {
-        if (file.rp_ && file.position() == start) {
+    // The body starts at the file's position.
+    ddBodyStream(ddStream& file, int64_t length) : file_(file), length_(length) {
+        if (file.rp_) {
             base_ = file.rp_;
             rp_ = base_;
             re_ = base_ + std::min<int64_t>(length, file.re_ - file.rp_);
+        } else {
+            start_ = file.position();
         }
     }
     int64_t position() const override { return base_ ? rp_ - base_ : file_.position() - start_; }
@@ -95,41 +99,51 @@ public:
         int64_t left = std::max<int64_t>(0, length_ - position());
         return file_.readBytes(data, size_t(std::min<int64_t>(int64_t(n), left)));
     }
+    // Moves the file to the end of the body, whatever the class read of it.
+    void finish() {
+        if (base_ && file_.re_ - base_ >= length_) {
+            // The file has not moved while the body was read in place.
+            file_.rp_ = base_ + length_;
+            return;
+        }
+        leaveWindow();
+        file_.setPosition(start_ + length_);
+    }
 
 private:
-    // Back to reading through the file, at the body's position.
+    // Back to reading through the file, at the body's position. While the
+    // body was read in place, the file stayed at its start.
     void leaveWindow() {
         if (!base_) return;
         const int64_t at = rp_ - base_;
+        start_ = file_.position();
         base_ = nullptr;
         rp_ = re_ = nullptr;
         file_.setPosition(start_ + at);
     }
     ddStream& file_;
-    int64_t start_, length_;
+    int64_t start_ = 0, length_;
     const uint8_t* base_ = nullptr;
 };
 
 namespace {
 
-// The stored value object a value holds, or null; the store's own classes
-// are told by their exact type, which is much cheaper than a cast, and the
-// cast of another class is done once per class: the place of the serialising
-// interface inside an object depends only on the object's class.
+// The stored value object a value holds, or null. The cast is done once per
+// class: the place of the serialising interface inside an object depends only
+// on the object's class. Classes are told apart by the address of their type
+// information, which costs no name comparison (a class seen under two
+// addresses only takes two places).
 class SerialCast {
 public:
     ddSerializable* operator()(const plat::Variant& v) {
         plat::Object* o = v.objectPointer();
         if (!o) return nullptr;
-        const std::type_info& t = typeid(*o);
-        if (t == typeid(ddID)) return static_cast<ddID*>(o);
-        if (t == typeid(ddArray)) return static_cast<ddArray*>(o);
-        if (t == typeid(ddIndiRef)) return static_cast<ddIndiRef*>(o);
+        const std::type_info* t = &typeid(*o);
         for (size_t i = 0; i < used_; ++i)
-            if (*known_[i].type == t) return known_[i].offset == kNone ? nullptr : at(o, known_[i].offset);
+            if (known_[i].type == t) return known_[i].offset == kNone ? nullptr : at(o, known_[i].offset);
         ddSerializable* s = dynamic_cast<ddSerializable*>(o);
         if (used_ < kKnown)
-            known_[used_++] = {&t, s ? reinterpret_cast<const char*>(s) - reinterpret_cast<const char*>(o) : kNone};
+            known_[used_++] = {t, s ? reinterpret_cast<const char*>(s) - reinterpret_cast<const char*>(o) : kNone};
         return s;
     }
 
@@ -145,6 +159,63 @@ private:
     };
     Known known_[kKnown];
     size_t used_ = 0;
+};
+
+// The reverse: a value object made by a factory as a plat::Object, without
+// the cross cast for the classes already seen (found once per class, as above).
+class ObjectCast {
+public:
+    plat::Variant operator()(ddSerializableRef s) {
+        if (!s) return {};
+        const std::type_info* t = &typeid(*s);
+        for (size_t i = 0; i < used_; ++i)
+            if (known_[i].type == t) {
+                if (known_[i].offset == kNone) return {};
+                auto* o = reinterpret_cast<plat::Object*>(reinterpret_cast<char*>(s.get()) + known_[i].offset);
+                return plat::Variant(std::shared_ptr<plat::Object>(std::move(s), o));
+            }
+        plat::Object* o = dynamic_cast<plat::Object*>(s.get());
+        if (used_ < kKnown)
+            known_[used_++] = {t, o ? reinterpret_cast<const char*>(o) - reinterpret_cast<const char*>(s.get()) : kNone};
+        if (!o) return {};
+        return plat::Variant(std::shared_ptr<plat::Object>(std::move(s), o));
+    }
+
+private:
+    static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
+    static constexpr size_t kKnown = 16;
+    struct Known {
+        const std::type_info* type;
+        ptrdiff_t offset;
+    };
+    Known known_[kKnown];
+    size_t used_ = 0;
+};
+
+// The identifiers a read has already looked up by number, kept by number in
+// two dense tables (the numbers a file uses are small: user identifiers count
+// up from 1, system ones down from -1); a number outside them goes to the
+// store's table every time. Only identifiers the number table holds are kept,
+// and the read never replaces one there, so a kept one stays right.
+class NumberCache {
+public:
+    NumberCache(int64_t highest, int64_t lowest, size_t limit)
+        : up_(size_t(std::clamp<int64_t>(highest + 1, 0, int64_t(limit)))),
+          down_(size_t(std::clamp<int64_t>(-lowest + 1, 0, int64_t(limit)))) {}
+    // The identifier of the number, or null when the table does not know it.
+    template <class Table>
+    const ddIDRef* find(const Table& table, int32_t number) {
+        ddIDRef* slot = nullptr;
+        if (number > 0 && size_t(number) < up_.size()) slot = &up_[size_t(number)];
+        if (number < 0 && -int64_t(number) < int64_t(down_.size())) slot = &down_[size_t(-int64_t(number))];
+        if (slot && *slot) return slot;
+        const ddIDRef* known = table.find(number);
+        if (known && slot) *slot = *known;
+        return known;
+    }
+
+private:
+    std::vector<ddIDRef> up_, down_;
 };
 
 }  // namespace
@@ -194,6 +265,10 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
         for (int32_t i = 1; i <= last && !file->failed(); ++i) {
             progress.at(i);
             size_t k = size_t(i);
+            // The value objects lie all over memory: the one a few records on
+            // is fetched while this one is written.
+            if (k + kAhead < vlu_.size())
+                if (const plat::Object* ahead = vlu_[k + kAhead].objectPointer()) __builtin_prefetch(ahead);
             if (dead_[k] || no_[k] <= kDeletedNo) continue;
             // The four numbers go straight to the stream; each counts as a write.
             s.writeInt32(no_[k]);
@@ -286,10 +361,13 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         if (n < 0 || int64_t(n) * kSmallestEntry > s.bytesLeft())
             throw Refused("identifier count " + plat::Str(int64_t(n)) + " does not fit in the " +
                               plat::Str(s.bytesLeft()) + " bytes left");
+        int32_t highest = 0, lowest = 0;
         for (int32_t i = 1; i <= n; ++i) {
             std::string name = file->readToken(1);
             int32_t number = file->readNumber(4);
             check("identifier table");
+            highest = std::max(highest, number);
+            lowest = std::min(lowest, number);
             if (!fileReadUniqID(number, name))
                 trace::put("ERREUR id=nil AT i:" + plat::Str(int64_t(i)) + "  nm=" + name +
                            "  no=" + plat::Str(int64_t(number)));
@@ -299,18 +377,39 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // At most one record per 20 bytes left; the estimate is capped, so a
         // file of huge bodies does not reserve for records it cannot hold.
         reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, 1 << 20)));
-        while (!s.atEnd()) {
-            progress.at(s.position());
-            if (s.bytesLeft() < kRecordHead)
+        // The record columns and identifier values mostly name the identifiers
+        // of the table just read: kept by number (a few more than the table
+        // holds, for the anonymous system identifiers a record may bring).
+        NumberCache numbers(highest, int64_t(lowest) - 64, size_t(n) * 2 + 64);
+        auto column = [&](int32_t number) -> ddIDRef {
+            if (const ddIDRef* known = numbers.find(id2nm_, number)) return *known;
+            return fileReadColumnReference(number);
+        };
+        ObjectCast asVariant;
+        while (s.hasBytes(1)) {
+            if (ddUtils::progressRunHook) progress.at(s.position());
+            if (!s.hasBytes(kRecordHead))
                 throw Refused("a record is cut short at byte " + plat::Str(s.position()));
             // The head's four numbers are there: read straight from the stream.
             int32_t no = s.readInt32();
             if (no > nextNO_) nextNO_ = no;
-            ddIDRef object = fileReadColumnReference(s.readInt32());
-            ddIDRef property = fileReadColumnReference(s.readInt32());
+            ddIDRef object = column(s.readInt32());
+            ddIDRef property = column(s.readInt32());
             int32_t t = s.readInt32();
             file->reads += 4;
             plat::Variant value;
+            if (t == -1) {
+                // An identifier: the value word is its number.
+                int32_t w = s.readInt32();
+                ++file->reads;
+                if (const ddIDRef* known = w == 0 ? nullptr : numbers.find(id2nm_, w))
+                    value = plat::Variant(*known);
+                else if (w != 0)
+                    value = plat::Variant(fileReadUniqID(w, w < 0 ? "" : "<corrupted>"));
+                appendRecord(no, std::move(object), std::move(property), std::move(value), t, mark);
+                yieldNow();
+                continue;
+            }
             ddSerializableRef made = t == 0 ? nullptr : ddFIleUtils::ddCreateInstanceFrom(this, t);
             if (!made) {
                 // Text, or the body of a type this program does not know, kept as bytes.
@@ -319,26 +418,17 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             } else {
                 int32_t w = s.readInt32();
                 ++file->reads;
-                if (t == -1) {
-                    if (w < 0)
-                        value = plat::Variant(fileReadUniqID(w, ""));
-                    else if (w > 0) {
-                        const ddIDRef* known = id2nm_.find(w);
-                        ddIDRef id = known ? *known : fileReadUniqID(w, "<corrupted>");
-                        value = plat::Variant(id);
-                    }
-                } else if (t < 0) {
+                if (t < 0) {
                     made->serializeREAD(this, w, nullptr);
-                    value = serialAsVariant(made);
+                    value = asVariant(std::move(made));
                 } else {
-                    if (w < 0 || w > s.bytesLeft())
+                    if (w < 0 || !s.hasBytes(w))
                         throw Refused("a value body of " + plat::Str(int64_t(w)) + " bytes does not fit in the " +
                                           plat::Str(s.bytesLeft()) + " bytes left");
-                    int64_t p = s.position();
-                    ddBodyStream body(s, p, w);
+                    ddBodyStream body(s, w);
                     try {
                         made->serializeREAD(this, w, &body);
-                        value = serialAsVariant(made);
+                        value = asVariant(std::move(made));
                     } catch (const ddStreamError&) {
                         // An empty body is what the writer leaves for a value
                         // that was not saved: empty text, as for code 0. Any
@@ -346,7 +436,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                         if (w != 0) throw;
                         value = plat::Variant(std::string());
                     }
-                    s.setPosition(p + w);
+                    body.finish();
                 }
             }
             appendRecord(no, std::move(object), std::move(property), std::move(value), t, mark);

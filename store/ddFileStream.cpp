@@ -6,7 +6,7 @@
 #include "platform/Exceptions.h"
 
 ddFileStream::ddFileStream(std::shared_ptr<plat::BinaryStream> bs)
-    : bs_(std::move(bs)), buf_(new uint8_t[kBuffer]) {
+    : bs_(std::move(bs)), buf_(kBuffer, '\0') {
     plat::require(bs_, "ddFileStream: no stream");
     pos_ = bs_->Position();
     len_ = bs_->Length();
@@ -17,11 +17,11 @@ ddFileStream::~ddFileStream() = default;
 
 void ddFileStream::fold() {
     if (wp_) {
-        used_ = size_t(wp_ - buf_.get());
+        used_ = size_t(wp_ - base());
         pos_ = bufStart_ + int64_t(used_);
         len_ = std::max(len_, pos_);
     } else if (rp_) {
-        pos_ = bufStart_ + (rp_ - buf_.get());
+        pos_ = bufStart_ + (rp_ - base());
     }
     wp_ = we_ = nullptr;
     rp_ = re_ = nullptr;
@@ -30,12 +30,12 @@ void ddFileStream::fold() {
 void ddFileStream::openWindow() {
     if (dirty_) {
         if (pos_ == bufStart_ + int64_t(used_)) {
-            wp_ = buf_.get() + used_;
-            we_ = buf_.get() + kBuffer;
+            wp_ = base() + used_;
+            we_ = base() + kBuffer;
         }
     } else if (used_ > 0 && pos_ >= bufStart_ && pos_ < bufStart_ + int64_t(used_)) {
-        rp_ = buf_.get() + (pos_ - bufStart_);
-        re_ = buf_.get() + used_;
+        rp_ = base() + (pos_ - bufStart_);
+        re_ = base() + used_;
     }
 }
 
@@ -66,7 +66,11 @@ void ddFileStream::flush() {
     fold();
     if (dirty_ && used_ > 0) {
         bs_->setPosition(bufStart_);
-        bs_->Write(std::string(reinterpret_cast<const char*>(buf_.get()), used_));
+        if (used_ == buf_.size()) {
+            bs_->Write(buf_);
+        } else {
+            bs_->Write(buf_.substr(0, used_));
+        }
     }
     used_ = 0;
     dirty_ = false;
@@ -79,6 +83,21 @@ void ddFileStream::writeSlow(const void* data, size_t n) {
     int64_t end = bufStart_ + int64_t(used_);
     // Over bytes already in the buffer (a back-patch), or appending past a full buffer.
     bool inBuffer = dirty_ && pos_ >= bufStart_ && pos_ <= end && size_t(pos_ - bufStart_) + n <= kBuffer;
+    if (!inBuffer && dirty_ && pos_ == end && used_ < kBuffer && n <= kBuffer) {
+        // Appending past the end of the buffer: the part that fits goes in
+        // first, so that the buffer goes out full.
+        const size_t room = kBuffer - used_;
+        std::memcpy(base() + used_, data, room);
+        used_ = kBuffer;
+        pos_ += int64_t(room);
+        len_ = std::max(len_, pos_);
+        data = static_cast<const char*>(data) + room;
+        n -= room;
+        flush();
+        if (n == 0) return;
+        dirty_ = true;
+        inBuffer = true;
+    }
     if (!inBuffer) {
         flush();
         if (n > kBuffer) {
@@ -90,8 +109,9 @@ void ddFileStream::writeSlow(const void* data, size_t n) {
         }
         dirty_ = true;
     }
+    if (buf_.size() != kBuffer) buf_.resize(kBuffer);
     size_t at = size_t(pos_ - bufStart_);
-    std::memcpy(buf_.get() + at, data, n);
+    std::memcpy(base() + at, data, n);
     used_ = std::max(used_, at + n);
     pos_ += int64_t(n);
     len_ = std::max(len_, pos_);
@@ -107,7 +127,7 @@ size_t ddFileStream::readSlow(void* data, size_t n) {
         int64_t end = bufStart_ + int64_t(used_);
         if (pos_ >= bufStart_ && pos_ < end) {
             size_t k = std::min(n - done, size_t(end - pos_));
-            std::memcpy(out + done, buf_.get() + (pos_ - bufStart_), k);
+            std::memcpy(out + done, base() + (pos_ - bufStart_), k);
             done += k;
             pos_ += int64_t(k);
             continue;
@@ -122,11 +142,12 @@ size_t ddFileStream::readSlow(void* data, size_t n) {
             bufStart_ = pos_;
             break;
         }
-        std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kBuffer), len_ - pos_));
+        std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kReadAhead), len_ - pos_));
         bufStart_ = pos_;
         used_ = chunk.size();
         if (chunk.empty()) break;
-        std::memcpy(buf_.get(), chunk.data(), chunk.size());
+        // The chunk becomes the read-ahead copy (a write makes it the write buffer's size again).
+        buf_ = std::move(chunk);
     }
     return done;
 }

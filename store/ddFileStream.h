@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/BinaryStream.h"
 #include "store/ddStream.h"
@@ -20,8 +21,8 @@ public:
     ddFileStream& operator=(const ddFileStream&) = delete;
 
     int64_t position() const override {
-        if (wp_) return bufStart_ + (wp_ - buf_.get());
-        if (rp_) return bufStart_ + (rp_ - buf_.get());
+        if (wp_) return bufStart_ + (wp_ - base());
+        if (rp_) return bufStart_ + (rp_ - base());
         return pos_;
     }
     void setPosition(int64_t pos) override;
@@ -52,8 +53,8 @@ public:
     // Writes the number over the four bytes at that place (already written)
     // and comes back to the position: in the buffer when they still are there.
     void patchInt32(int64_t at, int32_t v) {
-        if (wp_ && at >= bufStart_ && at + 4 <= bufStart_ + (wp_ - buf_.get())) {
-            uint8_t* p = buf_.get() + (at - bufStart_);
+        if (wp_ && at >= bufStart_ && at + 4 <= bufStart_ + (wp_ - base())) {
+            uint8_t* p = base() + (at - bufStart_);
             const uint32_t u = uint32_t(v);
             p[0] = uint8_t(u >> 24);
             p[1] = uint8_t(u >> 16);
@@ -79,6 +80,11 @@ protected:
 
 private:
     static constexpr size_t kBuffer = 64 * 1024;
+    // A read takes this much at once (a store file is read from start to end):
+    // fewer calls, and no large allocation between the small ones of the values.
+    static constexpr size_t kReadAhead = 8 * 1024 * 1024;
+    uint8_t* base() { return reinterpret_cast<uint8_t*>(buf_.data()); }
+    const uint8_t* base() const { return reinterpret_cast<const uint8_t*>(buf_.data()); }
     void writeSlow(const void* data, size_t n);
     size_t readSlow(void* data, size_t n);
     // Brings pos_, used_ and len_ up to date with the window and closes it.
@@ -90,7 +96,9 @@ private:
     std::shared_ptr<plat::BinaryStream> bs_;
     // used_ bytes of the file from bufStart_ on; dirty_ when they are writes
     // that the platform stream has not had yet, else a read-ahead copy.
-    std::unique_ptr<uint8_t[]> buf_;
+    // A string, so that a full buffer goes to the platform stream as it is and
+    // a chunk read from it becomes the buffer, neither copied again.
+    std::string buf_;
     size_t used_ = 0;
     int64_t bufStart_ = 0;
     bool dirty_ = false;

@@ -34,6 +34,9 @@ public:
 
     int64_t bytesLeft() const;
     bool atEnd() const { return bytesLeft() <= 0; }
+    // Whether at least n bytes are left: answered without a call while the
+    // read window holds them.
+    bool hasBytes(int64_t n) const { return re_ - rp_ >= n || bytesLeft() >= n; }
 
     // Inline while the stream's buffer window has room (no call at all: the
     // store file writes and reads millions of numbers), else through the

@@ -30,7 +30,7 @@ int applicationLanguage() { return languageHook ? languageHook() : 0; }
 namespace {
 
 void need(ddStream& stream, int64_t bytes, const char* what) {
-    if (bytes > stream.bytesLeft())
+    if (!stream.hasBytes(bytes))
         throw ddStreamError(std::string("damaged data: ") + what + " of " + plat::Str(bytes) + " bytes, only " +
                             plat::Str(stream.bytesLeft()) + " left");
 }

@@ -73,6 +73,50 @@ TEST_F(StoreFile, TwoRecordGoldenFileReadsBack) {
     EXPECT_EQ(dd->getC(2), dd->lastMrk());
 }
 
+// A store of every kind of record, large enough to cross the file buffer:
+// its bytes are fixed. Read back, it writes the same bytes again.
+ddDepotRef mixedStore() {
+    ddDepotRef dd = ddDepot::make();
+    std::vector<ddIDRef> objects, properties;
+    for (int p = 0; p < 7; ++p) properties.push_back(dd->asIDsystem("P" + std::to_string(p)));
+    for (int o = 0; o < 150; ++o) objects.push_back(dd->asID(o % 3 ? "obj " + std::to_string(o) : "Élément " + std::to_string(o)));
+    for (int o = 0; o < 150; ++o)
+        for (int p = 0; p < 7; ++p) {
+            plat::Variant v;
+            switch ((o + p) % 7) {
+                case 0: v = plat::Variant(objects[size_t((o * 7 + p) % 150)]); break;
+                case 1: v = plat::Variant(std::make_shared<TestText>(std::string(size_t(o * 6 + p), char('a' + p)) + "é")); break;
+                case 2: {
+                    auto list = ddArray::make();
+                    for (int k = 0; k < o % 9; ++k) list->append(objects[size_t((o + k) % 150)]);
+                    v = plat::Variant(list);
+                    break;
+                }
+                case 3: v = plat::Variant(std::make_shared<ddIndiRef>(dd, 1 + (o * 7 + p) % 1000)); break;
+                case 4: v = plat::Variant(properties[size_t(p)]); break;
+                case 5: v = plat::Variant(std::make_shared<TestLazy>()); break;
+                default: v = plat::Variant(o * 100 + p); break;
+            }
+            dd->directAdd(objects[size_t(o)], properties[size_t(p)], v);
+        }
+    for (int32_t i = 5; i <= dd->lastIndex(); i += 37) dd->directDelete(i);
+    for (int32_t i = 11; i <= dd->lastIndex(); i += 53) dd->setDead(i, true);
+    dd->directAdd(objects[0], properties[0], plat::Variant(dd->asIDsystem(plat::Variant())));
+    return dd;
+}
+
+TEST_F(StoreFile, MixedStoreIsItsGoldenFileAndReadsBackToTheSameBytes) {
+    WriteResult w = writeToMemory(mixedStore());
+    ASSERT_FALSE(w.failed);
+    const std::string golden = readDataFile("mixed_store.dd");
+    ASSERT_GT(golden.size(), 70000u);
+    EXPECT_TRUE(w.bytes == golden) << "the written bytes differ from the golden file";
+    ReadResult r = readFromMemory(dd, golden);
+    ASSERT_FALSE(r.failed) << r.failure;
+    WriteResult again = writeToMemory(dd);
+    EXPECT_TRUE(again.bytes == golden) << "the store read back writes other bytes";
+}
+
 // ---- Round trip
 
 TEST_F(StoreFile, RoundTripKeepsNumbersDropsDeadRecordsAndKeepsUnknownBodies) {
