@@ -3,17 +3,12 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/kivView.h"
 #include "docframe/viewActivation.h"
+#include "docframe/viewPointer.h"
 #include "editing/undos.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "store/fileUtils.h"
-
-namespace {
-kivViewRef documentView(const uiEventRef& ev) {
-    return ev && ev->stage ? std::dynamic_pointer_cast<kivView>(ev->stage->theDocument) : nullptr;
-}
-}  // namespace
 
 kivBitmapEditor::kivBitmapEditor() { toolSheep = true; }
 kivBitmapEditor::kivBitmapEditor(const bBitmapRef& bitmap, const bPointRef& point) : uiBitmapEditor(bitmap, point) {
@@ -32,26 +27,13 @@ uiBitmapEditorRef kivBitmapEditor::clone() {
 }
 
 bool kivBitmapEditor::mouseDown(const uiEventRef& ev) {
-    kivViewRef view = documentView(ev);
-    if (!view) return false;
-    curView = view;
-    ctx = view->ctx;
-    bPointRef p = bPoint::make(ev->mousex, ev->mousey);
-    mathAndGraphics::mouse2world(p, ctx);
-    ev->mousex = p->x;
-    ev->mousey = p->y;
+    if (!pointer.takePress(ev)) return false;
     return uiBitmapEditor::mouseDown(ev);
 }
 
 void kivBitmapEditor::mouseDrag(const uiEventRef& pressEvent, const uiEventRef& current) {
     if (!current || current->still) return;
-    if (kivViewRef view = curView.lock(); view && view->scrollForDragging(current)) mustRedraw(current, 0);
-    if (ctx) {
-        bPointRef p = bPoint::make(current->mousex, current->mousey);
-        mathAndGraphics::mouse2world(p, ctx);
-        current->mousex = p->x;
-        current->mousey = p->y;
-    }
+    if (pointer.followDrag(current)) mustRedraw(current, 0);
     uiBitmapEditor::mouseDrag(pressEvent, current);
 }
 
@@ -60,7 +42,7 @@ void kivBitmapEditor::cancelPrepare(const uiEventRef& ev) {
     cancel->undoDescription = fileUtils::MU("undoImaEdit");
     cancel->deled = nullptr;
     cancel->added = nullptr;
-    cancel->snapView(ev, documentView(ev));
+    cancel->snapView(ev, documentViewOf(ev));
 }
 
 void kivBitmapEditor::cancelSetDeleted(const uiEventRef&, const plat::PictureRef& picture) {
@@ -87,7 +69,7 @@ plat::PictureRef kivBitmapEditor::copyKeepingMask(const plat::PictureRef& pictur
 }
 
 undoContextRef kivBitmapEditor::undo(const uiEventRef& ev, const undoContextRef& record) {
-    kivViewRef view = documentView(ev);
+    kivViewRef view = documentViewOf(ev);
     auto r = std::dynamic_pointer_cast<undoImageEdit>(record);
     if (!view || !r) return nullptr;
     auto inverse = undoImageEdit::make(std::dynamic_pointer_cast<undoABLE>(shared_from_this()));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "docframe/undoKIV.h"
+#include "docframe/viewPointer.h"
 #include "editing/uiBitmapEditor.h"
 
 class kivView;
@@ -35,6 +36,5 @@ public:
     static plat::PictureRef copyKeepingMask(const plat::PictureRef& picture);
 
     undoImageEditRef cancel;
-    bGContextRef ctx;
-    std::weak_ptr<kivView> curView;
+    viewPointer pointer;  // the view under the last press and its transform
 };

@@ -3,6 +3,7 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/kivView.h"
 #include "docframe/viewActivation.h"
+#include "docframe/viewPointer.h"
 #include "editing/undos.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Exceptions.h"
@@ -10,9 +11,6 @@
 #include "text/layout/textPresenter.h"
 
 namespace {
-kivViewRef documentView(const uiEventRef& ev) {
-    return ev && ev->stage ? std::dynamic_pointer_cast<kivView>(ev->stage->theDocument) : nullptr;
-}
 bool holdsText(const undoTextEdit& r) { return r.added || r.deled; }
 }  // namespace
 
@@ -35,26 +33,13 @@ uiTextEditorRef kivTextEditor::clone() {
 }
 
 bool kivTextEditor::mouseDown(const uiEventRef& ev) {
-    kivViewRef view = documentView(ev);
-    if (!view) return false;
-    curView = view;
-    ctx = view->ctx;
-    bPointRef p = bPoint::make(ev->mousex, ev->mousey);
-    mathAndGraphics::mouse2world(p, ctx);
-    ev->mousex = p->x;
-    ev->mousey = p->y;
+    if (!pointer.takePress(ev)) return false;
     return uiTextEditor::mouseDown(ev);
 }
 
 void kivTextEditor::mouseDrag(const uiEventRef& pressEvent, const uiEventRef& current) {
     if (!current || current->still) return;
-    if (kivViewRef view = curView.lock(); view && view->scrollForDragging(current)) mustRedraw(current, 0);
-    if (ctx) {
-        bPointRef p = bPoint::make(current->mousex, current->mousey);
-        mathAndGraphics::mouse2world(p, ctx);
-        current->mousex = p->x;
-        current->mousey = p->y;
-    }
+    if (pointer.followDrag(current)) mustRedraw(current, 0);
     uiTextEditor::mouseDrag(pressEvent, current);
 }
 
@@ -71,7 +56,7 @@ void kivTextEditor::cancelPrepare(const uiEventRef& ev, int32_t position) {
     cancel->ch = position;
     cancel->deled = nullptr;
     cancel->added = nullptr;
-    cancel->snapView(ev, documentView(ev));
+    cancel->snapView(ev, documentViewOf(ev));
 }
 
 void kivTextEditor::cancelCloseDelete(const uiEventRef& ev, int32_t position) {
@@ -142,7 +127,7 @@ void kivTextEditor::cancelRegister(const uiEventRef& ev) {
 // ---- Undo and redo
 
 undoContextRef kivTextEditor::undo(const uiEventRef& ev, const undoContextRef& record) {
-    kivViewRef view = documentView(ev);
+    kivViewRef view = documentViewOf(ev);
     auto r = std::dynamic_pointer_cast<undoTextEdit>(record);
     if (!view || !r) return nullptr;
     cancelClose(ev, 0);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "docframe/undoKIV.h"
+#include "docframe/viewPointer.h"
 #include "editing/uiTextEditor.h"
 
 class kivView;
@@ -46,8 +47,7 @@ public:
     undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
 
     undoTextEditRef cancel;            // the open record, or none
-    bGContextRef ctx;                  // the transform of the view under the last press (shared)
-    std::weak_ptr<kivView> curView;    // the view under the last press
+    viewPointer pointer;  // the view under the last press and its transform
 
 private:
     // The open record, which the base always opens before these hooks.
