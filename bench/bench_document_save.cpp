@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/benchFolder.h"
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
 #include "platform/Application.h"
@@ -27,26 +28,7 @@ namespace {
 constexpr int kObjects = 2500;
 constexpr int kProperties = 20;
 
-struct Folder {
-    std::filesystem::path path;
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-std::filesystem::path folder() {
-    static Folder f{[] {
-        const char* chosen = std::getenv("JUX_BENCH_DIR");
-        std::filesystem::path base = chosen                                 ? std::filesystem::path(chosen)
-                                     : std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                            : std::filesystem::temp_directory_path();
-        auto dir = base / ("bench_document_save_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }()};
-    return f.path;
-}
+std::filesystem::path folder() { return benchSupport::scratchFolder("bench_document_save"); }
 
 // The story: its link step fills the store.
 class BenchStory : public kivDocument {

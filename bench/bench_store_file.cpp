@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/benchFolder.h"
 #include "platform/BinaryStream.h"
 #include "platform/Object.h"
 #include "store/BinaryFile.h"
@@ -75,27 +76,7 @@ private:
     }
 };
 
-// The benchmark's folder, removed at exit.
-struct Folder {
-    std::filesystem::path path;
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-std::filesystem::path folder() {
-    static Folder f{[] {
-        const char* chosen = std::getenv("JUX_BENCH_DIR");
-        std::filesystem::path base = chosen                                 ? std::filesystem::path(chosen)
-                                     : std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                            : std::filesystem::temp_directory_path();
-        auto dir = base / ("bench_store_file_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }()};
-    return f.path;
-}
+std::filesystem::path folder() { return benchSupport::scratchFolder("bench_store_file"); }
 
 ddDepotRef makeStore() {
     ddFIleUtils::registerFactory(206, [](ddDepot*) { return std::make_shared<BenchText>(); });

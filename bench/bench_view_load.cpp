@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/benchFolder.h"
 #include "docframe/kivView.h"
 #include "platform/Application.h"
 #include "store/ddFile.h"
@@ -23,26 +24,7 @@ namespace {
 constexpr int kObjects = 10000;
 constexpr int kSelected = 1000;
 
-struct Folder {
-    std::filesystem::path path;
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-std::filesystem::path folder() {
-    static Folder f{[] {
-        const char* chosen = std::getenv("JUX_BENCH_DIR");
-        std::filesystem::path base = chosen                                 ? std::filesystem::path(chosen)
-                                     : std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                            : std::filesystem::temp_directory_path();
-        auto dir = base / ("bench_view_load_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }()};
-    return f.path;
-}
+std::filesystem::path folder() { return benchSupport::scratchFolder("bench_view_load"); }
 
 class BenchObject : public kivObject {
 public:
