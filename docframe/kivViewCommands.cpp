@@ -1,5 +1,6 @@
 // The view's commands that later work fills: clipboard, keys, printing and
-// export. Until then each does nothing, or answers false or none; keys go to the visible content as the layer gives them.
+// export. Until then each does nothing, or answers false or none; keys go to
+// the visible content as the layer gives them.
 #include "docframe/kivView.h"
 
 void kivView::clipCut(const uiEventRef&) {}
