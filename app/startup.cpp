@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
+#include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
@@ -39,6 +40,8 @@ bool initApplication() {
     if (!kiv::initAppLibrary()) return false;
     // The linking words take their section pictures from the library.
     globDrel::initRelationWords(globDrel::theApplicationLanguage);
+    // One instance of every mouse tool, numbered, the null tool current.
+    theTools::initTheTools();
     // The help: whether the PDF folder lies beside the program, then the
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.
