@@ -6,6 +6,7 @@
 #include "editing/bClipboard.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "store/ddStream.h"
 #include "store/pBitmap.h"
 
 namespace docframeTest {
@@ -52,7 +53,10 @@ TEST_P(PicturePart, BindingStoresAnEmptyPictureOnce) {
     auto stored = field->stuff->at("PICTURE").objectAs<pBitmap>();
     ASSERT_TRUE(stored);
     EXPECT_EQ(field->part->bitmap, stored);
-    EXPECT_EQ(stored->pic, nullptr);  // written as kind 255
+    EXPECT_EQ(stored->pic, nullptr);
+    ddMemoryStream body;
+    stored->serializeWRITE(nullptr, body);
+    EXPECT_EQ(body.bytes(), std::vector<uint8_t>{pBitmap::kNone});  // kind 255: no picture
     EXPECT_TRUE(field->part->toolSheep);
     int32_t last = doc->depot->lastIndex();
     field->setPID(field->pID());

@@ -2,16 +2,17 @@
 // Counting the characters of UTF-8 text eight bytes at a time: a run's
 // positions are characters, and typing in a long run counts and finds them
 // at every key. Same answers as plat::Len and plat::ByteOffset.
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace utf8Scan {
 
-// Continuation bytes (10xxxxxx) among the eight bytes of w.
+// Continuation bytes (10xxxxxx) among the eight bytes of w: a bit per such
+// byte, then the bytes summed by one multiplication.
 inline int continuations(uint64_t w) {
-    return std::popcount(w & ~(w << 1) & 0x8080808080808080ull);
+    const uint64_t ones = (w & ~(w << 1) & 0x8080808080808080ull) >> 7;
+    return int((ones * 0x0101010101010101ull) >> 56);
 }
 
 // Characters of s: the bytes that are no continuation bytes.

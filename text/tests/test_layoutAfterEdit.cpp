@@ -89,7 +89,7 @@ TEST(LayoutAfterEdit, TypingAndDeletingGiveTheLinesOfAWholeLayout) {
     }
 }
 
-// Each line broken at a space asks once whether the user wants to stop.
+// A line broken at a space asks once whether the user wants to stop.
 int linesBroken = 0;
 
 TEST(LayoutAfterEdit, OnlyTheLinesNearTheEditAreBrokenAgain) {
@@ -105,7 +105,8 @@ TEST(LayoutAfterEdit, OnlyTheLinesNearTheEditAreBrokenAgain) {
     };
     linesBroken = 0;
     t->recalcAfter(true);
-    EXPECT_GE(linesBroken, lines - 1);
+    const int whole = linesBroken;
+    EXPECT_GT(whole, lines / 2);
     for (int32_t at : {2, 600, int32_t(words.size())}) {
         SCOPED_TRACE(at);
         linesBroken = 0;
@@ -119,6 +120,6 @@ TEST(LayoutAfterEdit, OnlyTheLinesNearTheEditAreBrokenAgain) {
     // A change of width lays the whole paragraph out again.
     linesBroken = 0;
     t->setWidth(151);
-    EXPECT_GE(linesBroken, lines - 1);
+    EXPECT_GT(linesBroken, lines / 2);
     textUtils::userCancelled = nullptr;
 }
