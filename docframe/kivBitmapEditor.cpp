@@ -5,7 +5,6 @@
 #include "docframe/viewActivation.h"
 #include "docframe/viewPointer.h"
 #include "editing/undos.h"
-#include "foundation/mathAndGraphics.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "store/fileUtils.h"
@@ -60,14 +59,6 @@ void kivBitmapEditor::cancelClose(const uiEventRef& ev, int32_t kind) {
     cancel->registered = true;
 }
 
-plat::PictureRef kivBitmapEditor::copyKeepingMask(const plat::PictureRef& picture) {
-    if (!picture) return nullptr;
-    if (!picture->hasMask()) return mathAndGraphics::duplicatePicture(picture);
-    // Through PNG, which carries the mask as alpha.
-    plat::PictureRef copy = plat::Picture::decodePNG(picture->encodePNG());
-    return copy ? copy : mathAndGraphics::duplicatePicture(picture);
-}
-
 undoContextRef kivBitmapEditor::undo(const uiEventRef& ev, const undoContextRef& record) {
     kivViewRef view = documentViewOf(ev);
     auto r = std::dynamic_pointer_cast<undoImageEdit>(record);
@@ -79,8 +70,7 @@ undoContextRef kivBitmapEditor::undo(const uiEventRef& ev, const undoContextRef&
     ev->stage->activateEditor(ev, nullptr);
     inverse->deled = bitmap->pic;
     // A copy that keeps its transparency: the record keeps its own picture.
-    bitmap->pic = copyKeepingMask(r->deled);
-    bitmap->hasMask = bitmap->pic && bitmap->pic->hasMask();
+    putPicture(copyKeepingMask(r->deled));
     blinkVisible = true;
     blink = 0;
     kiv::doViewActivate(ev, std::static_pointer_cast<undoKIV>(r));

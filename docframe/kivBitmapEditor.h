@@ -32,9 +32,6 @@ public:
     // or when the canvas shows no document view.
     undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
 
-    // A copy of the picture with its mask (none for none).
-    static plat::PictureRef copyKeepingMask(const plat::PictureRef& picture);
-
     undoImageEditRef cancel;
     viewPointer pointer;  // the view under the last press and its transform
 };

@@ -64,7 +64,7 @@ void uiBitmapEditor::becomes(const uiBitmapEditorRef& other) {
     minDim->becomes(other->minDim);
     viewerDim->becomes(other->viewerDim);
     resp = other->resp;
-    putPicture(mathAndGraphics::duplicatePicture(other->picture()));
+    putPicture(copyKeepingMask(other->picture()));
     topX = other->topX;
     topY = other->topY;
     topW = other->topW;
@@ -237,7 +237,7 @@ bool uiBitmapEditor::isMine(const plat::Variant& value) {
 void uiBitmapEditor::clipCopy(const uiEventRef& ev) {
     bClipboard& clip = theClipboard();
     clip.open(ev);
-    clip.cPic = mathAndGraphics::duplicatePicture(picture());
+    clip.cPic = copyKeepingMask(picture());
     clip.close();
 }
 
@@ -251,7 +251,7 @@ void uiBitmapEditor::clipCutOrClear(const uiEventRef& ev, bool clear) {
     } else {
         bClipboard& clip = theClipboard();
         clip.open(ev);
-        clip.cPic = mathAndGraphics::duplicatePicture(old);
+        clip.cPic = copyKeepingMask(old);
         putPicture(nullptr);
         clip.close();
     }
@@ -268,10 +268,19 @@ void uiBitmapEditor::clipPaste(const uiEventRef& ev) {
 
 // ---- picture replacement ----
 
+plat::PictureRef uiBitmapEditor::copyKeepingMask(const plat::PictureRef& picture) {
+    if (!picture) return nullptr;
+    if (!picture->hasMask()) return mathAndGraphics::duplicatePicture(picture);
+    // Through PNG, which carries the mask as alpha: drawing the picture into
+    // a new one would flatten its transparent parts on white.
+    plat::PictureRef copy = plat::Picture::decodePNG(picture->encodePNG());
+    return copy ? copy : mathAndGraphics::duplicatePicture(picture);
+}
+
 void uiBitmapEditor::putPicture(const plat::PictureRef& copy) {
     bitmap->pic = copy;
-    // The copies carry no mask.
-    bitmap->hasMask = false;
+    // The flag follows the picture, so a stored bitmap is written with its mask.
+    bitmap->hasMask = copy && copy->hasMask();
 }
 
 void uiBitmapEditor::resetBlink() {
@@ -283,7 +292,7 @@ void uiBitmapEditor::resetBlink() {
 void uiBitmapEditor::directInsertReplace(const uiEventRef& ev, const plat::PictureRef& pic) {
     cancelPrepare(ev);
     cancelSetDeleted(ev, picture());
-    putPicture(mathAndGraphics::duplicatePicture(pic));
+    putPicture(copyKeepingMask(pic));
     cancelClose(ev, 3);
     recalc(ev);
     mustRedraw(ev, 0);
@@ -292,7 +301,7 @@ void uiBitmapEditor::directInsertReplace(const uiEventRef& ev, const plat::Pictu
 }
 
 void uiBitmapEditor::changeSrcData(const plat::PictureRef& pic) {
-    putPicture(mathAndGraphics::duplicatePicture(pic));
+    putPicture(copyKeepingMask(pic));
     resetBlink();
     recalcIntern();
 }

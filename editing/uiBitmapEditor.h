@@ -8,8 +8,9 @@
 // to record undo steps.
 //
 // Every picture that enters the editor or goes to the internal clipboard is
-// a maskless 32-bit copy; the bitmap object itself is shared with whoever
-// handed it over and changed in place, its hasMask following its picture.
+// a 32-bit copy that keeps the source's mask (its transparency); the bitmap
+// object itself is shared with whoever handed it over and changed in place,
+// its hasMask following its picture.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -106,6 +107,8 @@ public:
     // The bitmap's picture becomes a copy of the picture (nil empties it); no
     // undo, nobody told.
     virtual void changeSrcData(const plat::PictureRef& picture);
+    // A 32-bit copy of the picture with its mask when it has one (none for none).
+    static plat::PictureRef copyKeepingMask(const plat::PictureRef& picture);
     // Adopts the bitmap; nil empties the current one's picture instead.
     virtual void changeSrc(const bBitmapRef& bitmap);
     virtual void dumpTOP(const std::string& text);
@@ -121,7 +124,7 @@ public:
 protected:
     // The picture, or nil.
     plat::PictureRef picture() const { return bitmap ? bitmap->pic : nullptr; }
-    // The bitmap's picture becomes the maskless copy (or nil).
+    // The bitmap's picture becomes the copy (or nil); hasMask follows it.
     void putPicture(const plat::PictureRef& copy);
     void resetBlink();
     void drawSqueezed(const bGraphicsRef& view, double ax, double ay, double aw, double ah);

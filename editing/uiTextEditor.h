@@ -111,7 +111,8 @@ public:
     virtual void cancelSetDeleted(const uiEventRef& ev, const textObjRef& removed);
     // Before a delete key removes the character at position; text is the edited text.
     virtual void cancelKeyDel(const uiEventRef& ev, int32_t position, const textObjRef& text);
-    // After a typed key inserted at position; text is the edited text.
+    // After a typed key inserted its text: once for each inserted character,
+    // at that character's position; text is the edited text.
     virtual void cancelKeyAdd(const uiEventRef& ev, int32_t position, const textObjRef& text);
     virtual void cancelSetInserted(const uiEventRef& ev, const textObjRef& inserted);
 

@@ -134,7 +134,9 @@ bool uiTextEditor::typeText(const uiEventRef& ev, const std::string& chars) {
         cancelSetDeleted(ev, t.cut(p, n));
     }
     t.paste(p, 0, chars, ephemereStyle);
-    cancelKeyAdd(ev, p, src);
+    // Each inserted character is announced at its position, so an undo
+    // record takes the form feed of a page break with its CR.
+    for (int32_t k = 0; k < count; ++k) cancelKeyAdd(ev, p + k, src);
     chBegin->setCH(p + count);
     chEnd->inactive = true;
     recalc(ev);

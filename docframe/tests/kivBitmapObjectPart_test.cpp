@@ -4,7 +4,9 @@
 #include "ViewTestSupport.h"
 #include "docframe/kivBitmapObjectPart.h"
 #include "editing/bClipboard.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "store/ddStream.h"
 #include "store/pBitmap.h"
 
 namespace docframeTest {
@@ -51,7 +53,10 @@ TEST_P(PicturePart, BindingStoresAnEmptyPictureOnce) {
     auto stored = field->stuff->at("PICTURE").objectAs<pBitmap>();
     ASSERT_TRUE(stored);
     EXPECT_EQ(field->part->bitmap, stored);
-    EXPECT_EQ(stored->pic, nullptr);  // written as kind 255
+    EXPECT_EQ(stored->pic, nullptr);
+    ddMemoryStream body;
+    stored->serializeWRITE(nullptr, body);
+    EXPECT_EQ(body.bytes(), std::vector<uint8_t>{pBitmap::kNone});  // kind 255: no picture
     EXPECT_TRUE(field->part->toolSheep);
     int32_t last = doc->depot->lastIndex();
     field->setPID(field->pID());
@@ -102,6 +107,30 @@ TEST_P(PicturePart, PasteCutAndClearAreUndoneAndRedone) {
     canvas->theDocument = nullptr;
     EXPECT_EQ(field->part->undo(ev, undoImageEdit::make(field->part)), nullptr);
     EXPECT_FALSE(field->part->mouseDown(ev));
+}
+
+TEST_P(PicturePart, APastedPictureWithTransparencyReadsBackWithItsMask) {
+    // A picture whose left column of pixels is transparent.
+    plat::PictureRef picture = plat::Picture::NewPicture(6, 4, 32);
+    picture->Mask()->Graphics()->setForeColor(plat::Color(255, 255, 255));
+    picture->Mask()->Graphics()->FillRect(0, 0, 1, 4);
+    kiv::theClipboard->cPic = picture;
+    field->part->clipPaste(ev);
+    ASSERT_TRUE(field->part->bitmap->hasMask);
+
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Masque.jux"))});
+    ASSERT_TRUE(doc->saveAs());
+    auto back = kivDocument::makeOpen<ViewDocument>(plat::FolderItem(folder.file("Masque.jux")));
+    ASSERT_FALSE(back->errorReadingDoc);
+    auto again = std::make_shared<Field>();
+    again->setPID(back->view->content->getObj(0)->pID());
+    auto stored = again->stuff->at("PICTURE").objectAs<pBitmap>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(again->part->bitmap, stored);
+    EXPECT_EQ(stored->serializeDUMP(), "<32 bits,HasMask=True,6x4 PNG!>");
+    ASSERT_TRUE(stored->pic && stored->pic->hasMask());
+    EXPECT_EQ(stored->pic->Mask()->Graphics()->Pixel(0, 2), plat::Color(255, 255, 255));
+    EXPECT_EQ(stored->pic->Mask()->Graphics()->Pixel(3, 2), plat::Color(0, 0, 0));
 }
 
 TEST_P(PicturePart, AValueOfAnotherClassIsReplaced) {

@@ -4,6 +4,7 @@
 
 #include "ViewTestSupport.h"
 #include "docframe/kivTextEditor.h"
+#include "editing/bClipboard.h"
 #include "platform/Picture.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
@@ -104,6 +105,50 @@ TEST_P(TextEditing, SelectionsAreReplacedOrDeletedAsOneRecord) {
     EXPECT_EQ(text(), "");
     undos::doUndo(ev);
     EXPECT_EQ(text(), "Le loup");
+}
+
+// Edits from a caret or a selection of "Le loup", each undone then redone:
+// the text and the caret after each step, and the record's label.
+TEST_P(TextEditing, EditsAreUndoneToTheLetterAndRedone) {
+    struct Case {
+        const char* name;
+        int32_t caret, other;  // other: the selection's other end (the caret's position: none)
+        std::vector<std::string> keys;  // "cut": the Cut command
+        const char* edited;
+        const char* label;
+        int32_t undoneCaret;
+        int32_t redoneCaret;
+    };
+    const std::string del(1, char(127)), left(1, char(28));
+    const Case cases[] = {
+        {"a word selected from its end to its start, then cut", 8, 4, {"cut"}, "Le ", "undoCut", 8, 4},
+        {"a page break", 4, 4, {"\r\f"}, "Le \r\floup", "undoTyp", 4, 6},
+        {"three forward Deletes at one caret", 1, 1, {del, del, del}, "loup", "undoDel", 4, 1},
+        {"an arrow, then typing", 8, 8, {left, left, "x", "y"}, "Le loxyup", "undoTyp", 6, 8},
+    };
+    auto clipboard = kiv::theClipboard;
+    kiv::theClipboard = bClipboard::make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->src->becomesWith("Le loup", nullptr);
+        editor->chBegin->setCH(c.caret);
+        editor->chEnd->setCH(c.other);
+        editor->selectText(ev, editor->chBegin, editor->chEnd);
+        for (const std::string& k : c.keys) {
+            if (k == "cut") editor->clipCut(ev);
+            else editor->keyDown(ev, k);
+        }
+        EXPECT_EQ(text(), c.edited);
+        EXPECT_EQ(stack()->undoGetText(ev), T(c.label));
+        undos::doUndo(ev);
+        EXPECT_EQ(text(), "Le loup");  // a page break leaves no CR or form feed
+        EXPECT_EQ(editor->chBegin->ch, c.undoneCaret);
+        undos::doRedo(ev);
+        EXPECT_EQ(text(), c.edited);
+        EXPECT_EQ(editor->chBegin->ch, c.redoneCaret);
+        canvas->activateEditor(ev, editor->asFocusABLE());
+    }
+    kiv::theClipboard = clipboard;
 }
 
 // Two views; activating a context makes its view the canvas's document layer.

@@ -64,8 +64,14 @@ TEST_F(TextPart, BindingStoresTheTextAndTheSizeOnce) {
     for (int32_t i = 1; i <= store->lastIndex(); ++i)
         if (store->getP(i)->name() == "LABEL") labelRecord = i;
     EXPECT_EQ(store->getV(labelRecord).objectAs<pTextPresenter>(), card->label->src);
+    EXPECT_EQ(card->stuff->at("LABEL").objectAs<pTextPresenter>()->serializTYP(), 13);
+    auto storedSize = card->stuff->at("LABEL_MINDIM").objectAs<pPoint>();
+    ASSERT_TRUE(storedSize);
+    EXPECT_EQ(storedSize->serializTYP(), 2);
     auto size = card->label->minDim;
+    EXPECT_EQ(size, storedSize);
     EXPECT_EQ(size->x, 0);
+    EXPECT_EQ(size->y, 0);
     EXPECT_EQ(card->label->loc->x, 5);
     // Bound again: the same values, no record added.
     int32_t last = store->lastIndex();

@@ -180,20 +180,34 @@ TEST_F(BitmapEditor, PicturesTravelThroughTheSystemClipboard) {
     EXPECT_EQ(e->bitmap->pic->Width(), 40);
 }
 
-TEST_F(BitmapEditor, InsertedPicturesAreMasklessCopiesAndHasMaskFollows) {
+TEST_F(BitmapEditor, InsertedPicturesAreCopiesThatKeepTheirMaskAndHasMaskFollows) {
+    // A green picture whose right half is transparent.
     plat::PictureRef masked = solid(20, 20, green);
-    bBitmapRef source = bBitmap::make();
-    source->pic = masked;
-    source->addMask(solid(20, 20, plat::Color(0, 0, 0)));
+    masked->Mask()->Graphics()->setForeColor(plat::Color(255, 255, 255));
+    masked->Mask()->Graphics()->FillRect(10, 0, 10, 20);
+    auto maskOf = [](const plat::PictureRef& p, int32_t x) { return p->Mask()->Graphics()->Pixel(x, 5); };
     RecordingBitmapEditorRef e = showBitmap(solid(20, 20, red), 100, 100);
-    e->bitmap->hasMask = true;
     e->directInsertReplace(ev(), masked);
     EXPECT_NE(e->bitmap->pic, masked);
-    EXPECT_FALSE(e->bitmap->hasMask);
+    EXPECT_TRUE(e->bitmap->hasMask);
+    ASSERT_TRUE(e->bitmap->pic->hasMask());
+    EXPECT_EQ(maskOf(e->bitmap->pic, 15), plat::Color(255, 255, 255));
+    EXPECT_EQ(maskOf(e->bitmap->pic, 5), plat::Color(0, 0, 0));
+    EXPECT_EQ(e->bitmap->pic->Graphics()->Pixel(5, 5), green);
     EXPECT_EQ(e->hooks, (Log{"prepare", "deleted 20", "close 3"}));
-    e->bitmap->hasMask = true;
-    e->changeSrcData(masked);
+
+    // Copied and pasted back, the transparency stays.
+    e->clipCopy(ev());
+    ASSERT_TRUE(kiv::theClipboard->cPic);
+    EXPECT_TRUE(kiv::theClipboard->cPic->hasMask());
+    e->clipPaste(ev());
+    EXPECT_EQ(maskOf(e->bitmap->pic, 15), plat::Color(255, 255, 255));
+
+    // A picture without a mask gives a bitmap without one.
+    e->changeSrcData(solid(20, 20, blue));
     EXPECT_FALSE(e->bitmap->hasMask);
+    e->changeSrcData(masked);
+    EXPECT_TRUE(e->bitmap->hasMask);
     EXPECT_NE(e->bitmap->pic, masked);
 }
 

@@ -57,9 +57,11 @@ TEST_F(Keys, EditingKeysChangeTheTextAndAnnounceEveryStep) {
          {"prepare 7", "setDeleted world", "close 0", "prepare 7"}, "CUT at=7 LONG=5"},
         {"Return", 6, 0, "\r", "Hello\r world", "7", {"closeDelete 6", "keyAdd 6"}, ""},
         {"line feed", 6, 0, "\n", "Hello\r world", "7", {"closeDelete 6", "keyAdd 6"}, ""},
-        {"page break: CR then form feed", 6, 0, "\r\f", "Hello\r\f world", "8", {"closeDelete 6", "keyAdd 6"}, ""},
+        {"page break: CR then form feed", 6, 0, "\r\f", "Hello\r\f world", "8", {"closeDelete 6", "keyAdd 6", "keyAdd 7"},
+         ""},
         {"a form feed alone", 6, 0, "\f", "Hello\f world", "7", {"closeDelete 6", "keyAdd 6"}, ""},
-        {"several characters at once", 12, 0, "!?", "Hello world!?", "14", {"closeDelete 12", "keyAdd 12"}, ""},
+        {"several characters at once", 12, 0, "!?", "Hello world!?", "14", {"closeDelete 12", "keyAdd 12", "keyAdd 13"},
+         ""},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);

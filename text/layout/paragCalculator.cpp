@@ -60,17 +60,52 @@ double paragCalculator::tokenWidth(const std::string& token) {
     return w;
 }
 
-double paragCalculator::spanWidth(const std::string& text) {
+double paragCalculator::spanWidthUpTo(std::string_view text, double limit) {
+    // The words and spaces added up in text order: widths are never
+    // negative, so a sum past the limit stays past it.
+    const double z = gHelp->z();
     double w = 0;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ' ') continue;
-        if (i > start) w += tokenWidth(text.substr(start, i - start));
+        if (i > start) w += tokenWidth(std::string(text.substr(start, i - start)));
         w += tokenWidth(" ");
         start = i + 1;
+        if (limit < w / z) return w / z;
     }
-    if (start < text.size()) w += tokenWidth(text.substr(start));
-    return w / gHelp->z();
+    if (start < text.size()) w += tokenWidth(std::string(text.substr(start)));
+    return w / z;
+}
+
+int32_t paragCalculator::runChars(int32_t i) {
+    if (size_t(i) >= runChars_.size()) runChars_.resize(size_t(i) + 1, -1);
+    int32_t& n = runChars_[size_t(i)];
+    if (n < 0) n = run(i)->length();
+    return n;
+}
+
+void paragCalculator::seedCursor(int32_t i, int32_t at, size_t byte) {
+    cursorRun_ = i;
+    cursorChar_ = at;
+    cursorByte_ = byte;
+}
+
+std::string_view paragCalculator::runTextFrom(int32_t i, int32_t at) {
+    const std::string& data = run(i)->tData;
+    if (at < 1) at = 1;
+    if (i != cursorRun_ || at < cursorChar_) {
+        cursorRun_ = i;
+        cursorChar_ = 1;
+        cursorByte_ = 0;
+    }
+    while (cursorChar_ < at && cursorByte_ < data.size()) {
+        ++cursorByte_;
+        while (cursorByte_ < data.size() && (static_cast<unsigned char>(data[cursorByte_]) & 0xC0) == 0x80)
+            ++cursorByte_;
+        ++cursorChar_;
+    }
+    if (cursorChar_ < at) return {};
+    return std::string_view(data).substr(cursorByte_);
 }
 
 // The cut of an overflowing try segment n at its last space or hyphen whose
@@ -78,21 +113,30 @@ double paragCalculator::spanWidth(const std::string& text) {
 // the segment and searching its fitted text backwards for a break gives.
 // False when the segment has no such break; nothing is changed then.
 bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
-    const textString& r = *run(essSEG[size_t(n)]);
+    const int32_t ri = essSEG[size_t(n)];
+    const textString& r = *run(ri);
     const int32_t at = essAT[size_t(n)];
     const int32_t lon = essLON[size_t(n)];
-    if (at < 1 || at > r.length()) return false;
+    if (at < 1 || at > runChars(ri)) return false;
     applyStyleOf(r);
     useStyleOf(r);
     // The fitted part leaves out a leading page break, and the fit finds
-    // nothing when the free width is under the width of "n".
-    std::string part = (at == 1 && r.isPageBreak()) ? plat::Mid(r.tData, 2, lon - 1) : plat::Mid(r.tData, at, lon);
+    // nothing when the free width is under the width of "n". The part is
+    // read in place: only its beginning, up to the first word that does not
+    // fit, is ever looked at.
+    const bool skipBreak = at == 1 && r.isPageBreak();
+    std::string_view part = runTextFrom(ri, skipBreak ? 2 : at);
+    const int32_t partChars = skipBreak ? lon - 1 : lon;
+    if (partChars <= 0) part = {};
+    else if (partChars < runChars(ri) - (skipBreak ? 2 : at) + 1)
+        part = part.substr(0, plat::ByteOffset(part, partChars));
     const double x = wReste;
     const double z = gHelp->z();
     const double wn = tokenWidth("n") / z;
-    const int32_t m = charCount(part);
-    const double est = wn > 0 ? x / wn : (x > 0 ? double(m) : 0.0);
-    if (plat::toInt32(std::max(0.0, std::min(double(m), est))) == 0) return false;
+    // What the fit would find: nothing for an empty part, or when the free
+    // width holds less than one "n" (the estimate only matters below 1).
+    const double est = wn > 0 ? x / wn : (x > 0 ? 1.0 : 0.0);
+    if (part.empty() || plat::toInt32(std::max(0.0, std::min(1.0, est))) == 0) return false;
 
     double sum = 0;          // pixels of the words and spaces before the current word
     int32_t chars = 0;       // characters before the current word
@@ -105,7 +149,7 @@ bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
         size_t end = part.find(' ', start);
         const bool spaced = end != std::string::npos;
         if (!spaced) end = part.size();
-        const std::string word = part.substr(start, end - start);
+        const std::string word(part.substr(start, end - start));
         for (size_t h = 0; h < word.size(); ++h) {
             if (word[h] == '-') {
                 const double through = sum + tokenWidth(word.substr(0, h + 1));
@@ -175,33 +219,36 @@ void paragCalculator::phazALL() {
         phaz0_noWrap();
         return;
     }
+    while (!layOneLine()) {
+    }
+}
+
+bool paragCalculator::layOneLine() {
     bool done = false;
-    do {
-        phaz10_startNewLine();
-        const int32_t startSeg = iSeg, startChop = firstChop;
-        if (phaz11_mustWeChop()) {
-            cutCancelled_ = false;
-            phaz12_findWhereToChop();
-            done = false;
-            if (cutCancelled_) {
-                // The user asked to stop: the rest of the paragraph goes onto
-                // this line and the paragraph is laid out again later.
-                finishOnOneLine(startSeg, startChop);
-                abandoned = true;
-                done = true;
-            } else if (iSeg == startSeg && firstChop <= startChop) {
-                // No character was taken (an empty segment wider than a
-                // negative free width): the line closes after that segment.
-                closeEmptySegment();
-                done = iSeg > tot;
-            }
-        } else {
-            phaz12_noChopNeeded();
+    phaz10_startNewLine();
+    const int32_t startSeg = iSeg, startChop = firstChop;
+    if (phaz11_mustWeChop()) {
+        cutCancelled_ = false;
+        phaz12_findWhereToChop();
+        if (cutCancelled_) {
+            // The user asked to stop: the rest of the paragraph goes onto
+            // this line and the paragraph is laid out again later.
+            finishOnOneLine(startSeg, startChop);
+            abandoned = true;
             done = true;
+        } else if (iSeg == startSeg && firstChop <= startChop) {
+            // No character was taken (an empty segment wider than a
+            // negative free width): the line closes after that segment.
+            closeEmptySegment();
+            done = iSeg > tot;
         }
-        phaz20_writeTheTry();
-        textUtils::yield();
-    } while (!(done && iSeg >= tot));
+    } else {
+        phaz12_noChopNeeded();
+        done = true;
+    }
+    phaz20_writeTheTry();
+    textUtils::yield();
+    return done && iSeg >= tot;
 }
 
 void paragCalculator::phaz0_init() {
@@ -221,6 +268,8 @@ void paragCalculator::phaz0_init() {
     firstChop = 1;
     iSeg = 0;
     wReste = width - dxF;
+    runChars_.assign(pgo->tString.size(), -1);
+    cursorRun_ = -1;
     pgi->lnW.clear();
     pgi->segTS.clear();
     pgi->lnASC.clear();
@@ -278,17 +327,31 @@ bool paragCalculator::phaz11_mustWeChop() {
         double w;
         int32_t lon;
         if (!referenceMeasuring) useStyleOf(*r);
-        auto measure = [&](const std::string& text) {
-            return referenceMeasuring ? gHelp->stringWidth(text) : spanWidth(text);
-        };
-        if (first && firstChop > 1) {
-            at = firstChop;
-            const std::string seg = plat::Mid(r->tData, firstChop);
-            lon = plat::Len(seg);
-            w = measure(seg);
+        if (referenceMeasuring) {
+            if (first && firstChop > 1) {
+                at = firstChop;
+                const std::string seg = plat::Mid(r->tData, firstChop);
+                lon = plat::Len(seg);
+                w = gHelp->stringWidth(seg);
+            } else {
+                lon = r->length();
+                w = r->lastW = gHelp->stringWidth(r->tData);
+            }
         } else {
-            lon = r->length();
-            w = r->lastW = measure(r->tData);
+            // Only whether the segment overflows the free width matters here
+            // (the width of one that does is found again where it is cut),
+            // so measuring stops once it does: a line costs its own length,
+            // not that of the rest of the run.
+            const int32_t chars = runChars(iSeg);
+            if (first && firstChop > 1) {
+                at = firstChop;
+                lon = std::max(0, chars - firstChop + 1);
+                w = spanWidthUpTo(runTextFrom(iSeg, firstChop), wReste);
+            } else {
+                lon = chars;
+                w = spanWidthUpTo(r->tData, wReste);
+                if (!(wReste < w)) r->lastW = w;
+            }
         }
         first = false;
         pushTry(iSeg, at, lon, w, r->lastA, r->lastH);

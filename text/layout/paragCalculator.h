@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,20 @@ class textPresenter;
 class paragPresenter;
 class paragCalculator;
 using paragCalculatorRef = std::shared_ptr<paragCalculator>;
+
+// One edit inside a paragraph whose layout was current, noted by the text
+// before the edit is made: characters inserted at a position, or removed
+// from it, without a paragraph break. The next layout of that paragraph
+// starts a line before the word of the edit and takes the old lines back
+// once its lines start where old ones did (paragCalculatorResume.cpp).
+struct paragEdit {
+    paragObjRef paragraph;              // the paragraph edited
+    int32_t at = 0;                     // 1-based position of the edit in the paragraph
+    int32_t removed = 0;                // characters removed there, or
+    int32_t inserted = 0;               // characters inserted there
+    std::vector<textStringRef> runs;    // the paragraph's runs before the edit
+    std::vector<int32_t> runLengths;    // and their characters
+};
 
 class paragCalculator {
 public:
@@ -70,9 +85,18 @@ public:
     virtual void calculateFor(const paragObj& paragraph, paragPresenter& layout);
     // Lays pgo out into pgi, replacing what pgi held.
     virtual void phazALL();
+    // Lays pgo out again after the edit, pgi holding its layout from before
+    // the edit: only the lines the edit can change are broken again when the
+    // runs show that edit and nothing else; otherwise phazALL. The lines are
+    // those phazALL gives.
+    virtual void phazAfterEdit(const paragEdit& edit);
 
 private:
     bool cutCancelled_ = false;
+    // One line from the current state (iSeg, firstChop, wReste) written into
+    // pgi; true when the paragraph is finished.
+    bool layOneLine();
+    bool resumeAfterEdit(const paragEdit& edit);
     // Widths of words and break characters in the style last applied,
     // kept across layouts; a style is told apart by its measuring settings.
     std::unordered_map<std::string, std::unordered_map<std::string, double>> widthCaches_;
@@ -80,7 +104,21 @@ private:
     size_t cachedWords_ = 0;
     void useStyleOf(const textString& r);
     double tokenWidth(const std::string& token);
-    double spanWidth(const std::string& text);
+    // The width of a text from its words and spaces, stopping as soon as it
+    // passes limit: then the answer is above limit but may fall short of
+    // the whole width.
+    double spanWidthUpTo(std::string_view text, double limit);
+    // Characters of run i, counted once per layout.
+    int32_t runChars(int32_t i);
+    // The run's text from its character at (1-based), without a copy; the
+    // byte offset is found from the last one asked in the same run, since a
+    // layout asks for increasing positions.
+    std::string_view runTextFrom(int32_t i, int32_t at);
+    // Places that cursor: character at of run i begins at that byte.
+    void seedCursor(int32_t i, int32_t at, size_t byte);
+    std::vector<int32_t> runChars_;
+    int32_t cursorRun_ = -1, cursorChar_ = 1;
+    size_t cursorByte_ = 0;
     bool cutAtLastFittingBreak(int32_t n);
     const textStringRef& run(int32_t i) const;
     void applyStyleOf(const textString& r);

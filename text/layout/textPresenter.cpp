@@ -11,25 +11,32 @@
 // ---- the edit cycle ------------------------------------------------------------
 
 textObjRef textPresenter::cut(int start, int len) {
+    noteEdit(start, len, 0);
     recalcBefore(start, len, 0, false);
-    textObjRef r = textObj::cut(start, len);
+    textObjRef r = editNoted([&] { return textObj::cut(start, len); });
     recalcAfter(false);
     return r;
 }
 
 void textPresenter::clear(int start, int len) {
+    noteEdit(start, len, 0);
     recalcBefore(start, len, 0, false);
-    textObj::clear(start, len);
+    editNoted([&] { textObj::clear(start, len); });
     recalcAfter(false);
 }
 
 void textPresenter::paste(int start, int len, const std::string& text, const someParamsRef& request) {
+    // Plain characters typed into a paragraph; a break or a style makes
+    // paragraphs or runs, which the pass lays out whole.
+    if (len == 0 && !request && text.find_first_of("\r\n") == std::string::npos) noteEdit(start, 0, plat::Len(text));
+    else pendingEdit.reset();
     recalcBefore(start, len, plat::Len(text), false);
-    textObj::paste(start, len, text, request);
+    editNoted([&] { textObj::paste(start, len, text, request); });
     recalcAfter(false);
 }
 
 void textPresenter::paste(int start, int len, const textObjRef& text) {
+    pendingEdit.reset();
     plat::require(text);
     recalcBefore(start, len, text->length(), false);
     textObj::paste(start, len, text);
@@ -37,6 +44,7 @@ void textPresenter::paste(int start, int len, const textObjRef& text) {
 }
 
 void textPresenter::pasteStyle(int start, int len, const someParamsRef& request) {
+    pendingEdit.reset();
     if (!request) return;
     recalcBefore(start, 0, 0, true);
     textObj::pasteStyle(start, len, request);
@@ -44,12 +52,14 @@ void textPresenter::pasteStyle(int start, int len, const someParamsRef& request)
 }
 
 void textPresenter::becomesWith(const std::string& text, const someParamsRef& request) {
+    pendingEdit.reset();
     touchChars(0, length(), plat::Len(text), false);
     textObj::becomesWith(text, request);
     recalcAfter(true);
 }
 
 void textPresenter::becomesWith(const textObjRef& other) {
+    pendingEdit.reset();
     plat::require(other);
     touchChars(0, length(), other->length(), false);
     textObj::becomes(other);
@@ -58,6 +68,29 @@ void textPresenter::becomesWith(const textObjRef& other) {
 
 void textPresenter::recalcBefore(int32_t start, int32_t removed, int32_t inserted, bool) {
     touchChars(start, removed, inserted, false);
+}
+
+void textPresenter::noteEdit(int32_t start, int32_t removed, int32_t inserted) {
+    pendingEdit.reset();
+    if (start < 1 || removed < 0 || inserted < 0 || (removed > 0) == (inserted > 0)) return;
+    if (width != laidWidth || wrap != laidWrap || ctx.get() != laidCtx || (ctx && ctx->z != laidZ)) return;
+    int32_t at = start;
+    const int f = findChop(at);
+    if (f < 0) return;
+    const paragObjRef& p = chops[size_t(f)];
+    if (p->dirtyAt != 0 || !presenterOf(*p) || p->tString.empty()) return;
+    paragEdit e;
+    e.runLengths.reserve(p->tString.size());
+    int32_t chars = 0;
+    for (const textStringRef& r : p->tString) chars += e.runLengths.emplace_back(plat::require(r)->length());
+    // Inside the paragraph's characters: its closing CR stays.
+    if (at < 1 || (removed > 0 ? at + removed - 1 > chars : at > chars + 1)) return;
+    e.paragraph = p;
+    e.at = at;
+    e.removed = removed;
+    e.inserted = inserted;
+    e.runs = p->tString;
+    pendingEdit = std::move(e);
 }
 
 void textPresenter::touchChars(int32_t start, int32_t removed, int32_t inserted, bool force) {
@@ -72,6 +105,7 @@ void textPresenter::recalcAfter(bool force) {
     // The pass is one long operation: a cancel asked during an earlier one
     // does not cut this one short, and one asked now ends with it.
     plat::CancelScope cancelScope;
+    if (force) pendingEdit.reset();
     if (ctx) lastZ = ctx->z;
     const int n = int(chops.size()) - 1;
     biggestWidth = height = firstAscent = 0;
@@ -89,7 +123,7 @@ void textPresenter::recalcAfter(bool force) {
             paragPresenterRef pp = presenterOf(p);
             if (!pp || force) p.dirtyAt = 1;
             if (p.dirtyAt > 0) {
-                work += p.length() - p.dirtyAt;
+                if (textUtils::profilerWork) work += p.length() - p.dirtyAt;
                 pp = paragRecalc(p);
             }
             sum += pp->height;
@@ -104,6 +138,11 @@ void textPresenter::recalcAfter(bool force) {
         if (textUtils::profilerWork) textUtils::profilerWork(1, work);
         if (textUtils::profilerStop) textUtils::profilerStop(1);
     }
+    pendingEdit.reset();
+    laidWidth = width;
+    laidWrap = wrap;
+    laidCtx = ctx.get();
+    laidZ = ctx ? ctx->z : 0;
     needRedraw = true;
 }
 
@@ -114,7 +153,10 @@ paragPresenterRef textPresenter::paragRecalc(paragObj& paragraph) {
         paragraph.presenterData = plat::Variant(pp);
         paragraph.dirtyAt = 1;
     }
-    pp->recalc(*this, paragraph);
+    if (pendingEdit && pendingEdit->paragraph.get() == &paragraph && paragraph.dirtyAt > 0)
+        getCalculator(paragraph, *pp)->phazAfterEdit(*pendingEdit);
+    else
+        pp->recalc(*this, paragraph);
     // A layout cut short by the user's cancel request is done again later.
     paragraph.dirtyAt = pCalculator && pCalculator->abandoned ? 1 : 0;
     return pp;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     double lastZ = 0;              // zoom of ctx at the last pass made with it
     bool debogRecalc = false;
     paragCalculatorRef pCalculator;
+    // The edit under way inside one paragraph, noted by cut, clear and paste
+    // before they edit, so that the next pass lays that paragraph out from
+    // the edit on; dropped by every pass.
+    std::optional<paragEdit> pendingEdit;
+    // The width, wrap flag and zoom of the last pass, which every current
+    // layout was made with.
+    double laidWidth = -1;
+    bool laidWrap = false;
+    double laidZ = 0;
+    const bGContext* laidCtx = nullptr;
 
     textPresenter() = default;
     ~textPresenter() override = default;
@@ -76,6 +87,19 @@ public:
     virtual void prepareEmpty();
     virtual void touchChars(int32_t start, int32_t removed, int32_t inserted, bool force);
     virtual void touchRESETALL() { touchedCHARS = {0, 0, 0}; }
+    // Notes the edit about to be made when it stays inside one paragraph
+    // whose layout is current (see pendingEdit); else notes none.
+    void noteEdit(int32_t start, int32_t removed, int32_t inserted);
+    // Runs the edit; one that fails leaves no note behind.
+    template <class Edit>
+    auto editNoted(Edit&& edit) {
+        try {
+            return edit();
+        } catch (...) {
+            pendingEdit.reset();
+            throw;
+        }
+    }
 
     // ---- copying and styles ----
     // The other's content, settings and sums; its paragraphs have no layout

@@ -179,8 +179,33 @@ std::string textObj::xtractData(const std::string& separator) const {
     return s;
 }
 
+namespace {
+
+// A paragraph whose runs all hold characters: a copy of all of them is the
+// same runs, so an edit may join to the paragraph itself.
+bool wholeRuns(const paragObj& p) {
+    if (p.tString.empty()) return false;
+    for (const textStringRef& r : p.tString)
+        if (!r || r->tData.empty()) return false;
+    return true;
+}
+
+}  // namespace
+
 void textObj::undoKeyAdd(int start, int count, const textObjRef& source) {
     textObjRef c = plat::require(source)->internCopy(start, count);
+    // Typing appends to the last paragraph over and over: join there in
+    // place (what a paste at the end gives) rather than copying it each time.
+    if (!chops.empty() && c && c->chops.size() == 1 && !c->chops[0]->tString.empty() && chops.back() &&
+        wholeRuns(*chops.back())) {
+        paragObj& last = *chops.back();
+        // The paste's tail: an empty run in the style of the last run.
+        paragObjRef tail = paragObj::make();
+        tail->tString.push_back(textString::make(std::string(), last.tString.back()->tStyle));
+        last.merge(c->chops[0]);
+        last.merge(tail);
+        return;
+    }
     internPaste(length() + 1, 0, c, false);
 }
 
@@ -188,6 +213,16 @@ void textObj::undoKeyAdd(int position, const textObjRef& source) { undoKeyAdd(po
 
 void textObj::undoKeyDel(int position, const textObjRef& source) {
     textObjRef c = plat::require(source)->internCopy(position, 1);
+    // A Backspace puts its character in front of the first paragraph: that
+    // character's paragraph takes the first paragraph's runs after it.
+    if (!chops.empty() && c && c->chops.size() == 1 && !c->chops[0]->tString.empty() && chops[0] &&
+        wholeRuns(*chops[0])) {
+        paragObjRef head = c->chops[0];
+        head->merge(chops[0]);
+        head->dirtyAt = 1;
+        chops[0] = head;
+        return;
+    }
     internPaste(1, 0, c, false);
 }
 

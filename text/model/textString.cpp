@@ -8,15 +8,16 @@
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "text/model/textUtils.h"
+#include "text/model/utf8Scan.h"
 
 namespace {
 
 // The text without characters s..s+count-1 (1-based, s >= 1).
 std::string without(const std::string& t, int s, int count) {
     std::string_view v(t);
-    size_t a = plat::ByteOffset(v, s - 1);
+    size_t a = utf8Scan::byteOffset(v, s - 1);
     if (count <= 0) return t;
-    size_t b = a + plat::ByteOffset(v.substr(a), count);
+    size_t b = a + utf8Scan::byteOffset(v.substr(a), count);
     return t.substr(0, a) + t.substr(b);
 }
 
@@ -24,7 +25,7 @@ bool cancelled() { return textUtils::userCancelled && textUtils::userCancelled()
 
 }  // namespace
 
-int textString::length() const { return plat::Len(tData); }
+int textString::length() const { return utf8Scan::chars(tData); }
 
 textStringRef textString::clear(int start, int count) {
     int len = length();
@@ -41,7 +42,9 @@ textStringRef textString::copy(int start, int count) const {
 }
 
 textStringRef textString::copyBlindly(int start, int count) const {
-    return make(plat::Mid(tData, std::max(1, start), count), tStyle);
+    if (count <= 0) return make(std::string(), tStyle);
+    std::string_view rest = std::string_view(tData).substr(utf8Scan::byteOffset(tData, std::max(1, start) - 1));
+    return make(std::string(rest.substr(0, utf8Scan::byteOffset(rest, count))), tStyle);
 }
 
 textStringRef textString::cut(int start, int count) {
@@ -58,7 +61,7 @@ void textString::insert(int after, const std::string& text) {
         tData = text;
         return;
     }
-    size_t b = plat::ByteOffset(tData, std::max(0, after));
+    size_t b = utf8Scan::byteOffset(tData, std::max(0, after));
     tData.insert(b, text);
 }
 

@@ -4,6 +4,8 @@
 
 #include "TextTestSupport.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
+#include "text/model/utf8Scan.h"
 
 using namespace texttest;
 
@@ -76,4 +78,23 @@ TEST(TextUtils, EngineTraceIsOffByDefault) {
     textUtils::ptt("shown");
     textUtils::WANNATEXTTRACES = false;
     EXPECT_EQ(tc.rows, std::vector<std::string>{"shown"});
+}
+
+TEST(Utf8Scan, CountsAndFindsCharactersAsThePlatformDoes) {
+    // Multi-byte characters across the eight-byte words, at both ends, and
+    // a stray continuation byte.
+    const std::string texts[] = {"",
+                                 "a",
+                                 "abcdefgh",
+                                 "abcdefghi",
+                                 "abcdefé",
+                                 "é€😀abcdefghijklmnop",
+                                 "aaaaaaa😀bbbbbbbbéééééééé",
+                                 std::string("\x80") + "abc\xC3\xA9xyz€",
+                                 "Il était une fois un loup qui aimait les fraises, les mûres"};
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(utf8Scan::chars(t), plat::Len(t));
+        for (int32_t i = -1; i <= plat::Len(t) + 2; ++i) EXPECT_EQ(utf8Scan::byteOffset(t, i), plat::ByteOffset(t, i)) << i;
+    }
 }
