@@ -23,6 +23,7 @@
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
+#include "store/ddValuePool.h"
 #include "store/fileUtils.h"
 
 namespace {
@@ -79,8 +80,8 @@ private:
 std::filesystem::path folder() { return benchSupport::scratchFolder("bench_store_file"); }
 
 ddDepotRef makeStore() {
-    ddFIleUtils::registerFactory(206, [](ddDepot*) { return std::make_shared<BenchText>(); });
-    ddFIleUtils::registerFactory(202, [](ddDepot*) { return std::make_shared<BenchPoint>(); });
+    ddFIleUtils::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
+    ddFIleUtils::registerFactory(202, [](ddDepot*) { return ddMakeValue<BenchPoint>(); });
     ddDepotRef dd = ddDepot::make();
     std::vector<ddIDRef> objects, properties;
     for (int p = 0; p < kProperties; ++p) properties.push_back(dd->asIDsystem("PROP" + std::to_string(p)));
