@@ -35,6 +35,18 @@ ddDepot::ddDepot(Private) {
     appendRecord(0, nullptr, nullptr, {}, 0, 0);
 }
 
+ddDepot::~ddDepot() {
+    // The values go first, in record order, each fetched a few records ahead:
+    // they lie all over memory, and freeing one reads its shared count.
+    constexpr size_t kAhead = 8;
+    const size_t n = vlu_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n)
+            if (const plat::Object* ahead = vlu_[k + kAhead].objectPointer()) __builtin_prefetch(ahead);
+        vlu_[k] = plat::Variant();
+    }
+}
+
 int32_t ddDepot::newSlot(const ddIDRef& id) {
     int32_t s;
     if (!freeSlots_.empty()) {

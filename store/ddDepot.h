@@ -43,6 +43,7 @@ public:
     static constexpr int32_t kRefused = -9999;
 
     explicit ddDepot(Private);
+    ~ddDepot();
     ddDepot(const ddDepot&) = delete;
     ddDepot& operator=(const ddDepot&) = delete;
     // A store with only the dummy slot 0, empty tables and every counter at 0.

@@ -229,6 +229,32 @@ private:
     std::vector<int32_t> upSlot_, downSlot_;
 };
 
+// The value factory of each type code a read meets, looked up in the
+// registry once per code instead of once per record (the registry does not
+// change while a store is read: nothing runs but the value classes' readers).
+class FactoryCache {
+public:
+    ddSerializableRef make(ddDepot* store, int32_t typeCode) {
+        if (typeCode == -2 || typeCode == -1 || typeCode == 1 || typeCode == 3)
+            return ddFIleUtils::ddCreateInstanceFrom(store, typeCode);
+        for (size_t i = 0; i < used_; ++i)
+            if (known_[i].code == typeCode) return known_[i].factory ? (*known_[i].factory)(store) : nullptr;
+        auto it = ddFIleUtils::ddSerialFactories.find(typeCode);
+        const ddFIleUtils::ddSerialFactory* f = it == ddFIleUtils::ddSerialFactories.end() ? nullptr : &it->second;
+        if (used_ < kKnown) known_[used_++] = {typeCode, f};
+        return f ? (*f)(store) : nullptr;
+    }
+
+private:
+    static constexpr size_t kKnown = 16;
+    struct Known {
+        int32_t code;
+        const ddFIleUtils::ddSerialFactory* factory;
+    };
+    Known known_[kKnown];
+    size_t used_ = 0;
+};
+
 }  // namespace
 
 // ---- Writing
@@ -415,6 +441,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             runSlot = 0;
         };
         ObjectCast asVariant;
+        FactoryCache factories;
         while (s.hasBytes(1)) {
             if (ddUtils::progressRunHook) progress.at(s.position());
             if (!s.hasBytes(kRecordHead))
@@ -446,7 +473,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                 yieldNow();
                 continue;
             }
-            ddSerializableRef made = t == 0 ? nullptr : ddFIleUtils::ddCreateInstanceFrom(this, t);
+            ddSerializableRef made = t == 0 ? nullptr : factories.make(this, t);
             if (!made) {
                 // Text, or the body of a type this program does not know, kept as bytes.
                 value = plat::Variant(file->readToken(4));

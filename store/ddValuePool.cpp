@@ -26,10 +26,13 @@ constexpr bool kPassThrough = false;
 constexpr bool kPassThrough = false;
 #endif
 
+// Never destroyed: blocks of it may outlive the thread that made them. A
+// plain pointer, so that reaching it costs no initialisation check.
+thread_local ddSmallPool* tPool = nullptr;
+
 ddSmallPool& threadPool() {
-    // Never destroyed: blocks of it may outlive the thread that made them.
-    static thread_local ddSmallPool* pool = new ddSmallPool;
-    return *pool;
+    if (!tPool) tPool = new ddSmallPool;
+    return *tPool;
 }
 }  // namespace
 

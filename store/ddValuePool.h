@@ -34,6 +34,9 @@ public:
         const size_t c = (bytes - 1) / kGrain;
         if (Block* b = free_[c]) {
             free_[c] = b->next;
+            // Freed blocks lie anywhere: the next one is fetched now, for the
+            // next block of this size (reading its link would wait otherwise).
+            if (b->next) __builtin_prefetch(b->next);
             return b;
         }
         const size_t size = (c + 1) * kGrain;

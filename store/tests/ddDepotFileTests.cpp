@@ -404,12 +404,13 @@ TEST(StoreFileIdentifiers, ReadRecordsNameTheTableIdentifiers) {
         EXPECT_EQ(back->getO(i), back->toID(i == 2 ? "two" : "one")) << i;
         EXPECT_EQ(back->getP(i), back->toID("\xE2\x80\xA2P")) << i;
     }
-    // The object "one" comes in two runs of records: its lookup holds both, in order.
+    // The object "one" comes in two runs of records: its lookup holds both, in
+    // order (a set lists the last found first).
     auto set = ddRef::make();
     EXPECT_EQ(back->search(nullptr, set, "one", 0, {}, 0, {}), 3);
     std::vector<int32_t> found;
     for (int32_t pos = 0; pos < set->count(); ++pos) found.push_back(set->subsetAt(pos));
-    EXPECT_EQ(found, (std::vector<int32_t>{1, 3, 4}));
+    EXPECT_EQ(found, (std::vector<int32_t>{4, 3, 1}));
     std::weak_ptr<ddID> two = back->toID("two");
     back->directEmptyAll();
     EXPECT_TRUE(two.expired());

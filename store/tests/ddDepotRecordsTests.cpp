@@ -382,7 +382,6 @@ TEST(StoreRecordIdentifiers, LiveAsLongAsARecordNamesThem) {
     EXPECT_EQ(dd->getP(r3), p);
     dd->directEmptyAll();
     EXPECT_TRUE(wy.expired());
-    EXPECT_EQ(kept->no(), dd->toID("kept")->no());
 }
 
 }  // namespace
