@@ -3,7 +3,8 @@
 // identifier lists). BM_StoreWrite saves it through the file binding (a
 // temporary file, then the rename); BM_PlainWrite writes the same number of
 // bytes with one buffered write, for the ratio; BM_StoreRead reads it back and
-// BM_PlainRead reads the same bytes back with one buffered read.
+// BM_PlainRead reads the same bytes back with one buffered read. Both reads
+// free what they read inside the timing.
 // Files go to /dev/shm when it exists, so the disk's flush time does not hide
 // the code's own time; JUX_BENCH_DIR names another folder (a real disk).
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
+#include "store/ddValuePool.h"
 #include "store/fileUtils.h"
 
 namespace {
@@ -79,8 +81,8 @@ private:
 std::filesystem::path folder() { return benchSupport::scratchFolder("bench_store_file"); }
 
 ddDepotRef makeStore() {
-    ddFIleUtils::registerFactory(206, [](ddDepot*) { return std::make_shared<BenchText>(); });
-    ddFIleUtils::registerFactory(202, [](ddDepot*) { return std::make_shared<BenchPoint>(); });
+    ddFIleUtils::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
+    ddFIleUtils::registerFactory(202, [](ddDepot*) { return ddMakeValue<BenchPoint>(); });
     ddDepotRef dd = ddDepot::make();
     std::vector<ddIDRef> objects, properties;
     for (int p = 0; p < kProperties; ++p) properties.push_back(dd->asIDsystem("PROP" + std::to_string(p)));
@@ -150,6 +152,26 @@ void BM_StoreRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// For the figure's split only: the same read with the freeing of the store
+// read outside the timing (the ratio is BM_StoreRead's: like the plain read,
+// it frees what it read).
+void BM_StoreReadNoFree(benchmark::State& state) {
+    auto f = ddFile::make(store());
+    f->linkDirect(storeFile(), "", ".jux");
+    f->write();
+    for (auto _ : state) {
+        auto g = ddFile::make();
+        g->linkDirect(storeFile(), "", ".jux");
+        int32_t count = g->read();
+        if (count == 0 || g->depot->lastIndex() != kObjects * kProperties) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(count);
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoreReadNoFree)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainRead(benchmark::State& state) {
     auto f = ddFile::make(store());

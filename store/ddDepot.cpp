@@ -29,16 +29,64 @@ std::string nameOf(const plat::Variant& v) {
 
 std::string ddDepot::nameKey(const std::string& storedName) { return plat::CaseFold(storedName); }
 
-ddDepot::ddDepot(Private) { appendRecord(0, nullptr, nullptr, {}, 0, 0); }
+ddDepot::ddDepot(Private) {
+    slotID_.emplace_back();
+    slotUse_.push_back(0);
+    appendRecord(0, nullptr, nullptr, {}, 0, 0);
+}
 
-int32_t ddDepot::appendRecord(int32_t number, ddIDRef object, ddIDRef property, plat::Variant value,
+ddDepot::~ddDepot() {
+    // The values go first, in record order, each fetched a few records ahead:
+    // they lie all over memory, and freeing one reads its shared count.
+    constexpr size_t kAhead = 8;
+    const size_t n = vlu_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n)
+            if (const plat::Object* ahead = vlu_[k + kAhead].objectPointer()) __builtin_prefetch(ahead);
+        vlu_[k] = plat::Variant();
+    }
+}
+
+int32_t ddDepot::newSlot(const ddIDRef& id) {
+    int32_t s;
+    if (!freeSlots_.empty()) {
+        s = freeSlots_.back();
+        freeSlots_.pop_back();
+        slotID_[size_t(s)] = id;
+    } else {
+        s = int32_t(slotID_.size());
+        slotID_.push_back(id);
+        slotUse_.push_back(0);
+    }
+    id->slot_ = s;
+    return s;
+}
+
+void ddDepot::releaseSlot(int32_t slot) {
+    if (!slot || --slotUse_[size_t(slot)] > 0) return;
+    freeSlots_.push_back(slot);
+    // Last: the identifier may go with it.
+    slotID_[size_t(slot)].reset();
+}
+
+int32_t ddDepot::appendRecord(int32_t number, const ddIDRef& object, const ddIDRef& property, plat::Variant value,
                               int32_t type, int32_t mark) {
+    const int32_t objectSlot = slotOf(object);
+    holdSlot(objectSlot);
+    const int32_t propertySlot = slotOf(property);
+    holdSlot(propertySlot);
+    int32_t index = appendHeld(number, objectSlot, propertySlot, std::move(value), type, mark);
+    indexObject(index, object);
+    return index;
+}
+
+int32_t ddDepot::appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value,
+                            int32_t type, int32_t mark) {
     int32_t index = int32_t(no_.size());
     dead_.push_back(0);
     no_.push_back(number);
-    indexObject(index, object);
-    obj_.push_back(std::move(object));
-    prp_.push_back(std::move(property));
+    obj_.push_back(objectSlot);
+    prp_.push_back(propertySlot);
     vlu_.push_back(std::move(value));
     typ_.push_back(type);
     chg_.push_back(mark);
@@ -84,6 +132,15 @@ void ddDepot::unindexObject(int32_t index, const ddIDRef& object) {
         lastObjectList_ = nullptr;
         byObject_.erase(it);
     }
+}
+
+void ddDepot::indexObjectRun(int32_t objectNo, int32_t first, int32_t last) {
+    if (first > last) return;
+    auto& list = byObject_[objectNo];
+    lastObjectList_ = &list;
+    lastObjectNo_ = objectNo;
+    list.reserve(list.size() + size_t(last - first + 1));
+    for (int32_t i = first; i <= last; ++i) list.push_back(i);
 }
 
 void ddDepot::forgetNumber(int32_t index, int32_t number) {
@@ -133,11 +190,19 @@ bool ddDepot::directUpdate(int32_t index, const ddIDRef& object, const ddIDRef& 
     if (refusedWhileBusy("directUpdate")) return false;
     size_t i = size_t(index);
     if (object) {
-        unindexObject(index, obj_[i]);
-        obj_[i] = object;
+        unindexObject(index, slotID_[size_t(obj_[i])]);
+        const int32_t slot = slotOf(object);
+        holdSlot(slot);
+        releaseSlot(obj_[i]);
+        obj_[i] = slot;
         indexObject(index, object);
     }
-    if (property) prp_[i] = property;
+    if (property) {
+        const int32_t slot = slotOf(property);
+        holdSlot(slot);
+        releaseSlot(prp_[i]);
+        prp_[i] = slot;
+    }
     if (!value.isNil()) vlu_[i] = value;
     dead_[i] = 0;
     lastCHANGED_ = ddUtils::markChg();
@@ -159,11 +224,13 @@ bool ddDepot::directDelete(int32_t index) {
     if (refusedWhileBusy("directDelete")) return false;
     size_t i = size_t(index);
     if (no_[i] != kDeletedNo) forgetNumber(index, no_[i]);
-    unindexObject(index, obj_[i]);
+    unindexObject(index, slotID_[size_t(obj_[i])]);
     dead_[i] = 1;
     no_[i] = kDeletedNo;
-    obj_[i].reset();
-    prp_[i].reset();
+    releaseSlot(obj_[i]);
+    obj_[i] = 0;
+    releaseSlot(prp_[i]);
+    prp_[i] = 0;
     vlu_[i] = plat::Variant();
     typ_[i] = 0;
     if (firstDeleted_ < 0 || index < firstDeleted_) firstDeleted_ = index;
@@ -189,6 +256,9 @@ void ddDepot::reserveRecords(size_t n) {
 }
 
 void ddDepot::emptyAll() {
+    slotID_.resize(1);
+    slotUse_.resize(1);
+    freeSlots_.clear();
     no_.clear();
     obj_.clear();
     prp_.clear();
@@ -295,7 +365,7 @@ bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
         // other number in the object lookup.
         if (auto it = byObject_.find(oldNo); it != byObject_.end() && oldNo != target->no()) {
             std::vector<int32_t> moving, staying;
-            for (int32_t i : it->second) (obj_[size_t(i)].get() == id.get() ? moving : staying).push_back(i);
+            for (int32_t i : it->second) (slotID_[size_t(obj_[size_t(i)])].get() == id.get() ? moving : staying).push_back(i);
             lastObjectList_ = nullptr;
             if (staying.empty())
                 byObject_.erase(it);

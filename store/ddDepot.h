@@ -43,6 +43,7 @@ public:
     static constexpr int32_t kRefused = -9999;
 
     explicit ddDepot(Private);
+    ~ddDepot();
     ddDepot(const ddDepot&) = delete;
     ddDepot& operator=(const ddDepot&) = delete;
     // A store with only the dummy slot 0, empty tables and every counter at 0.
@@ -53,8 +54,8 @@ public:
     int32_t lastIndex() const { return int32_t(no_.size()) - 1; }
     bool isIndex(int32_t index) const { return index >= 0 && index < int32_t(no_.size()); }
     const plat::Variant& getV(int32_t index) const { return isIndex(index) ? vlu_[size_t(index)] : nilValue_; }
-    const ddIDRef& getO(int32_t index) const { return isIndex(index) ? obj_[size_t(index)] : nilID_; }
-    const ddIDRef& getP(int32_t index) const { return isIndex(index) ? prp_[size_t(index)] : nilID_; }
+    const ddIDRef& getO(int32_t index) const { return isIndex(index) ? slotID_[size_t(obj_[size_t(index)])] : nilID_; }
+    const ddIDRef& getP(int32_t index) const { return isIndex(index) ? slotID_[size_t(prp_[size_t(index)])] : nilID_; }
     int32_t getN(int32_t index) const { return isIndex(index) ? no_[size_t(index)] : 0; }
     int32_t getT(int32_t index) const { return isIndex(index) ? typ_[size_t(index)] : 0; }
     int32_t getC(int32_t index) const { return isIndex(index) ? chg_[size_t(index)] : 0; }
@@ -173,10 +174,32 @@ private:
 
     // Appends a whole record and keeps the lookups in step (also for the
     // store file reader, which gives the number, type and mark read).
-    int32_t appendRecord(int32_t number, ddIDRef object, ddIDRef property, plat::Variant value, int32_t type,
-                         int32_t mark);
+    int32_t appendRecord(int32_t number, const ddIDRef& object, const ddIDRef& property, plat::Variant value,
+                         int32_t type, int32_t mark);
+    // The same with the identifiers' slots already held for the record, and
+    // without the object lookup (the reader fills it a run of records at a time).
+    int32_t appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value, int32_t type,
+                       int32_t mark);
     void indexObject(int32_t index, const ddIDRef& object);
     void unindexObject(int32_t index, const ddIDRef& object);
+    // The records from first to last (ascending, all of one object, none of
+    // them indexed yet) into the object lookup.
+    void indexObjectRun(int32_t objectNo, int32_t first, int32_t last);
+
+    // The slot of an identifier, made when it has none in this store (0 for none).
+    int32_t slotOf(const ddIDRef& id) {
+        if (!id) return 0;
+        const int32_t s = id->slot_;
+        if (s > 0 && size_t(s) < slotID_.size() && slotID_[size_t(s)].get() == id.get()) return s;
+        return newSlot(id);
+    }
+    int32_t newSlot(const ddIDRef& id);
+    // One record more (less) names the slot's identifier; a slot no record
+    // names any more lets its identifier go and is used again.
+    void holdSlot(int32_t slot) {
+        if (slot) ++slotUse_[size_t(slot)];
+    }
+    void releaseSlot(int32_t slot);
     void forgetNumber(int32_t index, int32_t number);
     std::vector<int32_t> candidatesOfObject(const ddID& object) const;
     std::string valueDumpText(const plat::Variant& v) const;
@@ -194,9 +217,18 @@ private:
     ddIDTable<std::string> nm2id_;  // case-folded stored name -> identifier
     ddIDTable<int32_t> id2nm_;      // number -> identifier
 
+    // The identifiers the records name, each kept once in a slot: a record
+    // holds the slots of its object and property, so adding, reading and
+    // freeing records changes no reference count (each change of a shared
+    // count is an atomic operation, the largest cost of a large store).
+    // Slot 0 is none; slotUse_ counts the records naming each slot.
+    std::vector<ddIDRef> slotID_;
+    std::vector<int32_t> slotUse_;
+    std::vector<int32_t> freeSlots_;
+
     std::vector<int32_t> no_;
-    std::vector<ddIDRef> obj_;
-    std::vector<ddIDRef> prp_;
+    std::vector<int32_t> obj_;  // slots
+    std::vector<int32_t> prp_;  // slots
     std::vector<plat::Variant> vlu_;
     std::vector<int32_t> typ_;
     std::vector<int32_t> chg_;

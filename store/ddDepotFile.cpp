@@ -201,7 +201,9 @@ class NumberCache {
 public:
     NumberCache(int64_t highest, int64_t lowest, size_t limit)
         : up_(size_t(std::clamp<int64_t>(highest + 1, 0, int64_t(limit)))),
-          down_(size_t(std::clamp<int64_t>(-lowest + 1, 0, int64_t(limit)))) {}
+          down_(size_t(std::clamp<int64_t>(-lowest + 1, 0, int64_t(limit)))),
+          upSlot_(up_.size()),
+          downSlot_(down_.size()) {}
     // The identifier of the number, or null when the table does not know it.
     template <class Table>
     const ddIDRef* find(const Table& table, int32_t number) {
@@ -213,9 +215,44 @@ public:
         if (known && slot) *slot = *known;
         return known;
     }
+    // Where the store's slot of the number's identifier is kept (0 until
+    // known), or null for a number outside the tables. The reader adds
+    // records only: a slot, once known, stays the identifier's.
+    int32_t* slotOf(int32_t number) {
+        if (number > 0 && size_t(number) < upSlot_.size()) return &upSlot_[size_t(number)];
+        if (number < 0 && -int64_t(number) < int64_t(downSlot_.size())) return &downSlot_[size_t(-int64_t(number))];
+        return nullptr;
+    }
 
 private:
     std::vector<ddIDRef> up_, down_;
+    std::vector<int32_t> upSlot_, downSlot_;
+};
+
+// The value factory of each type code a read meets, looked up in the
+// registry once per code instead of once per record (the registry does not
+// change while a store is read: nothing runs but the value classes' readers).
+class FactoryCache {
+public:
+    ddSerializableRef make(ddDepot* store, int32_t typeCode) {
+        if (typeCode == -2 || typeCode == -1 || typeCode == 1 || typeCode == 3)
+            return ddFIleUtils::ddCreateInstanceFrom(store, typeCode);
+        for (size_t i = 0; i < used_; ++i)
+            if (known_[i].code == typeCode) return known_[i].factory ? (*known_[i].factory)(store) : nullptr;
+        auto it = ddFIleUtils::ddSerialFactories.find(typeCode);
+        const ddFIleUtils::ddSerialFactory* f = it == ddFIleUtils::ddSerialFactories.end() ? nullptr : &it->second;
+        if (used_ < kKnown) known_[used_++] = {typeCode, f};
+        return f ? (*f)(store) : nullptr;
+    }
+
+private:
+    static constexpr size_t kKnown = 16;
+    struct Known {
+        int32_t code;
+        const ddFIleUtils::ddSerialFactory* factory;
+    };
+    Known known_[kKnown];
+    size_t used_ = 0;
 };
 
 }  // namespace
@@ -274,8 +311,10 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
             s.writeInt32(no_[k]);
             // A record without object or property (only a damaged file makes
             // one) is written with 0, which reads back as none.
-            s.writeInt32(obj_[k] ? obj_[k]->no() : 0);
-            s.writeInt32(prp_[k] ? prp_[k]->no() : 0);
+            const ddID* object = slotID_[size_t(obj_[k])].get();
+            const ddID* property = slotID_[size_t(prp_[k])].get();
+            s.writeInt32(object ? object->no() : 0);
+            s.writeInt32(property ? property->no() : 0);
             file->writes += 3;
             const plat::Variant& v = vlu_[k];
             if (ddSerializable* value = serialPointer(v)) {
@@ -362,6 +401,9 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             throw Refused("identifier count " + plat::Str(int64_t(n)) + " does not fit in the " +
                               plat::Str(s.bytesLeft()) + " bytes left");
         int32_t highest = 0, lowest = 0;
+        nm2id_.reserve(size_t(n));
+        id2nm_.reserve(size_t(n));
+        byObject_.reserve(size_t(n));
         for (int32_t i = 1; i <= n; ++i) {
             std::string name = file->readToken(1);
             int32_t number = file->readNumber(4);
@@ -381,11 +423,25 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // of the table just read: kept by number (a few more than the table
         // holds, for the anonymous system identifiers a record may bring).
         NumberCache numbers(highest, int64_t(lowest) - 64, size_t(n) * 2 + 64);
-        auto column = [&](int32_t number) -> ddIDRef {
-            if (const ddIDRef* known = numbers.find(id2nm_, number)) return *known;
-            return fileReadColumnReference(number);
+        // The slot of a record's object or property (0 for none): held once
+        // per record, with no reference count changed.
+        auto column = [&](int32_t number) -> int32_t {
+            int32_t* cached = numbers.slotOf(number);
+            if (cached && *cached) return *cached;
+            const ddIDRef* known = numbers.find(id2nm_, number);
+            const int32_t slot = known ? slotOf(*known) : slotOf(fileReadColumnReference(number));
+            if (cached && known) *cached = slot;
+            return slot;
+        };
+        // Records come object by object: each run of one object goes into the
+        // object lookup at once, when the next object starts.
+        int32_t runSlot = 0, runFirst = 0;
+        auto endRun = [&](int32_t nextFirst) {
+            if (runSlot) indexObjectRun(slotID_[size_t(runSlot)]->no(), runFirst, nextFirst - 1);
+            runSlot = 0;
         };
         ObjectCast asVariant;
+        FactoryCache factories;
         while (s.hasBytes(1)) {
             if (ddUtils::progressRunHook) progress.at(s.position());
             if (!s.hasBytes(kRecordHead))
@@ -393,8 +449,15 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             // The head's four numbers are there: read straight from the stream.
             int32_t no = s.readInt32();
             if (no > nextNO_) nextNO_ = no;
-            ddIDRef object = column(s.readInt32());
-            ddIDRef property = column(s.readInt32());
+            const int32_t object = column(s.readInt32());
+            holdSlot(object);
+            const int32_t property = column(s.readInt32());
+            holdSlot(property);
+            if (object != runSlot) {
+                endRun(lastIndex() + 1);
+                runSlot = object;
+                runFirst = lastIndex() + 1;
+            }
             int32_t t = s.readInt32();
             file->reads += 4;
             plat::Variant value;
@@ -406,11 +469,11 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                     value = plat::Variant(*known);
                 else if (w != 0)
                     value = plat::Variant(fileReadUniqID(w, w < 0 ? "" : "<corrupted>"));
-                appendRecord(no, std::move(object), std::move(property), std::move(value), t, mark);
+                appendHeld(no, object, property, std::move(value), t, mark);
                 yieldNow();
                 continue;
             }
-            ddSerializableRef made = t == 0 ? nullptr : ddFIleUtils::ddCreateInstanceFrom(this, t);
+            ddSerializableRef made = t == 0 ? nullptr : factories.make(this, t);
             if (!made) {
                 // Text, or the body of a type this program does not know, kept as bytes.
                 value = plat::Variant(file->readToken(4));
@@ -439,9 +502,10 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                     body.finish();
                 }
             }
-            appendRecord(no, std::move(object), std::move(property), std::move(value), t, mark);
+            appendHeld(no, object, property, std::move(value), t, mark);
             yieldNow();
         }
+        endRun(lastIndex() + 1);
         if (file->failed()) throw Refused(file->failure());
     } catch (const std::exception& e) {
         trace::put(std::string("ddDepot.fileReadBin: damaged file refused: ") + e.what());

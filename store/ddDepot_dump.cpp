@@ -30,8 +30,8 @@ void ddDepot::dumpLine(int32_t index) const {
     if (!isIndex(index)) return;
     size_t i = size_t(index);
     const std::string sep = "  |  ";
-    trace::put(plat::Str(int64_t(index)) + "  ---  " + plat::Str(int64_t(no_[i])) + sep + idText(obj_[i]) + sep +
-               idText(prp_[i]) + sep + valueDumpText(vlu_[i]) + sep + plat::Str(int64_t(typ_[i])) + sep +
+    trace::put(plat::Str(int64_t(index)) + "  ---  " + plat::Str(int64_t(no_[i])) + sep + idText(slotID_[size_t(obj_[i])]) + sep +
+               idText(slotID_[size_t(prp_[i])]) + sep + valueDumpText(vlu_[i]) + sep + plat::Str(int64_t(typ_[i])) + sep +
                (dead_[i] ? "DEAD!" : "(live)"));
 }
 

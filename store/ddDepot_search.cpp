@@ -41,8 +41,8 @@ int32_t ddDepot::search(const ddRefRef& in, const ddRefRef& out, const plat::Var
 
     const ddID* o = O.get();
     const ddID* p = P.get();
-    auto objectTest = [&](size_t i) { return o->sameAs(obj_[i].get()); };
-    auto propertyTest = [&](size_t i) { return p->sameAs(prp_[i].get()); };
+    auto objectTest = [&](size_t i) { return o->sameAs(slotID_[size_t(obj_[i])].get()); };
+    auto propertyTest = [&](size_t i) { return p->sameAs(slotID_[size_t(prp_[i])].get()); };
     auto valueTest = [&](size_t i) { return sameV(int32_t(i), valuePattern); };
 
     auto matches = [&](size_t i) -> bool {

@@ -3,6 +3,7 @@
 #include "store/ddArray.h"
 #include "store/ddID.h"
 #include "store/ddIndiRef.h"
+#include "store/ddValuePool.h"
 
 namespace ddFIleUtils {
 
@@ -17,9 +18,9 @@ bool registerFactory(int32_t typeCode, ddSerialFactory factory) {
 
 ddSerializableRef ddCreateInstanceFrom(ddDepot* store, int32_t typeCode) {
     switch (typeCode) {
-        case -2: return std::make_shared<ddIndiRef>();
-        case -1: return std::make_shared<ddID>();
-        case 1: return std::make_shared<ddArray>();
+        case -2: return ddMakeValue<ddIndiRef>();
+        case -1: return ddMakeValue<ddID>();
+        case 1: return ddMakeValue<ddArray>();
         case 3: return nullptr;
         default: break;
     }

@@ -54,12 +54,8 @@ public:
     // and comes back to the position: in the buffer when they still are there.
     void patchInt32(int64_t at, int32_t v) {
         if (wp_ && at >= bufStart_ && at + 4 <= bufStart_ + (wp_ - base())) {
-            uint8_t* p = base() + (at - bufStart_);
-            const uint32_t u = uint32_t(v);
-            p[0] = uint8_t(u >> 24);
-            p[1] = uint8_t(u >> 16);
-            p[2] = uint8_t(u >> 8);
-            p[3] = uint8_t(u);
+            const uint32_t be = toBigEndian(uint32_t(v));
+            std::memcpy(base() + (at - bufStart_), &be, 4);
             return;
         }
         const int64_t back = position();

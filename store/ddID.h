@@ -9,6 +9,7 @@
 
 #include "platform/Object.h"
 #include "store/ddSerializable.h"
+#include "store/ddValuePool.h"
 
 class ddDepot;
 using ddDepotRef = std::shared_ptr<ddDepot>;
@@ -25,7 +26,7 @@ public:
     ddID(const ddDepotRef& store, int32_t number) : ddID(store.get(), number) {}
     ddID(const ddDepotRef& store, int32_t number, std::string name) : ddID(store.get(), number, std::move(name)) {}
     static ddIDRef make(ddDepot* store, int32_t number, std::string name = {}) {
-        return std::make_shared<ddID>(store, number, std::move(name));
+        return ddMakeValue<ddID>(store, number, std::move(name));
     }
 
     int32_t no() const { return no_; }
@@ -71,4 +72,7 @@ private:
     std::weak_ptr<ddDepot> dd_;
     const ddDepot* store_ = nullptr;
     std::string nm_;
+    // Where the store that owns it keeps it for its records (checked against
+    // that store's slot table before use; 0 for none).
+    int32_t slot_ = 0;
 };

@@ -48,6 +48,11 @@ public:
             if (p > pos) --p;
     }
 
+    void reserve(size_t n) {
+        entries_.reserve(n);
+        index_.reserve(n);
+    }
+
     void clear() {
         entries_.clear();
         index_.clear();

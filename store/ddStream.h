@@ -4,7 +4,9 @@
 // throws ddStreamError, so a damaged body is refused instead of read as garbage.
 // The store file wraps its open binary file in an implementation of this
 // interface; ddMemoryStream keeps the bytes in memory.
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,11 +45,10 @@ public:
     // stream's own slow path.
     void writeInt32(int32_t v) {
         if (we_ - wp_ >= 4) {
-            const uint32_t u = uint32_t(v);
-            wp_[0] = uint8_t(u >> 24);
-            wp_[1] = uint8_t(u >> 16);
-            wp_[2] = uint8_t(u >> 8);
-            wp_[3] = uint8_t(u);
+            // One store (bytes stored one by one through the member pointer
+            // would make the compiler reload it after each of them).
+            const uint32_t be = toBigEndian(uint32_t(v));
+            std::memcpy(wp_, &be, 4);
             wp_ += 4;
             return;
         }
@@ -56,12 +57,18 @@ public:
     // Throws ddStreamError when fewer than four bytes are left.
     int32_t readInt32() {
         if (re_ - rp_ >= 4) {
-            const int32_t v = int32_t((uint32_t(rp_[0]) << 24) | (uint32_t(rp_[1]) << 16) |
-                                      (uint32_t(rp_[2]) << 8) | uint32_t(rp_[3]));
+            uint32_t be;
+            std::memcpy(&be, rp_, 4);
             rp_ += 4;
-            return v;
+            return int32_t(toBigEndian(be));
         }
         return readInt32Slow();
+    }
+
+    // The four bytes of a number in file order, as the machine reads them (and back).
+    static uint32_t toBigEndian(uint32_t u) {
+        if constexpr (std::endian::native == std::endian::little) return __builtin_bswap32(u);
+        return u;
     }
 
 protected:

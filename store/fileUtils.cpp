@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "foundation/mathAndGraphics.h"
@@ -35,6 +37,21 @@ void need(ddStream& stream, int64_t bytes, const char* what) {
                             plat::Str(stream.bytesLeft()) + " left");
 }
 
+// Eight bytes at a time: a store writes hundreds of thousands of texts.
+bool isAscii(const std::string& text) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull) return false;
+    }
+    for (; i < n; ++i)
+        if ((unsigned char)p[i] >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string readUTF8(ddStream& stream) {
@@ -48,8 +65,7 @@ std::string readUTF8(ddStream& stream) {
 
 void writeUTF8(ddStream& stream, const std::string& text) {
     // Plain ASCII is UTF-8 already; anything else goes through the check.
-    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
-    const std::string& utf8 = ascii ? text : textUtils::asUTF8(text);
+    const std::string& utf8 = isAscii(text) ? text : textUtils::asUTF8(text);
     stream.writeInt32(int32_t(utf8.size()));
     if (!utf8.empty()) stream.writeBytes(utf8.data(), utf8.size());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "store/ddFIleUtils.h"
+#include "store/ddValuePool.h"
 #include "store/pBitmap.h"
 #include "store/pClassID.h"
 #include "store/pColor.h"
@@ -17,7 +18,7 @@ namespace storeValues {
 namespace {
 template <class T>
 void add() {
-    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return std::make_shared<T>(); });
+    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "store/ddFIleUtils.h"
+#include "store/ddValuePool.h"
 #include "store/pParagStyle.h"
 #include "store/pTextPresenter.h"
 #include "store/pTextStyle.h"
@@ -12,7 +13,7 @@ namespace textValues {
 namespace {
 template <class T>
 void add() {
-    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return std::make_shared<T>(); });
+    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
 }
 }  // namespace
 

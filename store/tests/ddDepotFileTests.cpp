@@ -9,6 +9,7 @@
 #include "StoreTestSupport.h"
 #include "store/ddArray.h"
 #include "store/ddIndiRef.h"
+#include "store/ddRef.h"
 #include "store/ddUtils.h"
 
 namespace {
@@ -385,6 +386,34 @@ TEST(StoreFileBuffer, BodiesAcrossAndBeyondTheBufferReadBack) {
         EXPECT_EQ(t->text, texts[size_t(i - 1)]) << i;
     }
     EXPECT_EQ(writeToMemory(back).bytes, w.bytes);
+}
+
+// A store read back names the same identifiers as the one written, and its
+// identifiers go with the last record once the tables no longer hold them.
+TEST(StoreFileIdentifiers, ReadRecordsNameTheTableIdentifiers) {
+    auto dd = ddDepot::make();
+    ddIDRef o1 = dd->asID("one"), o2 = dd->asID("two"), p = dd->asIDsystem("P");
+    for (int i = 0; i < 3; ++i) dd->directAdd(i == 1 ? o2 : o1, p, i);
+    dd->directAdd(o1, p, plat::Variant(o2));
+    WriteResult w = writeToMemory(dd);
+    ASSERT_FALSE(w.failed);
+    auto back = ddDepot::make();
+    ASSERT_FALSE(readFromMemory(back, w.bytes).failed);
+    ASSERT_EQ(back->lastIndex(), 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(back->getO(i), back->toID(i == 2 ? "two" : "one")) << i;
+        EXPECT_EQ(back->getP(i), back->toID("\xE2\x80\xA2P")) << i;
+    }
+    // The object "one" comes in two runs of records: its lookup holds both, in
+    // order (a set lists the last found first).
+    auto set = ddRef::make();
+    EXPECT_EQ(back->search(nullptr, set, "one", 0, {}, 0, {}), 3);
+    std::vector<int32_t> found;
+    for (int32_t pos = 0; pos < set->count(); ++pos) found.push_back(set->subsetAt(pos));
+    EXPECT_EQ(found, (std::vector<int32_t>{4, 3, 1}));
+    std::weak_ptr<ddID> two = back->toID("two");
+    back->directEmptyAll();
+    EXPECT_TRUE(two.expired());
 }
 
 }  // namespace

@@ -335,3 +335,53 @@ TEST(StoreCounters, UsedUpNumbersAreRefusedCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store keeps each identifier its records name once: an identifier that
+// only records hold lives exactly as long as some record names it, through
+// updates, deletes and the reuse of its place by another identifier.
+TEST(StoreRecordIdentifiers, LiveAsLongAsARecordNamesThem) {
+    auto dd = ddDepot::make();
+    ddIDRef p = dd->asIDsystem("P"), q = dd->asIDsystem("Q");
+    // After a merge, the old identifier object is in no table: only records hold it.
+    ddIDRef kept = dd->asID("kept");
+    auto held = [&](const char* name) {
+        ddIDRef id = dd->asID(name);
+        EXPECT_TRUE(dd->directChangeID("kept", id));
+        return id;
+    };
+    ddIDRef x = held("x");
+    std::weak_ptr<ddID> wx = x;
+    int32_t r1 = dd->directAdd(x, p, 1);
+    int32_t r2 = dd->directAdd(x, x, 2);
+    x.reset();
+    ASSERT_FALSE(wx.expired());
+    EXPECT_EQ(dd->getO(r1).get(), wx.lock().get());
+    EXPECT_EQ(dd->getP(r2).get(), wx.lock().get());
+
+    dd->directDelete(r1);
+    EXPECT_FALSE(wx.expired()) << "record 2 still names it";
+    EXPECT_EQ(dd->getO(r1), nullptr);
+    // Updating a record to the identifier it already names keeps it.
+    EXPECT_TRUE(dd->directUpdate(r2, dd->getO(r2), nullptr, {}));
+    EXPECT_FALSE(wx.expired());
+    EXPECT_TRUE(dd->directUpdate(r2, q, nullptr, {}));
+    EXPECT_FALSE(wx.expired()) << "still the property of record 2";
+    EXPECT_TRUE(dd->directUpdate(r2, nullptr, q, {}));
+    EXPECT_TRUE(wx.expired());
+
+    // The place it had serves the next identifier; every record still names its own.
+    ddIDRef y = held("y");
+    std::weak_ptr<ddID> wy = y;
+    int32_t r3 = dd->directAdd(y, p, 3);
+    y.reset();
+    EXPECT_EQ(dd->getO(r2), q);
+    EXPECT_EQ(dd->getP(r2), q);
+    EXPECT_EQ(dd->getO(r3).get(), wy.lock().get());
+    EXPECT_EQ(dd->getP(r3), p);
+    dd->directEmptyAll();
+    EXPECT_TRUE(wy.expired());
+}
+
+}  // namespace

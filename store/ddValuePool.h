@@ -1,0 +1,102 @@
+#pragma once
+// Pooled memory for the store's value objects. A large story holds hundreds
+// of thousands of small value objects (identifier lists, points, texts),
+// made one by one when its file is read and freed together when it closes;
+// through the general allocator each costs a search on making and a merge of
+// free neighbours later. Here each block size has its own list of freed
+// blocks, taken back first, and new blocks are cut from 64 KB chunks.
+//
+// Blocks may be freed by any thread (to that thread's lists). Chunks are kept
+// for the next story rather than given back to the system. In sanitizer
+// builds every block comes from the general allocator, so that the sanitizers
+// still see each object (a leaked value, a use after free).
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+// The free lists of one thread. Not safe to share between threads.
+class ddSmallPool {
+public:
+    static constexpr size_t kGrain = 16;     // block sizes are multiples of it
+    static constexpr size_t kLargest = 512;  // larger blocks go to the general allocator
+    static constexpr size_t kChunk = 64 * 1024;
+
+    ddSmallPool() = default;
+    ddSmallPool(const ddSmallPool&) = delete;
+    ddSmallPool& operator=(const ddSmallPool&) = delete;
+    // Gives every chunk back: only for a pool whose blocks are all freed.
+    ~ddSmallPool();
+
+    void* allocate(size_t bytes) {
+        if (bytes > kLargest || bytes == 0) return ::operator new(bytes == 0 ? 1 : bytes);
+        const size_t c = (bytes - 1) / kGrain;
+        if (Block* b = free_[c]) {
+            free_[c] = b->next;
+            // Freed blocks lie anywhere: the next one is fetched now, for the
+            // next block of this size (reading its link would wait otherwise).
+            if (b->next) __builtin_prefetch(b->next);
+            return b;
+        }
+        const size_t size = (c + 1) * kGrain;
+        if (size_t(end_ - next_) < size) newChunk();
+        void* p = next_;
+        next_ += size;
+        return p;
+    }
+    void deallocate(void* p, size_t bytes) noexcept {
+        if (!p) return;
+        if (bytes > kLargest || bytes == 0) {
+            ::operator delete(p);
+            return;
+        }
+        const size_t c = (bytes - 1) / kGrain;
+        Block* b = static_cast<Block*>(p);
+        b->next = free_[c];
+        free_[c] = b;
+    }
+    size_t chunkCount() const { return chunks_.size(); }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    void newChunk();
+
+    Block* free_[kLargest / kGrain] = {};
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    std::vector<void*> chunks_;
+};
+
+namespace ddValuePool {
+// The calling thread's pool (made on first use, kept for the program's life),
+// or the general allocator in sanitizer builds.
+void* allocate(size_t bytes);
+void deallocate(void* p, size_t bytes) noexcept;
+}  // namespace ddValuePool
+
+template <class T>
+struct ddPoolAllocator {
+    using value_type = T;
+    ddPoolAllocator() = default;
+    template <class U>
+    ddPoolAllocator(const ddPoolAllocator<U>&) {}
+    T* allocate(size_t n) {
+        static_assert(alignof(T) <= ddSmallPool::kGrain, "the pool aligns blocks to 16 bytes");
+        return static_cast<T*>(ddValuePool::allocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { ddValuePool::deallocate(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const ddPoolAllocator<U>&) const {
+        return true;
+    }
+};
+
+// A value object (with its shared count) in pooled memory: what the value
+// factories make for the store file reader.
+template <class T, class... Args>
+std::shared_ptr<T> ddMakeValue(Args&&... args) {
+    return std::allocate_shared<T>(ddPoolAllocator<T>(), std::forward<Args>(args)...);
+}

@@ -1,0 +1,86 @@
+// The value objects' pool: block sizes, reuse of freed blocks, alignment,
+// large blocks, and values made in it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "store/ddArray.h"
+#include "store/ddValuePool.h"
+
+namespace {
+
+bool aligned(const void* p) { return reinterpret_cast<uintptr_t>(p) % ddSmallPool::kGrain == 0; }
+
+TEST(SmallPool, FreedBlocksAreTakenBackBySizeClass) {
+    ddSmallPool pool;
+    struct Case {
+        size_t first, again;  // freed at first, asked again
+        bool same;
+    };
+    const Case cases[] = {
+        {16, 16, true}, {9, 16, true},    // one class: 1 .. 16 bytes
+        {16, 17, false}, {32, 33, false},  // the next class starts at 17, 33
+        {512, 497, true},                  // the largest class
+    };
+    for (const Case& c : cases) {
+        void* a = pool.allocate(c.first);
+        pool.deallocate(a, c.first);
+        void* b = pool.allocate(c.again);
+        EXPECT_EQ(a == b, c.same) << c.first << " then " << c.again;
+        pool.deallocate(b, c.again);
+    }
+}
+
+TEST(SmallPool, BlocksAreAlignedDistinctAndWholeAcrossChunks) {
+    ddSmallPool pool;
+    std::vector<unsigned char*> blocks;
+    std::set<unsigned char*> distinct;
+    // More than one chunk of 48-byte blocks, each filled with its own byte.
+    const size_t count = 2 * ddSmallPool::kChunk / 48 + 10;
+    for (size_t i = 0; i < count; ++i) {
+        auto* p = static_cast<unsigned char*>(pool.allocate(48));
+        ASSERT_TRUE(aligned(p));
+        std::memset(p, int(i & 0xFF), 48);
+        blocks.push_back(p);
+        distinct.insert(p);
+    }
+    EXPECT_EQ(distinct.size(), count);
+    EXPECT_GE(pool.chunkCount(), 2u);
+    for (size_t i = 0; i < count; ++i)
+        for (size_t k = 0; k < 48; ++k) ASSERT_EQ(blocks[i][k], (unsigned char)(i & 0xFF)) << i;
+    for (auto* p : blocks) pool.deallocate(p, 48);
+}
+
+TEST(SmallPool, LargeAndEmptyBlocksGoToTheGeneralAllocator) {
+    ddSmallPool pool;
+    void* big = pool.allocate(ddSmallPool::kLargest + 1);
+    void* none = pool.allocate(0);
+    EXPECT_EQ(pool.chunkCount(), 0u);
+    EXPECT_NE(big, nullptr);
+    EXPECT_NE(none, nullptr);
+    pool.deallocate(big, ddSmallPool::kLargest + 1);
+    pool.deallocate(none, 0);
+    pool.deallocate(nullptr, 16);
+}
+
+TEST(ValuePool, ValuesMadeInItAreOrdinarySharedValues) {
+    std::weak_ptr<ddArray> gone;
+    {
+        auto list = ddMakeValue<ddArray>();
+        list->append(7);
+        // The list's own shared pointer works as with any other maker.
+        EXPECT_EQ(list->weak_from_this().lock(), list);
+        std::shared_ptr<plat::Object> asObject = list;
+        EXPECT_EQ(asObject.use_count(), 2);
+        gone = list;
+        std::vector<std::shared_ptr<ddArray>> many;
+        for (int i = 0; i < 1000; ++i) many.push_back(ddMakeValue<ddArray>());
+        for (auto& m : many) EXPECT_TRUE(aligned(m.get()));
+    }
+    EXPECT_TRUE(gone.expired());
+}
+
+}  // namespace
