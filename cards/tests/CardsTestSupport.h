@@ -25,7 +25,7 @@ namespace cardsTest {
 
 // One call drawn on a recording surface.
 struct Drawn {
-    std::string what;  // "fill", "poly", "pen", "string"
+    std::string what;  // "fill", "rect", "poly", "pen", "string", "cropped", "font", "halo"
     std::vector<double> v;
     plat::Color colour;
     std::string text;
@@ -46,6 +46,19 @@ public:
         calls.push_back({"pen", {w}, foreColor(), ""});
         bGraphics::setPen(w);
     }
+    void drawRect(double x, double y, double w, double h, bool oval) override {
+        calls.push_back({"rect", {x, y, w, h}, foreColor(), ""});
+        bGraphics::drawRect(x, y, w, h, oval);
+    }
+    void drawStringCropped(const std::string& text, double x, double y, double w, double h) override {
+        calls.push_back({"cropped", {x, y, w, h}, foreColor(), text});
+        bGraphics::drawStringCropped(text, x, y, w, h);
+    }
+    void textSettings(const std::string& font, double size, bool bold, bool italic, bool underline) override {
+        calls.push_back({"font", {size, double(bold), double(italic), double(underline)}, foreColor(), font});
+        bGraphics::textSettings(font, size, bold, italic, underline);
+    }
+    using bGraphics::textSettings;
     void drawHalo(double x, double y, double w, double h, int32_t pen, plat::Color outer, plat::Color inner) override {
         calls.push_back({"halo", {x, y, w, h}, outer, ""});
         bGraphics::drawHalo(x, y, w, h, pen, outer, inner);
