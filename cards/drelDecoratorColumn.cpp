@@ -118,6 +118,8 @@ void drelDecoratorColumn::drawGroup(const drelDecoGrouperRef& group, const uiEve
     for (int32_t c = 0; c <= group->ubound(); ++c) {
         kivRecordRef card = group->getBlindly(c);
         const bRect& b = *card->bounds;
+        // A row outside the surface's visible band (or page) draws nothing there.
+        if (g && !g->inView(b.x() - 4, b.y() - 4, b.w() + 8, b.h() + 8)) continue;
         if (finder && card->CLKID) {
             finder->setForeColor(card->CLKID->c);
             finder->fillRect(b.x() - 2, b.y() - 2, b.w() + 4, b.h() + 4);

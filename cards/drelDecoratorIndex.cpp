@@ -39,6 +39,11 @@ void drelDecoratorIndex::drawGroup(const drelDecoGrouperRef& group, const uiEven
         kivRecordRef card = group->getBlindly(i);
         const LiDBcolorPaletteRef& p = palettes[size_t(i % 2)];
         const bRect& b = *card->bounds;
+        // A row outside the surface's visible band (or page) draws nothing there.
+        if (!g->inView(b.x() - 4, y - 4, b.w() + 8, lineH + 8)) {
+            y += lineH + interY;
+            continue;
+        }
         if (finder && card->CLKID) {
             finder->setForeColor(card->CLKID->c);
             finder->fillRect(b.x() - 2, b.y() - 2, b.w() + 4, b.h() + 4);

@@ -12,6 +12,7 @@
 #include "../../docframe/tests/ViewTestSupport.h"
 #include "../../product/tests/productTestSupport.h"
 #include "cards/kivFldChoice.h"
+#include "foundation/bGContext.h"
 #include "cards/kivFldImage.h"
 #include "cards/kivFldText.h"
 #include "cards/kivRecord.h"
@@ -33,7 +34,13 @@ struct Drawn {
 
 class RecordingSurface : public bGraphics {
 public:
-    RecordingSurface() { use(plat::Picture::NewPicture(600, 400, 32), nullptr); }
+    // World (0, 0) at the middle of an 800 x 800 picture, as a view centres its paper.
+    RecordingSurface() {
+        auto ctx = bGContext::make();
+        ctx->sx = 400;
+        ctx->sy = 400;
+        use(plat::Picture::NewPicture(800, 800, 32), ctx);
+    }
     void fillRect(double x, double y, double w, double h, bool oval) override {
         calls.push_back({"fill", {x, y, w, h}, foreColor(), ""});
         bGraphics::fillRect(x, y, w, h, oval);
