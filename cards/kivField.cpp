@@ -141,13 +141,27 @@ LiDBcolorPaletteRef kivField::palette() {
     return myPalette;
 }
 
+const std::string& kivField::nameLookup::mu() {
+    if (!mu_) mu_ = globDrel::MU(name);
+    return *mu_;
+}
+
+const std::string& kivField::nameLookup::key() {
+    if (!key_) key_ = globDrel::getTagDictionary(name, globDrel::theApplicationLanguage);
+    return *key_;
+}
+
 bool kivField::isLabel(const std::string& name) {
+    nameLookup n(name);
+    return isLabel(n);
+}
+
+bool kivField::isLabel(nameLookup& n) {
     plat::require(myTag, "kivField.isLabel: no tag");
     const std::string& tag = myTag->text;
-    if (plat::EqualsText(name, tag)) return true;
+    if (plat::EqualsText(n.name, tag)) return true;
     const std::string lab = firstApostrophePlain(label());
-    if (plat::EqualsText(name, lab)) return true;
-    if (plat::EqualsText(globDrel::MU(name), lab)) return true;
-    return !tag.empty() &&
-           plat::EqualsText(globDrel::getTagDictionary(name, globDrel::theApplicationLanguage), tag);
+    if (plat::EqualsText(n.name, lab)) return true;
+    if (plat::EqualsText(n.mu(), lab)) return true;
+    return !tag.empty() && plat::EqualsText(n.key(), tag);
 }

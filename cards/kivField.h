@@ -10,6 +10,7 @@
 // Constructor once the object exists (its parts hold it as their owner).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,4 +97,17 @@ public:
     // apostrophe read as a plain one), a key whose text is the label, or the
     // text of the tag's key in the run's language; case never matters.
     virtual bool isLabel(const std::string& name);
+    // A name looked up once in the text table, for matching it against many fields.
+    // Each lookup is made on first need, once.
+    struct nameLookup {
+        explicit nameLookup(const std::string& n) : name(n) {}
+        const std::string& mu();   // MU(name)
+        const std::string& key();  // the key whose text in the run's language is the name, or ""
+        std::string name;
+
+    private:
+        std::optional<std::string> mu_, key_;
+    };
+    // isLabel with the lookups made beforehand.
+    bool isLabel(nameLookup& n);
 };

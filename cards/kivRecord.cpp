@@ -1,5 +1,7 @@
 #include "cards/kivRecord.h"
 
+#include <optional>
+
 #include "cards/LiDB.h"
 #include "cards/cardsBinding.h"
 #include "docframe/kivHelpers.h"
@@ -61,9 +63,13 @@ void kivRecord::prepareSerialize(const ddSerializableRef& list) {
 }
 
 kivFieldRef kivRecord::findField(const std::string& name) {
+    // The name is looked up in the text table once for all the fields.
+    std::optional<kivField::nameLookup> lookup;
     for (int32_t i = 0; i <= content->uBound(); ++i) {
         auto f = std::dynamic_pointer_cast<kivField>(content->getBlindly(i));
-        if (f && f->isLabel(name)) return f;
+        if (!f) continue;
+        if (!lookup) lookup.emplace(name);
+        if (f->isLabel(*lookup)) return f;
     }
     return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "../../docframe/tests/ViewTestSupport.h"
 #include "../../product/tests/productTestSupport.h"
 #include "cards/kivFldChoice.h"
+#include "foundation/bGContext.h"
 #include "cards/kivFldImage.h"
 #include "cards/kivFldText.h"
 #include "cards/kivRecord.h"
@@ -25,7 +26,7 @@ namespace cardsTest {
 
 // One call drawn on a recording surface.
 struct Drawn {
-    std::string what;  // "fill", "poly", "pen", "string"
+    std::string what;  // "fill", "rect", "poly", "pen", "string", "cropped", "font", "halo"
     std::vector<double> v;
     plat::Color colour;
     std::string text;
@@ -33,7 +34,13 @@ struct Drawn {
 
 class RecordingSurface : public bGraphics {
 public:
-    RecordingSurface() { use(plat::Picture::NewPicture(600, 400, 32), nullptr); }
+    // World (0, 0) at the middle of an 800 x 800 picture, as a view centres its paper.
+    RecordingSurface() {
+        auto ctx = bGContext::make();
+        ctx->sx = 400;
+        ctx->sy = 400;
+        use(plat::Picture::NewPicture(800, 800, 32), ctx);
+    }
     void fillRect(double x, double y, double w, double h, bool oval) override {
         calls.push_back({"fill", {x, y, w, h}, foreColor(), ""});
         bGraphics::fillRect(x, y, w, h, oval);
@@ -46,6 +53,19 @@ public:
         calls.push_back({"pen", {w}, foreColor(), ""});
         bGraphics::setPen(w);
     }
+    void drawRect(double x, double y, double w, double h, bool oval) override {
+        calls.push_back({"rect", {x, y, w, h}, foreColor(), ""});
+        bGraphics::drawRect(x, y, w, h, oval);
+    }
+    void drawStringCropped(const std::string& text, double x, double y, double w, double h) override {
+        calls.push_back({"cropped", {x, y, w, h}, foreColor(), text});
+        bGraphics::drawStringCropped(text, x, y, w, h);
+    }
+    void textSettings(const std::string& font, double size, bool bold, bool italic, bool underline) override {
+        calls.push_back({"font", {size, double(bold), double(italic), double(underline)}, foreColor(), font});
+        bGraphics::textSettings(font, size, bold, italic, underline);
+    }
+    using bGraphics::textSettings;
     void drawHalo(double x, double y, double w, double h, int32_t pen, plat::Color outer, plat::Color inner) override {
         calls.push_back({"halo", {x, y, w, h}, outer, ""});
         bGraphics::drawHalo(x, y, w, h, pen, outer, inner);
