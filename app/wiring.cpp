@@ -1,5 +1,9 @@
 #include "app/wiring.h"
 
+#include "app/documentRegistry.h"
+#include "app/fontList.h"
+#include "docframe/docHooks.h"
+
 #include "buttons/btnHooks.h"
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
@@ -102,6 +106,13 @@ void wireServices() {
         }
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
+
+    // The document framework asks the shell's open-document registry.
+    docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
+    docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
+    docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
+    // The product's fonts are chosen from the shell's installed-font list.
+    globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 
     storeValues::registerAll();
     textValues::registerAll();
