@@ -1,5 +1,9 @@
 #include "app/startup.h"
 
+#include "app/appMenuCommands.h"
+#include "app/drelMenubar.h"
+#include "app/fontList.h"
+#include "app/globAppEvents.h"
 #include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
@@ -15,6 +19,7 @@
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
+#include "store/fileTypes.h"
 #include "store/fileUtils.h"
 
 namespace juxStartup {
@@ -22,6 +27,8 @@ namespace juxStartup {
 bool initApplication() {
     trace::openTraceFile();
     mathAndGraphics::initMath();
+    // The installed fonts, before the product constants choose theirs.
+    globApp::initFontAndSizeMenus();
     wireServices();
     std::string why;
     if (!loadTexts(&why)) {
@@ -43,6 +50,15 @@ bool initApplication() {
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.
     fileUtils::checkFolderPDF();
+    // The one menu bar (its captions are rows of the text table), the
+    // application's commands and enabling; without the help PDFs, no PDF
+    // index item.
+    plat::setApplicationMenuBar(drelMenubar::drelMenubar());
+    globApp::_ApplicationAddMenuHandlers();
+    if (!fileUtils::JUXhasFolderPDF) drelMenubar::dropPdfIndexItem(drelMenubar::drelMenubar());
+    globApp::setAutoVerifyCheckMark = [](bool checked) {
+        if (auto item = drelMenubar::HelpAutoVerifyUpdate()) item->setChecked(checked);
+    };
     try {
         globBulle::initBulleLibrary();
     } catch (const plat::NilObjectException&) {
@@ -56,6 +72,9 @@ bool initApplication() {
 
 int runEventLoop() {
     plat::Window window("juxzerore", 1024, 700);
+    globApp::installApplicationEvents();
+    // Until the story window stands in its place, closing this window quits.
+    window.onClosed([] { plat::Application::quit(); });
     plat::Application::whenStarted([&window] {
         if (!initApplication()) {
             plat::Application::quit();
@@ -64,6 +83,7 @@ int runEventLoop() {
         // The update client (it sends nothing by itself).
         globApp::makeUpdateClient();
         window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
+        window.setMenuBar(plat::applicationMenuBar());
         window.show();
 
         // The automatic update check: it starts its request and returns at
@@ -79,6 +99,8 @@ int runEventLoop() {
 }
 
 int run(int argc, char** argv) {
+    // The file types are known before the application object exists.
+    FileTypes::_Initialize();
     plat::Application app(argc, argv);
     return runEventLoop();
 }
