@@ -59,7 +59,6 @@ void quitApplication() {
             return;
         }
     }
-    if (shellHooks::docRecentSave) shellHooks::docRecentSave();
     if (endEventLoop) endEventLoop();
 }
 
