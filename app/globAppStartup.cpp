@@ -21,7 +21,6 @@
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
-#include "platform/Strings.h"
 #include "product/Edition.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
@@ -35,10 +34,8 @@
 
 namespace globApp {
 
-std::string theDocumentFormatVersion;
-int32_t docVersionBigInt = 0;
-
 namespace startupSteps {
+std::function<void()> documentFormatVersion;
 std::function<void()> cursLinkToBuggyRessource;
 std::function<void()> showConsole;
 std::function<void()> profilerInit;
@@ -63,17 +60,6 @@ struct InitialisationScope {
 };
 
 }  // namespace
-
-int32_t calcVersion2Integer(int32_t major, int32_t minor, int32_t third) {
-    int32_t n = versionInteger({major, minor, third});
-    trace::put("CALC_VERSION_2_INTEGER() = " + plat::Str(int64_t(n)));
-    return n;
-}
-
-int32_t calcVersion2Integer(const std::string& version) {
-    VersionNumbers v = versionNumbers(version);
-    return calcVersion2Integer(v[0], v[1], v[2]);
-}
 
 void initPreferences() {}
 
@@ -123,8 +109,7 @@ bool initApplication(int32_t language) {
     // 9 .. 11. The profiler, the versions.
     run(startupSteps::profilerInit);
     globDrel::theApplicationVersion = shortVersion();
-    theDocumentFormatVersion = "01.00.00";
-    docVersionBigInt = calcVersion2Integer(theDocumentFormatVersion);
+    run(startupSteps::documentFormatVersion);
     // 12 .. 15. The splash, the find window, the help PDFs, the style query.
     run(startupSteps::splashShowAndWake);
     progressText("init01");

@@ -7,22 +7,15 @@
 
 namespace globApp {
 
-// The story file format's version, set by the start-up: "01.00.00" and
-// its integer form 10000.
-extern std::string theDocumentFormatVersion;
-extern int32_t docVersionBigInt;
-
-// The integer form of a version, traced ("CALC_VERSION_2_INTEGER() = n").
-int32_t calcVersion2Integer(int32_t major, int32_t minor, int32_t third);
-int32_t calcVersion2Integer(const std::string& version);
-
 // The preferences step: there is no settings file, so nothing.
 void initPreferences();
 
 // The steps of subsystems that later work fills (the cursors, the developer
-// console, the profiler, the splash and find windows, the idea banks, the
-// tool registry); unset, each does nothing.
+// console, the profiler, the document format version of the story layer,
+// the splash and find windows, the idea banks, the tool registry); unset,
+// each does nothing.
 namespace startupSteps {
+extern std::function<void()> documentFormatVersion;
 extern std::function<void()> cursLinkToBuggyRessource;
 extern std::function<void()> showConsole;
 extern std::function<void()> profilerInit;

@@ -11,6 +11,7 @@
 #include "app/drelMenubar.h"
 #include "app/globAppEvents.h"
 #include "app/globAppStartup.h"
+#include "app/globAppVersion.h"
 #include "foundation/tests/trace_capture.h"
 #include "platform/Menus.h"
 #include "canvas/uiHooks.h"
@@ -21,6 +22,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/ddFile.h"
@@ -115,17 +117,14 @@ TEST_F(StartUp, TheSequenceRunsItsStepsInOrderAndServesWhatWasAsked) {
     ASSERT_TRUE(juxStartup::initApplication());
     std::vector<std::string> marks;
     for (const auto& line : capture.lines())
-        if (line.rfind("<<<< STEP", 0) == 0 || line.rfind("Huh?", 0) == 0 || line == "initApplication DONE!" ||
-            line.rfind("CALC_VERSION", 0) == 0)
+        if (line.rfind("<<<< STEP", 0) == 0 || line.rfind("Huh?", 0) == 0 || line == "initApplication DONE!")
             marks.push_back(line);
     EXPECT_EQ(marks, (std::vector<std::string>{"<<<< STEP --- 1 >>", "<<<< STEP --- 2 >>", "<<<< STEP --- 3 >>",
-                                               "<<<< STEP --- 4 >>", "CALC_VERSION_2_INTEGER() = 10000",
-                                               "<<<< STEP --- 5 >>", "<<<< STEP --- 6 >>", "<<<< STEP --- 7 >>",
+                                               "<<<< STEP --- 4 >>", "<<<< STEP --- 5 >>", "<<<< STEP --- 6 >>", "<<<< STEP --- 7 >>",
                                                "Huh? nothing to do at statup (initApplication)",
                                                "initApplication DONE!"}));
     EXPECT_FALSE(globApp::duringInitialisation);
-    EXPECT_EQ(globApp::docVersionBigInt, 10000);
-    EXPECT_EQ(globApp::theDocumentFormatVersion, "01.00.00");
+    EXPECT_EQ(globDrel::theApplicationVersion, globApp::shortVersion());
     // The menu bar is the application's; without a "pdf" folder beside the
     // program, the Help menu has no PDF index.
     ASSERT_NE(plat::applicationMenuBar(), nullptr);
@@ -136,14 +135,6 @@ TEST_F(StartUp, TheSequenceRunsItsStepsInOrderAndServesWhatWasAsked) {
     plat::applicationMenuHandlers().clear();
     plat::setApplicationEnableMenuItems(nullptr);
     drelMenubar::reset();
-}
-
-TEST(Versions, TheIntegerFormOfAVersionText) {
-    struct Case {
-        const char* text;
-        int32_t value;
-    } cases[] = {{"01.00.00", 10000}, {"1.0.4", 10004}, {"", 0}, {"2.10.0", 21000}, {"1.100.0", 20000}};
-    for (const auto& c : cases) EXPECT_EQ(globApp::calcVersion2Integer(c.text), c.value) << c.text;
 }
 
 }  // namespace
