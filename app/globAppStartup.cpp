@@ -70,9 +70,10 @@ bool initApplication(int32_t language) {
     trace::put(1);
     // 3. Mathematics, fonts, cursors, the texts, the product constants.
     mathAndGraphics::initMath();
+    // The hooks first: later steps are some of them.
+    juxStartup::wireServices();
     initFontAndSizeMenus();
     run(startupSteps::cursLinkToBuggyRessource);
-    juxStartup::wireServices();
     std::string why;
     if (!juxStartup::loadTexts(&why)) {
         // Without its texts the program would show keys to a child: say
