@@ -1,5 +1,10 @@
 #include "app/wiring.h"
 
+#include "app/documentRegistry.h"
+#include "app/fontList.h"
+#include "app/globAppStartup.h"
+#include "docframe/docHooks.h"
+
 #include "buttons/btnHooks.h"
 #include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
@@ -84,6 +89,9 @@ void wireServices() {
     btnHooks::curToolIndex = [] { return theTools::curToolIndex(); };
     btnHooks::temporaryNone = [] { theTools::temporaryNone(); };
     btnHooks::temporaryBack = [] { theTools::temporaryBack(); };
+    // One instance of every mouse tool, numbered, the null tool current: a
+    // step of the start-up sequence.
+    globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
 
     // The canvas buttons reach the document views and the document of a window.
     btnHooks::isDocumentView = [](const uiLayerRef& l) { return std::dynamic_pointer_cast<kivView>(l) != nullptr; };
@@ -113,6 +121,13 @@ void wireServices() {
         }
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
+
+    // The document framework asks the shell's open-document registry.
+    docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
+    docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
+    docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
+    // The product's fonts are chosen from the shell's installed-font list.
+    globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 
     storeValues::registerAll();
     textValues::registerAll();

@@ -5,6 +5,15 @@
 #include <filesystem>
 
 #include "app/startup.h"
+
+#include <algorithm>
+
+#include "app/drelMenubar.h"
+#include "app/globAppEvents.h"
+#include "app/globAppStartup.h"
+#include "app/globAppVersion.h"
+#include "foundation/tests/trace_capture.h"
+#include "platform/Menus.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
@@ -13,6 +22,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/ddFile.h"
@@ -93,6 +103,38 @@ TEST_F(StartUp, ALibraryWithoutTheHelpBubbleStopsWithTheReinstallBox) {
     const auto& box = plat::testing::shownMessageBoxes().front();
     EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
     EXPECT_EQ(box.text, "[appLib.vPref]" + globDrel::MU("libError"));
+}
+
+TEST_F(StartUp, TheSequenceRunsItsStepsInOrderAndServesWhatWasAsked) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    folder.touch("dw.ok");  // the trace lines reach the console
+    // The launch asked for nothing.
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::Application::deliverLaunchRequests();
+    globApp::wantsANewDocument = false;
+    TraceCapture capture;
+    ASSERT_TRUE(juxStartup::initApplication());
+    std::vector<std::string> marks;
+    for (const auto& line : capture.lines())
+        if (line.rfind("<<<< STEP", 0) == 0 || line.rfind("Huh?", 0) == 0 || line == "initApplication DONE!")
+            marks.push_back(line);
+    EXPECT_EQ(marks, (std::vector<std::string>{"<<<< STEP --- 1 >>", "<<<< STEP --- 2 >>", "<<<< STEP --- 3 >>",
+                                               "<<<< STEP --- 4 >>", "<<<< STEP --- 5 >>", "<<<< STEP --- 6 >>", "<<<< STEP --- 7 >>",
+                                               "Huh? nothing to do at statup (initApplication)",
+                                               "initApplication DONE!"}));
+    EXPECT_FALSE(globApp::duringInitialisation);
+    EXPECT_EQ(globDrel::theApplicationVersion, globApp::shortVersion());
+    // The menu bar is the application's; without a "pdf" folder beside the
+    // program, the Help menu has no PDF index.
+    ASSERT_NE(plat::applicationMenuBar(), nullptr);
+    EXPECT_EQ(plat::applicationMenuBar(), drelMenubar::drelMenubar());
+    EXPECT_EQ(plat::applicationMenuBar()->find("helpAskPDFlist"), nullptr);
+    EXPECT_NE(plat::applicationMenuBar()->find("helpAskIndex"), nullptr);
+    plat::setApplicationMenuBar(nullptr);
+    plat::applicationMenuHandlers().clear();
+    plat::setApplicationEnableMenuItems(nullptr);
+    drelMenubar::reset();
 }
 
 }  // namespace
