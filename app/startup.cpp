@@ -1,13 +1,18 @@
 #include "app/startup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
+#include "docframe/docHooks.h"
 #include "docframe/kiv.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
 #include "platform/Application.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
@@ -16,6 +21,7 @@
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/fileUtils.h"
+#include "story/drelDocument.h"
 
 namespace juxStartup {
 
@@ -54,17 +60,39 @@ bool initApplication() {
     return true;
 }
 
+namespace {
+
+// The stories open in this run, until the shell keeps its own list: a story
+// is let go once its window's close is over.
+std::vector<kivDocumentRef>& openStories() {
+    static std::vector<kivDocumentRef> stories;
+    return stories;
+}
+
+void keepStoriesUntilClosed() {
+    docHooks::documentCount = [] { return int32_t(openStories().size()); };
+    docHooks::documentUnregister = [](const kivDocumentRef& d) {
+        plat::whenHandlersDone([d] {
+            auto& list = openStories();
+            list.erase(std::remove(list.begin(), list.end(), d), list.end());
+            if (list.empty()) plat::Application::quit();
+        });
+    };
+}
+
+}  // namespace
+
 int runEventLoop() {
-    plat::Window window("juxzerore", 1024, 700);
-    plat::Application::whenStarted([&window] {
+    plat::Application::whenStarted([] {
         if (!initApplication()) {
             plat::Application::quit();
             return;
         }
         // The update client (it sends nothing by itself).
         globApp::makeUpdateClient();
-        window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
-        window.show();
+        keepStoriesUntilClosed();
+        drelDocumentRef story = kivDocument::makeNew<drelDocument>(1);
+        if (story->theWindow()) openStories().push_back(story);
 
         // The automatic update check: it starts its request and returns at
         // once; the answer is shown when it comes.

@@ -28,6 +28,8 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "story/drelDocument.h"
+#include "story/zoneViews.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -102,6 +104,14 @@ void wireServices() {
         }
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
+
+    // The story document of an event, for the focus point of the product views.
+    globDrel::focusPointHostOf = [](const uiEventRef& ev) -> focusPointHostABLERef {
+        return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+    };
+    // The zone views' makers, keyed by view identifier key. None is registered
+    // yet: every zone shows the placeholder view.
+    zoneViews::clearMakers();
 
     storeValues::registerAll();
     textValues::registerAll();

@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "buttons/btnHooks.h"
 #include "product/globDrelLook.h"
+#include "product/focusPoint.h"
 #include "product/globDrelTexts.h"
 #include "product/globNotes.h"
 #include "product/globPlan.h"
@@ -38,6 +39,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
+    ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
+    EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {
