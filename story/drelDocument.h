@@ -37,9 +37,6 @@ using drelDocumentRef = std::shared_ptr<drelDocument>;
 
 class drelDocument : public kivDocument, public focusPointHostABLE {
 public:
-    // The document format version this program writes.
-    static constexpr const char* kFormatVersion = "01.00.00";
-
     drelDocument();
 
     // ---- Hooks of kivDocument.

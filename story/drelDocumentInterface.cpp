@@ -20,6 +20,8 @@ btnToolRef inertButton(const std::string& iconName, const rollOverDisplayRef& ti
     auto b = btnTool::make(nullptr, "tool", iconName, false, false, nullptr);
     b->rollover = tips;
     b->rollOverText = globDrel::MU(tipKey);
+    // A picture wider than the skin (the zoom scale) takes its own room.
+    if (b->icon[0] && b->icon[0]->width() > b->width) b->width = b->icon[0]->width();
     return b;
 }
 

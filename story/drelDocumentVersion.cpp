@@ -2,7 +2,9 @@
 #include "foundation/trace.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
+#include "store/fileUtils.h"
 #include "story/drelDocument.h"
+#include "story/globVersion.h"
 
 void drelDocument::linkStuffVersLang() {
     linkStuffAppVersion();
@@ -12,6 +14,8 @@ void drelDocument::linkStuffVersLang() {
 }
 
 void drelDocument::linkStuffAppVersion() {
+    using globDrel::MU;
+    const std::string& format = globApp::theDocumentFormatVersion;
     docAppVersion = stuff->at("APP_VERSION").objectAs<pPlainString>();
     if (!docAppVersion) {
         docAppVersion = pPlainString::make();
@@ -20,11 +24,41 @@ void drelDocument::linkStuffAppVersion() {
             docAppVersion->text = "1.0.4";
             trace::put("OLDER DOCUMENT < 1.0.6");
         } else {
-            docAppVersion->text = kFormatVersion;
+            docAppVersion->text = format;
             trace::put("NEW DOCUMENT");
         }
     }
-    docAppVersion->text = kFormatVersion;
+    // Only major and minor count: the third number never stops an opening.
+    const int32_t stored = globApp::calcVersion2Integer(docAppVersion->text) / 100;
+    const int32_t running = globApp::docVersionBigInt / 100;
+    const std::string message = " (" + docAppVersion->text + ")";
+    if (stored < running) {
+        trace::put("%%%%%%%%%%%%======= W A R N I N G ======%%%%%%%%%%");
+        trace::put("OPENING DOCUMENT FROM AN OLDER APP");
+        trace::put("DOCV = " + plat::Str(int64_t(stored)));
+        trace::put("APPV = " + plat::Str(int64_t(running)));
+        fileUtils::queryDialog(MU("docV<appV") + message, MU("currentVersion") + format + ". " + MU("asTemplate"),
+                               " OK ", "", "");
+        openAsTemplate = true;
+    } else if (stored > running) {
+        const std::string text = MU("docV>appV") + message;
+        const std::string explanation = MU("currentVersion") + format + ". " + MU("prob&instab");
+        trace::put("-----------------------------------");
+        trace::put(text);
+        trace::put(explanation);
+        trace::put("-----------------------------------");
+        if (fileUtils::queryDialog(text, explanation, MU("bContinuer"), MU("bAnnuler"), "") != 1) {
+            // Declined: nothing is built and the stored version stays as read.
+            errorReadingDoc = true;
+            return;
+        }
+        openAsTemplate = true;
+    } else {
+        trace::put("The document is of the same version as the application!!  ");
+        trace::put("   " + plat::Str(int64_t(stored)) + "  =  " + format);
+        trace::put("");
+    }
+    docAppVersion->text = format;
 }
 
 ddArrayRef drelDocument::linkStuffPermData(const ddStuffRef& root) {

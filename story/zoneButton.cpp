@@ -15,6 +15,12 @@ zoneButton::zoneButton(const drelDocumentRef& document, const zoneButtonSpec& sp
         width = icon[0]->width();
         height = icon[0]->height();
     }
+    // The icon's horizontal centre, 54 pixels below its top edge, sits on the
+    // button's place: the big pictures rise above the zone bar, the shadow 2
+    // pixels under them.
+    auto reg = bPoint::make(width / 2.0, 54);
+    for (auto& b : {icon[0], icon[1], shadow})
+        if (b) b->regPoint = reg;
 }
 
 bVContextRef zoneButton::viewInfo() { return bVContext::make(viewIDs.empty() ? 0 : viewIDs[0], bVContext::kKeepPage); }

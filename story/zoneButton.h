@@ -1,7 +1,8 @@
 #pragma once
 // The zone bar's button as the story layer makes it while no zone button
 // maker is set: the zone's picture ("zone " + key) over its shadow
-// ("shadow " + key, 2 pixels lower), greyed ("zone " + key + " ina") and
+// ("shadow " + key, 2 pixels lower), placed 54 pixels below the icon's top
+// edge so that the pictures rise above the bar, greyed ("zone " + key + " ina") and
 // refusing presses while one of its views is current or a dialog is shown.
 // A click activates its first view, with the view's page kept.
 #include <memory>
