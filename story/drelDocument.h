@@ -88,6 +88,9 @@ public:
     virtual void linkStuffVersLang();
     virtual ddArrayRef linkStuffPermData(const ddStuffRef& root);
     virtual int32_t getDocumentLanguage(const ddArrayRef& data);
+    // The language a stored one is translated from: 0 for English, French
+    // (1) for any other number, the dictionaries being only these two.
+    static int32_t translationSource(int32_t language);
     virtual void linkStuffAppVersion();
 
     // ---- focusPointHostABLE (through the project sheet's projectSheetABLE).

@@ -1,6 +1,4 @@
 // The link step: the whole story built from its store.
-#include <cstdlib>
-
 #include "canvas/ui.h"
 #include "foundation/trace.h"
 #include "platform/Clock.h"
@@ -19,6 +17,8 @@ std::string wholeMs(double fromMicroseconds) {
 const std::string kPlusLine = "+++++++++++++++++++++++";
 
 }  // namespace
+
+int32_t drelDocument::translationSource(int32_t language) { return language == 0 ? 0 : 1; }
 
 drelDocument::drelDocument() = default;
 
@@ -115,9 +115,9 @@ void drelDocument::translateContent() {
     if (docLang == appLang) {
         trace::put("no need!");
     } else {
-        // docLang is -1, 0 or 1 here (getDocumentLanguage sees to it): a story
-        // without a recorded language is taken as French.
-        const int32_t from = std::abs(docLang);
+        // Only English (0) and French (1) have a dictionary: a story without a
+        // recorded language, or with any other number, is taken as French.
+        const int32_t from = translationSource(docLang);
         for (size_t i = 0; i < views.size(); ++i) {
             trace::put("++++view " + plat::Str(int64_t(i)));
             if (views[i]) views[i]->translateContent(from, appLang);

@@ -88,12 +88,6 @@ int32_t drelDocument::getDocumentLanguage(const ddArrayRef& data) {
     if (!globDrel::isDictionaryExist(lang))
         trace::put("The Dictionary of the language of the document doesn't exist!!!!  docLang=" +
                    plat::Str(int64_t(lang)));
-    if (lang < -1 || lang > 1) {
-        // Only -1, 0 and 1 mean something: a crafted story must not make the
-        // translation index past the dictionaries.
-        trace::put("DocLang " + plat::Str(int64_t(lang)) + " is not a language: it counts as -1");
-        lang = -1;
-    }
     if (lang == 0)
         trace::put("This document was made in ENGLISH!!");
     else if (lang == 1)

@@ -166,18 +166,23 @@ TEST_F(LinkStep, OtherLanguageStoryIsTranslatedAndChanged) {
 }
 
 // Stored languages the link step must not trust, and the old one-element form.
-TEST_F(LinkStep, StoredLanguagesOutsideTheTwoReadAsNone) {
+TEST_F(LinkStep, StoredLanguagesOutsideTheTwoAreTranslatedFromFrench) {
     struct Case {
         std::vector<int32_t> stored;
         int32_t interface;
         int32_t docLang;
+        int32_t from;  // -1: no translation
         const char* trace;
     };
     const std::vector<Case> cases = {
-        {{0}, 1, -1, "pData IS OLD ! no language information..."},
-        {{0, 7}, 0, -1, "DocLang 7 is not a language: it counts as -1"},
-        {{0, INT32_MIN}, 1, -1, "DocLang -2147483648 is not a language: it counts as -1"},
-        {{0, -1}, 0, -1, "DocLang ?? -1"},
+        {{0}, 1, -1, 1, "pData IS OLD ! no language information..."},
+        {{7}, 0, -1, 1, "pData = ddArray[7,-1]"},
+        {{0, 0}, 1, 0, 0, "This document was made in ENGLISH!!"},
+        {{0, 1}, 1, 1, -1, "Ce document a été créé en FRANÇAIS!!"},
+        {{0, 7}, 0, 7, 1, "DocLang ?? 7"},
+        {{0, 7}, 1, 7, 1, "The Dictionary of the language of the document doesn't exist!!!!  docLang=7"},
+        {{0, INT32_MIN}, 1, INT32_MIN, 1, "DocLang ?? -2147483648"},
+        {{0, -1}, 0, -1, 1, "DocLang ?? -1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
@@ -189,11 +194,11 @@ TEST_F(LinkStep, StoredLanguagesOutsideTheTwoReadAsNone) {
         auto r = openStory(file);
         EXPECT_EQ(r->docLang, c.docLang);
         EXPECT_TRUE(traces.has(c.trace));
-        // Without a trusted language the content is taken as French.
-        for (int i = 1; i <= 10; ++i)
-            EXPECT_EQ(zoneView(r, i)->translations,
-                      (std::vector<std::pair<int32_t, int32_t>>{{1, c.interface}}))
-                << i;
+        const std::vector<std::pair<int32_t, int32_t>> expected =
+            c.from < 0 ? std::vector<std::pair<int32_t, int32_t>>{}
+                       : std::vector<std::pair<int32_t, int32_t>>{{c.from, c.interface}};
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(zoneView(r, i)->translations, expected) << i;
+        EXPECT_EQ(traces.has("no need!"), c.from < 0);
         ASSERT_GE(r->permData->uBound(), 1);
     }
 }
