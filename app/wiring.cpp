@@ -1,12 +1,14 @@
 #include "app/wiring.h"
 
 #include "buttons/btnHooks.h"
+#include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
 #include "docframe/kivView.h"
+#include "docframe/theTools.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
@@ -75,6 +77,15 @@ void wireServices() {
                                         int32_t cy) -> uiSpriteRef {
         return rollOverDisplay::make(metrics, place, align, cx, cy);
     };
+
+    // The tool registry's buttons are the canvas buttons' tool buttons, which
+    // follow the registry's current tool and hold the null tool while pressed.
+    theTools::buttonMaker = [](const std::string& icon, const ActionnABLERef& responder) -> toolButtonABLERef {
+        return btnTool::makeForTool(icon, responder, -1, nullptr, "");
+    };
+    btnHooks::curToolIndex = [] { return theTools::curToolIndex(); };
+    btnHooks::temporaryNone = [] { theTools::temporaryNone(); };
+    btnHooks::temporaryBack = [] { theTools::temporaryBack(); };
 
     // The canvas buttons reach the document views and the document of a window.
     btnHooks::isDocumentView = [](const uiLayerRef& l) { return std::dynamic_pointer_cast<kivView>(l) != nullptr; };

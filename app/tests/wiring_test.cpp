@@ -7,6 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
 #include "buttons/btnHooks.h"
+#include "docframe/theTools.h"
 #include "product/globDrelLook.h"
 #include "product/focusPoint.h"
 #include "product/globDrelTexts.h"
@@ -30,6 +31,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
     EXPECT_TRUE(bool(globDrel::rollOverDisplayMaker));
     EXPECT_TRUE(bool(btnHooks::viewActivate) && bool(btnHooks::viewInfoOf) && bool(btnHooks::isDocumentView));
+    EXPECT_TRUE(bool(btnHooks::curToolIndex) && bool(btnHooks::temporaryNone) && bool(btnHooks::temporaryBack));
+    EXPECT_TRUE(bool(theTools::buttonMaker));  // the tool registry's buttons
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
