@@ -1,28 +1,27 @@
 #include "app/startup.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "app/appMenuCommands.h"
+#include "app/documentRegistry.h"
+#include "app/drelMenubar.h"
 #include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
-#include "docframe/docHooks.h"
 #include "docframe/kiv.h"
 #include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
 #include "platform/Application.h"
-#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/Menus.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/fileUtils.h"
-#include "story/drelDocument.h"
+#include "story/globVersion.h"
 
 namespace juxStartup {
 
@@ -48,6 +47,8 @@ bool initApplication() {
     globDrel::initRelationWords(globDrel::theApplicationLanguage);
     // One instance of every mouse tool, numbered, the null tool current.
     theTools::initTheTools();
+    // The document format version stories are checked against.
+    globApp::calcVersion2Integer(globApp::theDocumentFormatVersion);
     // The help: whether the PDF folder lies beside the program, then the
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.
@@ -63,28 +64,6 @@ bool initApplication() {
     return true;
 }
 
-namespace {
-
-// The stories open in this run, until the shell keeps its own list: a story
-// is let go once its window's close is over.
-std::vector<kivDocumentRef>& openStories() {
-    static std::vector<kivDocumentRef> stories;
-    return stories;
-}
-
-void keepStoriesUntilClosed() {
-    docHooks::documentCount = [] { return int32_t(openStories().size()); };
-    docHooks::documentUnregister = [](const kivDocumentRef& d) {
-        plat::whenHandlersDone([d] {
-            auto& list = openStories();
-            list.erase(std::remove(list.begin(), list.end(), d), list.end());
-            if (list.empty()) plat::Application::quit();
-        });
-    };
-}
-
-}  // namespace
-
 int runEventLoop() {
     plat::Application::whenStarted([] {
         if (!initApplication()) {
@@ -93,9 +72,11 @@ int runEventLoop() {
         }
         // The update client (it sends nothing by itself).
         globApp::makeUpdateClient();
-        keepStoriesUntilClosed();
-        drelDocumentRef story = kivDocument::makeNew<drelDocument>(1);
-        if (story->theWindow()) openStories().push_back(story);
+        // The one menu bar of every story window, the application's own
+        // commands, then one new story.
+        plat::setApplicationMenuBar(drelMenubar::drelMenubar());
+        globApp::_ApplicationAddMenuHandlers();
+        globApp::documentNew();
 
         // The automatic update check: it starts its request and returns at
         // once; the answer is shown when it comes.

@@ -5,18 +5,60 @@
 #include "editing/undos.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
+#include "platform/EventLoop.h"
+#include "platform/Menus.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
 
+namespace {
+
+// The items of the window's menu bar, found by name.
+class barItems : public menuItemsABLE {
+public:
+    explicit barItems(plat::MenuItemRef bar) : bar_(std::move(bar)) {}
+    void setEnabled(const std::string& name, bool on) override {
+        if (auto it = find(name)) it->setEnabled(on);
+    }
+    void setChecked(const std::string& name, bool on) override {
+        if (auto it = find(name)) it->setChecked(on);
+    }
+    void setText(const std::string& name, const std::string& text) override {
+        if (auto it = find(name)) it->setText(text);
+    }
+
+private:
+    plat::MenuItemRef find(const std::string& name) const { return bar_ ? bar_->find(name) : nullptr; }
+    plat::MenuItemRef bar_;
+};
+
+}  // namespace
+
 DocumentWindow::DocumentWindow() {
     resize(kWidth, kHeight);
+    setMinimumSize(kLeastWidth, kLeastHeight);
+    setMaximumSize(kLargest, kLargest);
+    setMenuBar(plat::applicationMenuBar());
+    addMenuHandlers();
+    onEnableMenuItems([this] {
+        barItems items(plat::menuBarOf(this));
+        enableMenuItems(items);
+    });
     onActivate([this] {
         if (theCanvas) theCanvas->pleaseRedraw(2);
     });
     onDeactivate([this] { hidePopup(); });
     onResized([this] { hidePopup(); });
+}
+
+void DocumentWindow::addMenuHandlers() {}
+
+void DocumentWindow::closed() {
+    kivDocumentRef d = theDocument();
+    kivDocumentWindow::closed();
+    document.reset();
+    if (d) plat::whenHandlersDone([d] {});
 }
 
 void DocumentWindow::hidePopup() {

@@ -1,6 +1,6 @@
 #pragma once
-// The window of a story: one canvas filling it, the application's menu bar,
-// and the enabling of the story's menu items before a menu opens. It finds
+// The window of a story: one canvas filling it, the application's menu bar
+// (when the application has one), least 750 by 550, and the enabling of the story's menu items before a menu opens. It finds
 // for every command the drawing event (evDraw), the current view (theView)
 // and the target of the clipboard and selection commands (theClipable),
 // which is never null: with no view shown it is an editor that has nothing
@@ -37,6 +37,11 @@ public:
     using kivDocumentWindow::cancelClose;
     // Sets the story's items (after the application has set its own).
     void enableMenuItems(menuItemsABLE& items);
+    // The story's menu commands, registered by item name (none yet).
+    virtual void addMenuHandlers();
+    // Closes as a document window does, then lets the document go only once
+    // the close event is over (the document owns this window).
+    void closed() override;
 
     uiEditorRef phonyCliper;
 

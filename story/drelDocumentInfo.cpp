@@ -1,7 +1,10 @@
 // What the story says of itself, read from its narrative project sheet, and
 // the focus point that the product's views show.
 #include "docframe/kivObject.h"
+#include "product/drelTargetSprite.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "text/label/textMetrics.h"
 #include "story/drelDocument.h"
 
 projectSheetABLE* drelDocument::projectSheet() const { return dynamic_cast<projectSheetABLE*>(titleView.get()); }
@@ -22,8 +25,55 @@ plat::PictureRef drelDocument::storyImage(const std::string& key) {
     return sheet ? sheet->findFieldPicture(key) : nullptr;
 }
 
+namespace {
+
+// Keeps a surface's transform away while the banner draws in canvas pixels.
+class untransformed {
+public:
+    explicit untransformed(const bGraphicsRef& g) : g_(g), saved_(g ? g->Context() : nullptr) {
+        if (g_) g_->useContext(nullptr);
+    }
+    ~untransformed() {
+        if (g_) g_->useContext(saved_);
+    }
+    untransformed(const untransformed&) = delete;
+    untransformed& operator=(const untransformed&) = delete;
+
+private:
+    bGraphicsRef g_;
+    bGContextRef saved_;
+};
+
+}  // namespace
+
 void drelDocument::drawTarget(const bGraphicsRef& g, const bGraphicsRef& hit) {
-    globDrel::drawTargetBanner(g, hit, targetFieldValue);
+    if (!g || !g->graphics()) return;
+    textMetricsRef text = globDrel::theTargetMetrics ? globDrel::theTargetMetrics : textMetrics::make();
+    text->tData = targetFieldValue;
+    text->recalc();
+    textMetricsRef label = textMetrics::make(globDrel::MU("dsMire"), text);
+    label->setForecolor(globDrel::theTargetColor);
+    label->recalc();
+    const int32_t w = g->width(), top = globDrel::topPanelHeight;
+    const int32_t h = text->height, a = text->ascent, f = label->width;
+    // Label and text centred together; a text wider than the surface starts
+    // left of its edge, nothing is cut.
+    const int32_t x = (w - text->width - f) / 2;
+    {
+        untransformed plain(g);
+        g->setForeColor(globDrel::theTargetColorLT);
+        g->fillRect(0, top, w, h + 2);
+        g->setPen(1);
+        g->setForeColor(plat::Color(34, 34, 34));
+        g->drawRect(-2, top - 1, w + 4, h + 3);
+        label->draw(g, x, top + a);
+        text->draw(g, x + f, top + a);
+    }
+    if (hit && hit->graphics() && globDrel::theTargetSprite && globDrel::theTargetSprite->CLKID) {
+        untransformed plain(hit);
+        hit->setForeColor(globDrel::theTargetSprite->CLKID->c);
+        hit->fillRect(0, top, w, h + 2);
+    }
 }
 
 std::string drelDocument::fieldValue(const uiSpriteRef& field) {

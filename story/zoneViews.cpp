@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "story/zonePlaceholder.h"
+#include "docframe/drelDummy.h"
 
 namespace zoneViews {
 
@@ -44,7 +44,7 @@ zoneViewMaker maker(const std::string& viewKey) {
 void clearMakers() { makers().clear(); }
 
 kivViewRef makePlaceholder(int32_t index) {
-    auto view = std::make_shared<zonePlaceholder>();
+    auto view = drelDummyView::make();
     view->setPID(index);
     return view;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
+#include "docframe/docHooks.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
 #include "editing/bClipboard.h"
@@ -44,6 +45,12 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
     ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
     EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);
+    // The shell's registry and font list.
+    EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
+                bool(docHooks::documentUnregister));
+    EXPECT_EQ(docHooks::callDocumentCount(), 0);
+    ASSERT_TRUE(bool(globDrel::fontChoicesHook));
+    EXPECT_EQ(globDrel::checkIfFontAvailable("verdana", ""), "Verdana");
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "storyFixture.h"
-#include "story/zonePlaceholder.h"
+#include "docframe/drelDummy.h"
 
 using namespace storyTest;
 
@@ -206,7 +206,7 @@ TEST_F(LinkStep, StoredLanguagesOutsideTheTwoAreTranslatedFromFrench) {
 TEST_F(LinkStep, PlaceholderZonesKeepTheirRecords) {
     installMakers({"DREL_PLAN_VIEW"});
     auto d = newStory();
-    EXPECT_NE(std::dynamic_pointer_cast<zonePlaceholder>(d->planView), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<drelDummyView>(d->planView), nullptr);
     EXPECT_EQ(d->planView->pID(), -10003);
     EXPECT_EQ(d->viewByName("zon2"), -10003);
     ddIDRef planID = d->stuff->asIDat("DREL_PLAN_VIEW");

@@ -18,7 +18,9 @@
 #include "docframe/docHooks.h"
 #include "docframe/kiv.h"
 #include "docframe/tests/DocframeTestSupport.h"
+#include "docframe/theTools.h"
 #include "foundation/bBitmap.h"
+#include "foundation/mathAndGraphics.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
@@ -87,6 +89,11 @@ protected:
     void SetUp() override {
         storeValues::registerAll();
         textValues::registerAll();
+        static bool math = [] {
+            mathAndGraphics::initMath();  // the placeholder views place their boxes at random
+            return true;
+        }();
+        (void)math;
         plat::testing::clearMessageBoxes();
         static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
         if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
@@ -106,8 +113,15 @@ protected:
         journal().clear();
         storyHooks::reset();
         installMakers();
+        theTools::resetForTesting();
+        theTools::buttonMaker = [](const std::string& icon, const ActionnABLERef& responder) -> toolButtonABLERef {
+            return btnTool::makeForTool(icon, responder, -1, nullptr, "");
+        };
+        theTools::initTheTools();
     }
     void TearDown() override {
+        theTools::resetForTesting();
+        theTools::buttonMaker = nullptr;
         zoneViews::clearMakers();
         storyHooks::reset();
         uiHooks::getAppBmp = nullptr;

@@ -58,7 +58,9 @@ TEST_F(StoryVersion, OnlyMajorAndMinorDecide) {
                 EXPECT_EQ(r->f->docName, "(?)Conte");
                 EXPECT_FALSE(r->f->vf);
             }
-            if (!c.stored) EXPECT_TRUE(traces.has("OLDER DOCUMENT < 1.0.6"));
+            if (!c.stored) {
+                EXPECT_TRUE(traces.has("OLDER DOCUMENT < 1.0.6"));
+            }
             EXPECT_EQ(r->docAppVersion->text, "01.00.00");
             EXPECT_EQ(r->views.size(), 11u);
         }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "editing/bClipboard.h"
+#include "platform/Menus.h"
 #include "editing/uiTextEditor.h"
 #include "storyFixture.h"
 #include "text/layout/textPresenter.h"
@@ -76,6 +77,31 @@ TEST_F(StoryWindow, MadeAtItsSizeWithItsTitle) {
     EXPECT_FALSE(d->theWindow()->isModified());
     d->setChanged(true);
     EXPECT_TRUE(d->theWindow()->isModified());
+}
+
+TEST_F(StoryWindow, SizeLimitsAndTheApplicationsMenuBar) {
+    auto bar = std::make_shared<plat::MenuBar>();
+    auto edit = plat::MenuItem::make("EditMenu", "&Edition");
+    bar->append(edit);
+    edit->append(plat::MenuItem::make("EditUndo", "Annuler", "Cmd+Z"));
+    edit->append(plat::MenuItem::make("EditCopy", "Copier", "Cmd+C"));
+    edit->append(plat::MenuItem::make("EditSelectAll", "Tout", "Cmd+A"));
+    plat::setApplicationMenuBar(bar);
+    auto d = newStory();
+    plat::setApplicationMenuBar(nullptr);
+    auto* w = window(d);
+    EXPECT_EQ(w->minimumWidth(), 750);
+    EXPECT_EQ(w->minimumHeight(), 550);
+    EXPECT_EQ(w->maximumWidth(), 32000);
+    EXPECT_EQ(w->maximumHeight(), 32000);
+    EXPECT_EQ(w->menuBar(), bar);
+    // The menus are prepared through the window's enabling.
+    bar->find("EditCopy")->setEnabled(true);
+    plat::prepareMenus(w);
+    EXPECT_FALSE(bar->find("EditCopy")->enabled());  // nothing selected
+    EXPECT_FALSE(bar->find("EditUndo")->enabled());
+    EXPECT_TRUE(edit->enabled());
+    EXPECT_EQ(bar->find("EditUndo")->text(), "Annuler");
 }
 
 TEST_F(StoryWindow, WheelIsTracedAndHandled) {
