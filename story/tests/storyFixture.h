@@ -59,6 +59,12 @@ public:
         journal().push_back("leave " + key);
         kivView::viewLeaving(ev);
     }
+    int32_t page = 0;
+    int32_t currentPage() override { return page; }
+    void setCurrentPage(int32_t p) override {
+        journal().push_back("page " + key + " " + std::to_string(p));
+        page = p;
+    }
     void selectReplace(const kivListRef& list) override {
         journal().push_back("select " + key);
         kivView::selectReplace(list);

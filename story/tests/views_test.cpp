@@ -72,6 +72,37 @@ TEST_F(StoryViews, ViewOnlyActivateOutOfRangeChangesNothing) {
     EXPECT_EQ(d->viewFindName(), "zon5");
 }
 
+TEST_F(StoryViews, ReactivationPagesAndEmptySlots) {
+    auto d = newStory();
+    auto ev = d->theCanvas()->eventDraw;
+    journal().clear();
+    // The current view again: left, then entered.
+    EXPECT_EQ(d->viewOnlyActivate(ev, 1, bVContext::kKeepPage), d->wriprocView);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"leave zon6", "enter zon6"}));
+    // A page is set before the view enters; -999 keeps it.
+    journal().clear();
+    d->viewOnlyActivate(ev, 9, 3);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"leave zon6", "page zon5 3", "enter zon5"}));
+    journal().clear();
+    d->viewOnlyActivate(ev, 9, bVContext::kKeepPage);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"leave zon5", "enter zon5"}));
+    EXPECT_EQ(zoneView(d, 9)->page, 3);
+    // An empty slot: the current view is left, nothing else changes.
+    kivViewRef kept = d->views[4];
+    d->views[4] = nullptr;
+    journal().clear();
+    EXPECT_EQ(d->viewOnlyActivate(ev, 4, bVContext::kKeepPage), nullptr);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"leave zon5"}));
+    EXPECT_EQ(d->currentView, 9);
+    EXPECT_EQ(d->theCanvas()->theDocument, d->editView);
+    d->views[4] = kept;
+    // A view that no zone key names has no name.
+    d->views[4] = kivView::make<TestZoneView>(d->depot->asIDsystem(plat::Variant()));
+    d->viewOnlyActivate(ev, 4, bVContext::kKeepPage);
+    EXPECT_EQ(d->viewFindName(), "");
+    d->views[4] = kept;
+}
+
 TEST_F(StoryViews, ScrollBarsHugTheZoneBarAndTheRightEdge) {
     auto d = newStory();
     auto canvas = d->theCanvas();
