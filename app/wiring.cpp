@@ -3,6 +3,7 @@
 #include "app/documentRegistry.h"
 #include "app/fontList.h"
 #include "app/globAppStartup.h"
+#include "story/globVersion.h"
 #include "docframe/docHooks.h"
 
 #include "buttons/btnHooks.h"
@@ -35,6 +36,8 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "story/drelDocument.h"
+#include "story/zoneViews.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -92,6 +95,8 @@ void wireServices() {
     // One instance of every mouse tool, numbered, the null tool current: a
     // step of the start-up sequence.
     globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
+    // The document format version that opened stories are checked against.
+    globApp::startupSteps::documentFormatVersion = [] { globApp::calcVersion2Integer(globApp::theDocumentFormatVersion); };
 
     // The canvas buttons reach the document views and the document of a window.
     btnHooks::isDocumentView = [](const uiLayerRef& l) { return std::dynamic_pointer_cast<kivView>(l) != nullptr; };
@@ -122,6 +127,18 @@ void wireServices() {
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
 
+    // The story document of an event, for the focus point of the product views.
+    globDrel::focusPointHostOf = [](const uiEventRef& ev) -> focusPointHostABLERef {
+        return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+    };
+    // The zone views' makers, keyed by view identifier key. None is registered
+    // yet: every zone shows the placeholder view.
+    zoneViews::clearMakers();
+    // The shell's stories are story documents.
+    globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };
+    globApp::openStoryDocument = [](const plat::FolderItem& f) -> kivDocumentRef {
+        return kivDocument::makeOpen<drelDocument>(f);
+    };
     // The document framework asks the shell's open-document registry.
     docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
     docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };

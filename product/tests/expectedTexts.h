@@ -279,6 +279,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"currentVersion", "The version of your software is ", "La version de votre logiciel est "},
     {"prob&instab", "Reading this document may cause problems and instability.", "La lecture du document pourrait causer problèmes et instabilités."},
     {"asTemplate", "This document will be opened as a template.", "Ce document sera ouvert en tant que modèle."},
+    {"bContinuer", "Continuer", "Continuer"},
+    {"bAnnuler", "Annuler", "Annuler"},
     {"exHtml", "Exporting to HTML format", "Exporter au format HTML"},
     {"exTxt", "Exporting to TXT format", "Exporter au format TXT"},
     {"exPNG", "Exporting to PNG image format", "Exporter au format d'image PNG"},
