@@ -52,6 +52,10 @@ std::string keyString(const QKeyEvent* k) {
     case Qt::Key_Down: return "\x1F";
     case Qt::Key_Home: return "\x01";
     case Qt::Key_End: return "\x04";
+    // The page keys: the canvas gives them to the document layer only, so an
+    // editor never takes Page Down (12) for a page break.
+    case Qt::Key_PageUp: return "\x0B";
+    case Qt::Key_PageDown: return "\x0C";
     default: break;
     }
     if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
@@ -59,8 +63,7 @@ std::string keyString(const QKeyEvent* k) {
         if (k->modifiers() & Qt::ShiftModifier) c = char(c - 'a' + 'A');
         return std::string(1, c);
     }
-    // Page Up and Page Down, and every other key without text, are not keys
-    // of the program (the classic chr 12 for Page Down would type a page break).
+    // Every other key without text is not a key of the program.
     QString text = k->text();
     if (text.isEmpty()) return {};
     for (QChar ch : text)
