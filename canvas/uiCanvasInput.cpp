@@ -72,6 +72,18 @@ bool uiCanvas::KeyDown(const std::string& key) {
     return true;
 }
 
+bool uiCanvas::PageKeyDown(const std::string& key) {
+    const uiCanvasRef alive = holdDuringEvent();
+    NoBusyCursor quiet;
+    wake();
+    theRollOver = nullptr;
+    snapEventDraw();
+    // The page keys scroll the document: never typed into an editor (12
+    // would be a page break), never taken by a panel.
+    if (uiLayerRef r = theDocument) r->keyDown(eventDraw, key);
+    return true;
+}
+
 void uiCanvas::GotFocus() {
     const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;
@@ -164,12 +176,6 @@ void uiCanvas::mouseLeaveAndEnter() {
 bool uiCanvas::keyDownInternal(const std::string& key) {
     theRollOver = nullptr;
     snapEventDraw();
-    // Page Up (11) and Page Down (12) scroll the document: never typed into
-    // an editor (12 would be a page break), never taken by a panel.
-    if (key == "\x0B" || key == "\x0C") {
-        if (uiLayerRef r = theDocument) r->keyDown(eventDraw, key);
-        return true;
-    }
     if (uiSpriteRef r = thePopup; r && r->keyDown(eventDraw, key)) return true;
     if (uiSpriteRef r = theDialog; r && r->keyDown(eventDraw, key)) return true;
     if (focusABLERef e = theEditor; e && e->keyDown(eventDraw, key)) {

@@ -52,8 +52,7 @@ std::string keyString(const QKeyEvent* k) {
     case Qt::Key_Down: return "\x1F";
     case Qt::Key_Home: return "\x01";
     case Qt::Key_End: return "\x04";
-    // The page keys: the canvas gives them to the document layer only, so an
-    // editor never takes Page Down (12) for a page break.
+    // The page keys, given through PageKeyDown.
     case Qt::Key_PageUp: return "\x0B";
     case Qt::Key_PageDown: return "\x0C";
     default: break;
@@ -253,7 +252,8 @@ protected:
             return;
         }
         bool taken = false;
-        runHandler([&] { taken = d->owner->KeyDown(key); });
+        const bool page = e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
+        runHandler([&] { taken = page ? d->owner->PageKeyDown(key) : d->owner->KeyDown(key); });
         e->setAccepted(taken);
     }
 

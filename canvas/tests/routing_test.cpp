@@ -188,8 +188,8 @@ TEST_F(Routing, KeysAndTheWheelAreOfferedInOrderUntilOneTakesThem) {
     EXPECT_EQ(log, (Log{"key popup y"}));
     // The page keys go to the document layer alone, even past a taking editor.
     log.clear();
-    canvas->KeyDown("\x0B");
-    canvas->KeyDown("\x0C");
+    canvas->PageKeyDown("\x0B");
+    canvas->PageKeyDown("\x0C");
     EXPECT_EQ(log, (Log{"key document \x0B", "key document \x0C"}));
 }
 
