@@ -86,6 +86,8 @@ public:
     void MouseExit() override;
     bool MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) override;
     bool KeyDown(const std::string& key) override;
+    // Page Up (11) and Page Down (12): to the document layer alone.
+    bool PageKeyDown(const std::string& key) override;
     void GotFocus() override;
     void LostFocus() override;
 

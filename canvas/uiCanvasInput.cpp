@@ -72,6 +72,18 @@ bool uiCanvas::KeyDown(const std::string& key) {
     return true;
 }
 
+bool uiCanvas::PageKeyDown(const std::string& key) {
+    const uiCanvasRef alive = holdDuringEvent();
+    NoBusyCursor quiet;
+    wake();
+    theRollOver = nullptr;
+    snapEventDraw();
+    // The page keys scroll the document: never typed into an editor (12
+    // would be a page break), never taken by a panel.
+    if (uiLayerRef r = theDocument) r->keyDown(eventDraw, key);
+    return true;
+}
+
 void uiCanvas::GotFocus() {
     const uiCanvasRef alive = holdDuringEvent();
     NoBusyCursor quiet;

@@ -279,3 +279,11 @@ bool kivDocument::findTextSearch(const uiEventRef&, const std::string&, const Se
     return false;
 }
 void kivDocument::initViewContexts(int32_t, int32_t) {}
+
+std::string kivDocument::storyTitle(bool placeholder) {
+    return placeholder ? "{" + fileUtils::MU("tplTit") + "}" : std::string();
+}
+
+std::string kivDocument::storyAuthor(bool placeholder) {
+    return placeholder ? "{" + fileUtils::MU("tplNom") + "}" : std::string();
+}

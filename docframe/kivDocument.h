@@ -123,6 +123,11 @@ public:
     virtual void linkStuff() {}
     virtual void viewActivate(const bVContextRef& context, const bGContextRef& transform, const kivListRef& selection,
                               const bEContextRef& editorSelection);
+    // The story's title and author; with the placeholder flag, an empty one
+    // answers its placeholder ("{" + MU("tplTit") + "}", "{" + MU("tplNom") + "}").
+    // Here there is none: the story document answers its own.
+    virtual std::string storyTitle(bool placeholder);
+    virtual std::string storyAuthor(bool placeholder);
     virtual void printSetup() {}
     virtual void print() {}
     virtual void firstViewActivation() {}

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "canvas/scrollMetrics.h"
@@ -140,7 +141,9 @@ public:
     virtual bool scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const std::shared_ptr<uiEditor>& editor);
     virtual bool scrollForDragging(const uiEventRef& ev);
 
-    // ---- Clipboard (neutral until the clipboard commands are built).
+    // ---- Clipboard: cut, copy, paste, duplicate and clear of the selected
+    // objects, each change one undo record; objects are pasted only into a
+    // view of the same code (codeOfView), anything else goes to clipPasteSpecial.
     void clipCut(const uiEventRef& ev) override;
     void clipPaste(const uiEventRef& ev) override;
     void clipCopy(const uiEventRef& ev) override;
@@ -165,7 +168,7 @@ public:
     virtual void undoAddPostProcessing(const uiEventRef& ev, const std::vector<kivObjectRef>& objects, bool added);
     virtual void contentRemoveDependances(const uiEventRef& ev, const std::vector<kivObjectRef>& objects);
 
-    // ---- Tools and dragging (neutral until the tool choice is built).
+    // ---- Tool choice, dragging and double-click editing.
     virtual void toolSelectDragDuring(const uiEventRef& ev, const bPointRef& start, const bPointRef& current,
                                       double dx, double dy, const kivObjectRef& object);
     virtual void toolSelectDragBegin(const uiEventRef& ev);
@@ -181,7 +184,7 @@ public:
     virtual void toolForce(const uiEventRef& ev, const uiSpriteRef& tool);
     virtual void toolJustChangedByUser(const uiEventRef& ev, const uiSpriteRef& tool);
 
-    // ---- Keys (neutral until the keyboard commands are built).
+    // ---- Keys that no editor took, dispatched by the code of their first character.
     virtual bool keyDown1013return(const uiEventRef& ev, const std::string& key, int32_t code);
     virtual bool keyDown27esc(const uiEventRef& ev, const std::string& key, int32_t code);
     virtual bool keyDown08127delete(const uiEventRef& ev, const std::string& key, int32_t code);
@@ -234,7 +237,8 @@ public:
     std::string codeOfView;
     bRectRef betterBounds;
     int32_t curZoom = kDefaultZoomStep;
-    plat::Dictionary contentCloning;
+    // Each source object's clone, for the length of one clipboard command.
+    std::unordered_map<kivObjectRef, kivObjectRef> contentCloning;
     bool printerSettingsReviewed = false;
 
 protected:

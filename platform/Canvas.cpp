@@ -52,6 +52,9 @@ std::string keyString(const QKeyEvent* k) {
     case Qt::Key_Down: return "\x1F";
     case Qt::Key_Home: return "\x01";
     case Qt::Key_End: return "\x04";
+    // The page keys, given through PageKeyDown.
+    case Qt::Key_PageUp: return "\x0B";
+    case Qt::Key_PageDown: return "\x0C";
     default: break;
     }
     if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
@@ -59,8 +62,7 @@ std::string keyString(const QKeyEvent* k) {
         if (k->modifiers() & Qt::ShiftModifier) c = char(c - 'a' + 'A');
         return std::string(1, c);
     }
-    // Page Up and Page Down, and every other key without text, are not keys
-    // of the program (the classic chr 12 for Page Down would type a page break).
+    // Every other key without text is not a key of the program.
     QString text = k->text();
     if (text.isEmpty()) return {};
     for (QChar ch : text)
@@ -250,7 +252,8 @@ protected:
             return;
         }
         bool taken = false;
-        runHandler([&] { taken = d->owner->KeyDown(key); });
+        const bool page = e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
+        runHandler([&] { taken = page ? d->owner->PageKeyDown(key) : d->owner->KeyDown(key); });
         e->setAccepted(taken);
     }
 

@@ -51,10 +51,12 @@ public:
     // delete 127, Return 13, keypad Enter 3, Tab 9, Escape 27, arrows left,
     // right, up, down 28 to 31, Home 1, End 4. With Command held a letter is
     // given as the letter. Text composed with dead keys or an input method
-    // comes as typed ("é"). Page Up, Page Down and keys without text are not
-    // sent. False lets the window have the key; a menu shortcut never reaches
-    // the control.
+    // comes as typed ("é"). Keys without text are not sent. False lets the
+    // window have the key; a menu shortcut never reaches the control.
     virtual bool KeyDown(const std::string& key) { (void)key; return false; }
+    // Page Up ("\x0B", 11) and Page Down ("\x0C", 12), apart from typed text:
+    // here they go to KeyDown.
+    virtual bool PageKeyDown(const std::string& key) { return KeyDown(key); }
     virtual void GotFocus() {}
     virtual void LostFocus() {}
 

@@ -186,6 +186,11 @@ TEST_F(Routing, KeysAndTheWheelAreOfferedInOrderUntilOneTakesThem) {
     log.clear();
     canvas->KeyDown("y");
     EXPECT_EQ(log, (Log{"key popup y"}));
+    // The page keys go to the document layer alone, even past a taking editor.
+    log.clear();
+    canvas->PageKeyDown("\x0B");
+    canvas->PageKeyDown("\x0C");
+    EXPECT_EQ(log, (Log{"key document \x0B", "key document \x0C"}));
 }
 
 TEST_F(Routing, TextFromTheInputMethodReachesTheFocusedEditorAsTyped) {

@@ -61,11 +61,24 @@ public:
     static std::shared_ptr<Box> make(std::string n, double x, double y, double w = 40, double h = 30) {
         return std::make_shared<Box>(std::move(n), x, y, w, h);
     }
+    // The bounds lie at the location plus (offX, offY).
     bRectRef getBounds() override {
         if (!loc) return nullptr;
-        return bRect::make(loc->x, loc->y, size->x, size->y);
+        return bRect::make(loc->x + offX, loc->y + offY, size->x, size->y);
+    }
+    kivObjectRef clone() override {
+        auto c = Box::make(name, 0, 0, size->x, size->y);
+        c->offX = offX;
+        c->offY = offY;
+        c->colour = colour;
+        c->becomes(std::static_pointer_cast<kivObject>(shared_from_this()));
+        return c;
     }
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override {
+        if (view && loc) {
+            view->setForeColor(colour);
+            view->fillRect(getBounds());
+        }
         if (finder && !flyAround && loc) {
             finder->setForeColor(CLKID->c);
             finder->fillRect(getBounds());
@@ -82,6 +95,8 @@ public:
     std::shared_ptr<uiEditor> editor;
     bool takesPress = false;
     bool acceptsDrops = false;
+    double offX = 0, offY = 0;
+    plat::Color colour = plat::Color(200, 200, 230);
 };
 using BoxRef = std::shared_ptr<Box>;
 

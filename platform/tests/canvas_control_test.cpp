@@ -96,13 +96,14 @@ TEST_F(CanvasControlEvents, KeyStrings) {
     key(Qt::Key_Enter, "\r");
     key(Qt::Key_Tab, "\t");
     key(Qt::Key_Escape, "\x1B");
-    key(Qt::Key_PageDown, "");  // not a key of the program (chr 12 would be a page break)
+    // The page keys are 12 and 11 whatever text the system gives them.
+    key(Qt::Key_PageDown, "");
     key(Qt::Key_PageDown, "\x0C");
     key(Qt::Key_PageUp, "");
     key(Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"));
     EXPECT_EQ(canvas.log, (std::vector<std::string>{"key a", "key a", "key #28", "key #31", "key #8", "key #127",
-                                                    "key #13", "key #3", "key #9", "key #27",
-                                                    "key \xC3\xA9"}));
+                                                    "key #13", "key #3", "key #9", "key #27", "key #12",
+                                                    "key #12", "key #11", "key \xC3\xA9"}));
 }
 
 TEST_F(CanvasControlEvents, WheelStepsArePositiveDownward) {

@@ -1,0 +1,120 @@
+// The keys a view answers when no editor takes them: Tab to the next
+// editable object, Return in and out of the selected object's editor,
+// Escape, Delete, the scrolling digits and page keys, the space bar, and
+// the three diagnostic dumps to the trace log.
+#include "canvas/uiCanvas.h"
+#include "docframe/kivDocuments.h"
+#include "docframe/kivView.h"
+#include "docframe/theTools.h"
+#include "editing/uiEditor.h"
+#include "platform/Strings.h"
+
+bool kivView::keyDown(const uiEventRef& ev, const std::string& key) {
+    const int32_t code = key.empty() ? 0 : plat::Asc(key);
+    switch (code) {
+        case 9: return keyDown09tab(ev, key, code);
+        case 10:
+        case 13: return keyDown1013return(ev, key, code);
+        case 8:
+        case 127: return keyDown08127delete(ev, key, code);
+        case 27: return keyDown27esc(ev, key, code);
+        case 1:
+        case 4:
+        case 11:
+        case 12: return keyDown1_4_11_12scroll(ev, key, code);
+        case 32: return keyDown32space(ev, key, code);
+        case 46:
+            if (privID)
+                if (ddDepotRef store = privID->dd()) store->dump();
+            return true;
+        case 58:
+            content->dump("  ");
+            return true;
+        case 59:
+            if (kivObjectRef first = selection->uBound() >= 0 ? selection->getObj(0) : nullptr) first->dump("");
+            return true;
+        default: break;
+    }
+    if (code >= 48 && code <= 57) return keyDown48to57numbers(ev, key, code);
+    return keyDownUnmanaged(ev, key, code);
+}
+
+bool kivView::keyDown09tab(const uiEventRef& ev, const std::string&, int32_t) {
+    uiCanvas* canvas = ev ? ev->stage : nullptr;
+    kivObjectRef next;
+    if (focusABLERef focused = canvas ? canvas->theEditor : nullptr) {
+        auto editor = std::dynamic_pointer_cast<uiEditor>(focused);
+        auto owner = editor ? std::dynamic_pointer_cast<kivObject>(editor->owner()) : nullptr;
+        if (!owner) return false;
+        next = getNextObject(ev, owner);
+    } else {
+        next = getNextObject(ev, nullptr);
+    }
+    if (canvas) canvas->activateEditor(ev, nullptr);
+    selectClear(ev);
+    if (!next) return false;
+    selectAndOpenEditor(ev, next, true);
+    if (canvas) mustRedraw(ev, 0);
+    return true;
+}
+
+bool kivView::keyDown1013return(const uiEventRef& ev, const std::string&, int32_t) {
+    if (selection->uBound() != 0) return false;
+    kivObjectRef object = selection->getObj(0);
+    std::shared_ptr<uiEditor> editor = object ? object->hasEditor(ev) : nullptr;
+    if (!editor || !ev || !ev->stage) return false;
+    if (ev->stage->theEditor == editor->asFocusABLE()) {
+        ev->stage->activateEditor(ev, nullptr);
+        toolForce(ev, theTools::theSelecting);
+    } else {
+        ev->stage->activateEditor(ev, editor->asFocusABLE());
+        toolForce(ev, theTools::theEditing);
+    }
+    return true;
+}
+
+bool kivView::keyDown27esc(const uiEventRef& ev, const std::string&, int32_t) {
+    if (ev && ev->stage && ev->stage->theEditor)
+        ev->stage->activateEditor(ev, nullptr);
+    else
+        selectClear(ev);
+    toolForce(ev, theTools::theSelecting);
+    return true;
+}
+
+bool kivView::keyDown08127delete(const uiEventRef& ev, const std::string&, int32_t) {
+    if (selection->uBound() < 0) return false;
+    clipClear(ev);
+    return true;
+}
+
+bool kivView::keyDown48to57numbers(const uiEventRef& ev, const std::string&, int32_t code) {
+    int32_t count = 0, orientation = 0;
+    switch (code) {
+        case '8': count = -1; orientation = 0; break;
+        case '7': count = 1; orientation = 0; break;
+        case '9': count = -1; orientation = 1; break;
+        case '3': count = 1; orientation = 1; break;
+        default: return false;
+    }
+    scrollDeltaLine(ev, nullptr, count, orientation);
+    if (ev && ev->stage) mustRedraw(ev, 0);
+    return true;
+}
+
+bool kivView::keyDown1_4_11_12scroll(const uiEventRef& ev, const std::string&, int32_t code) {
+    if (code == 11) scrollDeltaPage(ev, nullptr, -1, 1);
+    else if (code == 12) scrollDeltaPage(ev, nullptr, 1, 1);
+    else if (code != 1 && code != 4) return false;
+    if (ev && ev->stage) mustRedraw(ev, 0);
+    return true;
+}
+
+bool kivView::keyDown32space(const uiEventRef&, const std::string&, int32_t) { return true; }
+
+bool kivView::keyDownUnmanaged(const uiEventRef& ev, const std::string& key, int32_t) {
+    uiSpriteRef visible = spriteVisible();
+    return visible ? visible->keyDown(ev, key) : false;
+}
+
+kivObjectRef kivView::getNextObject(const uiEventRef&, const kivObjectRef&) { return nullptr; }
