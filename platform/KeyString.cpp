@@ -1,0 +1,39 @@
+#include "platform/KeyString_p.h"
+
+#include <QKeyEvent>
+#include <QString>
+
+namespace plat {
+
+std::string keyString(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Backspace: return "\x08";
+    case Qt::Key_Delete: return "\x7F";
+    case Qt::Key_Return: return "\r";
+    case Qt::Key_Enter: return "\x03";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return "\t";
+    case Qt::Key_Escape: return "\x1B";
+    case Qt::Key_Left: return "\x1C";
+    case Qt::Key_Right: return "\x1D";
+    case Qt::Key_Up: return "\x1E";
+    case Qt::Key_Down: return "\x1F";
+    case Qt::Key_Home: return "\x01";
+    case Qt::Key_End: return "\x04";
+    default: break;
+    }
+    if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+        char c = char('a' + (k->key() - Qt::Key_A));
+        if (k->modifiers() & Qt::ShiftModifier) c = char(c - 'a' + 'A');
+        return std::string(1, c);
+    }
+    // Page Up and Page Down, and every other key without text, are not keys
+    // of the program (the classic chr 12 for Page Down would type a page break).
+    QString text = k->text();
+    if (text.isEmpty()) return {};
+    for (QChar ch : text)
+        if (ch.unicode() < 32 || ch.unicode() == 127) return {};
+    return text.toStdString();
+}
+
+}  // namespace plat
