@@ -1,9 +1,13 @@
 #include "app/startup.h"
 
+#include "app/furniture/SplashWindow.h"
+#include "app/furniture/cursorLoader.h"
+#include "app/globAppVersion.h"
 #include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
+#include "canvas/ui.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
@@ -21,7 +25,10 @@ namespace juxStartup {
 
 bool initApplication() {
     trace::openTraceFile();
+    trace::put(1);
     mathAndGraphics::initMath();
+    // The program's cursors, before the first window.
+    theCursorUTILS::cursLinkToBuggyRessource();
     wireServices();
     std::string why;
     if (!loadTexts(&why)) {
@@ -35,6 +42,24 @@ bool initApplication() {
     initProductConstants();
     kiv::documentFileExtension = globDrel::kDocumentFileExtension;
     kiv::documentFileType = globDrel::kDocumentFileType;
+    trace::put(2);
+    // The splash shows the start-up: the version at its top right, each
+    // step's name on its info line.
+    if (globDrel::theApplicationVersion.empty()) {
+        const globApp::VersionNumbers v = globApp::runningVersion();
+        globDrel::theApplicationVersion = std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]);
+    }
+    SplashWindowRef splash = globApp::theSplashWindow();
+    splash->showAndWake();
+    ui::theProgressDisplay = splash->myViewerProgress;
+    splash->myViewerProgress->versionInfo = globDrel::theApplicationVersion;
+    // The start-up's last step clears the display, whatever way it ends.
+    struct endOfStartUp {
+        ~endOfStartUp() { ui::theProgressDisplay.reset(); }
+    } clearDisplay;
+    ui::progressStart(globDrel::MU("init01"), -1);
+    ui::progressRun(-1);
+    ui::progressStart(globDrel::MU("init02"), -1);
     // Every interface picture comes from the library: without it, stop.
     if (!kiv::initAppLibrary()) return false;
     // The linking words take their section pictures from the library.
@@ -42,7 +67,9 @@ bool initApplication() {
     // The help: whether the PDF folder lies beside the program, then the
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.
+    ui::progressStart(globDrel::MU("init03"), -1);
     fileUtils::checkFolderPDF();
+    ui::progressRun(-1);
     try {
         globBulle::initBulleLibrary();
     } catch (const plat::NilObjectException&) {
@@ -51,6 +78,8 @@ bool initApplication() {
         plat::MsgBox("[appLib.vPref]" + text, text, plat::MessageBoxIcon::Stop);
         return false;
     }
+    trace::put(7);
+    ui::progressStart(globDrel::MU("init05"), -1);
     return true;
 }
 
@@ -73,6 +102,7 @@ int runEventLoop() {
         globApp::startAutoCheckUpdate();
     });
     int rc = plat::Application::exec();
+    globApp::releaseFurnitureWindows();
     globApp::releaseUpdateCheck();
     trace::closeTraceFile();
     return rc;

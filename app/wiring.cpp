@@ -1,8 +1,13 @@
 #include "app/wiring.h"
 
+#include "app/furniture/SplashWindow.h"
+#include "app/furniture/cursorLoader.h"
+
 #include "buttons/btnHooks.h"
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
+#include "docframe/docHooks.h"
+#include "editing/editorHooks.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
@@ -45,11 +50,17 @@ void wireServices() {
     fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
     fileUtils::languageHook = [] { return int(globDrel::theApplicationLanguage); };
 
-    // Cursors and screenshots of the canvas.
-    uiHooks::arrowCursor = [] { return plat::MouseCursor::standard(plat::MouseCursor::Shape::Arrow); };
-    uiHooks::fingerCursor = [] { return plat::MouseCursor::pointingFinger(); };
-    uiHooks::handCursor = [] { return plat::MouseCursor::openHand(); };
-    uiHooks::draggingCursor = [] { return plat::MouseCursor::draggingHand(); };
+    // The program's cursors, or the platform's drawn ones while a cursor is
+    // not loaded; screenshots of the canvas.
+    uiHooks::arrowCursor = [] { return theCursorUTILS::cursorOrFallback("cursFleche"); };
+    uiHooks::fingerCursor = [] { return theCursorUTILS::cursorOrFallback("cursDoigt"); };
+    uiHooks::handCursor = [] { return theCursorUTILS::cursorOrFallback("cursMain"); };
+    uiHooks::draggingCursor = [] { return theCursorUTILS::cursorOrFallback("cursTraine"); };
+    uiHooks::obscureCursor = [] { winMisc::ObscureCursor(); };
+    editorHooks::textCursor = [] { return theCursorUTILS::cursorOrFallback("cursTexte"); };
+    editorHooks::fourArrowsCursor = [] { return theCursorUTILS::cursorOrFallback("curs4arrows"); };
+    // Reading and saving a story show in the one progress window.
+    docHooks::progressWindow = []() -> docHooks::progressWindowABLERef { return globApp::theProgressWindow(); };
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
         fileUtils::takeSnapShot(picture, flag != 0);
     };

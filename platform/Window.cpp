@@ -262,6 +262,19 @@ void Window::move(int left, int top) {
     d_->widget.setGeometry(left, top, g.width(), g.height());
 }
 void Window::resize(int width, int height) { d_->widget.resize(width, height); }
+void Window::activate() {
+    bringToFront(this);
+    d_->widget.raise();
+    d_->widget.activateWindow();
+}
+bool Window::isActive() const { return d_->widget.isActiveWindow(); }
+void Window::updateNow() { d_->widget.repaint(); }
+void Window::onCloseRequest(std::function<bool()> fn) { d_->widget.closeRequest = std::move(fn); }
+void Window::onClosed(std::function<void()> fn) { d_->widget.closed.push_back(std::move(fn)); }
+void Window::onActivate(std::function<void()> fn) { d_->widget.activated.push_back(std::move(fn)); }
+void Window::onDeactivate(std::function<void()> fn) { d_->widget.deactivated.push_back(std::move(fn)); }
+void Window::onMoved(std::function<void()> fn) { d_->widget.moved.push_back(std::move(fn)); }
+void Window::onResized(std::function<void()> fn) { d_->widget.resized.push_back(std::move(fn)); }
 void Window::setFrame(Frame frame) {
     d_->frame = frame;
     QWidget& w = d_->widget;
@@ -287,19 +300,6 @@ void Window::placeOnMainScreen() {
     QWidget& w = d_->widget;
     move(free.x() + (free.width() - w.width()) / 2, free.y() + (free.height() - w.height()) / 2);
 }
-void Window::activate() {
-    bringToFront(this);
-    d_->widget.raise();
-    d_->widget.activateWindow();
-}
-bool Window::isActive() const { return d_->widget.isActiveWindow(); }
-void Window::updateNow() { d_->widget.repaint(); }
-void Window::onCloseRequest(std::function<bool()> fn) { d_->widget.closeRequest = std::move(fn); }
-void Window::onClosed(std::function<void()> fn) { d_->widget.closed.push_back(std::move(fn)); }
-void Window::onActivate(std::function<void()> fn) { d_->widget.activated.push_back(std::move(fn)); }
-void Window::onDeactivate(std::function<void()> fn) { d_->widget.deactivated.push_back(std::move(fn)); }
-void Window::onMoved(std::function<void()> fn) { d_->widget.moved.push_back(std::move(fn)); }
-void Window::onResized(std::function<void()> fn) { d_->widget.resized.push_back(std::move(fn)); }
 void Window::onKeyDown(std::function<bool(const std::string&)> fn) { d_->widget.keyDown = std::move(fn); }
 void Window::onMouseDown(std::function<bool(int, int)> fn) { d_->widget.mouseDown = std::move(fn); }
 void Window::onMouseUp(std::function<void(int, int)> fn) { d_->widget.mouseUp = std::move(fn); }

@@ -46,11 +46,6 @@ public:
     int height() const;
     void move(int left, int top);
     void resize(int width, int height);
-    // Sets the frame; a fixed frame keeps the window at its present size.
-    void setFrame(Frame frame);
-    Frame frame() const;
-    // Places the window centred on the main screen's available area.
-    void placeOnMainScreen();
     // Brings the window to the front and asks the system to activate it.
     void activate();
     bool isActive() const;
@@ -70,6 +65,11 @@ public:
     // moves or resizes that fell together).
     void onMoved(std::function<void()> fn);
     void onResized(std::function<void()> fn);
+    // Sets the frame; a fixed frame keeps the window at its present size.
+    void setFrame(Frame frame);
+    Frame frame() const;
+    // Places the window centred on the main screen's available area.
+    void placeOnMainScreen();
     // Input that reaches the window itself: a key that no control took (the
     // key strings of Canvas::KeyDown; answer true when taken), a press that no
     // control took (answer true to have its release) and that release, in

@@ -43,6 +43,10 @@ void postCancelKey();
 // delivers it.
 void commitInputMethodText(Canvas& canvas, const std::string& text);
 
+// A click (press and release) on the canvas control at that place, as the
+// platform delivers it: a press the canvas declines goes on to its window.
+void clickCanvas(Canvas& canvas, int x, int y);
+
 // A fresh empty folder, removed when the object goes; while it lives it is
 // the application's folder.
 class ScratchAppFolder {
