@@ -3,17 +3,16 @@
 #include <limits>
 #include <optional>
 
+#include "platform/Application.h"
 #include "platform/Strings.h"
-
-// The build's version numbers come from app/CMakeLists.txt.
-#ifndef JUX_VERSION_MAJOR
-#error "JUX_VERSION_MAJOR, JUX_VERSION_MINOR and JUX_VERSION_BUG are set by the build"
-#endif
 
 namespace globApp {
 
 namespace {
-constexpr VersionNumbers kBuildVersion = {JUX_VERSION_MAJOR, JUX_VERSION_MINOR, JUX_VERSION_BUG};
+// The build's version numbers (the project version).
+VersionNumbers buildVersion() {
+    return {plat::Application::MajorVersion(), plat::Application::MinorVersion(), plat::Application::BugVersion()};
+}
 std::optional<VersionNumbers> gPretended;
 
 int32_t leadingNumber(std::string_view part) {
@@ -48,7 +47,7 @@ int32_t versionInteger(const VersionNumbers& n) {
     return int32_t(v);
 }
 
-VersionNumbers runningVersion() { return gPretended ? *gPretended : kBuildVersion; }
+VersionNumbers runningVersion() { return gPretended ? *gPretended : buildVersion(); }
 void setRunningVersionForTesting(const VersionNumbers& numbers) { gPretended = numbers; }
 void resetRunningVersion() { gPretended.reset(); }
 

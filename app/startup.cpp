@@ -8,6 +8,7 @@
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
 #include "canvas/ui.h"
+#include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
@@ -64,6 +65,8 @@ bool initApplication() {
     if (!kiv::initAppLibrary()) return false;
     // The linking words take their section pictures from the library.
     globDrel::initRelationWords(globDrel::theApplicationLanguage);
+    // One instance of every mouse tool, numbered, the null tool current.
+    theTools::initTheTools();
     // The help: whether the PDF folder lies beside the program, then the
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.

@@ -4,6 +4,7 @@
 #include "app/furniture/cursorLoader.h"
 
 #include "buttons/btnHooks.h"
+#include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
 #include "docframe/docHooks.h"
@@ -12,6 +13,8 @@
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
 #include "docframe/kivView.h"
+#include "docframe/theTools.h"
+#include "canvas/theCursorUTILS.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
@@ -59,6 +62,9 @@ void wireServices() {
     uiHooks::obscureCursor = [] { winMisc::ObscureCursor(); };
     editorHooks::textCursor = [] { return theCursorUTILS::cursorOrFallback("cursTexte"); };
     editorHooks::fourArrowsCursor = [] { return theCursorUTILS::cursorOrFallback("curs4arrows"); };
+    // The tools and views take the program's cursors by name (their own
+    // fallback when one is not loaded).
+    docHooks::cursorNamed = [](const std::string& name) { return theCursorUTILS::cursorNamed(name); };
     // Reading and saving a story show in the one progress window.
     docHooks::progressWindow = []() -> docHooks::progressWindowABLERef { return globApp::theProgressWindow(); };
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
@@ -84,6 +90,15 @@ void wireServices() {
                                         int32_t cy) -> uiSpriteRef {
         return rollOverDisplay::make(metrics, place, align, cx, cy);
     };
+
+    // The tool registry's buttons are the canvas buttons' tool buttons, which
+    // follow the registry's current tool and hold the null tool while pressed.
+    theTools::buttonMaker = [](const std::string& icon, const ActionnABLERef& responder) -> toolButtonABLERef {
+        return btnTool::makeForTool(icon, responder, -1, nullptr, "");
+    };
+    btnHooks::curToolIndex = [] { return theTools::curToolIndex(); };
+    btnHooks::temporaryNone = [] { theTools::temporaryNone(); };
+    btnHooks::temporaryBack = [] { theTools::temporaryBack(); };
 
     // The canvas buttons reach the document views and the document of a window.
     btnHooks::isDocumentView = [](const uiLayerRef& l) { return std::dynamic_pointer_cast<kivView>(l) != nullptr; };

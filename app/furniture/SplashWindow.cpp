@@ -76,6 +76,10 @@ SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth
         hideAndSleep();
         return false;
     });
+    // The splash carries the application's menu bar, so that File > New
+    // stays in reach when no story is open; File > Close hides it.
+    if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
+    addMenuHandler("FileClose", [this](int) { return handleFileClose(); });
 }
 
 SplashWindow::~SplashWindow() {
@@ -129,6 +133,7 @@ progressWindow::progressWindow() : plat::Window(globDrel::MU("progressScreen"), 
         hideAndSleep();
         return false;
     });
+    addMenuHandler("FileClose", [this](int) { return handleFileClose(); });
 }
 
 progressWindow::~progressWindow() {

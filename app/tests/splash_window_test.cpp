@@ -72,8 +72,15 @@ TEST_F(SplashWindowTest, ClickOrSpaceShowsTheCreditsAndTheSecondHides) {
 TEST_F(SplashWindowTest, FileCloseAndACloseAttemptHideUnlessQuitting) {
     SplashWindowRef s = globApp::theSplashWindow();
     s->showAndWake();
-    EXPECT_TRUE(s->handleFileClose());
+    const plat::MenuHandler* fileClose = s->menuHandlers().find("fileclose");
+    ASSERT_NE(fileClose, nullptr);
+    EXPECT_TRUE((*fileClose)(-1));
     EXPECT_FALSE(s->isVisible());
+    progressWindowRef p = globApp::theProgressWindow();
+    p->showAndWake();
+    ASSERT_NE(p->menuHandlers().find("FileClose"), nullptr);
+    EXPECT_TRUE((*p->menuHandlers().find("FileClose"))(-1));
+    EXPECT_FALSE(p->isVisible());
     s->showAndWake();
     s->close();
     EXPECT_FALSE(s->isVisible());  // hidden, not gone

@@ -3,10 +3,13 @@
 #include "app/wiring.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
+#include "docframe/docHooks.h"
+#include "editing/editorHooks.h"
 #include "editing/bClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
 #include "buttons/btnHooks.h"
+#include "docframe/theTools.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/globNotes.h"
@@ -29,8 +32,13 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
     EXPECT_TRUE(bool(globDrel::rollOverDisplayMaker));
     EXPECT_TRUE(bool(btnHooks::viewActivate) && bool(btnHooks::viewInfoOf) && bool(btnHooks::isDocumentView));
+    EXPECT_TRUE(bool(btnHooks::curToolIndex) && bool(btnHooks::temporaryNone) && bool(btnHooks::temporaryBack));
+    EXPECT_TRUE(bool(theTools::buttonMaker));  // the tool registry's buttons
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
+    EXPECT_TRUE(bool(docHooks::cursorNamed));        // the tools' cursors by name
+    EXPECT_TRUE(bool(docHooks::progressWindow));     // reading and saving show progress
+    EXPECT_TRUE(bool(editorHooks::textCursor) && bool(editorHooks::fourArrowsCursor));
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);

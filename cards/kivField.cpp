@@ -1,0 +1,153 @@
+#include "cards/kivField.h"
+
+#include "docframe/kivView.h"
+#include "editing/uiBitmapEditor.h"
+#include "foundation/bGraphics.h"
+#include "platform/Exceptions.h"
+#include "platform/Strings.h"
+#include "product/focusPoint.h"
+#include "product/globDrelTexts.h"
+#include "product/globLiDB.h"
+
+namespace {
+const plat::Color kWhite(255, 255, 255);
+
+// The first typographic apostrophe as a plain one.
+std::string firstApostrophePlain(std::string s) {
+    static const std::string curly = "\xE2\x80\x99";
+    const auto at = s.find(curly);
+    if (at != std::string::npos) s.replace(at, curly.size(), "'");
+    return s;
+}
+}  // namespace
+
+void kivField::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) {
+    if (hidden) return;
+    plat::require(selectBounds, "kivField.draw: no bounds yet");
+    const double x = selectBounds->x(), y = selectBounds->y(), w = selectBounds->w(), h = selectBounds->h();
+    LiDBcolorPaletteRef p = palette();
+    if (myLabel) {
+        const bool editing = myLabel->inEdition;
+        if (editing || (doClearUnderneath && !dontShowLabel)) {
+            g->setForeColor(editing ? (g->forPrinting ? kWhite : p->cardColorLT) : p->cardColor);
+            g->fillRect(myLabel->topX - 1, myLabel->topY - 1, myLabel->topW + 2, myLabel->topH + 2);
+        }
+        drawLabel(ev, g, finder);
+    }
+    drawLiButtons(ev, x + w, y, 4, g, finder);
+    if (uiEditorRef value = valueEditor()) {
+        const bool editing = value->inEdition;
+        if (editing || doClearUnderneath) {
+            g->setForeColor(editing ? (g->forPrinting ? kWhite : p->cardColorLT) : p->cardColor);
+            bRectRef r = getBounds();
+            // A picture fills its own box; a text gets one unit more all round.
+            const double grow = std::dynamic_pointer_cast<uiBitmapEditor>(value) ? 0 : 1;
+            g->fillRect(r->x() - grow, r->y() - grow, r->w() + 2 * grow, r->h() + 2 * grow);
+        }
+        drawValue(ev, g, finder);
+    }
+    if (finder && selected()) globDrel::drawSelectionHalo(g, x - 4, y - 4, w + 8, h + 8, 0);
+}
+
+void kivField::drawLabel(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) {
+    if (dontShowLabel) return;
+    plat::require(myLabel, "kivField.drawLabel: no label part");
+    myLabel->draw(ev, g, dontEdit ? nullptr : finder);
+}
+
+void kivField::drawValue(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) {
+    if (uiEditorRef value = valueEditor()) value->draw(ev, g, finder);
+}
+
+void kivField::drawLiButtons(const uiEventRef& ev, double right, double top, double gap, const bGraphicsRef& g,
+                             const bGraphicsRef& finder) {
+    if (btnLittle.empty()) return;
+    const double r = btnLittle.back() ? btnLittle.back()->diametre / 2 : 0;
+    double cx = right - r - 2;
+    const double cy = top + r - 2;
+    for (auto it = btnLittle.rbegin(); it != btnLittle.rend(); ++it) {
+        if (!*it) {
+            cx -= 2 * gap;
+            continue;
+        }
+        (*it)->drawAt(ev, g, finder, cx, cy);
+        cx -= (*it)->diametre + gap;
+    }
+}
+
+void kivField::internalChange(const uiEventRef& ev, const plat::Variant& changed) {
+    const double oldW = bounds ? bounds->w() : 0, oldH = bounds ? bounds->h() : 0;
+    recalcBounds();
+    std::shared_ptr<kivView> v = view();
+    if (bounds && (bounds->w() != oldW || bounds->h() != oldH) && v) v->internalChange(ev, plat::Variant(selfField()));
+    if (!v) return;
+    uiEditorRef value = valueEditor();
+    const plat::Object* thing = changed.objectValue().get();
+    auto is = [thing](const uiEditorRef& e) { return e && thing == static_cast<const plat::Object*>(e.get()); };
+    if (is(myLabel)) {
+        v->scrollForEditor(ev, getBounds(), myLabel);
+    } else if (is(value)) {
+        v->scrollForEditor(ev, getBounds(), value);
+    } else if (value && value->isMine(changed)) {
+        v->scrollForEditor(ev, nullptr, value);
+    } else if (myLabel && myLabel->isMine(changed)) {
+        v->scrollForEditor(ev, nullptr, myLabel);
+    }
+}
+
+void kivField::focusLoosing(const uiEventRef&) {
+    plat::require(myTag, "kivField.focusLoosing: no tag");
+    myTag->text = globDrel::getTagDictionary(label(), globDrel::theApplicationLanguage);
+}
+
+void kivField::becomes(const kivObjectRef& other) {
+    auto f = std::dynamic_pointer_cast<kivField>(plat::require(other, "kivField.becomes: no field"));
+    if (f) beKivField(f);
+}
+
+void kivField::beKivField(const kivFieldRef& other) {
+    plat::require(other, "kivField.beKivField: no field");
+    plat::require(myTag, "kivField.beKivField: no tag");
+    dontEdit = other->dontEdit;
+    dontSelect = other->dontSelect;
+    doClearUnderneath = other->doClearUnderneath;
+    hidden = other->hidden;
+    autoSearch = other->autoSearch;
+    myTag->text = other->myTag ? other->myTag->text : std::string();
+}
+
+std::string kivField::label() {
+    plat::require(myLabel, "kivField.label: no label part");
+    return myLabel->src ? myLabel->text() : std::string();
+}
+
+uiEditorRef kivField::labelEditor() { return myLabel; }
+
+double kivField::moveAndResize(double, double, double, double) { return 0; }
+
+double kivField::moveAndResizeLabel(double x, double y, double width, double height) {
+    return globLiDB::moveAndResizeTextEditor(myLabel, x, y, width, height, false);
+}
+
+double kivField::labelTopY() { return myLabel ? myLabel->topY : 0; }
+
+double kivField::topA() {
+    uiEditorRef value = valueEditor();
+    return value ? value->topA : 0;
+}
+
+LiDBcolorPaletteRef kivField::palette() {
+    if (!myPalette) myPalette = LiDB::newLiDBcolorPalette("zon1");
+    return myPalette;
+}
+
+bool kivField::isLabel(const std::string& name) {
+    plat::require(myTag, "kivField.isLabel: no tag");
+    const std::string& tag = myTag->text;
+    if (plat::EqualsText(name, tag)) return true;
+    const std::string lab = firstApostrophePlain(label());
+    if (plat::EqualsText(name, lab)) return true;
+    if (plat::EqualsText(globDrel::MU(name), lab)) return true;
+    return !tag.empty() &&
+           plat::EqualsText(globDrel::getTagDictionary(name, globDrel::theApplicationLanguage), tag);
+}

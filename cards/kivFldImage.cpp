@@ -1,0 +1,169 @@
+#include "cards/kivFldImage.h"
+
+#include "cards/cardsBinding.h"
+#include <algorithm>
+
+#include "canvas/uiEvent.h"
+#include "foundation/trace.h"
+#include "platform/Exceptions.h"
+#include "platform/Numbers.h"
+#include "platform/Picture.h"
+#include "product/globChars.h"
+#include "product/globDrelTexts.h"
+#include "product/globLiDB.h"
+#include "product/globNotes.h"
+#include "store/fileUtils.h"
+#include "store/pClassID.h"
+
+using cardsBinding::boundValue;
+
+void kivFldImage::Constructor() {
+    category = 3;
+    loc = pPoint::make(0, 0);
+    pan = pPoint::make(0, 0);
+    squeezANDsnap = pPoint::make(1, 0);
+    bounds = std::make_shared<bRect>(bPoint::make(0, 0), bPoint::make(0, 0));
+    auto self = shared_from_this();
+    myValue = kivBitmapObjectPart::make();
+    myValue->resp = self;
+    myLabel = kivTextObjectPart::make();
+    myLabel->resp = self;
+    myLabel->singleLineOnly = true;
+    myTag = pPlainString::make();
+    dontDrag = true;
+    auto info = btnLiCircle::make(self, 0, globNotes::margeHead - 3, "i", 0, -1);
+    info->isRound = false;
+    btnLittle.push_back(info);
+}
+
+void kivFldImage::prepareNew(const std::string& tag, const someParamsRef& labelStyle, const plat::PictureRef& picture,
+                             int32_t, bool locked) {
+    active();
+    dontEdit = locked;
+    dontSelect = locked;
+    myTag->text = tag;
+    if (auto text = globLiDB::pTP(globDrel::MU(tag), labelStyle)) {
+        myLabel->changeSrc(text);
+        myLabel->recalcIntern();
+    }
+    myValue->changeSrcData(picture);
+    myValue->recalcIntern();
+    recalcBounds();
+}
+
+void kivFldImage::active() {
+    myValue->active();
+    if (myLabel) myLabel->active();
+}
+
+void kivFldImage::action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant&) {
+    const bool fromButton = !btnLittle.empty() && btnLittle.front() && sender == btnLittle.front();
+    const bool fromPicture = sender && sender.get() == static_cast<uiSprite*>(myValue.get());
+    if (!fromButton && !fromPicture) return;
+    plat::PictureRef chosen = fileUtils::GetPictureDiaBox();
+    if (!chosen) return;
+    myValue->directInsertReplace(ev, chosen);
+    resizeViewer(0, chosen->Height());
+    myValue->recalc(ev);
+    mustRedraw(ev, 2);
+}
+
+pClassIDRef kivFldImage::myKind() {
+    if (!kind) kind = pClassID::make(classCodes::kFieldImage);
+    return kind;
+}
+
+void kivFldImage::moveTo(double x, double y) {
+    myValue->moveTo(x, y);
+    myValue->recalcIntern();
+    loc->becomes(x, y);
+    recalcBounds();
+}
+
+void kivFldImage::recalcBounds() {
+    bounds->becomes(myValue->topX, myValue->topY, myValue->topW, myValue->topH);
+    if (!selectBounds) selectBounds = bRect::make();
+    if (!myLabel) {
+        selectBounds->becomes(bounds);
+    } else {
+        selectBounds->becomes(myLabel->getBounds(nullptr));
+        selectBounds->addRect(bounds);
+    }
+}
+
+void kivFldImage::linkStuff() {
+    kivObject::linkStuff();
+    loc = boundValue<pPoint>(*this, "POSITION", pPoint::make(loc->x, loc->y));
+    AccessPath = boundValue<pPlainString>(*this, "ACCESSPATH", pPlainString::make());
+    pan = boundValue<pPoint>(*this, "PAN", pan);
+    squeezANDsnap = boundValue<pPoint>(*this, "MODE&ANCHOR", squeezANDsnap);
+
+    myValue->linkStuff("PICTURE", loc);
+    myValue->squeezed = plat::toInt32(squeezANDsnap->x) != 0;
+
+    myLabel->linkStuff("LABEL", bPoint::make(loc->x, loc->y - globChars::fontSize - globChars::margeXY));
+    myLabel->active();
+    if (myLabel->src) myLabel->src->setWrapAndWidth(globChars::startWidthLabel, false);
+    myLabel->recalcIntern();
+
+    myTag = boundValue<pPlainString>(*this, "LABELTAG", myTag);
+    recalcBounds();
+}
+
+kivObjectRef kivFldImage::clone() {
+    auto c = make();
+    c->becomes(std::static_pointer_cast<kivObject>(shared_from_this()));
+    return c;
+}
+
+kivFieldRef kivFldImage::cloneTemplate() {
+    auto c = std::static_pointer_cast<kivFldImage>(clone());
+    c->myValue->changeSrcData(nullptr);
+    c->myValue->recalcIntern();
+    return c;
+}
+
+void kivFldImage::resizeViewer(double width, double) {
+    if (width == 0) width = myValue->viewerDim->x;
+    plat::PictureRef pic = myValue->bitmap ? myValue->bitmap->pic : nullptr;
+    double height;
+    if (pic && pic->Width() > 0 && pic->Height() > 0) {
+        height = plat::Round(width / pic->Width() * pic->Height());
+    } else {
+        // A picture of width or height 0 has no proportions: sized as none.
+        height = std::max(myValue->minDim->y, plat::Round(width * 5 / 4));
+    }
+    myValue->viewerDim->becomes(width, height);
+}
+
+double kivFldImage::moveAndResize(double x, double y, double width, double height) {
+    resizeViewer(width, height);
+    moveTo(x, y);
+    LiDBcolorPaletteRef p = palette();
+    for (const btnLiCircleRef& b : btnLittle)
+        if (b) p->colorBtnLiCircle(b);
+    myValue->foreColor = p->cardColorDK;
+    myValue->backColor = p->cardColorLT;
+    return myValue->topH;
+}
+
+void kivFldImage::setValue(const std::string& text) {
+    if (AccessPath) AccessPath->text = text;
+}
+
+std::string kivFldImage::value() { return AccessPath ? AccessPath->text : std::string(); }
+
+void kivFldImage::becomes(const kivObjectRef& other) {
+    auto o = std::dynamic_pointer_cast<kivFldImage>(plat::require(other, "kivFldImage.becomes: no field"));
+    if (!o) return;
+    beKivObject(o);
+    beKivField(o);
+    bounds->becomes(o->bounds);
+    auto self = shared_from_this();
+    myValue = std::static_pointer_cast<kivBitmapObjectPart>(o->myValue->clone());
+    myValue->resp = self;
+    myLabel = std::static_pointer_cast<kivTextObjectPart>(o->myLabel->clone());
+    myLabel->resp = self;
+    myLabel->singleLineOnly = true;
+    AccessPath = o->AccessPath;
+}
