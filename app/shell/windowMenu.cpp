@@ -95,7 +95,6 @@ void enableWindowMenu(const std::vector<kivDocumentRef>& registry, plat::Window*
         if (keep->tagged) becomePlaceholder(keep);
         items.push_back(keep);
     }
-    const bool changed = items != *windowMenu;
     *windowMenu = items;
     for (const WindowMenuItemRef& item : *windowMenu) {
         if (!item->tagged) {
@@ -106,7 +105,8 @@ void enableWindowMenu(const std::vector<kivDocumentRef>& registry, plat::Window*
         kivDocumentWindowRef w = doc ? doc->theWindow() : nullptr;
         item->enabled = w && static_cast<plat::Window*>(w.get()) != front;
     }
-    if (changed) tellMenusChanged();
+    // The enabled states changed too: the menus shown follow.
+    tellMenusChanged();
 }
 
 void enableWindowMenu(const std::vector<kivDocumentRef>& registry) {
