@@ -1,117 +1,49 @@
 #include "app/startup.h"
 
-#include "app/furniture/SplashWindow.h"
-#include "app/furniture/cursorLoader.h"
-#include "app/globAppVersion.h"
+#include "app/documentRegistry.h"
+#include "app/globAppEvents.h"
+#include "app/globAppStartup.h"
+#include "app/shellHooks.h"
 #include "app/updateCheck.h"
-#include "app/wiring.h"
-#include "docframe/appLibrary.h"
-#include "docframe/kiv.h"
-#include "canvas/ui.h"
-#include "docframe/theTools.h"
-#include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "help/globBulle.h"
 #include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/FolderItem.h"
-#include "platform/MessageBox.h"
+#include "platform/Menus.h"
 #include "platform/Window.h"
-#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
-#include "product/linkingWords.h"
-#include "store/fileUtils.h"
+#include "store/fileTypes.h"
 
 namespace juxStartup {
 
-bool initApplication() {
-    trace::openTraceFile();
-    trace::put(1);
-    mathAndGraphics::initMath();
-    // The program's cursors, before the first window.
-    theCursorUTILS::cursLinkToBuggyRessource();
-    wireServices();
-    std::string why;
-    if (!loadTexts(&why)) {
-        // Without its texts the program would show keys to a child: say
-        // which file is wrong and stop.
-        trace::msgReadError(plat::FolderItem::applicationFolder().Child("textTable.tsv"),
-                            globDrel::theApplicationLanguage, why);
-        return false;
-    }
-    // The product's fonts, colours and styles, then the story file's kind.
-    initProductConstants();
-    kiv::documentFileExtension = globDrel::kDocumentFileExtension;
-    kiv::documentFileType = globDrel::kDocumentFileType;
-    trace::put(2);
-    // The splash shows the start-up: the version at its top right, each
-    // step's name on its info line.
-    if (globDrel::theApplicationVersion.empty()) {
-        const globApp::VersionNumbers v = globApp::runningVersion();
-        globDrel::theApplicationVersion = std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]);
-    }
-    SplashWindowRef splash = globApp::theSplashWindow();
-    splash->showAndWake();
-    ui::theProgressDisplay = splash->myViewerProgress;
-    splash->myViewerProgress->versionInfo = globDrel::theApplicationVersion;
-    // The start-up's last step clears the display, whatever way it ends.
-    struct endOfStartUp {
-        ~endOfStartUp() { ui::theProgressDisplay.reset(); }
-    } clearDisplay;
-    ui::progressStart(globDrel::MU("init01"), -1);
-    ui::progressRun(-1);
-    ui::progressStart(globDrel::MU("init02"), -1);
-    // Every interface picture comes from the library: without it, stop.
-    if (!kiv::initAppLibrary()) return false;
-    // The linking words take their section pictures from the library.
-    globDrel::initRelationWords(globDrel::theApplicationLanguage);
-    // One instance of every mouse tool, numbered, the null tool current.
-    theTools::initTheTools();
-    // The help: whether the PDF folder lies beside the program, then the
-    // bubble's pictures and styles. A library without the bubble's
-    // background is damaged: say to reinstall, as for a missing library.
-    ui::progressStart(globDrel::MU("init03"), -1);
-    fileUtils::checkFolderPDF();
-    ui::progressRun(-1);
-    try {
-        globBulle::initBulleLibrary();
-    } catch (const plat::NilObjectException&) {
-        trace::put("Start-up: the picture library has no \"fond bulle\"");
-        std::string text = globDrel::MU("libError");
-        plat::MsgBox("[appLib.vPref]" + text, text, plat::MessageBoxIcon::Stop);
-        return false;
-    }
-    trace::put(7);
-    ui::progressStart(globDrel::MU("init05"), -1);
-    return true;
-}
+bool initApplication() { return globApp::Open(); }
 
 int runEventLoop() {
-    plat::Window window("juxzerore", 1024, 700);
-    plat::Application::whenStarted([&window] {
+    globApp::installApplicationEvents();
+    // Until the story document makes the windows, a plain window shows the
+    // menu bar; closing it quits.
+    std::unique_ptr<plat::Window> stand;
+    plat::Application::whenStarted([&stand] {
         if (!initApplication()) {
             plat::Application::quit();
             return;
         }
-        // The update client (it sends nothing by itself).
-        globApp::makeUpdateClient();
-        window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
-        window.show();
-
-        // The automatic update check: it starts its request and returns at
-        // once; the answer is shown when it comes.
-        globApp::AutoCheckOnce = 1;
-        globApp::makeVersionChecker();
-        globApp::startAutoCheckUpdate();
+        if (!globApp::newStoryDocument) {
+            stand = std::make_unique<plat::Window>(globDrel::theApplicationName, 1024, 700);
+            stand->onClosed([] { plat::Application::quit(); });
+            stand->setMenuBar(plat::applicationMenuBar());
+            stand->show();
+        }
     });
     int rc = plat::Application::exec();
-    globApp::releaseFurnitureWindows();
+    if (shellHooks::docRecentSave) shellHooks::docRecentSave();
+    stand.reset();
     globApp::releaseUpdateCheck();
     trace::closeTraceFile();
     return rc;
 }
 
 int run(int argc, char** argv) {
+    // The file types are known before the application object exists.
+    FileTypes::_Initialize();
     plat::Application app(argc, argv);
     return runEventLoop();
 }

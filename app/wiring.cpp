@@ -2,6 +2,14 @@
 
 #include "app/furniture/SplashWindow.h"
 #include "app/furniture/cursorLoader.h"
+#include "app/globAppStartup.h"
+#include "app/shell/recentFiles.h"
+#include "app/shell/shellMenuBinding.h"
+#include "app/shell/shellMenus.h"
+#include "app/shell/windowMenu.h"
+#include "app/shellHooks.h"
+#include "app/documentRegistry.h"
+#include "app/fontList.h"
 
 #include "buttons/btnHooks.h"
 #include "buttons/btnTool.h"
@@ -9,6 +17,7 @@
 #include "docframe/bVContext.h"
 #include "docframe/docHooks.h"
 #include "editing/editorHooks.h"
+#include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
@@ -21,6 +30,7 @@
 #include "editing/bClipboard.h"
 #include "foundation/bGraphics.h"
 #include "platform/EventLoop.h"
+#include "platform/Menus.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "product/Edition.h"
@@ -128,6 +138,46 @@ void wireServices() {
         }
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
+
+    // The document framework asks the shell's open-document registry.
+    docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
+    docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
+    docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
+    // The shell's furniture: the Window menu and the recent files follow the
+    // registry; the splash hides when a story is registered and comes back,
+    // as by About, when the last one closes outside a quit.
+    shellHooks::addWindowMenuItem = [](const kivDocumentRef& d, int32_t count) {
+        menuManagement::addWindowMenuItem(d, count);
+    };
+    shellHooks::removeWindowMenuItem = [](const kivDocumentRef& d) {
+        menuManagement::removeWindowMenuItem(d, int32_t(globApp::documentList.size()));
+        if (globApp::documentList.empty() && !kiv::duringApplicationQuitting) globApp::showAbout();
+    };
+    shellHooks::enableWindowMenu = [] { menuManagement::enableWindowMenu(globApp::documentList); };
+    shellHooks::renameWindowMenuItem = [](const kivDocumentRef& d, int32_t) { menuManagement::renameWindowMenuItem(d); };
+    shellHooks::docRecentRegister = [](const plat::FolderItem& f) { globApp::docRecentRegister(f); };
+    shellHooks::recentCount = [] { return int32_t(globApp::recentList.size()); };
+    shellHooks::docRecentInit = [] { globApp::docRecentInit(); };
+    shellHooks::docRecentSave = [] { globApp::docRecentSave(); };
+    shellHooks::showAbout = [] { globApp::showAbout(); };
+    shellHooks::hideSplash = [] {
+        if (globApp::splashWindowExists()) globApp::theSplashWindow()->hideAndSleep();
+    };
+    shellHooks::splashVisible = [] { return !globApp::aboutEnabled(); };
+    globApp::documentOpenHook = [](const plat::FolderItem& f) { globApp::documentOpen(f); };
+    // The start-up's steps: the cursors (step 3), the splash as the progress
+    // display with the version (step 12).
+    globApp::startupSteps::cursLinkToBuggyRessource = [] { theCursorUTILS::cursLinkToBuggyRessource(); };
+    globApp::startupSteps::splashShowAndWake = [] {
+        menuManagement::showShellMenusIn(plat::applicationMenuBar());
+        SplashWindowRef splash = globApp::theSplashWindow();
+        if (plat::MenuBarRef bar = plat::applicationMenuBar()) splash->setMenuBar(bar);
+        splash->showAndWake();
+        ui::theProgressDisplay = splash->myViewerProgress;
+        splash->myViewerProgress->versionInfo = globDrel::theApplicationVersion;
+    };
+    // The product's fonts are chosen from the shell's installed-font list.
+    globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 
     storeValues::registerAll();
     textValues::registerAll();

@@ -10,8 +10,10 @@ namespace globApp {
 
 namespace {
 
-SplashWindowRef theSplash;
-progressWindowRef theProgress;
+// Never destroyed at exit: a window left when the program ends (without
+// releaseFurnitureWindows) must not go after the platform's application.
+SplashWindowRef& theSplash = *new SplashWindowRef;
+progressWindowRef& theProgress = *new progressWindowRef;
 
 // Only while the application quits may the two windows close.
 bool quitting() { return kiv::duringApplicationQuitting; }

@@ -1,5 +1,6 @@
 #include "app/shell/recentFiles.h"
 
+#include "app/documentRegistry.h"
 #include "app/prefsFolder.h"
 #include "app/shell/shellMenus.h"
 #include "foundation/trace.h"
@@ -42,17 +43,6 @@ bool writeWhole(plat::FolderItem target, const std::string& text) {
 
 }  // namespace
 
-std::string absolutePath(const plat::FolderItem& file) {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(file.path(), ec);
-    if (ec) p = file.path();
-    return p.lexically_normal().string();
-}
-
-bool sameFile(const plat::FolderItem& a, const plat::FolderItem& b) {
-    return plat::EqualsText(absolutePath(a), absolutePath(b));
-}
-
 void docRecentInit() {
     std::optional<plat::FolderItem> folder = prefs::myPreferencesFolder();
     if (!folder) return;
@@ -80,9 +70,9 @@ void docRecentInit() {
 }
 
 void docRecentRegister(const plat::FolderItem& file) {
-    const std::string path = absolutePath(file);
+    const std::string path = canonicalPath(file);
     for (const plat::FolderItem& entry : recentList)
-        if (plat::EqualsText(absolutePath(entry), path)) {
+        if (canonicalPath(entry) == path) {
             trace::put("[RECENT] this file is already registered:");
             trace::put(path);
             return;
@@ -100,7 +90,7 @@ void docRecentSave() {
     std::vector<std::string> kept;
     for (const plat::FolderItem& entry : recentList) {
         if (!entry.Exists() || !isStory(entry)) continue;
-        const std::string path = absolutePath(entry);
+        const std::string path = canonicalPath(entry);
         if (path.find('|') != std::string::npos) {
             trace::put("[RECENT] left out, its path holds the separator: " + path);
             continue;

@@ -18,15 +18,12 @@ extern std::vector<plat::FolderItem> recentList;
 // revert question for a story already open). Unset: nothing opens.
 extern std::function<void(const plat::FolderItem&)> documentOpenHook;
 
-// The absolute form of a file's path that the list, the file and the
-// registry compare (letter case ignored).
-std::string absolutePath(const plat::FolderItem& file);
-bool sameFile(const plat::FolderItem& a, const plat::FolderItem& b);
-
 // Start-up: reads "recents.txt" (when it exists) into the list, which it
 // replaces, and fills the submenu.
 void docRecentInit();
-// Adds a story file to the list and the submenu unless its path is listed.
+// Adds a story file to the list and the submenu unless its path is listed
+// (the registry's canonical path: the same form in the list, the file and
+// the registry).
 void docRecentRegister(const plat::FolderItem& file);
 // At the application's close: writes the last ten listed stories that still
 // exist; a path holding "|" is left out (it would read back as two). Nothing

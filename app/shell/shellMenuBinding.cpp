@@ -64,6 +64,7 @@ void mirror(const plat::MenuItemRef& menu, const std::vector<std::shared_ptr<Ite
 }  // namespace
 
 void showShellMenusIn(const plat::MenuItemRef& bar) {
+    if (bar && !recentMenu) resetShellMenus();
     shownIn = bar;
     shellMenusChanged = bar ? [] { mirrorShellMenus(); } : std::function<void()>();
     mirrorShellMenus();

@@ -6,7 +6,8 @@
 
 namespace menuManagement {
 
-// From now on the items show in this bar (nil: in none).
+// From now on the items show in this bar (nil: in none); the menus are made
+// with their placeholders when they do not exist yet.
 void showShellMenusIn(const plat::MenuItemRef& bar);
 // Brings the bar's two menus up to date now.
 void mirrorShellMenus();

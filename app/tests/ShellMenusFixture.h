@@ -11,7 +11,7 @@
 
 #include "FurnitureFixture.h"
 #include "app/shell/recentFiles.h"
-#include "app/shell/registryCalls.h"
+#include "app/documentRegistry.h"
 #include "app/shell/shellMenus.h"
 #include "app/shell/windowMenu.h"
 #include "docframe/docHooks.h"
@@ -26,18 +26,17 @@ protected:
         juxStartup::wireServices();
         plat::testing::clearMessageBoxes();
         globApp::recentList.clear();
+        globApp::resetDocumentRegistry();
         menuManagement::resetShellMenus();
-        docHooks::documentCount = [this] { return int32_t(registry.size()); };
         globApp::documentOpenHook = [this](const plat::FolderItem& f) { opened.push_back(f.NativePath()); };
     }
     void TearDown() override {
         for (const kivDocumentRef& d : registry)
             if (d->theWindow()) d->theWindow()->hide();
-        registry.clear();
+        globApp::resetDocumentRegistry();
         globApp::recentList.clear();
         menuManagement::dropShellMenus();
         globApp::documentOpenHook = nullptr;
-        docHooks::documentCount = nullptr;
         plat::testing::clearMessageBoxes();
         FurnitureTest::TearDown();
     }
@@ -48,19 +47,17 @@ protected:
         std::ofstream(p) << "x";
         return plat::FolderItem(p);
     }
-    // A new story named name, registered and shown, as the registry does it.
+    // A new story named name, shown and registered.
     kivDocumentRef openStory(const std::string& name) {
         kivDocumentRef d = kivDocument::makeNew<kivDocument>(int32_t(registry.size()) + 1);
         d->f->docName = name;
-        registry.push_back(d);
-        globApp::furnitureOnRegister(d, int32_t(registry.size()));
         d->theWindow()->show();
+        globApp::documentRegister(d);
         return d;
     }
     void closeStory(const kivDocumentRef& d) {
-        registry.erase(std::find(registry.begin(), registry.end(), d));
         d->theWindow()->hide();
-        globApp::furnitureOnUnregister(d, int32_t(registry.size()));
+        globApp::documentUnregister(d);
     }
     std::vector<std::string> windowTexts() const {
         std::vector<std::string> t;
@@ -90,6 +87,6 @@ protected:
     }
 
     plat::testing::ScratchUserFolders users;
-    std::vector<kivDocumentRef> registry;
+    std::vector<kivDocumentRef>& registry = globApp::documentList;
     std::vector<std::string> opened;
 };

@@ -26,7 +26,7 @@ TEST_F(RecentFiles, TwelveStoriesListedOldestFirstTheLastTenKeptForTheNextRun) {
 
     globApp::docRecentSave();
     std::string expected;
-    for (int i = 2; i < 12; ++i) expected += (i > 2 ? "|" : "") + globApp::absolutePath(stories[size_t(i)]);
+    for (int i = 2; i < 12; ++i) expected += (i > 2 ? "|" : "") + globApp::canonicalPath(stories[size_t(i)]);
     EXPECT_EQ(recentsFileBytes(), expected);  // no BOM, no line end
 
     // The next run.
@@ -42,7 +42,7 @@ TEST_F(RecentFiles, TwelveStoriesListedOldestFirstTheLastTenKeptForTheNextRun) {
 
 TEST_F(RecentFiles, AFileGoneOrNotAStoryIsNamedWithABoxAndStaysListed) {
     plat::FolderItem kept = storyFile("garde.jux"), gone = storyFile("parti.jux"), notes = storyFile("notes.u8");
-    writeRecentsFile(globApp::absolutePath(kept) + "|" + globApp::absolutePath(gone) + "|" + globApp::absolutePath(notes));
+    writeRecentsFile(globApp::canonicalPath(kept) + "|" + globApp::canonicalPath(gone) + "|" + globApp::canonicalPath(notes));
     std::filesystem::remove(gone.path());
     globApp::docRecentInit();
     EXPECT_EQ(recentTexts(), (std::vector<std::string>{"garde.jux", "parti.jux (?)", "notes.u8"}));
@@ -70,12 +70,12 @@ TEST_F(RecentFiles, AFileGoneOrNotAStoryIsNamedWithABoxAndStaysListed) {
     EXPECT_EQ(globApp::recentList.size(), 3u);
     // At the end only the story that exists is written.
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::absolutePath(kept));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(kept));
 }
 
 TEST_F(RecentFiles, EmptyPiecesAndRelativePathsAreSkipped) {
     plat::FolderItem a = storyFile("a.jux"), b = storyFile("b.jux");
-    writeRecentsFile("|" + globApp::absolutePath(a) + "||relative.jux|" + globApp::absolutePath(b) + "|");
+    writeRecentsFile("|" + globApp::canonicalPath(a) + "||relative.jux|" + globApp::canonicalPath(b) + "|");
     globApp::docRecentInit();
     EXPECT_EQ(recentTexts(), (std::vector<std::string>{"a.jux", "b.jux"}));
 }
@@ -87,7 +87,7 @@ TEST_F(RecentFiles, AStoryOpenedAtLaunchIsRegisteredBeforeTheFileIsRead) {
         std::string bytes;
         std::vector<std::string> listed;
     };
-    for (const Case& c : {Case{false, "", {"lancé.jux"}}, Case{true, globApp::absolutePath(a), {"a.jux"}},
+    for (const Case& c : {Case{false, "", {"lancé.jux"}}, Case{true, globApp::canonicalPath(a), {"a.jux"}},
                           Case{true, "||", {}}}) {
         globApp::recentList.clear();
         menuManagement::resetShellMenus();
@@ -121,7 +121,7 @@ TEST_F(RecentFiles, APathHoldingTheSeparatorIsNotWritten) {
     globApp::docRecentRegister(plain);
     globApp::docRecentRegister(barred);
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::absolutePath(plain));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(plain));
     // Nothing else than the file itself is left in the folder (the save is whole).
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(recentsPath().parent_path())) files += e.is_regular_file();
@@ -130,10 +130,9 @@ TEST_F(RecentFiles, APathHoldingTheSeparatorIsNotWritten) {
 
 TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
     kivDocumentRef a = openStory("A"), b = openStory("B");
-    plat::FolderItem newFile = storyFile("Dragon.jux");
-    a->f->vf = newFile;
-    a->f->docName = "Dragon";
-    globApp::furnitureOnChangeName(a);
+    const plat::FolderItem newFile(users.desktop() / "Dragon.jux");
+    plat::testing::answerNextFileDialogs({newFile});
+    ASSERT_TRUE(a->saveAs());
     EXPECT_EQ(windowTexts(), (std::vector<std::string>{"Dragon", "B"}));
     ASSERT_EQ(globApp::recentList.size(), 1u);
     EXPECT_TRUE(globApp::sameFile(globApp::recentList[0], newFile));

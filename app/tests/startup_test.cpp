@@ -2,21 +2,27 @@
 // quits before any later step; with it, the pictures are found by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "app/startup.h"
+#include "app/drelMenubar.h"
 #include "app/furniture/SplashWindow.h"
+#include "app/globAppEvents.h"
+#include "app/globAppStartup.h"
+#include "app/startup.h"
 #include "canvas/theCursorUTILS.h"
 #include "canvas/ui.h"
-#include "product/globDrelLook.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
+#include "foundation/tests/trace_capture.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/Menus.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
+#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/ddFile.h"
@@ -108,6 +114,49 @@ TEST_F(StartUp, ALibraryWithoutTheHelpBubbleStopsWithTheReinstallBox) {
     const auto& box = plat::testing::shownMessageBoxes().front();
     EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
     EXPECT_EQ(box.text, "[appLib.vPref]" + globDrel::MU("libError"));
+}
+
+TEST_F(StartUp, TheSequenceRunsItsStepsInOrderAndServesWhatWasAsked) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    folder.touch("dw.ok");  // the trace lines reach the console
+    // The launch asked for nothing.
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::Application::deliverLaunchRequests();
+    globApp::wantsANewDocument = false;
+    TraceCapture capture;
+    ASSERT_TRUE(juxStartup::initApplication());
+    std::vector<std::string> marks;
+    for (const auto& line : capture.lines())
+        if (line.rfind("<<<< STEP", 0) == 0 || line.rfind("Huh?", 0) == 0 || line == "initApplication DONE!" ||
+            line.rfind("CALC_VERSION", 0) == 0)
+            marks.push_back(line);
+    EXPECT_EQ(marks, (std::vector<std::string>{"<<<< STEP --- 1 >>", "<<<< STEP --- 2 >>", "<<<< STEP --- 3 >>",
+                                               "<<<< STEP --- 4 >>", "CALC_VERSION_2_INTEGER() = 10000",
+                                               "<<<< STEP --- 5 >>", "<<<< STEP --- 6 >>", "<<<< STEP --- 7 >>",
+                                               "Huh? nothing to do at statup (initApplication)",
+                                               "initApplication DONE!"}));
+    EXPECT_FALSE(globApp::duringInitialisation);
+    EXPECT_EQ(globApp::docVersionBigInt, 10000);
+    EXPECT_EQ(globApp::theDocumentFormatVersion, "01.00.00");
+    // The menu bar is the application's; without a "pdf" folder beside the
+    // program, the Help menu has no PDF index.
+    ASSERT_NE(plat::applicationMenuBar(), nullptr);
+    EXPECT_EQ(plat::applicationMenuBar(), drelMenubar::drelMenubar());
+    EXPECT_EQ(plat::applicationMenuBar()->find("helpAskPDFlist"), nullptr);
+    EXPECT_NE(plat::applicationMenuBar()->find("helpAskIndex"), nullptr);
+    plat::setApplicationMenuBar(nullptr);
+    plat::applicationMenuHandlers().clear();
+    plat::setApplicationEnableMenuItems(nullptr);
+    drelMenubar::reset();
+}
+
+TEST(Versions, TheIntegerFormOfAVersionText) {
+    struct Case {
+        const char* text;
+        int32_t value;
+    } cases[] = {{"01.00.00", 10000}, {"1.0.4", 10004}, {"", 0}, {"2.10.0", 21000}, {"1.100.0", 20000}};
+    for (const auto& c : cases) EXPECT_EQ(globApp::calcVersion2Integer(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ TEST_F(WindowMenu, OpeningAndClosingKeepsTheRegistrysOrder) {
     EXPECT_EQ(windowTexts(), (std::vector<std::string>{"A", "C", "D"}));
     // A revert takes the story's item away and gives it a new one at the end.
     closeStory(a);
-    registry.push_back(a);
-    globApp::furnitureOnRegister(a, int32_t(registry.size()));
+    a->theWindow()->show();
+    globApp::documentRegister(a);
     EXPECT_EQ(windowTexts(), (std::vector<std::string>{"C", "D", "A"}));
     for (const auto& doc : {c, d, a}) closeStory(doc);
     EXPECT_EQ(windowTexts(), std::vector<std::string>{globDrel::MU("noDocMenu")});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/globAppStartup.h"
+#include "app/shellHooks.h"
 #include "app/wiring.h"
+#include "docframe/docHooks.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
 #include "docframe/docHooks.h"
@@ -36,6 +39,13 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(theTools::buttonMaker));  // the tool registry's buttons
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
+    // The shell's furniture follows the registry; the start-up's cursor and splash steps.
+    EXPECT_TRUE(bool(shellHooks::addWindowMenuItem) && bool(shellHooks::removeWindowMenuItem) &&
+                bool(shellHooks::enableWindowMenu) && bool(shellHooks::renameWindowMenuItem));
+    EXPECT_TRUE(bool(shellHooks::docRecentRegister) && bool(shellHooks::recentCount) &&
+                bool(shellHooks::docRecentInit) && bool(shellHooks::docRecentSave));
+    EXPECT_TRUE(bool(shellHooks::showAbout) && bool(shellHooks::hideSplash) && bool(shellHooks::splashVisible));
+    EXPECT_TRUE(bool(globApp::startupSteps::cursLinkToBuggyRessource) && bool(globApp::startupSteps::splashShowAndWake));
     EXPECT_TRUE(bool(docHooks::cursorNamed));        // the tools' cursors by name
     EXPECT_TRUE(bool(docHooks::progressWindow));     // reading and saving show progress
     EXPECT_TRUE(bool(editorHooks::textCursor) && bool(editorHooks::fourArrowsCursor));
@@ -46,6 +56,12 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
+    // The shell's registry and font list.
+    EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
+                bool(docHooks::documentUnregister));
+    EXPECT_EQ(docHooks::callDocumentCount(), 0);
+    ASSERT_TRUE(bool(globDrel::fontChoicesHook));
+    EXPECT_EQ(globDrel::checkIfFontAvailable("verdana", ""), "Verdana");
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {

@@ -77,6 +77,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"INDEX", "INDEX", "INDEX"},
     {"UserGuidePDF", "Jux User's guide.pdf", "Guide utilisation Jux.pdf"},
     {"noDocMenu", "No Document", "(aucun document)"},
+    {"unhandledError", "Something went wrong, but your stories are still open. Save them, then carry on.",
+     "Un problème est survenu, mais vos histoires sont toujours ouvertes. Enregistrez-les, puis continuez."},
     {"noRecentMenu", nullptr, nullptr},
     {"splashScreen", "Splash", "Splash"},
     {"progressScreen", "Status", "Traitement en cours"},
@@ -348,5 +350,5 @@ inline constexpr ExpectedText kExpectedTexts[] = {
 
 // Rows whose texts hold the deployment's addresses.
 inline constexpr const char* kDeploymentKeys[] = {
-    "printSign", "JuxURL", "errHaz", "libError", "RecentVersionWEB", "RecentAppURL",
+    "printSign", "JuxURL", "errHaz", "libError", "RecentVersionWEB", "RecentAppURL", "makerURL",
 };
