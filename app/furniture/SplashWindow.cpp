@@ -82,6 +82,11 @@ SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth
     // stays in reach when no story is open; File > Close hides it.
     if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
     addMenuHandler("FileClose", [this](int) { return handleFileClose(); });
+    // In front, the splash can be closed from the menu.
+    onEnableMenuItems([] {
+        if (plat::MenuBarRef bar = plat::applicationMenuBar())
+            if (plat::MenuItemRef item = bar->find("FileClose")) item->setEnabled(true);
+    });
 }
 
 SplashWindow::~SplashWindow() {

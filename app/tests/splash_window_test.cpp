@@ -6,6 +6,7 @@
 #include "canvas/ui.h"
 #include "docframe/docHooks.h"
 #include "docframe/progressScope.h"
+#include "platform/Menus.h"
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
 #include "product/globDrelTexts.h"
@@ -89,6 +90,27 @@ TEST_F(SplashWindowTest, FileCloseAndACloseAttemptHideUnlessQuitting) {
     s->showAndWake();
     s->close();
     EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(SplashWindowTest, TheSplashCarriesTheMenuBarWithFileCloseEnabledInFront) {
+    auto bar = std::make_shared<plat::MenuBar>();
+    auto file = plat::MenuItem::make("FileMenu", "Fichier");
+    plat::MenuItemRef close = plat::MenuItem::make("FileClose", "Fermer");
+    file->append(close);
+    bar->append(file);
+    plat::setApplicationMenuBar(bar);
+    // The application's enabling disables Close while no story is open.
+    plat::setApplicationEnableMenuItems([close] { close->setEnabled(false); });
+    SplashWindowRef s = globApp::theSplashWindow();
+    EXPECT_EQ(s->menuBar(), bar);
+    EXPECT_EQ(s->height(), 290);  // the content keeps its size below the bar
+    s->showAndWake();
+    EXPECT_TRUE(plat::testing::menuItemEnabled("FileClose", -1, s.get()));
+    EXPECT_TRUE(plat::testing::pickMenuItem("FileClose", -1, s.get()));
+    EXPECT_FALSE(s->isVisible());
+    globApp::releaseFurnitureWindows();
+    plat::setApplicationEnableMenuItems(nullptr);
+    plat::setApplicationMenuBar(nullptr);
 }
 
 TEST_F(SplashWindowTest, AboutEmptiesTheInfoLineUnlessAProgressRunShowsOnIt) {
