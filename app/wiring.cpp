@@ -1,8 +1,15 @@
 #include "app/wiring.h"
 
+#include "app/furniture/SplashWindow.h"
+#include "app/furniture/cursorLoader.h"
+#include "app/globAppStartup.h"
+#include "app/shell/recentFiles.h"
+#include "app/shell/shellMenuBinding.h"
+#include "app/shell/shellMenus.h"
+#include "app/shell/windowMenu.h"
+#include "app/shellHooks.h"
 #include "app/documentRegistry.h"
 #include "app/fontList.h"
-#include "app/globAppStartup.h"
 #include "story/globVersion.h"
 #include "docframe/docHooks.h"
 
@@ -10,17 +17,21 @@
 #include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
+#include "editing/editorHooks.h"
+#include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
 #include "docframe/kivView.h"
 #include "docframe/theTools.h"
+#include "canvas/theCursorUTILS.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
 #include "editing/bClipboard.h"
 #include "foundation/bGraphics.h"
 #include "platform/EventLoop.h"
+#include "platform/Menus.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "product/Edition.h"
@@ -55,11 +66,20 @@ void wireServices() {
     fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
     fileUtils::languageHook = [] { return int(globDrel::theApplicationLanguage); };
 
-    // Cursors and screenshots of the canvas.
-    uiHooks::arrowCursor = [] { return plat::MouseCursor::standard(plat::MouseCursor::Shape::Arrow); };
-    uiHooks::fingerCursor = [] { return plat::MouseCursor::pointingFinger(); };
-    uiHooks::handCursor = [] { return plat::MouseCursor::openHand(); };
-    uiHooks::draggingCursor = [] { return plat::MouseCursor::draggingHand(); };
+    // The program's cursors, or the platform's drawn ones while a cursor is
+    // not loaded; screenshots of the canvas.
+    uiHooks::arrowCursor = [] { return theCursorUTILS::cursorOrFallback("cursFleche"); };
+    uiHooks::fingerCursor = [] { return theCursorUTILS::cursorOrFallback("cursDoigt"); };
+    uiHooks::handCursor = [] { return theCursorUTILS::cursorOrFallback("cursMain"); };
+    uiHooks::draggingCursor = [] { return theCursorUTILS::cursorOrFallback("cursTraine"); };
+    uiHooks::obscureCursor = [] { winMisc::ObscureCursor(); };
+    editorHooks::textCursor = [] { return theCursorUTILS::cursorOrFallback("cursTexte"); };
+    editorHooks::fourArrowsCursor = [] { return theCursorUTILS::cursorOrFallback("curs4arrows"); };
+    // The tools and views take the program's cursors by name (their own
+    // fallback when one is not loaded).
+    docHooks::cursorNamed = [](const std::string& name) { return theCursorUTILS::cursorNamed(name); };
+    // Reading and saving a story show in the one progress window.
+    docHooks::progressWindow = []() -> docHooks::progressWindowABLERef { return globApp::theProgressWindow(); };
     uiHooks::takeSnapShot = [](const plat::PictureRef& picture, int32_t flag) {
         fileUtils::takeSnapShot(picture, flag != 0);
     };
@@ -143,6 +163,39 @@ void wireServices() {
     docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
     docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
     docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
+    // The shell's furniture: the Window menu and the recent files follow the
+    // registry; the splash hides when a story is registered and comes back,
+    // as by About, when the last one closes outside a quit.
+    shellHooks::addWindowMenuItem = [](const kivDocumentRef& d, int32_t count) {
+        menuManagement::addWindowMenuItem(d, count);
+    };
+    shellHooks::removeWindowMenuItem = [](const kivDocumentRef& d) {
+        menuManagement::removeWindowMenuItem(d, int32_t(globApp::documentList.size()));
+        if (globApp::documentList.empty() && !kiv::duringApplicationQuitting) globApp::showAbout();
+    };
+    shellHooks::enableWindowMenu = [] { menuManagement::enableWindowMenu(globApp::documentList); };
+    shellHooks::renameWindowMenuItem = [](const kivDocumentRef& d, int32_t) { menuManagement::renameWindowMenuItem(d); };
+    shellHooks::docRecentRegister = [](const plat::FolderItem& f) { globApp::docRecentRegister(f); };
+    shellHooks::recentCount = [] { return int32_t(globApp::recentList.size()); };
+    shellHooks::docRecentInit = [] { globApp::docRecentInit(); };
+    shellHooks::docRecentSave = [] { globApp::docRecentSave(); };
+    shellHooks::showAbout = [] { globApp::showAbout(); };
+    shellHooks::hideSplash = [] {
+        if (globApp::splashWindowExists()) globApp::theSplashWindow()->hideAndSleep();
+    };
+    shellHooks::splashVisible = [] { return !globApp::aboutEnabled(); };
+    globApp::documentOpenHook = [](const plat::FolderItem& f) { globApp::documentOpen(f); };
+    // The start-up's steps: the cursors (step 3), the splash as the progress
+    // display with the version (step 12).
+    globApp::startupSteps::cursLinkToBuggyRessource = [] { theCursorUTILS::cursLinkToBuggyRessource(); };
+    globApp::startupSteps::splashShowAndWake = [] {
+        menuManagement::showShellMenusIn(plat::applicationMenuBar());
+        SplashWindowRef splash = globApp::theSplashWindow();
+        if (plat::MenuBarRef bar = plat::applicationMenuBar()) splash->setMenuBar(bar);
+        splash->showAndWake();
+        ui::theProgressDisplay = splash->myViewerProgress;
+        splash->myViewerProgress->versionInfo = globDrel::theApplicationVersion;
+    };
     // The product's fonts are chosen from the shell's installed-font list.
     globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 

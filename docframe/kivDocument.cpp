@@ -2,6 +2,7 @@
 
 #include "canvas/ui.h"
 #include "docframe/kiv.h"
+#include "docframe/progressScope.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
@@ -45,7 +46,7 @@ void kivDocument::constructOpen(const plat::FolderItem& file) {
         return;
     }
     std::string name = f->docName;
-    beginProgress(fileUtils::MU("docOpen") + name + "]");
+    progressScope progress(fileUtils::MU("docOpen") + name + "]");
     ui::progressStart(fileUtils::MU("docRead"), -1);
     ui::progressRun(-1);
     f->read();
@@ -54,7 +55,7 @@ void kivDocument::constructOpen(const plat::FolderItem& file) {
         // Not a story, damaged or unreadable: a document bound to it would
         // overwrite it at its first save. The store file has shown the
         // read-error box for a damaged or unreadable file.
-        endProgress();
+        progress.end();
         trace::put("<error> kivDocument: the file is refused (" + f->ddf->readFailure() + "): " + file.NativePath());
         if (f->readNotAStoreFile()) fileUtils::queryDlogNotFound(file, 2);
         ui::beepError();
@@ -68,12 +69,12 @@ void kivDocument::constructOpen(const plat::FolderItem& file) {
     try {
         linkStuff();
     } catch (...) {
-        endProgress();
+        progress.end();
         errorReadingDoc = true;
         throw;
     }
     savedMrk = depot->lastMrk();
-    endProgress();
+    progress.end();
     if (errorReadingDoc) {
         trace::put("<error> L'usager refuse de continuer à charger ce document...");
         ui::beepError();
@@ -101,25 +102,6 @@ void kivDocument::initGeneral() {
     double n = docHooks::callDocumentCount();
     winLoc = pPoint::make(4 * n + 6, 12 * n + 48);
     winDim = pPoint::make(kWinWidth, kWinHeight);
-}
-
-// ---- The progress window
-
-void kivDocument::beginProgress(const std::string& littleTitle) {
-    progress_ = docHooks::callProgressWindow();
-    if (!progress_) return;
-    progress_->showAndWake();
-    ui::theProgressDisplay = progress_->progressDisplay();
-    progress_->setLittleTitle(littleTitle);
-}
-
-void kivDocument::endProgress() {
-    ui::progressStart("", -1);
-    if (!progress_) return;
-    progress_->setLittleTitle("");
-    ui::theProgressDisplay.reset();
-    progress_->hideAndSleep();
-    progress_ = nullptr;
 }
 
 // ---- The changed flag
@@ -174,13 +156,13 @@ bool kivDocument::saveAs() {
 
 bool kivDocument::saveFile() {
     kivDocumentRef keep = shared_from_this();
-    beginProgress(fileUtils::MU("docSave") + f->docName + "]");
+    progressScope progress(fileUtils::MU("docSave") + f->docName + "]");
     ui::progressStart(fileUtils::MU("docWrite"), -1);
     // More than 0 only when everything was written and the file replaced;
     // otherwise the store file has shown the write-error box and the old
     // file is as it was.
     int32_t count = f->write();
-    endProgress();
+    progress.end();
     if (count <= 0) {
         trace::put("<error> kivDocument.saveFile: not saved, the document stays changed");
         ui::beepError();

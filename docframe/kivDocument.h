@@ -160,9 +160,5 @@ protected:
     void constructOpen(const plat::FolderItem& file);
 
 private:
-    // The progress window shows the operation while the store is read or written.
-    void beginProgress(const std::string& littleTitle);
-    void endProgress();
-    docHooks::progressWindowABLERef progress_;
     void finishMaking(const std::string& name);
 };

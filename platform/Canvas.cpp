@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "platform/EventLoop.h"
+#include "platform/KeyString_p.h"
 #include "platform/Keyboard.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
@@ -34,40 +35,6 @@ Qt::CursorShape qtShape(MouseCursor::Shape s) {
     case MouseCursor::Shape::Picture: break;
     }
     return Qt::ArrowCursor;
-}
-
-// The key as the program knows it; empty for a key it does not take.
-std::string keyString(const QKeyEvent* k) {
-    switch (k->key()) {
-    case Qt::Key_Backspace: return "\x08";
-    case Qt::Key_Delete: return "\x7F";
-    case Qt::Key_Return: return "\r";
-    case Qt::Key_Enter: return "\x03";
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return "\t";
-    case Qt::Key_Escape: return "\x1B";
-    case Qt::Key_Left: return "\x1C";
-    case Qt::Key_Right: return "\x1D";
-    case Qt::Key_Up: return "\x1E";
-    case Qt::Key_Down: return "\x1F";
-    case Qt::Key_Home: return "\x01";
-    case Qt::Key_End: return "\x04";
-    // The page keys, given through PageKeyDown.
-    case Qt::Key_PageUp: return "\x0B";
-    case Qt::Key_PageDown: return "\x0C";
-    default: break;
-    }
-    if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
-        char c = char('a' + (k->key() - Qt::Key_A));
-        if (k->modifiers() & Qt::ShiftModifier) c = char(c - 'a' + 'A');
-        return std::string(1, c);
-    }
-    // Every other key without text is not a key of the program.
-    QString text = k->text();
-    if (text.isEmpty()) return {};
-    for (QChar ch : text)
-        if (ch.unicode() < 32 || ch.unicode() == 127) return {};
-    return text.toStdString();
 }
 
 }  // namespace
@@ -155,7 +122,12 @@ protected:
         QPoint at = e->position().toPoint();
         bool taken = false;
         runHandler([&] { taken = d->owner->MouseDown(at.x(), at.y()); });
-        if (!taken || !self || !d) return;
+        if (!self || !d) return;
+        if (!taken) {
+            // A press the canvas declines goes on to its window.
+            e->ignore();
+            return;
+        }
         d->pressTaken = true;
         d->lastDrag = at;
         d->dragRepeat.start(Canvas::kDragRepeatMs);
@@ -175,7 +147,12 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (!d->pressTaken || e->buttons() != Qt::NoButton) return;
+        if (!d->pressTaken) {
+            // The release of a press the canvas declined is its window's.
+            e->ignore();
+            return;
+        }
+        if (e->buttons() != Qt::NoButton) return;
         d->pressTaken = false;
         d->dragRepeat.stop();
         QPoint at = e->position().toPoint();

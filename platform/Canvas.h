@@ -31,7 +31,8 @@ public:
     virtual void Open() {}
     virtual void Close() {}
     virtual void Paint(const GraphicsRef& g) { (void)g; }
-    // True takes the press: only then come its drags and its release. While
+    // True takes the press: only then come its drags and its release; a
+    // press declined goes on to the window (Window::onMouseDown). While
     // the button is held the drags repeat every kDragRepeatMs, moving or not.
     // A release that falls while another handler runs comes, at the place
     // where it happened, once no handler runs (before any later press); a

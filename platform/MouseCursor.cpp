@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 
 namespace plat {
 
@@ -131,6 +132,12 @@ MouseCursor::MouseCursor(const PictureRef& picture, int32_t hotX, int32_t hotY)
     : shape_(Shape::Picture), picture_(require(picture)) {
     hotX_ = std::clamp(hotX, 0, std::max(0, picture_->Width() - 1));
     hotY_ = std::clamp(hotY, 0, std::max(0, picture_->Height() - 1));
+}
+
+MouseCursorRef MouseCursor::fromFile(const FolderItem& file, int32_t hotX, int32_t hotY) {
+    PictureRef picture = OpenPictureFile(file);
+    if (!picture) return nullptr;
+    return std::make_shared<MouseCursor>(picture, hotX, hotY);
 }
 
 MouseCursorRef MouseCursor::standard(Shape shape) {

@@ -10,6 +10,7 @@
 
 namespace plat {
 
+class FolderItem;
 class MouseCursor;
 using MouseCursorRef = std::shared_ptr<MouseCursor>;
 
@@ -20,6 +21,9 @@ public:
     // A cursor from a picture: its mask gives the transparent pixels. The hot
     // spot is clamped into the picture. A null picture raises NilObjectException.
     MouseCursor(const PictureRef& picture, int32_t hotX, int32_t hotY);
+    // A cursor from a picture file (any format OpenPictureFile reads, its
+    // alpha as the mask) with its hot spot; null when the file cannot be read.
+    static MouseCursorRef fromFile(const FolderItem& file, int32_t hotX, int32_t hotY);
     // The same object for a shape at every call (Picture gives the arrow).
     static MouseCursorRef standard(Shape shape);
 

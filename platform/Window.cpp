@@ -2,12 +2,17 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "platform/EventLoop.h"
+#include "platform/KeyString_p.h"
 #include "platform/MenuView_p.h"
 
 namespace plat {
@@ -48,6 +53,11 @@ public:
         JuxWindow* w;
     };
     std::function<bool()> closeRequest;
+    std::function<bool(const std::string&)> keyDown;
+    std::function<bool(int, int)> mouseDown;
+    std::function<void(int, int)> mouseUp;
+    bool pressTaken = false;
+    int contentTop = 0;  // the menu bar's height: content pixels start below it
     std::vector<std::function<void()>> closed, activated, deactivated, moved, resized;
     bool activeTold = false;
     bool activeSyncPending = false;
@@ -134,6 +144,43 @@ protected:
         e->accept();
         runAll(closed);
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        InEvent scope(this);
+        std::string key = keyString(e);
+        if (!owner || !keyDown || key.empty() || handlerDepth() > 0) {
+            e->ignore();
+            return;
+        }
+        bool taken = false;
+        auto fn = keyDown;  // the handler may let the window go
+        runHandler([&] { taken = fn(key); });
+        e->setAccepted(taken);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        InEvent scope(this);
+        pressTaken = false;
+        if (!owner || !mouseDown || handlerDepth() > 0) {
+            e->ignore();
+            return;
+        }
+        QPoint at = e->position().toPoint() - QPoint(0, contentTop);
+        bool taken = false;
+        auto fn = mouseDown;
+        runHandler([&] { taken = fn(at.x(), at.y()); });
+        pressTaken = taken && owner;
+        e->setAccepted(taken);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        InEvent scope(this);
+        if (!pressTaken || e->buttons() != Qt::NoButton) return;
+        pressTaken = false;
+        // A release that falls while a handler runs is dropped with the press.
+        if (!owner || !mouseUp || handlerDepth() > 0) return;
+        QPoint at = e->position().toPoint() - QPoint(0, contentTop);
+        auto fn = mouseUp;
+        runHandler([&] { fn(at.x(), at.y()); });
+    }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
         if (e->type() == QEvent::ActivationChange) syncActive();
@@ -155,6 +202,7 @@ struct Window::Impl {
     JuxWindow* w = new JuxWindow;
     JuxWindow& widget = *w;
     std::string title;
+    Window::Frame frame = Window::Frame::Document;
     MenuBarRef bar;
     detail::MenuBarView* barView = nullptr;
     MenuHandlers handlers;
@@ -164,6 +212,7 @@ struct Window::Impl {
     // Qt's limits are on the whole widget, the bar included.
     void applyLimits() {
         int b = barHeight();
+        widget.contentTop = b;
         widget.setMinimumSize(minW < 0 ? 0 : minW, minH < 0 ? 0 : minH + b);
         widget.setMaximumSize(maxW < 0 ? QWIDGETSIZE_MAX : maxW, maxH < 0 ? QWIDGETSIZE_MAX : std::min(maxH + b, QWIDGETSIZE_MAX));
     }
@@ -185,6 +234,9 @@ Window::~Window() {
     JuxWindow* w = d_->w;
     w->owner = nullptr;
     w->closeRequest = nullptr;
+    w->keyDown = nullptr;
+    w->mouseDown = nullptr;
+    w->mouseUp = nullptr;
     w->closed.clear();
     w->activated.clear();
     w->deactivated.clear();
@@ -278,6 +330,37 @@ void Window::onActivate(std::function<void()> fn) { d_->widget.activated.push_ba
 void Window::onDeactivate(std::function<void()> fn) { d_->widget.deactivated.push_back(std::move(fn)); }
 void Window::onMoved(std::function<void()> fn) { d_->widget.moved.push_back(std::move(fn)); }
 void Window::onResized(std::function<void()> fn) { d_->widget.resized.push_back(std::move(fn)); }
+void Window::setFrame(Frame frame) {
+    d_->frame = frame;
+    QWidget& w = d_->widget;
+    const bool visible = w.isVisible();
+    const int width = this->width(), height = this->height();
+    if (frame == Frame::Document) {
+        w.setWindowFlags(Qt::Window);
+        setMinimumSize(-1, -1);
+        setMaximumSize(-1, -1);
+    } else {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (frame == Frame::FixedMinimisable) flags |= Qt::WindowMinimizeButtonHint;
+        w.setWindowFlags(flags);
+        // The content keeps its size (the menu bar, when there is one, adds to it).
+        setMinimumSize(width, height);
+        setMaximumSize(width, height);
+    }
+    // Changing the flags hides a shown widget.
+    if (visible) w.show();
+}
+Window::Frame Window::frame() const { return d_->frame; }
+void Window::placeOnMainScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect free = screen->availableGeometry();
+    QWidget& w = d_->widget;
+    move(free.x() + (free.width() - w.width()) / 2, free.y() + (free.height() - w.height()) / 2);
+}
+void Window::onKeyDown(std::function<bool(const std::string&)> fn) { d_->widget.keyDown = std::move(fn); }
+void Window::onMouseDown(std::function<bool(int, int)> fn) { d_->widget.mouseDown = std::move(fn); }
+void Window::onMouseUp(std::function<void(int, int)> fn) { d_->widget.mouseUp = std::move(fn); }
 void* Window::nativeHandle() const { return &d_->widget; }
 
 std::vector<Window*> Window::frontToBack() { return order(); }

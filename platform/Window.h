@@ -17,6 +17,12 @@ namespace plat {
 
 class Window {
 public:
+    // The frame around the content: an ordinary resizable window, or a fixed
+    // size without close, minimise or maximise button (FixedMinimisable keeps
+    // the minimise button). Whether the buttons really go is the window
+    // manager's matter; the size stays fixed in every case.
+    enum class Frame { Document, Fixed, FixedMinimisable };
+
     Window(const std::string& title, int width, int height);
     virtual ~Window();
     Window(const Window&) = delete;
@@ -83,6 +89,18 @@ public:
     // moves or resizes that fell together).
     void onMoved(std::function<void()> fn);
     void onResized(std::function<void()> fn);
+    // Sets the frame; a fixed frame keeps the window at its present size.
+    void setFrame(Frame frame);
+    Frame frame() const;
+    // Places the window centred on the main screen's available area.
+    void placeOnMainScreen();
+    // Input that reaches the window itself: a key that no control took (the
+    // key strings of Canvas::KeyDown; answer true when taken), a press that no
+    // control took (answer true to have its release) and that release, in
+    // content pixels. Input that falls while a handler runs is dropped.
+    void onKeyDown(std::function<bool(const std::string&)> fn);
+    void onMouseDown(std::function<bool(int, int)> fn);
+    void onMouseUp(std::function<void(int, int)> fn);
     // The framework's handle, for the other platform classes only.
     void* nativeHandle() const;
 

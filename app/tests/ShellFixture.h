@@ -10,6 +10,10 @@
 
 #include "app/appMenuCommands.h"
 #include "app/documentRegistry.h"
+#include "app/furniture/SplashWindow.h"
+#include "app/shell/recentFiles.h"
+#include "app/shell/shellMenuBinding.h"
+#include "app/shell/shellMenus.h"
 #include "app/drelMenubar.h"
 #include "app/shellHooks.h"
 #include "app/wiring.h"
@@ -65,6 +69,8 @@ protected:
         kiv::documentFileType = "document/jux";
         kiv::duringApplicationQuitting = false;
         globApp::resetDocumentRegistry();
+        globApp::recentList.clear();
+        menuManagement::resetShellMenus();
         drelMenubar::reset();
         plat::setApplicationMenuBar(drelMenubar::drelMenubar());
         plat::applicationMenuHandlers().clear();
@@ -78,6 +84,10 @@ protected:
     }
     void TearDown() override {
         globApp::resetDocumentRegistry();
+        globApp::recentList.clear();
+        menuManagement::showShellMenusIn(nullptr);
+        menuManagement::dropShellMenus();
+        globApp::releaseFurnitureWindows();
         globApp::newStoryDocument = nullptr;
         globApp::openStoryDocument = nullptr;
         plat::applicationMenuHandlers().clear();

@@ -2,18 +2,19 @@
 // quits before any later step; with it, the pictures are found by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "app/startup.h"
-
-#include <algorithm>
-
 #include "app/drelMenubar.h"
+#include "app/furniture/SplashWindow.h"
 #include "app/globAppEvents.h"
 #include "app/globAppStartup.h"
 #include "app/globAppVersion.h"
 #include "foundation/tests/trace_capture.h"
 #include "platform/Menus.h"
+#include "app/startup.h"
+#include "canvas/theCursorUTILS.h"
+#include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
@@ -39,6 +40,8 @@ protected:
             if (e.path().extension() == ".tsv") std::filesystem::copy_file(e.path(), folder.file(e.path().filename().string()));
     }
     void TearDown() override {
+        globApp::releaseFurnitureWindows();
+        theCursorUTILS::clearAll();
         kiv::appLibrary = nullptr;
         kiv::appBMPLib = nullptr;
         plat::testing::clearMessageBoxes();
@@ -80,6 +83,15 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(arrow, kiv::getAppBmp("popArrow"));
     EXPECT_NE(arrow->pic, nullptr);
+    // The splash showed the start-up: the version at its top right, the last
+    // step on its info line; the progress display is cleared at the end.
+    ASSERT_TRUE(globApp::splashWindowExists());
+    SplashWindowRef splash = globApp::theSplashWindow();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(globDrel::theApplicationVersion.empty());
+    EXPECT_EQ(splash->myViewerProgress->versionInfo, globDrel::theApplicationVersion);
+    EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("init05"));
+    EXPECT_TRUE(ui::theProgressDisplay.expired());
     // The linking words come right after the library, with its pictures.
     for (const auto& section : globDrel::rewoPage) {
         ASSERT_NE(section, nullptr);

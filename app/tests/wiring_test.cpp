@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/globAppStartup.h"
+#include "app/shellHooks.h"
 #include "app/wiring.h"
 #include "docframe/docHooks.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
+#include "docframe/docHooks.h"
+#include "editing/editorHooks.h"
 #include "editing/bClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
@@ -36,6 +40,16 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(theTools::buttonMaker));  // the tool registry's buttons
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
+    // The shell's furniture follows the registry; the start-up's cursor and splash steps.
+    EXPECT_TRUE(bool(shellHooks::addWindowMenuItem) && bool(shellHooks::removeWindowMenuItem) &&
+                bool(shellHooks::enableWindowMenu) && bool(shellHooks::renameWindowMenuItem));
+    EXPECT_TRUE(bool(shellHooks::docRecentRegister) && bool(shellHooks::recentCount) &&
+                bool(shellHooks::docRecentInit) && bool(shellHooks::docRecentSave));
+    EXPECT_TRUE(bool(shellHooks::showAbout) && bool(shellHooks::hideSplash) && bool(shellHooks::splashVisible));
+    EXPECT_TRUE(bool(globApp::startupSteps::cursLinkToBuggyRessource) && bool(globApp::startupSteps::splashShowAndWake));
+    EXPECT_TRUE(bool(docHooks::cursorNamed));        // the tools' cursors by name
+    EXPECT_TRUE(bool(docHooks::progressWindow));     // reading and saving show progress
+    EXPECT_TRUE(bool(editorHooks::textCursor) && bool(editorHooks::fourArrowsCursor));
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);

@@ -1,5 +1,7 @@
 #include "platform/testing/TestSupport.h"
 
+#include <QMouseEvent>
+
 #include <deque>
 #include <fstream>
 #include <random>
@@ -151,6 +153,17 @@ void commitInputMethodText(Canvas& canvas, const std::string& text) {
     QInputMethodEvent e;
     e.setCommitString(QString::fromStdString(text));
     QCoreApplication::sendEvent(w, &e);
+}
+
+void clickCanvas(Canvas& canvas, int x, int y) {
+    auto* w = static_cast<QWidget*>(canvas.nativeHandle());
+    if (!w) return;
+    const QPointF at(x, y);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 void postCancelKey() {

@@ -44,6 +44,10 @@ void postCancelKey();
 // delivers it.
 void commitInputMethodText(Canvas& canvas, const std::string& text);
 
+// A click (press and release) on the canvas control at that place, as the
+// platform delivers it: a press the canvas declines goes on to its window.
+void clickCanvas(Canvas& canvas, int x, int y);
+
 // The writer picking a menu item: the item of that name (and index, when
 // one is given) in the bar of window (nil: the frontmost window, else the
 // application alone), after the menus were prepared as for opening a menu.

@@ -1,0 +1,166 @@
+#include "app/furniture/SplashWindow.h"
+
+#include "app/furniture/windowPictures.h"
+#include "canvas/ui.h"
+#include "canvas/uiLayer.h"
+#include "docframe/kiv.h"
+#include "product/globDrelTexts.h"
+
+namespace globApp {
+
+namespace {
+
+// Never destroyed at exit: a window left when the program ends (without
+// releaseFurnitureWindows) must not go after the platform's application.
+SplashWindowRef& theSplash = *new SplashWindowRef;
+progressWindowRef& theProgress = *new progressWindowRef;
+
+// Only while the application quits may the two windows close.
+bool quitting() { return kiv::duringApplicationQuitting; }
+
+// The canvas that fills a furniture window, showing the viewer as its
+// document layer's one sprite; asleep until the window shows.
+splashViewerRef fillWindow(plat::Window* window, uiCanvasRef& canvas, const plat::PictureRef& picture, int32_t x,
+                           int32_t fromBottom) {
+    canvas = uiCanvas::make(window);
+    splashViewerRef viewer = splashViewer::make(canvas, picture, x, fromBottom);
+    uiLayerRef layer = uiLayer::make();
+    layer->setSpriteVisible(viewer);
+    canvas->theDocument = layer;
+    canvas->sleep();
+    return viewer;
+}
+
+}  // namespace
+
+SplashWindowRef theSplashWindow() {
+    if (!theSplash) theSplash = std::make_shared<SplashWindow>();
+    return theSplash;
+}
+
+progressWindowRef theProgressWindow() {
+    if (!theProgress) theProgress = std::make_shared<progressWindow>();
+    return theProgress;
+}
+
+bool splashWindowExists() { return theSplash != nullptr; }
+
+void showAbout() { theSplashWindow()->showAndWake(); }
+
+bool aboutEnabled() { return !theSplash || !theSplash->isVisible(); }
+
+void releaseFurnitureWindows() {
+    // The windows go while no progress run points at them.
+    if (theProgress && ui::theProgressDisplay.lock() == theProgress->progressDisplay()) ui::theProgressDisplay.reset();
+    if (theSplash && ui::theProgressDisplay.lock() == theSplash->myViewerProgress) ui::theProgressDisplay.reset();
+    theSplash = nullptr;
+    theProgress = nullptr;
+}
+
+}  // namespace globApp
+
+// ---- The splash window
+
+SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth, kHeight) {
+    setFrame(Frame::Fixed);
+    placeOnMainScreen();
+    myViewerProgress = globApp::fillWindow(this, splashCanvas, globApp::splashPic(), kInfoX, kInfoFromBottom);
+    // A key that reaches the window rather than the canvas hides it.
+    onKeyDown([this](const std::string&) {
+        hideAndSleep();
+        return true;
+    });
+    // The canvas declines every press: the window takes it to have its release.
+    onMouseDown([](int, int) { return true; });
+    onMouseUp([this](int, int) { toggleGenerique(); });
+    onCloseRequest([this] {
+        if (globApp::quitting()) return true;
+        hideAndSleep();
+        return false;
+    });
+    // The splash carries the application's menu bar, so that File > New
+    // stays in reach when no story is open; File > Close hides it.
+    if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
+    addMenuHandler("FileClose", [this](int) { return handleFileClose(); });
+    // In front, the splash can be closed from the menu.
+    onEnableMenuItems([] {
+        if (plat::MenuBarRef bar = plat::applicationMenuBar())
+            if (plat::MenuItemRef item = bar->find("FileClose")) item->setEnabled(true);
+    });
+}
+
+SplashWindow::~SplashWindow() {
+    if (splashCanvas) splashCanvas->close();
+}
+
+void SplashWindow::hideAndSleep() {
+    splashCanvas->sleep();
+    hide();
+}
+
+void SplashWindow::showAndWake() {
+    myViewerProgress->bgpic = globApp::splashPic();
+    generique = 0;
+    // While a progress run shows here its message stays.
+    if (ui::theProgressDisplay.expired()) {
+        myViewerProgress->info.clear();
+        splashCanvas->drawRemote();
+    }
+    show();
+    splashCanvas->wake();
+}
+
+void SplashWindow::toggleGenerique() {
+    const int32_t n = generique;
+    generique = n + 1;
+    if (n != 0) {
+        hideAndSleep();
+        return;
+    }
+    myViewerProgress->bgpic = globApp::generiquePic();
+    myViewerProgress->info.clear();
+    splashCanvas->drawRemote();
+}
+
+bool SplashWindow::handleFileClose() {
+    hideAndSleep();
+    return true;
+}
+
+// ---- The progress window
+
+progressWindow::progressWindow() : plat::Window(globDrel::MU("progressScreen"), kWidth, kHeight) {
+    setFrame(Frame::FixedMinimisable);
+    placeOnMainScreen();
+    myViewerProgress = globApp::fillWindow(this, progressCanvas, globApp::progressPic(), kInfoX, kInfoFromBottom);
+    onKeyDown([](const std::string&) { return true; });
+    onMouseDown([](int, int) { return true; });
+    onCloseRequest([this] {
+        if (globApp::quitting()) return true;
+        hideAndSleep();
+        return false;
+    });
+    addMenuHandler("FileClose", [this](int) { return handleFileClose(); });
+}
+
+progressWindow::~progressWindow() {
+    if (progressCanvas) progressCanvas->close();
+}
+
+void progressWindow::hideAndSleep() {
+    if (!ui::theProgressDisplay.expired()) return;
+    progressCanvas->sleep();
+    hide();
+}
+
+void progressWindow::showAndWake() {
+    show();
+    progressCanvas->wake();
+}
+
+void progressWindow::setLittleTitle(const std::string& title) { myViewerProgress->littleTitle = title; }
+
+bool progressWindow::handleFileClose() {
+    hideAndSleep();
+    return true;
+}

@@ -1,0 +1,169 @@
+#include "app/shell/recentFiles.h"
+
+#include "app/documentRegistry.h"
+#include "app/prefsFolder.h"
+#include "app/shell/shellMenus.h"
+#include "foundation/trace.h"
+#include "platform/BinaryStream.h"
+#include "platform/Strings.h"
+#include "platform/TempFiles.h"
+#include "store/fileMessages.h"
+#include "store/fileTypeNames.h"
+#include "store/fileUtils.h"
+#include "store/utf8textfile.h"
+
+namespace globApp {
+
+std::vector<plat::FolderItem> recentList;
+std::function<void(const plat::FolderItem&)> documentOpenHook;
+
+namespace {
+
+constexpr const char* kRecentsFile = "recents.txt";
+constexpr size_t kKeptAtMost = 10;
+
+bool isStory(const plat::FolderItem& file) {
+    return plat::EqualsText(fileTypeNames::typeOf(file), "document/jux");
+}
+
+// The text written over the file in one rename: the old file stays whole
+// when anything fails.
+bool writeWhole(plat::FolderItem target, const std::string& text) {
+    plat::FolderItem temp = plat::uniqueSiblingFile(target);
+    auto s = plat::FileBinaryStream::create(temp);
+    if (!s) return false;
+    s->Write(text);
+    s->Close();
+    if (s->writeError || !plat::replaceFile(temp, target)) {
+        temp.Delete();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void docRecentInit() {
+    std::optional<plat::FolderItem> folder = prefs::myPreferencesFolder();
+    if (!folder) return;
+    plat::FolderItem file = folder->Child(kRecentsFile);
+    if (file.LastErrorCode() != 0 || !file.Exists()) return;
+    trace::put("[RECENT] loading...");
+    recentList.clear();
+    utf8textfile text(file);
+    text.readData(false);
+    const std::string& all = text.data;
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t bar = all.find('|', start);
+        if (bar == std::string::npos) bar = all.size();
+        const std::string piece = all.substr(start, bar - start);
+        start = bar + 1;
+        if (piece.empty()) continue;
+        std::filesystem::path p(piece);
+        // Only an absolute path names a file.
+        if (!p.is_absolute()) continue;
+        recentList.emplace_back(p);
+    }
+    menuManagement::initRecentMenuItems(recentList);
+    trace::put("done.");
+}
+
+void docRecentRegister(const plat::FolderItem& file) {
+    const std::string path = canonicalPath(file);
+    for (const plat::FolderItem& entry : recentList)
+        if (canonicalPath(entry) == path) {
+            trace::put("[RECENT] this file is already registered:");
+            trace::put(path);
+            return;
+        }
+    recentList.push_back(file);
+    menuManagement::addRecentMenuItem(file, int32_t(recentList.size()));
+}
+
+void docRecentSave() {
+    if (recentList.empty()) return;
+    std::optional<plat::FolderItem> folder = prefs::myPreferencesFolder();
+    if (!folder) return;
+    plat::FolderItem file = folder->Child(kRecentsFile);
+    trace::put("[RECENT] saving....");
+    std::vector<std::string> kept;
+    for (const plat::FolderItem& entry : recentList) {
+        if (!entry.Exists() || !isStory(entry)) continue;
+        const std::string path = canonicalPath(entry);
+        if (path.find('|') != std::string::npos) {
+            trace::put("[RECENT] left out, its path holds the separator: " + path);
+            continue;
+        }
+        kept.push_back(path);
+    }
+    if (kept.empty()) return;
+    const size_t first = kept.size() > kKeptAtMost ? kept.size() - kKeptAtMost : 0;
+    std::string text;
+    for (size_t i = first; i < kept.size(); ++i) {
+        if (i > first) text += '|';
+        text += kept[i];
+        trace::put("   " + kept[i]);
+    }
+    if (!writeWhole(file, text)) fileMessages::writeError(file);
+    trace::put("done.");
+}
+
+bool docRecentOpen(const plat::FolderItem& file) {
+    if (file.Exists() && isStory(file)) {
+        if (documentOpenHook) documentOpenHook(file);
+    } else {
+        fileUtils::queryDlogNotFound(file, file.Exists() ? 2 : 1);
+    }
+    return true;
+}
+
+bool recentMenuEnabled() { return !recentList.empty(); }
+
+}  // namespace globApp
+
+namespace menuManagement {
+
+namespace {
+void fill(const recentsMenuItemRef& item, const plat::FolderItem& file) {
+    item->text = nameRecentMenuItem(file);
+    item->tag = file;
+}
+}  // namespace
+
+void initRecentMenuItems(const std::vector<plat::FolderItem>& list) {
+    if (list.empty() || !recentMenu) return;
+    for (size_t i = 0; i < list.size(); ++i) {
+        recentsMenuItemRef item;
+        if (i == 0 && !recentMenu->empty()) {
+            item = recentMenu->front();
+        } else {
+            item = std::make_shared<recentsMenuItem>();
+            recentMenu->push_back(item);
+        }
+        fill(item, list[i]);
+    }
+    tellMenusChanged();
+}
+
+std::string nameRecentMenuItem(const plat::FolderItem& file) {
+    return file.Exists() ? file.Name() : file.Name() + " (?)";
+}
+
+void addRecentMenuItem(const plat::FolderItem& file, int32_t count) {
+    if (!recentMenu) {
+        trace::put("HUHUUUU?????");
+        return;
+    }
+    recentsMenuItemRef item;
+    if (count == 1 && recentMenu->size() == 1) {
+        item = recentMenu->front();
+    } else {
+        item = std::make_shared<recentsMenuItem>();
+        recentMenu->push_back(item);
+    }
+    fill(item, file);
+    tellMenusChanged();
+}
+
+}  // namespace menuManagement
