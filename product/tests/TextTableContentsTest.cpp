@@ -57,9 +57,9 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     std::set<std::string> keys;
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
-    ASSERT_EQ(keys.size(), 341u);
+    ASSERT_EQ(keys.size(), 344u);
     // Exactly these rows and the 187 vocabulary and strategy rows, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 341 + 187);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 344 + 187);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
