@@ -141,6 +141,17 @@ bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {
     return true;
 }
 
+void drelEditView::action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) {
+    if (!sender || sender != rewoBtn) {
+        kivView::action(ev, sender, value);
+        return;
+    }
+    // Without a palette the button does not stay down.
+    if (auto button = std::dynamic_pointer_cast<uiButton>(rewoBtn)) button->state = rewoMenu ? 1 : 0;
+    marqRelaShow(ev);
+    mustRedraw(ev, 0);
+}
+
 void drelEditView::modifyStylesShow(const uiEventRef& ev) {
     if (!stylesBox || !ev || !ev->stage) {
         trace::put("drelEditView.modifyStylesShow: no styles dialog");

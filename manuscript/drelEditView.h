@@ -33,6 +33,9 @@ public:
     kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& current) override;
     bool toolDoubleClicEdit(const uiEventRef& ev) override;
 
+    // The linking-words button: drawn pressed while its palette is open.
+    void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
+
     // ---- Dialogs of the page's styles and of the linking words.
     void modifyStylesShow(const uiEventRef& ev);
     void marqRelaShow(const uiEventRef& ev);
