@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "docframe/kivDocument.h"
 #include "foundation/bGContext.h"
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
@@ -94,13 +96,25 @@ void startProduct() {
     trace::PUTTRACEOFF = true;
 }
 
-// A manuscript view over a fresh store, its page holding the story.
-struct Manuscript {
-    ddDepotRef store = ddDepot::make();
+// A story document reduced to its manuscript, in its window.
+class ManuscriptDocument : public kivDocument {
+public:
+    void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
     drelEditViewRef view;
+};
+
+// The manuscript view of a new document, its page holding the story, shown
+// by the window's canvas.
+struct Manuscript {
+    std::shared_ptr<ManuscriptDocument> doc;
+    drelEditViewRef view;
+    uiCanvasRef canvas;
     Manuscript() {
         startProduct();
-        view = drelEditView::make(store->asIDsystem("DREL_EDIT_VIEW"));
+        doc = kivDocument::makeNew<ManuscriptDocument>(1);
+        view = doc->view;
+        canvas = doc->theCanvas();
+        canvas->theDocument = view;
         static const std::string text = storyText();
         auto story = view->thePage->story();
         story->paste(1, 0, text, view->thePage->styles[0]);
@@ -111,13 +125,17 @@ struct Manuscript {
         view->ctx = bGContext::make();
         view->ctx->sx = kWidth / 2;
     }
+    ~Manuscript() {
+        canvas->theDocument = nullptr;
+    }
+    uiEventRef event() { return uiEvent::make(canvas.get()); }
 };
 
 void BM_PageTypeOneCharacterInTheMiddle(benchmark::State& state) {
     Manuscript m;
     drelPageRef page = m.view->thePage;
     auto editor = page->myEditor;
-    auto ev = uiEvent::make(nullptr);
+    auto ev = m.event();
     const int32_t middle = page->story()->length() / 2;
     editor->char2Loc(middle, editor->chBegin);
     editor->chEnd->becomes(editor->chBegin);
@@ -170,22 +188,21 @@ void BM_PageBind(benchmark::State& state) {
         state.ResumeTiming();
         page->pSTUFF(stuff);
         benchmark::DoNotOptimize(page->bounds->h());
+        if (page->story()->height <= 0) state.SkipWithError("the story was not laid out");
     }
+    state.counters["height"] = m.view->thePage->story()->height;
 }
 BENCHMARK(BM_PageBind)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same story alone laid out in full at the column's width.
 void BM_FullLayout(benchmark::State& state) {
     Manuscript m;
+    textPresenterRef t = m.view->thePage->story();
     for (auto _ : state) {
-        state.PauseTiming();
-        textPresenterRef t = textPresenter::make();
-        t->becomes(m.view->thePage->story());
-        state.ResumeTiming();
-        t->width = 468;
-        t->wrap = true;
         t->recalcWrapOrWidth();
         benchmark::DoNotOptimize(t->height);
     }
+    state.counters["height"] = t->height;
 }
 BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

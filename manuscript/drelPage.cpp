@@ -64,13 +64,23 @@ void drelPage::linkStuff() {
     }
     loc = where;
     linkStyles();
+    // A stored story takes its column and body style before the text part
+    // binds it, so that binding lays it out once, at its own width.
+    auto storedText = stuff->at("TEXT").objectAs<pTextPresenter>();
+    if (storedText && storedText != story()) {
+        storedText->becomesStyle(styles[0]);
+        storedText->width = maxWidth;
+        storedText->wrap = true;
+    }
     myEditor->linkStuff("TEXT", loc);
     myEditor->active();
     textPresenterRef text = story();
-    text->becomesStyle(styles[0]);
-    text->width = maxWidth;
-    text->wrap = true;
-    text->recalcWrapOrWidth();
+    if (text != storedText) {
+        text->becomesStyle(styles[0]);
+        text->width = maxWidth;
+        text->wrap = true;
+        text->recalcWrapOrWidth();
+    }
     myEditor->showPassiveSelect = true;
     myEditor->recalcIntern();
     recalcBounds();
