@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "ManuscriptTestSupport.h"
@@ -240,4 +241,43 @@ TEST_F(PageTest, UnsetHooksLeaveGapsInTheButtonRow) {
     ASSERT_EQ(view->myButtons.size(), 8u);
     for (const uiSpriteRef& b : view->myButtons) EXPECT_FALSE(b);
     EXPECT_FALSE(view->stylesBox);
+}
+
+TEST_F(PageTest, DrawnOnAPictureThePaperTheTitleAndTheTextShow) {
+    typeStory({"Le dragon bleu", "Il était une fois un dragon qui volait au-dessus des montagnes.", "La fin."});
+    select(1, 1);
+    page->styleApplySpecial(event(), 2);
+    const int32_t last = page->story()->length() - 7;
+    select(last, last + 1);
+    page->styleApplyPageBreak(event());
+    view->width = 900;
+    view->height = 700;
+    auto place = bGContext::make();
+    place->sx = 450;
+    place->sy = 100;
+    view->ctx = place;
+    plat::PictureRef picture = plat::Picture::NewPicture(900, 700, 32);
+    auto g = bGraphics::make();
+    g->use(picture, place);
+    page->draw(event(), g, nullptr);
+    g.reset();
+    if (const char* keep = std::getenv("JUX_SAVE_PICTURE")) {
+        const std::vector<uint8_t> png = picture->encodePNG();
+        docframeTest::writeBytes(keep, std::string(png.begin(), png.end()));
+    }
+    plat::GraphicsRef pixels = picture->Graphics();
+    const auto at = [&](double wx, double wy) { return pixels->Pixel(int32_t(wx + 450), int32_t(wy + 100)); };
+    // Inside the sheet, below the text: the paper; left of the sheet: the picture's white.
+    EXPECT_EQ(at(200, 500), globElastikers::paperColor);
+    EXPECT_EQ(at(-300, 500), plat::Color(255, 255, 255));
+    // The sheet's border and the margin frame.
+    EXPECT_EQ(at(-270, 300), globElastikers::borderColor);
+    EXPECT_EQ(at(-234, 400), globElastikers::paperColorLighter);
+    // Ink in the centred chapter's line and in the body's first line.
+    const double chapterTop = page->myEditor->topY + page->story()->chops[0]->pStyle->dyBefore;
+    int ink = 0;
+    for (int x = -200; x < 200; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (at(x, chapterTop + y) != globElastikers::paperColor) ++ink;
+    EXPECT_GT(ink, 50);
 }
