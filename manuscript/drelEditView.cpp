@@ -113,8 +113,10 @@ void drelEditView::viewEntering(const uiEventRef& ev) {
     kivView::viewEntering(ev);
     if (veryFirstTime && thePage) {
         // The page's editor opens with the caret at the start of the story.
+        // Found from the text's top-left point, which also binds the locator
+        // to the text (an empty story has no character to place it on).
         auto start = textLocator::make();
-        thePage->myEditor->char2Loc(1, start);
+        thePage->story()->loc2char(0, 0, start);
         thePage->moveCaret(ev, start);
         thePage->scrollAutoCheck(ev);
         veryFirstTime = false;

@@ -281,3 +281,14 @@ TEST_F(PageTest, DrawnOnAPictureThePaperTheTitleAndTheTextShow) {
             if (at(x, chapterTop + y) != globElastikers::paperColor) ++ink;
     EXPECT_GT(ink, 50);
 }
+
+TEST_F(PageTest, FirstEnteringOpensTheEditorAndTypingGoesInOrder) {
+    view->width = 756;
+    view->height = 560;
+    view->viewEntering(event());
+    EXPECT_FALSE(view->veryFirstTime);
+    EXPECT_EQ(canvas->theEditor, std::dynamic_pointer_cast<focusABLE>(page->myEditor));
+    for (const char* k : {"L", "e", " ", "d"}) page->myEditor->keyDown(event(), k);
+    EXPECT_EQ(page->story()->xtractData(""), "Le d");
+    EXPECT_EQ(page->myEditor->chBegin->ch, 5);
+}
