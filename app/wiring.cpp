@@ -1,12 +1,18 @@
 #include "app/wiring.h"
 
+#include "app/documentRegistry.h"
+#include "app/fontList.h"
+#include "docframe/docHooks.h"
+
 #include "buttons/btnHooks.h"
+#include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
 #include "docframe/kivView.h"
+#include "docframe/theTools.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/appLibrary.h"
@@ -28,6 +34,8 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "story/drelDocument.h"
+#include "story/zoneViews.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -74,6 +82,15 @@ void wireServices() {
         return rollOverDisplay::make(metrics, place, align, cx, cy);
     };
 
+    // The tool registry's buttons are the canvas buttons' tool buttons, which
+    // follow the registry's current tool and hold the null tool while pressed.
+    theTools::buttonMaker = [](const std::string& icon, const ActionnABLERef& responder) -> toolButtonABLERef {
+        return btnTool::makeForTool(icon, responder, -1, nullptr, "");
+    };
+    btnHooks::curToolIndex = [] { return theTools::curToolIndex(); };
+    btnHooks::temporaryNone = [] { theTools::temporaryNone(); };
+    btnHooks::temporaryBack = [] { theTools::temporaryBack(); };
+
     // The canvas buttons reach the document views and the document of a window.
     btnHooks::isDocumentView = [](const uiLayerRef& l) { return std::dynamic_pointer_cast<kivView>(l) != nullptr; };
     btnHooks::scrollCentered = [](const uiEventRef& ev, const uiLayerRef& l) {
@@ -102,6 +119,25 @@ void wireServices() {
         }
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
+
+    // The story document of an event, for the focus point of the product views.
+    globDrel::focusPointHostOf = [](const uiEventRef& ev) -> focusPointHostABLERef {
+        return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+    };
+    // The zone views' makers, keyed by view identifier key. None is registered
+    // yet: every zone shows the placeholder view.
+    zoneViews::clearMakers();
+    // The shell's stories are story documents.
+    globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };
+    globApp::openStoryDocument = [](const plat::FolderItem& f) -> kivDocumentRef {
+        return kivDocument::makeOpen<drelDocument>(f);
+    };
+    // The document framework asks the shell's open-document registry.
+    docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
+    docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
+    docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
+    // The product's fonts are chosen from the shell's installed-font list.
+    globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 
     storeValues::registerAll();
     textValues::registerAll();

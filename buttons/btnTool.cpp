@@ -29,9 +29,9 @@ void btnTool::buildTool(const ActionnABLERef& responder, const std::string& k, c
     toolRepresented = -1;
 }
 
-btnToolRef btnTool::makeForTool(const std::string& iconName, const uiSpriteRef& tool, int32_t toolIndex,
+btnToolRef btnTool::makeForTool(const std::string& iconName, const ActionnABLERef& responder, int32_t toolIndex,
                                 const rollOverDisplayRef& display, const std::string& tip) {
-    auto b = make(tool, "tool", iconName, true, false, nullptr);
+    auto b = make(responder, "tool", iconName, true, false, nullptr);
     b->toolRepresented = toolIndex;
     b->rollover = display;
     b->rollOverText = tip;

@@ -14,11 +14,12 @@
 
 #include "buttons/btnSprite.h"
 #include "buttons/rollOverDisplay.h"
+#include "docframe/toolButtonABLE.h"
 
 class btnTool;
 using btnToolRef = std::shared_ptr<btnTool>;
 
-class btnTool : public btnSprite {
+class btnTool : public btnSprite, public toolButtonABLE {
 public:
     std::array<uiBitmapRef, 2> icon{};  // 0 the icon, 1 the greyed icon (nil when none was asked)
     bPointRef tempLoc;                  // the icon's resting centre, kept at a press
@@ -44,11 +45,21 @@ public:
                            bool toggling, bool noGreyed, const bPointRef& location = nullptr) {
         return std::make_shared<btnTool>(responder, kind, iconName, toggling, noGreyed, location);
     }
-    // The button of a registered tool: the tool as responder, skin kind
-    // "tool", toggling, with a greyed icon, no location; then its registry
-    // index, display and tip.
-    static btnToolRef makeForTool(const std::string& iconName, const uiSpriteRef& tool, int32_t toolIndex,
+    // The button of a registered tool: the responder (the tool registry's
+    // delegate), skin kind "tool", toggling, with a greyed icon, no
+    // location; then its registry index, display and tip.
+    static btnToolRef makeForTool(const std::string& iconName, const ActionnABLERef& responder, int32_t toolIndex,
                                   const rollOverDisplayRef& display, const std::string& tip);
+
+    // What the tool registry sets and reads.
+    int32_t representedTool() const override { return toolRepresented; }
+    void setRepresentedTool(int32_t number) override { toolRepresented = number; }
+    // A display that is not a roll-over display gives no tip.
+    void setRollOverDisplay(const uiSpriteRef& display) override {
+        rollover = std::dynamic_pointer_cast<rollOverDisplay>(display);
+    }
+    void setRollOverTip(const std::string& text) override { rollOverText = text; }
+    uiSpriteRef asToolSprite() override { return shared_from_this(); }
 
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     bool mouseDown(const uiEventRef& ev) override;

@@ -117,8 +117,9 @@ bool uiCanvas::mouseDownInternal(int32_t x, int32_t y) {
             }
         }
     }
-    // Not taken: the next press is a single click.
+    // Not taken: no drag or release follows, and the next press is a single click.
     eventClic->chrono = 0;
+    eventClic->isBAD = true;
     wasClicked = nullptr;
     eventOver->isBAD = true;
     return false;

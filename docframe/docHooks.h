@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas/uiInterfaces.h"
+#include "platform/MouseCursor.h"
 
 class kivDocument;
 using kivDocumentRef = std::shared_ptr<kivDocument>;
@@ -39,14 +40,22 @@ extern std::function<void(const kivDocumentRef&)> documentChangeName;
 extern std::function<void(const kivDocumentRef&)> documentUnregister;
 // The one progress window, made on first use; null when there is none.
 extern std::function<progressWindowABLERef()> progressWindow;
-// The tool registry's text-edit tool, which a view takes when it is first
-// entered; set by the tool registry.
+// The text-edit tool, which a view takes when it is first entered; unset,
+// the tool registry's (tests set their own).
 extern std::function<uiSpriteRef()> textEditTool;
+
+// The application's cursor of that name ("cursFleche", "cursTexte",
+// "cursGrid", "cursPris", "cursPrends", "cursZoomIn", "cursZoomOut",
+// "curs4arrows", "cursCenter", "cursDoigt"), set by the shell's cursor
+// loader. Unset, or nil for a name: the platform's drawn shape for it.
+extern std::function<plat::MouseCursorRef(const std::string& name)> cursorNamed;
 
 int32_t callDocumentCount();
 void callDocumentChangeName(const kivDocumentRef& document);
 void callDocumentUnregister(const kivDocumentRef& document);
 progressWindowABLERef callProgressWindow();
 uiSpriteRef callTextEditTool();
+// The cursor of that name, never nil.
+plat::MouseCursorRef callCursorNamed(const std::string& name);
 
 }  // namespace docHooks

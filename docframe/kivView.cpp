@@ -196,9 +196,6 @@ void kivView::gotFocusLostEditor(const uiEventRef& ev) {
     if (editor && ev && ev->stage) ev->stage->activateEditor(ev, editor);
 }
 
-void kivView::toolForce(const uiEventRef&, const uiSpriteRef& tool) { lastTool = tool; }
-
-uiSpriteRef kivView::tool(const uiEventRef&) { return lastTool; }
 
 // ---- Styles
 

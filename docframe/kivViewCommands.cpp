@@ -1,6 +1,6 @@
-// The view's commands that later work fills: clipboard, tool choice and
-// dragging, keys, printing and export. Until then each does nothing, or
-// answers false or none; keys go to the visible content as the layer gives them.
+// The view's commands that later work fills: clipboard, keys, printing and
+// export. Until then each does nothing, or answers false or none; keys go to
+// the visible content as the layer gives them.
 #include "docframe/kivView.h"
 
 void kivView::clipCut(const uiEventRef&) {}
@@ -14,19 +14,6 @@ void kivView::contentCloneRegister(const kivObjectRef&, const kivObjectRef&) {}
 void kivView::contentCloneUpdate() {}
 kivObjectRef kivView::contentCloneReplace(const kivObjectRef& object) { return object; }
 
-
-void kivView::toolSelectDragDuring(const uiEventRef&, const bPointRef&, const bPointRef&, double, double,
-                                   const kivObjectRef&) {}
-void kivView::toolSelectDragBegin(const uiEventRef&) {}
-void kivView::toolSelectDragEnd(const uiEventRef&) {}
-void kivView::toolDoubleClic(const uiEventRef&, const uiSpriteRef&) {}
-uiSpriteRef kivView::toolWhileModifiers(const uiEventRef&, const uiSpriteRef& tool) { return tool; }
-void kivView::selectAndOpenEditor(const uiEventRef&, const kivObjectRef&, bool) {}
-void kivView::toolSelectDrop(const uiEventRef&, bool) {}
-void kivView::toolSelectPick(const uiEventRef&, bool) {}
-uiSpriteRef kivView::toolSensible(const uiEventRef&, const uiSpriteRef&) { return nullptr; }
-bool kivView::toolDoubleClicEdit(const uiEventRef&) { return false; }
-void kivView::toolJustChangedByUser(const uiEventRef&, const uiSpriteRef&) {}
 
 bool kivView::keyDown(const uiEventRef& ev, const std::string& key) { return uiLayer::keyDown(ev, key); }
 bool kivView::keyDown1013return(const uiEventRef&, const std::string&, int32_t) { return false; }

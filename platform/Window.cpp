@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/EventLoop.h"
+#include "platform/MenuView_p.h"
 
 namespace plat {
 
@@ -154,6 +155,18 @@ struct Window::Impl {
     JuxWindow* w = new JuxWindow;
     JuxWindow& widget = *w;
     std::string title;
+    MenuBarRef bar;
+    detail::MenuBarView* barView = nullptr;
+    MenuHandlers handlers;
+    std::function<void()> enableMenuItems;
+    int minW = -1, minH = -1, maxW = -1, maxH = -1;
+    int barHeight() const { return detail::menuBarHeight(barView); }
+    // Qt's limits are on the whole widget, the bar included.
+    void applyLimits() {
+        int b = barHeight();
+        widget.setMinimumSize(minW < 0 ? 0 : minW, minH < 0 ? 0 : minH + b);
+        widget.setMaximumSize(maxW < 0 ? QWIDGETSIZE_MAX : maxW, maxH < 0 ? QWIDGETSIZE_MAX : std::min(maxH + b, QWIDGETSIZE_MAX));
+    }
 };
 
 Window::Window(const std::string& title, int width, int height) : d_(std::make_unique<Impl>()) {
@@ -164,6 +177,8 @@ Window::Window(const std::string& title, int width, int height) : d_(std::make_u
 }
 
 Window::~Window() {
+    detail::deleteMenuBarView(d_->barView);
+    d_->barView = nullptr;
     auto& o = order();
     o.erase(std::remove(o.begin(), o.end(), this), o.end());
     // No event of a window being destroyed reaches the program.
@@ -204,14 +219,52 @@ void Window::hide() { d_->widget.hide(); }
 void Window::close() { d_->widget.close(); }
 bool Window::isVisible() const { return d_->widget.isVisible(); }
 int Window::left() const { return d_->widget.geometry().x(); }
-int Window::top() const { return d_->widget.geometry().y(); }
+int Window::top() const { return d_->widget.geometry().y() + d_->barHeight(); }
 int Window::width() const { return d_->widget.width(); }
-int Window::height() const { return d_->widget.height(); }
+int Window::height() const { return d_->widget.height() - d_->barHeight(); }
 void Window::move(int left, int top) {
     QRect g = d_->widget.geometry();
-    d_->widget.setGeometry(left, top, g.width(), g.height());
+    d_->widget.setGeometry(left, top - d_->barHeight(), g.width(), g.height());
 }
-void Window::resize(int width, int height) { d_->widget.resize(width, height); }
+void Window::resize(int width, int height) { d_->widget.resize(width, height + d_->barHeight()); }
+void Window::setMinimumSize(int width, int height) {
+    d_->minW = width;
+    d_->minH = height;
+    d_->applyLimits();
+}
+void Window::setMaximumSize(int width, int height) {
+    d_->maxW = width;
+    d_->maxH = height;
+    d_->applyLimits();
+}
+int Window::minimumWidth() const { return d_->minW; }
+int Window::minimumHeight() const { return d_->minH; }
+int Window::maximumWidth() const { return d_->maxW; }
+int Window::maximumHeight() const { return d_->maxH; }
+
+void Window::setMenuBar(MenuBarRef bar) {
+    if (bar == d_->bar) return;
+    int w = width(), h = height();
+    detail::deleteMenuBarView(d_->barView);
+    d_->barView = nullptr;
+    d_->bar = std::move(bar);
+    if (d_->bar) d_->barView = detail::makeMenuBarView(this, &d_->widget, d_->bar);
+    // The content keeps its size; the window grows by the bar.
+    resize(w, h);
+    d_->applyLimits();
+}
+MenuBarRef Window::menuBar() const { return d_->bar; }
+MenuHandlers& Window::menuHandlers() { return d_->handlers; }
+void Window::addMenuHandler(const std::string& name, MenuHandler handler) {
+    d_->handlers.add(name, std::move(handler));
+}
+void Window::onEnableMenuItems(std::function<void()> fn) { d_->enableMenuItems = std::move(fn); }
+void Window::runEnableMenuItems() {
+    if (d_->enableMenuItems) {
+        auto fn = d_->enableMenuItems;
+        fn();
+    }
+}
 void Window::activate() {
     bringToFront(this);
     d_->widget.raise();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Menus.h"
+
 namespace plat {
 
 class Window {
@@ -33,13 +35,35 @@ public:
     void hide();
     void close();
     bool isVisible() const;
-    // The content area: its position on the screen and its size.
+    // The content area (below the window's menu bar): its position on the
+    // screen and its size.
     int left() const;
     int top() const;
     int width() const;
     int height() const;
     void move(int left, int top);
     void resize(int width, int height);
+    // The least and largest size of the content area the user may give the
+    // window (a negative value: no limit).
+    void setMinimumSize(int width, int height);
+    void setMaximumSize(int width, int height);
+    int minimumWidth() const;
+    int minimumHeight() const;
+    int maximumWidth() const;
+    int maximumHeight() const;
+
+    // The menu bar the window shows at its top (Menus.h); several windows
+    // may show the same bar. Nil: none.
+    void setMenuBar(MenuBarRef bar);
+    MenuBarRef menuBar() const;
+    // The window's handlers of menu commands, by item name (case-blind);
+    // they come before the application's.
+    MenuHandlers& menuHandlers();
+    void addMenuHandler(const std::string& name, MenuHandler handler);
+    // The window's enabling event, run after the application's whenever the
+    // menus are prepared while the window is in front (Menus.h).
+    void onEnableMenuItems(std::function<void()> fn);
+    void runEnableMenuItems();
     // Brings the window to the front and asks the system to activate it.
     void activate();
     bool isActive() const;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
+#include "docframe/docHooks.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
 #include "editing/bClipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
 #include "buttons/btnHooks.h"
+#include "docframe/theTools.h"
 #include "product/globDrelLook.h"
+#include "product/focusPoint.h"
 #include "product/globDrelTexts.h"
 #include "product/globNotes.h"
 #include "product/globPlan.h"
@@ -29,6 +32,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(uiHooks::takeSnapShot));
     EXPECT_TRUE(bool(globDrel::rollOverDisplayMaker));
     EXPECT_TRUE(bool(btnHooks::viewActivate) && bool(btnHooks::viewInfoOf) && bool(btnHooks::isDocumentView));
+    EXPECT_TRUE(bool(btnHooks::curToolIndex) && bool(btnHooks::temporaryNone) && bool(btnHooks::temporaryBack));
+    EXPECT_TRUE(bool(theTools::buttonMaker));  // the tool registry's buttons
     EXPECT_TRUE(bool(uiHooks::getAppBmp));  // the picture library
     EXPECT_TRUE(bool(globDrel::linkingWordsPicture));  // and the linking words' pictures
     ASSERT_NE(uiHooks::fingerCursor, nullptr);
@@ -38,6 +43,14 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
+    ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
+    EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);
+    // The shell's registry and font list.
+    EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
+                bool(docHooks::documentUnregister));
+    EXPECT_EQ(docHooks::callDocumentCount(), 0);
+    ASSERT_TRUE(bool(globDrel::fontChoicesHook));
+    EXPECT_EQ(globDrel::checkIfFontAvailable("verdana", ""), "Verdana");
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {

@@ -54,6 +54,8 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"undoRemOne", {"Delete Object", "Effacer un objet"}},
         {"undoRem", {"Delete ", "Effacer "}},
         {"undoObj", {" Objects", " objets"}},
+        {"undoObDrag", {"Move ", "Déplacer "}},
+        {"undoObj?", {" Object(s)", " objet(s)"}},
         {"undoImaEdit", {"Modify Image", "Modifier l'image"}},
         {"undoImaCut", {"Cut Image", "Couper l'image"}},
         {"undoImaPas", {"Paste Image", "Coller l'image"}},
