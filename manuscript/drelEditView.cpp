@@ -4,12 +4,14 @@
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "docframe/kivDocuments.h"
 #include "foundation/trace.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/storyExport.h"
 #include "platform/TextStreams.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "story/drelDocument.h"
 #include "text/model/textUtils.h"
 
 drelEditView::drelEditView() {
@@ -45,14 +47,14 @@ void drelEditView::makeButtons() {
     btnStyles = madeBy(manuscriptHooks::styleMenuButton, "paragraph style menu button", me, display);
     rewoMenu = madeBy(manuscriptHooks::linkingWordsPalette, "linking-words palette", me);
     rewoBtn = madeBy(manuscriptHooks::linkingWordsButton, "linking-words button", me, display);
-    myButtons = {madeBy(manuscriptHooks::magicHatButton, "magic hat", display),
-                 nullptr,
-                 rewoBtn,
-                 nullptr,
-                 btnMenu,
-                 madeBy(manuscriptHooks::noteToolButton, "note tool button", me, display),
-                 nullptr,
-                 btnStyles};
+    // The tool panel takes a button for each button entry and a gap for any
+    // other: a bare sprite stands for a gap and for a button not made.
+    myButtons = uiList::make();
+    for (const uiSpriteRef& b : {madeBy(manuscriptHooks::magicHatButton, "magic hat", display), uiSpriteRef(),
+                                 rewoBtn, uiSpriteRef(), btnMenu,
+                                 madeBy(manuscriptHooks::noteToolButton, "note tool button", me, display),
+                                 uiSpriteRef(), btnStyles})
+        myButtons->addBlindly(b ? b : std::make_shared<uiSprite>());
     stylesBox = madeBy(manuscriptHooks::stylesDialog, "paragraph styles dialog", thePage);
 }
 
@@ -110,7 +112,7 @@ void drelEditView::loadContent() {
 }
 
 void drelEditView::viewEntering(const uiEventRef& ev) {
-    kivView::viewEntering(ev);
+    drelView::viewEntering(ev);
     if (veryFirstTime && thePage) {
         // The page's editor opens with the caret at the start of the story.
         // Found from the text's top-left point, which also binds the locator
@@ -121,11 +123,6 @@ void drelEditView::viewEntering(const uiEventRef& ev) {
         thePage->scrollAutoCheck(ev);
         veryFirstTime = false;
     }
-}
-
-void drelEditView::drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
-    kivView::drawVisible(ev, view, finder);
-    recalcBounds();
 }
 
 void drelEditView::recalcBounds() {
@@ -139,13 +136,13 @@ void drelEditView::recalcBounds() {
 kivObjectRef drelEditView::getNextObject(const uiEventRef&, const kivObjectRef&) { return thePage; }
 
 bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {
-    kivView::toolDoubleClicEdit(ev);
+    drelView::toolDoubleClicEdit(ev);
     return true;
 }
 
 void drelEditView::action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) {
     if (!sender || sender != rewoBtn) {
-        kivView::action(ev, sender, value);
+        drelView::action(ev, sender, value);
         return;
     }
     // Without a palette the button does not stay down.
@@ -180,8 +177,21 @@ void drelEditView::marqRelaSelect(const uiEventRef& ev) {
     mustRedraw(ev, 0);
 }
 
-std::string drelEditView::storyTitle(const uiEventRef&) { return "{" + globDrel::MU("tplTit") + "}"; }
-std::string drelEditView::storyAuthor(const uiEventRef&) { return "{" + globDrel::MU("tplNom") + "}"; }
+namespace {
+drelDocumentRef storyOf(const uiEventRef& ev) {
+    return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+}
+}  // namespace
+
+std::string drelEditView::storyTitle(const uiEventRef& ev) {
+    if (drelDocumentRef story = storyOf(ev)) return story->storyTitle(true);
+    return "{" + globDrel::MU("tplTit") + "}";
+}
+
+std::string drelEditView::storyAuthor(const uiEventRef& ev) {
+    if (drelDocumentRef story = storyOf(ev)) return story->storyAuthor(true);
+    return "{" + globDrel::MU("tplNom") + "}";
+}
 std::string drelEditView::storyLanguage(const uiEventRef&) {
     return globDrel::theApplicationLanguage == 1 ? "fr" : "en";
 }

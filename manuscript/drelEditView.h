@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "docframe/kivView.h"
 #include "manuscript/drelPage.h"
+#include "story/drelView.h"
 
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public kivView {
+class drelEditView : public drelView {
 public:
     drelEditView();
     // The view bound to its identifier, its buttons and dialogs made.
@@ -28,7 +28,6 @@ public:
 
     // ---- Entering, bounds, order of objects.
     void viewEntering(const uiEventRef& ev) override;
-    void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     void recalcBounds() override;
     kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& current) override;
     bool toolDoubleClicEdit(const uiEventRef& ev) override;
@@ -48,16 +47,15 @@ public:
     // The export's head: title, end of line, author, tab, end of line, the
     // view's name, two ends of line.
     std::string exportHeader(const uiEventRef& ev);
-    // The story's title, author (placeholders "{...}" when empty) and
-    // language code ("en", "fr") for the exports.
+    // The story's title and author (placeholders "{...}" when empty), from
+    // the story document of the event's window, and the language code
+    // ("en", "fr") of the story, which is the program's once it is open.
     virtual std::string storyTitle(const uiEventRef& ev);
     virtual std::string storyAuthor(const uiEventRef& ev);
     virtual std::string storyLanguage(const uiEventRef& ev);
 
     drelPageRef thePage;
     bool veryFirstTime = true;
-    // The view's own tool buttons in their order; a nil entry is a gap.
-    std::vector<uiSpriteRef> myButtons;
     uiSpriteRef rewoBtn;
     uiSpriteRef rewoMenu;
     uiSpriteRef btnMenu;

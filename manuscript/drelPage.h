@@ -18,6 +18,7 @@
 #include "foundation/someParams.h"
 #include "manuscript/drelPageTextPart.h"
 #include "store/pTextPresenter.h"
+#include "story/storyHooks.h"
 #include "text/layout/textLocator.h"
 
 class kivView;
@@ -25,7 +26,7 @@ class kivView;
 class drelPage;
 using drelPageRef = std::shared_ptr<drelPage>;
 
-class drelPage : public kivObject {
+class drelPage : public kivObject, public manuscriptPageABLE {
 public:
     static constexpr int32_t kTexte = 0, kExtrait = 1, kChapitre = 2;
 

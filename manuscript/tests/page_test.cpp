@@ -12,6 +12,7 @@
 #include "product/globElastikers.h"
 #include "store/ddDepot.h"
 #include "store/pPoint.h"
+#include "canvas/uiButton.h"
 
 using namespace manuscriptTest;
 
@@ -238,8 +239,12 @@ TEST_F(PageTest, PageNeverMovesAndRefusesDrops) {
 }
 
 TEST_F(PageTest, UnsetHooksLeaveGapsInTheButtonRow) {
-    ASSERT_EQ(view->myButtons.size(), 8u);
-    for (const uiSpriteRef& b : view->myButtons) EXPECT_FALSE(b);
+    ASSERT_TRUE(view->myButtons);
+    ASSERT_EQ(view->myButtons->uBound(), 7);
+    for (int32_t i = 0; i <= 7; ++i) {
+        ASSERT_TRUE(view->myButtons->getBlindly(i)) << i;
+        EXPECT_FALSE(std::dynamic_pointer_cast<uiButton>(view->myButtons->getBlindly(i))) << i;
+    }
     EXPECT_FALSE(view->stylesBox);
 }
 
