@@ -49,6 +49,9 @@
 #include "store/textValues.h"
 #include "story/drelDocument.h"
 #include "story/zoneViews.h"
+#include "app/manuscriptButtons.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/manuscriptHooks.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -151,9 +154,15 @@ void wireServices() {
     globDrel::focusPointHostOf = [](const uiEventRef& ev) -> focusPointHostABLERef {
         return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
     };
-    // The zone views' makers, keyed by view identifier key. None is registered
-    // yet: every zone shows the placeholder view.
+    // The zone views' makers, keyed by view identifier key; the zones without
+    // one show the placeholder view.
     zoneViews::clearMakers();
+    zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+        return std::static_pointer_cast<kivView>(drelEditView::make(id));
+    });
+    // The manuscript view's buttons until their own folders make them.
+    manuscriptHooks::reset();
+    wireManuscriptButtons();
     // The shell's stories are story documents.
     globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };
     globApp::openStoryDocument = [](const plat::FolderItem& f) -> kivDocumentRef {

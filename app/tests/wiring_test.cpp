@@ -23,6 +23,8 @@
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
+#include "manuscript/manuscriptHooks.h"
+#include "story/zoneViews.h"
 
 namespace {
 
@@ -115,6 +117,21 @@ TEST(Wiring, TheProductConstantsFollowTheTexts) {
     ASSERT_NE(globDrel::styTargetLabel, nullptr);
     ASSERT_NE(globNotes::sty, nullptr);
     EXPECT_EQ(globPlan::sectionName[0], globDrel::MU("storyline01"));
+}
+
+TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
+    juxStartup::wireServices();
+    EXPECT_TRUE(bool(zoneViews::maker("DREL_EDIT_VIEW")));
+    // The five tool buttons; the palette and the styles dialog come with the panels.
+    EXPECT_TRUE(bool(manuscriptHooks::magicHatButton));
+    EXPECT_TRUE(bool(manuscriptHooks::linkingWordsButton));
+    EXPECT_TRUE(bool(manuscriptHooks::elastickerMenuButton));
+    EXPECT_TRUE(bool(manuscriptHooks::noteToolButton));
+    EXPECT_TRUE(bool(manuscriptHooks::styleMenuButton));
+    std::string why;
+    ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+    uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);
+    ASSERT_TRUE(hat);
 }
 
 }  // namespace

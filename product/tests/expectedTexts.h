@@ -348,6 +348,9 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"done", "done", "fini"},
     {"BOITUN", "ico BOITUN", "ico GRITSO"},
     {"WORELA", "ico WORELA", "ico MORELA2"},
+    {"phpExists1", "A file named «", "Un fichier nommé «"},
+    {"phpExists2", "» is already beside the page. Replace it?", "» est déjà à côté de la page. Le remplacer ?"},
+    {"bReplace", "Replace", "Remplacer"},
 };
 
 // Rows whose texts hold the deployment's addresses.

@@ -1,0 +1,239 @@
+// The manuscript page of a long story: 300,000 characters in 2,000
+// paragraphs. (a) One character typed in the middle through the page's text
+// part, from the key to the redrawn page (the edit, the page's report, the
+// typewriter scroll and the drawing of the visible page with its hit
+// picture), beside the text layer's own re-layout of one typed character;
+// (b) binding the page to its stored record (one full layout), beside the
+// full layout of the same text alone; (c) the XHTML and plain-text exports,
+// beside a plain join of the paragraphs.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/kivDocument.h"
+#include "foundation/bGContext.h"
+#include "foundation/bGraphics.h"
+#include "foundation/trace.h"
+#include "manuscript/drelEditView.h"
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "product/globChars.h"
+#include "product/globDrelLook.h"
+#include "product/globDrelTexts.h"
+#include "product/globElastikers.h"
+#include "product/globLiDB.h"
+#include "product/globNotes.h"
+#include "product/globPlan.h"
+#include "store/ddDepot.h"
+#include "store/storeValues.h"
+#include "store/textValues.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+constexpr int kParagraphs = 2000;
+constexpr int kCharsPerParagraph = 150;
+constexpr int kWidth = 1280, kHeight = 800;
+
+// 2,000 paragraphs of 150 characters of made-up words; 300,000 characters
+// with the CRs.
+std::string storyText() {
+    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
+    uint32_t seed = 4242;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::string s;
+    for (int p = 0; p < kParagraphs; ++p) {
+        if (p) s += "\r";
+        std::string para;
+        int count = 0;  // characters, not bytes
+        while (count < kCharsPerParagraph - 1) {
+            std::string w;
+            const int n = 1 + int(next() % 3);
+            for (int k = 0; k < n; ++k) w += syllables[next() % 20];
+            const int wl = plat::Len(w) + 1;
+            if (count + wl > kCharsPerParagraph - 1) break;
+            para += w + " ";
+            count += wl;
+        }
+        while (count < kCharsPerParagraph - 1) {
+            para += "x";
+            ++count;
+        }
+        s += para + ".";
+    }
+    return s;
+}
+
+void startProduct() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    storeValues::registerAll();
+    textValues::registerAll();
+    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
+    std::string why;
+    if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
+    plat::FolderItem::overrideApplicationFolder({});
+    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+    textUtils::PRIVbGraphics = bGraphics::make();
+    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    globDrel::initGlobDrel();
+    globNotes::initGlobNotes();
+    globElastikers::initGlobElastickers();
+    globPlan::initGlobPlan();
+    globChars::initGlobChars();
+    globLiDB::initGlobLiDB();
+    globDrel::initGlobDrelStyles();
+    trace::PUTTRACEOFF = true;
+}
+
+// A story document reduced to its manuscript, in its window.
+class ManuscriptDocument : public kivDocument {
+public:
+    void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
+    drelEditViewRef view;
+};
+
+// The manuscript view of a new document, its page holding the story, shown
+// by the window's canvas.
+struct Manuscript {
+    std::shared_ptr<ManuscriptDocument> doc;
+    drelEditViewRef view;
+    uiCanvasRef canvas;
+    Manuscript() {
+        startProduct();
+        doc = kivDocument::makeNew<ManuscriptDocument>(1);
+        view = doc->view;
+        canvas = doc->theCanvas();
+        canvas->theDocument = view;
+        static const std::string text = storyText();
+        auto story = view->thePage->story();
+        story->paste(1, 0, text, view->thePage->styles[0]);
+        view->thePage->myEditor->recalcIntern();
+        view->thePage->recalcBounds();
+        view->width = kWidth;
+        view->height = kHeight;
+        view->ctx = bGContext::make();
+        view->ctx->sx = kWidth / 2;
+    }
+    ~Manuscript() {
+        canvas->theDocument = nullptr;
+    }
+    uiEventRef event() { return uiEvent::make(canvas.get()); }
+};
+
+void BM_PageTypeOneCharacterInTheMiddle(benchmark::State& state) {
+    Manuscript m;
+    drelPageRef page = m.view->thePage;
+    auto editor = page->myEditor;
+    auto ev = m.event();
+    const int32_t middle = page->story()->length() / 2;
+    editor->char2Loc(middle, editor->chBegin);
+    editor->chEnd->becomes(editor->chBegin);
+    editor->chEnd->inactive = true;
+    plat::PictureRef screen = plat::Picture::NewPicture(kWidth, kHeight, 32);
+    plat::PictureRef hits = plat::Picture::NewPicture(kWidth, kHeight, 32);
+    auto g = bGraphics::make();
+    g->use(screen, m.view->ctx);
+    auto finder = bGraphics::make();
+    finder->use(hits, m.view->ctx);
+    bool typed = false;
+    for (auto _ : state) {
+        editor->keyDown(ev, typed ? std::string(1, char(8)) : std::string("x"));
+        typed = !typed;
+        page->draw(ev, g, finder);
+    }
+    state.counters["chars"] = page->story()->length();
+    state.counters["paragraphs"] = double(page->story()->chops.size());
+}
+BENCHMARK(BM_PageTypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The text layer alone: one character typed in the middle, laid out.
+void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
+    Manuscript m;
+    textPresenterRef t = m.view->thePage->story();
+    const int middle = t->length() / 2;
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) t->paste(middle, 1, "", nullptr);
+        else t->paste(middle, 0, "x", nullptr);
+        typed = !typed;
+    }
+    benchmark::DoNotOptimize(t->height);
+}
+BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Binding the stored page: the page reads its records and lays the story out.
+void BM_PageBind(benchmark::State& state) {
+    Manuscript m;
+    ddIDRef id = m.view->thePage->pID();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stuff = ddStuff::make();
+        stuff->setGather(id);
+        auto page = drelPage::make(m.view);
+        // The stored story is laid out again from nothing.
+        auto story = m.view->thePage->story();
+        for (const paragObjRef& p : story->chops) p->presenterData = plat::Variant();
+        story->width = 0;
+        state.ResumeTiming();
+        page->pSTUFF(stuff);
+        benchmark::DoNotOptimize(page->bounds->h());
+        if (page->story()->height <= 0) state.SkipWithError("the story was not laid out");
+    }
+    state.counters["height"] = m.view->thePage->story()->height;
+}
+BENCHMARK(BM_PageBind)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same story alone laid out in full at the column's width.
+void BM_FullLayout(benchmark::State& state) {
+    Manuscript m;
+    textPresenterRef t = m.view->thePage->story();
+    for (auto _ : state) {
+        t->recalcWrapOrWidth();
+        benchmark::DoNotOptimize(t->height);
+    }
+    state.counters["height"] = t->height;
+}
+BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ExportHTML(benchmark::State& state) {
+    Manuscript m;
+    const plat::FolderItem nowhere("/nonexistent/story.html");
+    for (auto _ : state) benchmark::DoNotOptimize(m.view->exportAsHTML(nullptr, nowhere).size());
+}
+BENCHMARK(BM_ExportHTML)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ExportTXT(benchmark::State& state) {
+    Manuscript m;
+    for (auto _ : state) benchmark::DoNotOptimize(m.view->exportAsTXT(nullptr).size());
+}
+BENCHMARK(BM_ExportTXT)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A plain join of the paragraphs' texts, the floor of both exports.
+void BM_PlainJoin(benchmark::State& state) {
+    Manuscript m;
+    for (auto _ : state) benchmark::DoNotOptimize(m.view->thePage->story()->xtractData("").size());
+}
+BENCHMARK(BM_PlainJoin)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    plat::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

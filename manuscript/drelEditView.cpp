@@ -1,0 +1,220 @@
+#include "manuscript/drelEditView.h"
+
+#include "canvas/ui.h"
+#include "canvas/uiButton.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/kivDocuments.h"
+#include "foundation/trace.h"
+#include "manuscript/manuscriptHooks.h"
+#include "manuscript/storyExport.h"
+#include "platform/TextStreams.h"
+#include "product/globDrelLook.h"
+#include "product/globDrelTexts.h"
+#include "story/drelDocument.h"
+#include "text/model/textUtils.h"
+
+drelEditView::drelEditView() {
+    isMultilayered = true;
+    backgroundColor = globDrel::tableColor;
+}
+
+drelEditViewRef drelEditView::self() { return std::static_pointer_cast<drelEditView>(shared_from_this()); }
+
+drelEditViewRef drelEditView::make(const ddIDRef& id) {
+    drelEditViewRef v = kivView::make<drelEditView>(id);
+    v->autoCentered = true;
+    v->makeButtons();
+    return v;
+}
+
+namespace {
+// A button made by a hook, or a gap (nil) with a trace when the hook is unset.
+template <class Hook, class... Args>
+uiSpriteRef madeBy(const Hook& hook, const char* what, Args&&... args) {
+    if (!hook) {
+        trace::put(std::string("drelEditView: no ") + what + " (its hook is not set)");
+        return nullptr;
+    }
+    return hook(std::forward<Args>(args)...);
+}
+}  // namespace
+
+void drelEditView::makeButtons() {
+    const uiSpriteRef display = globDrel::ROtoptoolDisplay;
+    drelEditViewRef me = self();
+    btnMenu = madeBy(manuscriptHooks::elastickerMenuButton, "elasticker menu button", me, display);
+    btnStyles = madeBy(manuscriptHooks::styleMenuButton, "paragraph style menu button", me, display);
+    rewoMenu = madeBy(manuscriptHooks::linkingWordsPalette, "linking-words palette", me);
+    rewoBtn = madeBy(manuscriptHooks::linkingWordsButton, "linking-words button", me, display);
+    // The tool panel takes a button for each button entry and a gap for any
+    // other: a bare sprite stands for a gap and for a button not made.
+    myButtons = uiList::make();
+    for (const uiSpriteRef& b : {madeBy(manuscriptHooks::magicHatButton, "magic hat", display), uiSpriteRef(),
+                                 rewoBtn, uiSpriteRef(), btnMenu,
+                                 madeBy(manuscriptHooks::noteToolButton, "note tool button", me, display),
+                                 uiSpriteRef(), btnStyles})
+        myButtons->addBlindly(b ? b : std::make_shared<uiSprite>());
+    stylesBox = madeBy(manuscriptHooks::stylesDialog, "paragraph styles dialog", thePage);
+}
+
+kivObjectRef drelEditView::newAnyObject(const pClassIDRef& code) {
+    if (!code) return nullptr;
+    if (code->k4 == "mPAG") return drelPage::make(self());
+    // Elastickers ("mELS") and notes ("mNOT") join when their classes exist.
+    return nullptr;
+}
+
+void drelEditView::loadContent() {
+    thePage = nullptr;
+    veryFirstTime = true;
+    drelEditViewRef me = self();
+    ddDepotRef store = privID ? privID->dd() : nullptr;
+    std::vector<std::pair<kivObjectRef, ddStuffRef>> others;
+    const int32_t last = contentID && store ? contentID->uBound() : -1;
+    for (int32_t k = 0; k <= last; ++k) {
+        ddIDRef id = contentID->get(store.get(), k);
+        if (!id) continue;
+        auto stuffOf = ddStuff::make();
+        stuffOf->setGather(id);
+        auto code = stuffOf->at("CLASS").objectAs<pClassID>();
+        kivObjectRef object = code ? newAnyObject(code) : nullptr;
+        if (!object) continue;
+        if (auto page = std::dynamic_pointer_cast<drelPage>(object)) {
+            if (thePage) {
+                trace::put("drelEditView.loadContent: a second page is left out");
+                continue;
+            }
+            thePage = page;
+            page->myView = me;
+            page->active();
+            page->pSTUFF(stuffOf);
+            content->add(page);
+        } else {
+            others.emplace_back(object, stuffOf);
+        }
+        textUtils::yield();
+    }
+    if (thePage) {
+        for (auto& [object, stuffOf] : others) {
+            object->active();
+            object->pSTUFF(stuffOf);
+            content->add(object);
+            textUtils::yield();
+        }
+        return;
+    }
+    // No page stored: a fresh one; objects stored without a page stay out.
+    thePage = drelPage::make(me);
+    thePage->prepareNew(0, 0);
+    newIDforObject(thePage);
+    content->add(thePage);
+}
+
+void drelEditView::viewEntering(const uiEventRef& ev) {
+    drelView::viewEntering(ev);
+    if (veryFirstTime && thePage) {
+        // The page's editor opens with the caret at the start of the story.
+        // Found from the text's top-left point, which also binds the locator
+        // to the text (an empty story has no character to place it on).
+        auto start = textLocator::make();
+        thePage->story()->loc2char(0, 0, start);
+        thePage->moveCaret(ev, start);
+        thePage->scrollAutoCheck(ev);
+        veryFirstTime = false;
+    }
+}
+
+void drelEditView::recalcBounds() {
+    if (!bounds) bounds = bRect::make();
+    if (!thePage) return;
+    bounds->becomes(thePage->getBounds());
+    // Notes and elastickers widen the extent once they are part of the view;
+    // the page is skipped by identity: entering brings it to the front.
+}
+
+kivObjectRef drelEditView::getNextObject(const uiEventRef&, const kivObjectRef&) { return thePage; }
+
+bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {
+    drelView::toolDoubleClicEdit(ev);
+    return true;
+}
+
+void drelEditView::action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) {
+    if (!sender || sender != rewoBtn) {
+        drelView::action(ev, sender, value);
+        return;
+    }
+    // Without a palette the button does not stay down.
+    if (auto button = std::dynamic_pointer_cast<uiButton>(rewoBtn)) button->state = rewoMenu ? 1 : 0;
+    marqRelaShow(ev);
+    mustRedraw(ev, 0);
+}
+
+void drelEditView::modifyStylesShow(const uiEventRef& ev) {
+    if (!stylesBox || !ev || !ev->stage) {
+        trace::put("drelEditView.modifyStylesShow: no styles dialog");
+        return;
+    }
+    ev->stage->showDialog(stylesBox);
+    if (auto dialog = std::dynamic_pointer_cast<manuscriptDialogABLE>(stylesBox)) dialog->open(ev);
+    mustRedraw(ev, 0);
+}
+
+void drelEditView::marqRelaShow(const uiEventRef& ev) {
+    if (!rewoMenu || !ev || !ev->stage) {
+        trace::put("drelEditView.marqRelaShow: no linking-words palette");
+        return;
+    }
+    ev->stage->showDialog(rewoMenu);
+    if (auto dialog = std::dynamic_pointer_cast<manuscriptDialogABLE>(rewoMenu)) dialog->open(ev);
+    mustRedraw(ev, 0);
+}
+
+void drelEditView::marqRelaSelect(const uiEventRef& ev) {
+    if (ev && ev->stage) ev->stage->showDialog(nullptr);
+    if (auto button = std::dynamic_pointer_cast<uiButton>(rewoBtn)) button->state = 0;
+    mustRedraw(ev, 0);
+}
+
+namespace {
+drelDocumentRef storyOf(const uiEventRef& ev) {
+    return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+}
+}  // namespace
+
+std::string drelEditView::storyTitle(const uiEventRef& ev) {
+    if (drelDocumentRef story = storyOf(ev)) return story->storyTitle(true);
+    return "{" + globDrel::MU("tplTit") + "}";
+}
+
+std::string drelEditView::storyAuthor(const uiEventRef& ev) {
+    if (drelDocumentRef story = storyOf(ev)) return story->storyAuthor(true);
+    return "{" + globDrel::MU("tplNom") + "}";
+}
+std::string drelEditView::storyLanguage(const uiEventRef&) {
+    return globDrel::theApplicationLanguage == 1 ? "fr" : "en";
+}
+
+std::string drelEditView::exportDefaultCSS() { return storyExport::defaultCSS(); }
+
+std::string drelEditView::exportAsHTML(const uiEventRef& ev, const plat::FolderItem& file) {
+    auto keep = self();
+    const std::string author = storyAuthor(ev);
+    const std::string title = storyTitle(ev);
+    ui::progressRun(-1);
+    const std::string body = storyExport::bodyOf(thePage ? thePage->story() : nullptr);
+    std::string page = storyExport::xhtmlPage(title, author, storyLanguage(ev), body);
+    trace::put("Exporter sous HTML : DONE!");
+    if (!trace::PUTTRACEOFF) storyExport::writeWebSection(file, storyExport::headerBlock(title, author) + body);
+    return page;
+}
+
+std::string drelEditView::exportHeader(const uiEventRef& ev) {
+    return storyTitle(ev) + plat::EndOfLine + storyAuthor(ev) + "\t" + plat::EndOfLine + nameOfView() +
+           plat::EndOfLine + plat::EndOfLine;
+}
+
+std::string drelEditView::exportAsTXT(const uiEventRef& ev) {
+    return storyExport::plainText(exportHeader(ev), thePage ? thePage->story() : nullptr);
+}
