@@ -34,6 +34,7 @@
 #include "platform/Menus.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
+#include "product/productConstants.h"
 #include "product/Edition.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
@@ -217,13 +218,7 @@ void wireServices() {
 }
 
 void initProductConstants() {
-    globDrel::initGlobDrel();
-    globNotes::initGlobNotes();
-    globElastikers::initGlobElastickers();
-    globPlan::initGlobPlan();
-    globChars::initGlobChars();
-    globLiDB::initGlobLiDB();
-    globDrel::initGlobDrelStyles();
+    globDrel::initProductConstants();
 }
 
 bool loadTexts(std::string* whyNot) {

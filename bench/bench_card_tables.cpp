@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "product/productConstants.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
@@ -64,13 +65,7 @@ void startProduct() {
         static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
         textUtils::PRIVbGraphics = bGraphics::make();
         textUtils::PRIVbGraphics->use(measuring, nullptr);
-        globDrel::initGlobDrel();
-        globNotes::initGlobNotes();
-        globElastikers::initGlobElastickers();
-        globPlan::initGlobPlan();
-        globChars::initGlobChars();
-        globLiDB::initGlobLiDB();
-        globDrel::initGlobDrelStyles();
+        globDrel::initProductConstants();
         return true;
     }();
     (void)done;

@@ -16,6 +16,7 @@
 #include "manuscript/manuscriptHooks.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "product/productConstants.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
@@ -38,13 +39,7 @@ inline void startProduct(int32_t language) {
     static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
     textUtils::PRIVbGraphics->use(measuring, nullptr);
-    globDrel::initGlobDrel();
-    globNotes::initGlobNotes();
-    globElastikers::initGlobElastickers();
-    globPlan::initGlobPlan();
-    globChars::initGlobChars();
-    globLiDB::initGlobLiDB();
-    globDrel::initGlobDrelStyles();
+    globDrel::initProductConstants();
 }
 
 // A story document reduced to its manuscript: the view over "DREL_EDIT_VIEW".

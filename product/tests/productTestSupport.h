@@ -11,6 +11,7 @@
 #include "foundation/trace.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "product/productConstants.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
@@ -41,13 +42,7 @@ inline void bindMeasuringSurface() {
 
 // The product part of start-up, in its order.
 inline void initProductConstants() {
-    globDrel::initGlobDrel();
-    globNotes::initGlobNotes();
-    globElastikers::initGlobElastickers();
-    globPlan::initGlobPlan();
-    globChars::initGlobChars();
-    globLiDB::initGlobLiDB();
-    globDrel::initGlobDrelStyles();
+    globDrel::initProductConstants();
 }
 
 // Start-up in one language, with the hooks of the product unset.
