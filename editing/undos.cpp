@@ -12,9 +12,12 @@ bool undoDUOinProgress = false;
 
 namespace {
 
+// Never destroyed: documents held by other static lists (the open-document
+// list) unregister their windows while the program exits, after a static
+// map of this file would already be gone.
 std::map<plat::Window*, std::weak_ptr<undoDocumentABLE>>& registry() {
-    static std::map<plat::Window*, std::weak_ptr<undoDocumentABLE>> windows;
-    return windows;
+    static auto* windows = new std::map<plat::Window*, std::weak_ptr<undoDocumentABLE>>;
+    return *windows;
 }
 
 const char* kUnknown = "<unknown?>";
