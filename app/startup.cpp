@@ -36,6 +36,9 @@ int runEventLoop() {
     int rc = plat::Application::exec();
     if (shellHooks::docRecentSave) shellHooks::docRecentSave();
     stand.reset();
+    // Stories still listed (a start-up that stopped, a loop ended from outside)
+    // go while the application object, which their windows need, still exists.
+    globApp::documentList.clear();
     globApp::releaseUpdateCheck();
     trace::closeTraceFile();
     return rc;
