@@ -8,6 +8,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
+#include "ideas/globDrelHazard.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
@@ -46,6 +47,8 @@ bool initApplication() {
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.
     fileUtils::checkFolderPDF();
+    // The twelve idea banks, read once for every story of the run.
+    globDrel::initHasardSystem();
     try {
         globBulle::initBulleLibrary();
     } catch (const plat::NilObjectException&) {
