@@ -103,10 +103,19 @@ void hazShowcard::calcDimensions() {
     iy = (ph - ih) / 2;
 }
 
+void hazShowcard::drawStretchedBack(const bGraphicsRef& g, int32_t left, int32_t top5, int32_t tall) const {
+    // The top half, the middle row stretched over the rows missing, then
+    // the rows after it (a row past the back's last draws nothing).
+    g->drawPicture(backCard, left, top5, bw, bh2, 0, 0, bw, bh2);
+    g->drawPicture(backCard, left, top5 + bh2, bw, tall - bh, 0, bh2, bw, 1);
+    g->drawPicture(backCard, left, top5 + bh2 + tall - bh, bw, bh2, 0, bh2 + 1, bw, bh2);
+}
+
 void hazShowcard::draw(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef& hg) {
     const int32_t cx = int32_t(loc->x), cy = int32_t(loc->y);
     const int32_t left = cx - bw2, top = cy - bh2;
-    int32_t hitTop = top, hitHeight = bh;
+    // The card as drawn: a text card taller than its back stretches it.
+    int32_t cardTop = top, cardHeight = bh;
     int32_t n = texte ? int32_t(texte->height) : 0;
     switch (styleCard) {
         case 0:
@@ -118,25 +127,32 @@ void hazShowcard::draw(const uiEventRef&, const bGraphicsRef& g, const bGraphics
             g->drawPicture(backCard, left, top);
             break;
         case 1:
-        case 3:
-            g->drawPicture(backCard, left, top);
-            if (ima) g->drawPicture(ima, cx - iw2, cy - ih2, iw, ih, ix, iy, iw, ih);
-            break;
-        case 5: {
-            if (!texte) break;
-            const int32_t tall = n + 60;
-            int32_t top5 = top;
-            if (bh < tall) {
-                top5 = cy - tall / 2;
-                g->drawPicture(backCard, left, top5, bw, bh2, 0, 0, bw, bh2);
-                g->drawPicture(backCard, left, top5 + bh2, bw, tall - bh, 0, bh2, bw, 1);
-                g->drawPicture(backCard, left, top5 + bh2 + tall - bh, bw, bh2, 0, bh2 + 1, bw, bh2);
-                hitTop = top5;
-                hitHeight = tall;
+        case 3: {
+            // A text too tall for the back (a long story start on the short
+            // text back) gets the back stretched, so that the text stays
+            // clear of the header and the caption.
+            const int32_t tall = n + 2 * kTextClearance;
+            if (texte && bh < tall) {
+                cardTop = cy - tall / 2;
+                cardHeight = tall;
+                drawStretchedBack(g, left, cardTop, tall);
             } else {
                 g->drawPicture(backCard, left, top);
             }
-            texte->draw(g, left + 30, top5 + 30, 0);
+            if (ima) g->drawPicture(ima, cx - iw2, cy - ih2, iw, ih, ix, iy, iw, ih);
+            break;
+        }
+        case 5: {
+            if (!texte) break;
+            const int32_t tall = n + 60;
+            if (bh < tall) {
+                cardTop = cy - tall / 2;
+                cardHeight = tall;
+                drawStretchedBack(g, left, cardTop, tall);
+            } else {
+                g->drawPicture(backCard, left, top);
+            }
+            texte->draw(g, left + 30, cardTop + 30, 0);
             n = 0;
             break;
         }
@@ -146,15 +162,18 @@ void hazShowcard::draw(const uiEventRef&, const bGraphicsRef& g, const bGraphics
     if (styleCard >= 0 && styleCard <= 3) {
         g->setForeColor(DKCOLOR);
         g->textSettings(globDrel::theFontWriting, headSize1, false, false, false);
-        g->drawString(header, left + 20, top + 15 + int32_t(g->textAscent()));
+        g->drawString(header, left + 20, cardTop + 15 + int32_t(g->textAscent()));
         g->textSettings(globDrel::theFontWriting, headSize2, false, false, false);
         const int32_t aw = int32_t(g->stringWidth(affi));
-        g->drawString(affi, left + bw - 20 - aw, top + bh - 20);
+        g->drawString(affi, left + bw - 20 - aw, cardTop + cardHeight - 20);
     }
-    if (n > 0) texte->draw(g, int32_t(cx - texte->width / 2), int32_t(cy - std::min(bh2, n / 2)), 0);
+    if (n > 0) {
+        const int32_t half = cardHeight == bh ? std::min(bh2, n / 2) : n / 2;
+        texte->draw(g, int32_t(cx - texte->width / 2), cy - half, 0);
+    }
     if (hg && CLKID) {
         hg->setForeColor(CLKID->c);
-        hg->fillRect(left, hitTop, bw, hitHeight);
+        hg->fillRect(left, cardTop, bw, cardHeight);
     }
 }
 

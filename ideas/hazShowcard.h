@@ -7,7 +7,8 @@
 // Card styles: 0, 2 and 4 draw a white window and the picture under the back
 // (4 without header and caption); 1 draws the picture over the back; 3 draws
 // the picture as a dark silhouette over the back; 5 is a record card whose
-// back is stretched to the text's height.
+// back is stretched to the text's height. A text card (1) whose text is
+// taller than its back also stretches the back, through its middle row.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // a 1-pixel ink frame, so the card can still be measured and drawn.
     static constexpr int32_t kPlainBackWidth = 320;
     static constexpr int32_t kPlainBackHeight = 440;
+    // Room kept above and below a text card's text for the header and the
+    // caption when the back is stretched to a long text.
+    static constexpr int32_t kTextClearance = 44;
 
     std::string affi;    // the caption
     std::string header;
@@ -66,5 +70,6 @@ public:
     static plat::PictureRef plainBack();
 
 private:
+    void drawStretchedBack(const bGraphicsRef& g, int32_t left, int32_t top5, int32_t tall) const;
     void start(hazBucket* bank, int32_t x, int32_t y, const plat::PictureRef& back, int32_t style);
 };

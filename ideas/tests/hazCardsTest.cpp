@@ -100,6 +100,31 @@ TEST(HazShowcard, ARecordCardStretchesItsBackToItsText) {
     }
 }
 
+// A long story start on the short text back: the back grows through its
+// middle row so that the text keeps clear of the header and the caption.
+TEST(HazShowcard, ALongTextCardStretchesItsBackAndKeepsItsHeaderClear) {
+    hazTest::prepareText();
+    auto back = flat(320, 220);
+    for (double textHeight : {100.0, 200.0}) {
+        SCOPED_TRACE(textHeight);
+        auto text = textPresenter::make();
+        hazShowcard card(nullptr, 500, 300, back, text, "Start", 1);
+        text->height = textHeight;
+        auto g = std::make_shared<RecordingGraphics>();
+        g->use(plat::Picture::NewPicture(1000, 700, 32), nullptr);
+        card.draw(nullptr, g, nullptr);
+        const auto parts = g->of(back);
+        if (textHeight == 100.0) {
+            EXPECT_EQ(parts, (std::vector<Part>{{340, 190, 320, 220, 0, 0, 320, 220}}));
+        } else {
+            // 200 + 2 x 44 = 288 rows from 300 - 144.
+            EXPECT_EQ(parts, (std::vector<Part>{{340, 156, 320, 110, 0, 0, 320, 110},
+                                                {340, 266, 320, 68, 0, 110, 320, 1},
+                                                {340, 334, 320, 110, 0, 111, 320, 110}}));
+        }
+    }
+}
+
 TEST(HazShowcard, ACardWithoutABackGetsAPlainOne) {
     hazTest::prepareText();
     hazShowcard card(nullptr, 500, 300, nullptr, nullptr, "h", "c", 2, false);
