@@ -3,6 +3,7 @@
 // card handed to the story once, after the canvas is back.
 #include <gtest/gtest.h>
 
+#include "ideas/btnMagicHat.h"
 #include "ideas/tests/hazDialogFixture.h"
 
 namespace {
@@ -216,6 +217,34 @@ TEST_F(HazDialog, TheFanRevealsOneMoreCardPerPassAndEveryDrawRestartsIt) {
         pressButton(1);
         redraw();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogBench, TheMagicHatOpensTheDialogOrSaysTheFolderIsMissing) {
+    globDrel::hazMachine.clear();
+    dialog = hazDialogBuild::make(&story, hazDialogBuild::storyBanks(), hazDialogBuild::storySections());
+    auto hat = btnMagicHat::make(nullptr);
+    EXPECT_EQ(hat->rollOverText, globDrel::MU("ro haz"));
+    btnMagicHat::dialogOfEvent = [this](const uiEventRef& ev) { return ev->stage == canvas.get() ? dialog : nullptr; };
+    struct Case {
+        bool folder;
+        bool opened;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.folder);
+        globDrel::hazardFolder = c.folder ? std::optional<plat::FolderItem>(plat::FolderItem(haz.dir())) : std::nullopt;
+        plat::testing::shownMessageBoxes().clear();
+        hat->action(event(), hat, {});
+        EXPECT_EQ(canvas->theDialog == dialog, c.opened);
+        EXPECT_EQ(plat::testing::shownMessageBoxes().size(), c.opened ? 0u : 1u);
+        if (!c.opened) {
+            EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("hazMissing"));
+        }
+    }
+    btnMagicHat::dialogOfEvent = nullptr;
 }
 
 }  // namespace
