@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "app/appMenuCommands.h"
+#include "app/documentRegistry.h"
+#include "app/drelMenubar.h"
 #include "app/updateCheck.h"
 #include "app/wiring.h"
 #include "docframe/appLibrary.h"
@@ -12,12 +15,14 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/Menus.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/fileUtils.h"
+#include "story/globVersion.h"
 
 namespace juxStartup {
 
@@ -43,6 +48,8 @@ bool initApplication() {
     globDrel::initRelationWords(globDrel::theApplicationLanguage);
     // One instance of every mouse tool, numbered, the null tool current.
     theTools::initTheTools();
+    // The document format version stories are checked against.
+    globApp::calcVersion2Integer(globApp::theDocumentFormatVersion);
     // The help: whether the PDF folder lies beside the program, then the
     // bubble's pictures and styles. A library without the bubble's
     // background is damaged: say to reinstall, as for a missing library.
@@ -61,16 +68,18 @@ bool initApplication() {
 }
 
 int runEventLoop() {
-    plat::Window window("juxzerore", 1024, 700);
-    plat::Application::whenStarted([&window] {
+    plat::Application::whenStarted([] {
         if (!initApplication()) {
             plat::Application::quit();
             return;
         }
         // The update client (it sends nothing by itself).
         globApp::makeUpdateClient();
-        window.setTitle(globDrel::theApplicationName.empty() ? "juxzerore" : globDrel::theApplicationName);
-        window.show();
+        // The one menu bar of every story window, the application's own
+        // commands, then one new story.
+        plat::setApplicationMenuBar(drelMenubar::drelMenubar());
+        globApp::_ApplicationAddMenuHandlers();
+        globApp::documentNew();
 
         // The automatic update check: it starts its request and returns at
         // once; the answer is shown when it comes.

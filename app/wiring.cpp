@@ -1,5 +1,9 @@
 #include "app/wiring.h"
 
+#include "app/documentRegistry.h"
+#include "app/fontList.h"
+#include "docframe/docHooks.h"
+
 #include "buttons/btnHooks.h"
 #include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
@@ -30,6 +34,8 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "story/drelDocument.h"
+#include "story/zoneViews.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -113,6 +119,25 @@ void wireServices() {
         }
         doc->viewActivate(bVContext::make(id, page), ctx, list, editCtx);
     };
+
+    // The story document of an event, for the focus point of the product views.
+    globDrel::focusPointHostOf = [](const uiEventRef& ev) -> focusPointHostABLERef {
+        return std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+    };
+    // The zone views' makers, keyed by view identifier key. None is registered
+    // yet: every zone shows the placeholder view.
+    zoneViews::clearMakers();
+    // The shell's stories are story documents.
+    globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };
+    globApp::openStoryDocument = [](const plat::FolderItem& f) -> kivDocumentRef {
+        return kivDocument::makeOpen<drelDocument>(f);
+    };
+    // The document framework asks the shell's open-document registry.
+    docHooks::documentCount = [] { return int32_t(globApp::documentList.size()); };
+    docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
+    docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
+    // The product's fonts are chosen from the shell's installed-font list.
+    globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 
     storeValues::registerAll();
     textValues::registerAll();

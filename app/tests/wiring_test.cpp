@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring.h"
+#include "docframe/docHooks.h"
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
 #include "editing/bClipboard.h"
@@ -9,6 +10,7 @@
 #include "buttons/btnHooks.h"
 #include "docframe/theTools.h"
 #include "product/globDrelLook.h"
+#include "product/focusPoint.h"
 #include "product/globDrelTexts.h"
 #include "product/globNotes.h"
 #include "product/globPlan.h"
@@ -41,6 +43,14 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
+    ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
+    EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);
+    // The shell's registry and font list.
+    EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
+                bool(docHooks::documentUnregister));
+    EXPECT_EQ(docHooks::callDocumentCount(), 0);
+    ASSERT_TRUE(bool(globDrel::fontChoicesHook));
+    EXPECT_EQ(globDrel::checkIfFontAvailable("verdana", ""), "Verdana");
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {

@@ -57,9 +57,10 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     std::set<std::string> keys;
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
-    ASSERT_EQ(keys.size(), 341u);
-    // Exactly these rows and the 187 vocabulary and strategy rows, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 341 + 187);
+    ASSERT_EQ(keys.size(), 345u);
+    // Exactly these rows, the 187 vocabulary and strategy rows and the 64
+    // menu captions, read from their own files.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 345 + 187 + 64);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -134,7 +135,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 528);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 596);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -233,7 +234,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 528);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 596);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

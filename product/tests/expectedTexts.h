@@ -77,6 +77,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"INDEX", "INDEX", "INDEX"},
     {"UserGuidePDF", "Jux User's guide.pdf", "Guide utilisation Jux.pdf"},
     {"noDocMenu", "No Document", "(aucun document)"},
+    {"unhandledError", "Something went wrong, but your stories are still open. Save them, then carry on.",
+     "Un problème est survenu, mais vos histoires sont toujours ouvertes. Enregistrez-les, puis continuez."},
     {"noRecentMenu", nullptr, nullptr},
     {"splashScreen", "Splash", "Splash"},
     {"progressScreen", "Status", "Traitement en cours"},
@@ -277,6 +279,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"currentVersion", "The version of your software is ", "La version de votre logiciel est "},
     {"prob&instab", "Reading this document may cause problems and instability.", "La lecture du document pourrait causer problèmes et instabilités."},
     {"asTemplate", "This document will be opened as a template.", "Ce document sera ouvert en tant que modèle."},
+    {"bContinuer", "Continuer", "Continuer"},
+    {"bAnnuler", "Annuler", "Annuler"},
     {"exHtml", "Exporting to HTML format", "Exporter au format HTML"},
     {"exTxt", "Exporting to TXT format", "Exporter au format TXT"},
     {"exPNG", "Exporting to PNG image format", "Exporter au format d'image PNG"},
@@ -348,5 +352,5 @@ inline constexpr ExpectedText kExpectedTexts[] = {
 
 // Rows whose texts hold the deployment's addresses.
 inline constexpr const char* kDeploymentKeys[] = {
-    "printSign", "JuxURL", "errHaz", "libError", "RecentVersionWEB", "RecentAppURL",
+    "printSign", "JuxURL", "errHaz", "libError", "RecentVersionWEB", "RecentAppURL", "makerURL",
 };

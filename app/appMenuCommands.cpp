@@ -1,0 +1,91 @@
+#include "app/appMenuCommands.h"
+
+#include <functional>
+#include <utility>
+
+#include "app/documentRegistry.h"
+#include "app/drelMenubar.h"
+#include "app/shellHooks.h"
+#include "app/updateCheck.h"
+#include "docframe/kivDocuments.h"
+#include "platform/Menus.h"
+#include "platform/ShowURL.h"
+#include "product/globDrelTexts.h"
+#include "store/fileUtils.h"
+
+namespace globApp {
+
+namespace {
+void enable(const plat::MenuItemRef& item, bool on) {
+    if (item) item->setEnabled(on);
+}
+}  // namespace
+
+bool _AppleAboutMe_Action() {
+    if (shellHooks::showAbout) shellHooks::showAbout();
+    return true;
+}
+bool _FileNew_Action() {
+    documentNew();
+    return true;
+}
+bool _FileOpen_Action() {
+    documentOpen(std::nullopt);
+    return true;
+}
+bool _HelpGoWeb_Action() {
+    plat::ShowURL(globDrel::MU("makerURL"));
+    return true;
+}
+bool _HelpOpenPDF_Action() {
+    fileUtils::openAcrobatPDF(globDrel::MU("UserGuidePDF"));
+    return true;
+}
+bool _HelpGoWebJux_Action() {
+    plat::ShowURL(globDrel::MU("JuxURL"));
+    return true;
+}
+bool _SearchText_Action() {
+    if (shellHooks::searchText) shellHooks::searchText();
+    return true;
+}
+bool _SearchTextNext_Action() {
+    if (shellHooks::searchTextNext) shellHooks::searchTextNext();
+    return true;
+}
+
+void _ApplicationAddMenuHandlers() {
+    const std::pair<const char*, std::function<bool()>> table[] = {
+        {"AppleAboutMe", _AppleAboutMe_Action},
+        {"FileNew", _FileNew_Action},
+        {"FileOpen", _FileOpen_Action},
+        {"HelpAutoVerifyUpdate", HelpAutoVerifyUpdate_Action},
+        {"HelpGoWeb", _HelpGoWeb_Action},
+        {"HelpOpenPDF", _HelpOpenPDF_Action},
+        {"HelpGoWebJux", _HelpGoWebJux_Action},
+        {"HelpUpdateSoftware", HelpUpdateSoftware_Action},
+        {"SearchText", _SearchText_Action},
+        {"SearchTextNext", _SearchTextNext_Action},
+    };
+    for (const auto& [name, action] : table)
+        plat::applicationMenuHandlers().add(name, [action = action](int) { return action(); });
+    plat::setApplicationEnableMenuItems(EnableMenuItems);
+}
+
+void EnableMenuItems() {
+    using namespace drelMenubar;
+    if (auto about = AppleAboutMe()) about->setEnabled(!shellHooks::callSplashVisible());
+    enable(HelpAutoVerifyUpdate(), true);
+    enable(HelpUpdateSoftware(), true);
+    enable(FileOpenRecent(), shellHooks::callRecentCount() > 0);
+    kivDocumentWindow* front = kiv::frontDocWindow();
+    kivDocumentRef doc = front ? kiv::documentOfWindow(front) : nullptr;
+    const bool hasFront = doc != nullptr;
+    enable(FileSave(), hasFront && doc->changed());
+    for (const auto& it : {FileImport(), FileClose(), FileSaveas(), FilePageSetup(), FilePrint(), SearchText(),
+                           SearchTextNext()})
+        enable(it, hasFront);
+    shellHooks::callEnableWindowMenu();
+}
+
+}  // namespace globApp

@@ -1,0 +1,148 @@
+#include "story/DocumentWindow.h"
+
+#include "editing/bClipboard.h"
+#include "editing/uiTextEditor.h"
+#include "editing/undos.h"
+#include "foundation/someParams.h"
+#include "foundation/trace.h"
+#include "platform/EventLoop.h"
+#include "platform/Menus.h"
+#include "platform/Strings.h"
+#include "product/globDrelTexts.h"
+#include "story/drelDocument.h"
+#include "story/storyHooks.h"
+
+namespace {
+
+// The items of the window's menu bar, found by name.
+class barItems : public menuItemsABLE {
+public:
+    explicit barItems(plat::MenuItemRef bar) : bar_(std::move(bar)) {}
+    void setEnabled(const std::string& name, bool on) override {
+        if (auto it = find(name)) it->setEnabled(on);
+    }
+    void setChecked(const std::string& name, bool on) override {
+        if (auto it = find(name)) it->setChecked(on);
+    }
+    void setText(const std::string& name, const std::string& text) override {
+        if (auto it = find(name)) it->setText(text);
+    }
+
+private:
+    plat::MenuItemRef find(const std::string& name) const { return bar_ ? bar_->find(name) : nullptr; }
+    plat::MenuItemRef bar_;
+};
+
+}  // namespace
+
+DocumentWindow::DocumentWindow() {
+    resize(kWidth, kHeight);
+    setMinimumSize(kLeastWidth, kLeastHeight);
+    setMaximumSize(kLargest, kLargest);
+    setMenuBar(plat::applicationMenuBar());
+    addMenuHandlers();
+    onEnableMenuItems([this] {
+        barItems items(plat::menuBarOf(this));
+        enableMenuItems(items);
+    });
+    onActivate([this] {
+        if (theCanvas) theCanvas->pleaseRedraw(2);
+    });
+    onDeactivate([this] { hidePopup(); });
+    onResized([this] { hidePopup(); });
+}
+
+void DocumentWindow::addMenuHandlers() {}
+
+void DocumentWindow::closed() {
+    kivDocumentRef d = theDocument();
+    kivDocumentWindow::closed();
+    document.reset();
+    if (d) plat::whenHandlersDone([d] {});
+}
+
+void DocumentWindow::hidePopup() {
+    if (theCanvas && theCanvas->thePopup) theCanvas->showPopup(nullptr);
+}
+
+kivViewRef DocumentWindow::theView() const {
+    return theCanvas ? std::dynamic_pointer_cast<kivView>(theCanvas->theDocument) : nullptr;
+}
+
+clipABLERef DocumentWindow::theClipable() {
+    if (!phonyCliper) phonyCliper = std::make_shared<uiEditor>();
+    kivViewRef v = theView();
+    if (!v) return phonyCliper;
+    if (auto editor = std::dynamic_pointer_cast<clipABLE>(theCanvas->theEditor)) return editor;
+    return v;
+}
+
+bool DocumentWindow::setAlignment(int32_t alignment) {
+    kivViewRef v = theView();
+    if (!v) return false;
+    uiEventRef e = evDraw();
+    if (!e) return false;
+    v->styleApply(e, someParams::make("align", alignment));
+    return true;
+}
+
+bool DocumentWindow::mouseWheel(int32_t, int32_t, int32_t, int32_t) {
+    trace::put("WINDOW.mouseWheel");
+    return true;
+}
+
+bool DocumentWindow::cancelClose(bool) { return kivDocumentWindow::cancelClose(); }
+
+void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
+    uiEventRef e = evDraw();
+    uiCanvas* canvas = e ? e->stage : theCanvas.get();
+    const bool dialogShown = canvas && canvas->theDialog;
+    for (const char* name : {"EditMenu", "FormatMenu", "viewMenu", "FilePageSetup", "FilePrint"})
+        items.setEnabled(name, !dialogShown);
+    if (dialogShown) return;
+    hidePopup();
+
+    clipABLERef t = theClipable();
+    auto textEditor = std::dynamic_pointer_cast<uiTextEditor>(t);
+    const bool pageEditor = textEditor && dynamic_cast<manuscriptPageABLE*>(textEditor->owner().get()) != nullptr;
+    const bool isEditor = dynamic_cast<focusABLE*>(t.get()) != nullptr;
+    auto layerView = std::dynamic_pointer_cast<kivView>(canvas ? canvas->theDocument : nullptr);
+    const std::string zone = layerView ? layerView->codeOfView : std::string();
+    const bool layout = plat::EqualsText(zone, "zon9"), manuscript = plat::EqualsText(zone, "zon5");
+
+    items.setEnabled("ExporterSousPNG", !layout);
+    items.setEnabled("ExporterSousHTML", manuscript);
+    items.setEnabled("ExporterSousTXT", !layout);
+    items.setEnabled("CompterLesMots", isEditor);
+    items.setEnabled("EditCopySpecialText", !layout);
+    items.setEnabled("EditCopySpecialImage", !layout);
+    const bool canUndo = undos::doIsUndoPossible(e), canRedo = undos::doIsRedoPossible(e);
+    items.setEnabled("EditUndo", canUndo);
+    if (canUndo) items.setText("EditUndo", globDrel::MU("Undo") + undos::doUndoGetText(e));
+    items.setEnabled("EditRedo", canRedo);
+    if (canRedo) items.setText("EditRedo", globDrel::MU("Redo") + undos::doRedoGetText(e));
+    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+    const bool selected = t->isSomethingSelected();
+    items.setEnabled("EditCopy", selected);
+    items.setEnabled("EditCut", selected);
+    items.setEnabled("EditClear", selected);
+    items.setEnabled("EditDuplicate", selected && !isEditor);
+    items.setEnabled("EditDeselect", selected);
+    items.setEnabled("StyleBold", isEditor);
+    items.setEnabled("StyleItalic", isEditor);
+    items.setEnabled("StyleUnderline", isEditor);
+    if (isEditor) {
+        auto story = std::dynamic_pointer_cast<drelDocument>(theDocument());
+        auto biu = story ? std::dynamic_pointer_cast<textStyleButtonABLE>(story->btnBIU) : nullptr;
+        if (biu) {
+            const std::array<bool, 3> checked = biu->checkedStates();
+            items.setChecked("StyleBold", checked[0]);
+            items.setChecked("StyleItalic", checked[1]);
+            items.setChecked("StyleUnderline", checked[2]);
+        }
+    }
+    for (const char* name : {"EditInsertPageBreak", "EditApplyStyleChapter", "EditApplyStyleCitation",
+                             "EditApplyStyleMainText", "FormatModifyStyles"})
+        items.setEnabled(name, pageEditor);
+    items.setEnabled("EditSelectAll", t->isSomethingThere());
+}

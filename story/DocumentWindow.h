@@ -1,0 +1,50 @@
+#pragma once
+// The window of a story: one canvas filling it, the application's menu bar
+// (when the application has one), least 750 by 550, and the enabling of the story's menu items before a menu opens. It finds
+// for every command the drawing event (evDraw), the current view (theView)
+// and the target of the clipboard and selection commands (theClipable),
+// which is never null: with no view shown it is an editor that has nothing
+// selected and nothing to select.
+#include <cstdint>
+#include <memory>
+
+#include "docframe/kivDocumentWindow.h"
+#include "docframe/kivView.h"
+#include "editing/uiEditor.h"
+#include "story/storyMenus.h"
+
+class DocumentWindow;
+using DocumentWindowRef = std::shared_ptr<DocumentWindow>;
+
+class DocumentWindow : public kivDocumentWindow {
+public:
+    static constexpr int kWidth = 756, kHeight = 560;
+    static constexpr int kLeastWidth = 750, kLeastHeight = 550;
+    static constexpr int kLargest = 32000;
+
+    DocumentWindow();
+
+    // The canvas's document layer when it is a view, else null.
+    kivViewRef theView() const;
+    clipABLERef theClipable();
+    // Applies the alignment to the current view; false without a view.
+    bool setAlignment(int32_t alignment);
+    // A wheel turn that reaches the window outside its canvas: traced only.
+    bool mouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);
+    // True keeps the window open; the same answer whether or not the
+    // application is quitting.
+    bool cancelClose(bool appQuitting);
+    using kivDocumentWindow::cancelClose;
+    // Sets the story's items (after the application has set its own).
+    void enableMenuItems(menuItemsABLE& items);
+    // The story's menu commands, registered by item name (none yet).
+    virtual void addMenuHandlers();
+    // Closes as a document window does, then lets the document go only once
+    // the close event is over (the document owns this window).
+    void closed() override;
+
+    uiEditorRef phonyCliper;
+
+private:
+    void hidePopup();
+};

@@ -1,0 +1,110 @@
+// The story's stored version and permanent data, and what a save writes.
+#include "foundation/trace.h"
+#include "platform/Strings.h"
+#include "product/globDrelTexts.h"
+#include "store/fileUtils.h"
+#include "story/drelDocument.h"
+#include "story/globVersion.h"
+
+void drelDocument::linkStuffVersLang() {
+    linkStuffAppVersion();
+    permData = linkStuffPermData(stuff);
+    docLang = getDocumentLanguage(permData);
+    savedActive = bVContext::make(0, bVContext::kKeepPage);
+}
+
+void drelDocument::linkStuffAppVersion() {
+    using globDrel::MU;
+    const std::string& format = globApp::theDocumentFormatVersion;
+    docAppVersion = stuff->at("APP_VERSION").objectAs<pPlainString>();
+    if (!docAppVersion) {
+        docAppVersion = pPlainString::make();
+        stuff->setAt("APP_VERSION", plat::Variant(docAppVersion));
+        if (f && f->vf) {
+            docAppVersion->text = "1.0.4";
+            trace::put("OLDER DOCUMENT < 1.0.6");
+        } else {
+            docAppVersion->text = format;
+            trace::put("NEW DOCUMENT");
+        }
+    }
+    // Only major and minor count: the third number never stops an opening.
+    const int32_t stored = globApp::calcVersion2Integer(docAppVersion->text) / 100;
+    const int32_t running = globApp::docVersionBigInt / 100;
+    const std::string message = " (" + docAppVersion->text + ")";
+    if (stored < running) {
+        trace::put("%%%%%%%%%%%%======= W A R N I N G ======%%%%%%%%%%");
+        trace::put("OPENING DOCUMENT FROM AN OLDER APP");
+        trace::put("DOCV = " + plat::Str(int64_t(stored)));
+        trace::put("APPV = " + plat::Str(int64_t(running)));
+        fileUtils::queryDialog(MU("docV<appV") + message, MU("currentVersion") + format + ". " + MU("asTemplate"),
+                               " OK ", "", "");
+        openAsTemplate = true;
+    } else if (stored > running) {
+        const std::string text = MU("docV>appV") + message;
+        const std::string explanation = MU("currentVersion") + format + ". " + MU("prob&instab");
+        trace::put("-----------------------------------");
+        trace::put(text);
+        trace::put(explanation);
+        trace::put("-----------------------------------");
+        if (fileUtils::queryDialog(text, explanation, MU("bContinuer"), MU("bAnnuler"), "") != 1) {
+            // Declined: nothing is built and the stored version stays as read.
+            errorReadingDoc = true;
+            return;
+        }
+        openAsTemplate = true;
+    } else {
+        trace::put("The document is of the same version as the application!!  ");
+        trace::put("   " + plat::Str(int64_t(stored)) + "  =  " + format);
+        trace::put("");
+    }
+    docAppVersion->text = format;
+}
+
+ddArrayRef drelDocument::linkStuffPermData(const ddStuffRef& root) {
+    plat::require(root, "drelDocument.linkStuffPermData: no root object");
+    ddArrayRef data = root->at("PERM_DATA", plat::Variant(ddArray::make())).objectAs<ddArray>();
+    if (!data) {
+        // A damaged story holds something else there: start afresh.
+        trace::put("drelDocument: the value under PERM_DATA is not a list; a new one replaces it");
+        data = ddArray::make();
+        root->setAt("PERM_DATA", plat::Variant(data));
+    }
+    data->setOups(std::static_pointer_cast<drelDocument>(shared_from_this()));
+    if (data->uBound() < 0) {
+        trace::put("pData IS EMPTY!!!!");
+        data->append(0);
+        data->append(globDrel::theApplicationLanguage);
+    } else if (data->uBound() < 1) {
+        trace::put("pData IS OLD ! no language information...");
+        data->append(-1);
+    }
+    trace::put("pData = " + data->toStr());
+    return data;
+}
+
+int32_t drelDocument::getDocumentLanguage(const ddArrayRef& data) {
+    int32_t lang = data->get(1);
+    if (!globDrel::isDictionaryExist(lang))
+        trace::put("The Dictionary of the language of the document doesn't exist!!!!  docLang=" +
+                   plat::Str(int64_t(lang)));
+    if (lang == 0)
+        trace::put("This document was made in ENGLISH!!");
+    else if (lang == 1)
+        trace::put("Ce document a été créé en FRANÇAIS!!");
+    else
+        trace::put("DocLang ?? " + plat::Str(int64_t(lang)));
+    trace::put("");
+    return lang;
+}
+
+void drelDocument::prepareSerialize(const ddSerializableRef& value) {
+    if (value && permData && value.get() == static_cast<ddSerializable*>(permData.get())) {
+        while (permData->uBound() < 1) permData->append(0);
+        kivViewRef current = view();
+        permData->a[0] = current ? current->pID() : 0;
+        permData->a[1] = globDrel::theApplicationLanguage;
+        return;
+    }
+    kivDocument::prepareSerialize(value);
+}

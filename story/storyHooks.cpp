@@ -1,0 +1,24 @@
+#include "story/storyHooks.h"
+
+namespace storyHooks {
+
+std::function<btnToolRef(const drelDocumentRef&, const zoneButtonSpec&)> zoneButton;
+std::function<btnToolRef(const rollOverDisplayRef&)> textStyleButton;
+std::function<btnToolRef(const rollOverDisplayRef&)> printButton;
+std::function<btnToolRef(const rollOverDisplayRef&)> zoomButton;
+std::function<btnToolRef()> helperBoy;
+std::function<void(const std::vector<std::pair<kivViewRef, std::string>>&)> sheetTabs;
+std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankSpec>&, const std::vector<ideaSectionSpec>&)>
+    ideaDialog;
+
+void reset() {
+    zoneButton = nullptr;
+    textStyleButton = nullptr;
+    printButton = nullptr;
+    zoomButton = nullptr;
+    helperBoy = nullptr;
+    sheetTabs = nullptr;
+    ideaDialog = nullptr;
+}
+
+}  // namespace storyHooks
