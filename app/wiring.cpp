@@ -9,6 +9,7 @@
 #include "buttons/rollOverDisplay.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
+#include "docframe/kivDocumentWindow.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
 #include "docframe/kivView.h"
@@ -21,6 +22,8 @@
 #include "platform/EventLoop.h"
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
+#include "ideas/btnMagicHat.h"
+#include "ideas/hazDialogBuild.h"
 #include "product/Edition.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
@@ -35,6 +38,7 @@
 #include "store/storeValues.h"
 #include "store/textValues.h"
 #include "story/drelDocument.h"
+#include "story/storyHooks.h"
 #include "story/zoneViews.h"
 #include "text/model/textUtils.h"
 
@@ -141,6 +145,40 @@ void wireServices() {
 
     storeValues::registerAll();
     textValues::registerAll();
+
+    // The story's random-idea dialog is made in the ideas layer from the
+    // banks and headings the story lists; it hands the drawn card to the
+    // story when the story takes cards (hazardable). The magic-hat button
+    // opens the dialog of the story whose window it is clicked in.
+    storyHooks::ideaDialog = [](const drelDocumentRef& doc, const std::vector<ideaBankSpec>& banks,
+                                const std::vector<ideaSectionSpec>& sections) -> uiSpriteRef {
+        std::vector<hazBankSpec> specs;
+        for (const auto& b : banks) {
+            hazBankSpec s;
+            s.rowBreak = b.rowBreak;
+            s.kind = b.kind == ideaBankSpec::Record           ? hazBankSpec::Record
+                     : b.kind == ideaBankSpec::TextAndPicture ? hazBankSpec::TextAndPicture
+                                                               : hazBankSpec::TextOnly;
+            s.viewNumber = b.viewNumber;
+            s.fieldTag = b.fieldTag;
+            s.name = b.name;
+            s.deck = b.deck;
+            s.cardBack = b.cardBack;
+            s.longText = b.paragraphLayout;
+            s.qty = b.qty;
+            s.styleMode = b.styleMode;
+            s.scaleImage = b.scaleImage;
+            specs.push_back(s);
+        }
+        std::vector<hazSectionSpec> headings;
+        for (const auto& h : sections) headings.push_back({h.heading, h.firstBank, h.offset});
+        return hazDialogBuild::make(dynamic_cast<hazardable*>(doc.get()), specs, headings);
+    };
+    btnMagicHat::dialogOfEvent = [](const uiEventRef& ev) -> hazDialogRef {
+        auto* window = ev && ev->stage ? dynamic_cast<kivDocumentWindow*>(ev->stage->window()) : nullptr;
+        auto doc = window ? std::dynamic_pointer_cast<drelDocument>(window->theDocument()) : nullptr;
+        return doc ? std::dynamic_pointer_cast<hazDialog>(doc->hazPanel) : nullptr;
+    };
 
     // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
