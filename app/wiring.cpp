@@ -20,6 +20,7 @@
 #include "editing/editorHooks.h"
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
+#include "docframe/kivDocumentWindow.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivList.h"
 #include "docframe/kivView.h"
@@ -35,6 +36,9 @@
 #include "platform/MouseCursor.h"
 #include "platform/Picture.h"
 #include "product/productConstants.h"
+#include "ideas/btnMagicHat.h"
+#include "ideas/globDrelHazard.h"
+#include "ideas/hazDialogBuild.h"
 #include "product/Edition.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
@@ -49,6 +53,7 @@
 #include "store/storeValues.h"
 #include "store/textValues.h"
 #include "story/drelDocument.h"
+#include "story/storyHooks.h"
 #include "story/zoneViews.h"
 #include "app/manuscriptButtons.h"
 #include "manuscript/drelEditView.h"
@@ -119,6 +124,8 @@ void wireServices() {
     // One instance of every mouse tool, numbered, the null tool current: a
     // step of the start-up sequence.
     globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
+    // The twelve idea banks, read once for every story of the run.
+    globApp::startupSteps::initHasardSystem = [] { globDrel::initHasardSystem(); };
     // The document format version that opened stories are checked against.
     globApp::startupSteps::documentFormatVersion = [] { globApp::calcVersion2Integer(globApp::theDocumentFormatVersion); };
 
@@ -211,6 +218,40 @@ void wireServices() {
 
     storeValues::registerAll();
     textValues::registerAll();
+
+    // The story's random-idea dialog is made in the ideas layer from the
+    // banks and headings the story lists; it hands the drawn card to the
+    // story when the story takes cards (hazardable). The magic-hat button
+    // opens the dialog of the story whose window it is clicked in.
+    storyHooks::ideaDialog = [](const drelDocumentRef& doc, const std::vector<ideaBankSpec>& banks,
+                                const std::vector<ideaSectionSpec>& sections) -> uiSpriteRef {
+        std::vector<hazBankSpec> specs;
+        for (const auto& b : banks) {
+            hazBankSpec s;
+            s.rowBreak = b.rowBreak;
+            s.kind = b.kind == ideaBankSpec::Record           ? hazBankSpec::Record
+                     : b.kind == ideaBankSpec::TextAndPicture ? hazBankSpec::TextAndPicture
+                                                               : hazBankSpec::TextOnly;
+            s.viewNumber = b.viewNumber;
+            s.fieldTag = b.fieldTag;
+            s.name = b.name;
+            s.deck = b.deck;
+            s.cardBack = b.cardBack;
+            s.longText = b.paragraphLayout;
+            s.qty = b.qty;
+            s.styleMode = b.styleMode;
+            s.scaleImage = b.scaleImage;
+            specs.push_back(s);
+        }
+        std::vector<hazSectionSpec> headings;
+        for (const auto& h : sections) headings.push_back({h.heading, h.firstBank, h.offset});
+        return hazDialogBuild::make(dynamic_cast<hazardable*>(doc.get()), specs, headings);
+    };
+    btnMagicHat::dialogOfEvent = [](const uiEventRef& ev) -> hazDialogRef {
+        auto* window = ev && ev->stage ? dynamic_cast<kivDocumentWindow*>(ev->stage->window()) : nullptr;
+        auto doc = window ? std::dynamic_pointer_cast<drelDocument>(window->theDocument()) : nullptr;
+        return doc ? std::dynamic_pointer_cast<hazDialog>(doc->hazPanel) : nullptr;
+    };
 
     // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
@@ -279,6 +280,30 @@ void Graphics::DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t 
 void Graphics::DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX,
                            int32_t srcY, int32_t srcW, int32_t srcH) {
     if (!pic || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return;
+    // Only the part of the source rectangle inside the picture is drawn, into
+    // the part of the target that it maps to: a source reaching past the
+    // picture's edge shrinks the target in proportion instead of stretching
+    // what is there over the whole target.
+    const int64_t pw = pic->Width(), ph = pic->Height();
+    const int64_t sx0 = std::max<int64_t>(srcX, 0), sy0 = std::max<int64_t>(srcY, 0);
+    const int64_t sx1 = std::min<int64_t>(int64_t(srcX) + srcW, pw), sy1 = std::min<int64_t>(int64_t(srcY) + srcH, ph);
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    if (sx0 != srcX || sy0 != srcY || sx1 - sx0 != srcW || sy1 - sy0 != srcH) {
+        const double fx = double(w) / srcW, fy = double(h) / srcH;
+        const int32_t nx = x + int32_t(std::lround((sx0 - srcX) * fx));
+        const int32_t ny = y + int32_t(std::lround((sy0 - srcY) * fy));
+        const int32_t nx1 = x + int32_t(std::lround((sx1 - srcX) * fx));
+        const int32_t ny1 = y + int32_t(std::lround((sy1 - srcY) * fy));
+        x = nx;
+        y = ny;
+        w = nx1 - nx;
+        h = ny1 - ny;
+        srcX = int32_t(sx0);
+        srcY = int32_t(sy0);
+        srcW = int32_t(sx1 - sx0);
+        srcH = int32_t(sy1 - sy0);
+        if (w <= 0 || h <= 0) return;
+    }
     // A copy that shares the pixels: drawing a picture into itself reads the
     // pixels as they were before this call.
     QImage src = pic->impl().drawable();

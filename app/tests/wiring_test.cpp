@@ -2,6 +2,8 @@
 
 #include "app/globAppStartup.h"
 #include "app/shellHooks.h"
+#include "ideas/btnMagicHat.h"
+#include "story/storyHooks.h"
 #include "app/wiring.h"
 #include "docframe/docHooks.h"
 #include "canvas/menus/globDrelFont.h"
@@ -61,6 +63,10 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
     ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
     EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);
+    // The story's random-idea dialog and the magic hat's way to it.
+    EXPECT_TRUE(bool(storyHooks::ideaDialog));
+    ASSERT_TRUE(bool(btnMagicHat::dialogOfEvent));
+    EXPECT_EQ(btnMagicHat::dialogOfEvent(nullptr), nullptr);
     // The shell's registry and font list.
     EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
                 bool(docHooks::documentUnregister));

@@ -3,10 +3,12 @@
 // the checker finds each fault that would make a reader lose or spoil cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
+#include "ideas/globDrelHazard.h"
 #include "ideas/hazBankCheck.h"
 #include "platform/FolderItem.h"
 #include "platform/testing/TestSupport.h"
@@ -287,9 +289,48 @@ TEST_F(HazBanks, FaultsOfTheBuiltFolderAreReported) {
 // The last step of the check: every bank of the delivered folder read through
 // the program's own deck reader, each with as many cards as the checker counts
 // (`loaded` = cards - 1, the smallest of the five tale files for the tale
-// bank) and none marked damaged. It waits for the deck reader.
+// bank) and none marked damaged; the first card of every bank with pictures
+// shows its picture.
 TEST_F(HazBanks, EveryBankReadsThroughTheDeckReader) {
-    GTEST_SKIP() << "waits for the deck reader (hazDeck)";
+    const Layout l = built();
+    const auto r = hazBankCheck::check(l);
+    ASSERT_TRUE(r.ok()) << allProblems(r);
+    const auto files = hazBankCheck::editionFiles(l.language);
+    ASSERT_EQ(files.size(), 19u);
+    const auto count = [&](size_t i) { return r.cards.at(files[i].base); };
+    // The banks in their order, by the files that give their cards.
+    const std::vector<int32_t> expected = {
+        count(5), count(6), count(7),
+        std::min({count(0), count(1), count(2), count(3), count(4)}),
+        count(8), count(10), count(12), count(14), count(15), count(16), count(17), count(18)};
+
+    const int32_t language = globDrel::theApplicationLanguage;
+    const auto folder = globDrel::hazardFolder;
+    globDrel::theApplicationLanguage = l.language;
+    globDrel::hazMachine.clear();
+    plat::FolderItem::overrideApplicationFolder(l.banks.parent_path());
+    globDrel::initHasardSystem();
+    plat::FolderItem::overrideApplicationFolder({});
+    const auto banks = globDrel::hazMachine;
+    globDrel::hazMachine.clear();
+    globDrel::hazardFolder = folder;
+    globDrel::theApplicationLanguage = language;
+
+    ASSERT_EQ(banks.size(), expected.size());
+    for (size_t b = 0; b < banks.size(); ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_FALSE(banks[b]->badlyDamaged);
+        EXPECT_EQ(banks[b]->loaded, expected[b] - 1);
+    }
+    for (size_t b : {size_t(3), size_t(4), size_t(8)}) {
+        SCOPED_TRACE(b);
+        const auto card = banks[b]->pickOne();
+        ASSERT_TRUE(card);
+        for (int32_t i = 0; i <= card->uBoundImage(); ++i) EXPECT_TRUE(card->image(i)) << card->text(i);
+        EXPECT_EQ(card->uBoundImage(), card->uBoundText());
+    }
+    EXPECT_EQ(banks[5]->fields->uBoundText(), 6);
+    EXPECT_EQ(banks[9]->pickOne()->uBoundText(), 2);
 }
 
 }  // namespace

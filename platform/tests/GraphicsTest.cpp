@@ -165,6 +165,52 @@ TEST(PlatPicture, MaskGreysGiveTransparency) {
     EXPECT_EQ(dst->Graphics()->Pixel(2, 0), kWhite);
 }
 
+// A silhouette: a line drawing drawn into a dark picture's mask makes its
+// black lines opaque dark and its white paper clear.
+TEST(PlatPicture, ADrawingIntoTheMaskBecomesASilhouette) {
+    PictureRef drawing = canvas(4, 1);
+    drawing->Graphics()->setPixel(1, 0, kBlack);
+    drawing->Graphics()->setPixel(2, 0, Color(128, 128, 128));
+    const Color dark(90, 60, 30);
+    PictureRef shape = Picture::NewPicture(4, 1, 32);
+    shape->Graphics()->setForeColor(dark);
+    shape->Graphics()->FillRect(0, 0, 4, 1);
+    ASSERT_NE(shape->Mask(), nullptr);
+    shape->Mask()->Graphics()->DrawPicture(drawing, 0, 0);
+
+    PictureRef dst = canvas(4, 1);
+    dst->Graphics()->DrawPicture(shape, 0, 0);
+    EXPECT_EQ(dst->Graphics()->Pixel(0, 0), kWhite);
+    EXPECT_EQ(dst->Graphics()->Pixel(1, 0), dark);
+    EXPECT_NEAR(dst->Graphics()->Pixel(2, 0).r, (90 + 255) / 2, 3);
+    EXPECT_EQ(dst->Graphics()->Pixel(3, 0), kWhite);
+}
+
+// A source rectangle reaching past the picture draws only the part inside,
+// into the share of the target it maps to: the rows below the picture's end
+// draw nothing instead of stretching the rest.
+TEST(PlatPicture, ASourceReachingPastThePictureShrinksTheTarget) {
+    PictureRef src = canvas(2, 4);
+    src->Graphics()->setForeColor(kBlack);
+    src->Graphics()->FillRect(0, 0, 2, 4);
+    struct Case {
+        int32_t srcY, srcH, dstH;
+        int32_t inkedRows;  // rows of the target that get ink
+    };
+    for (const Case& c : {Case{2, 4, 8, 4}, Case{0, 4, 8, 8}, Case{3, 2, 2, 1}, Case{-2, 4, 4, 2}, Case{4, 2, 4, 0}}) {
+        SCOPED_TRACE(c.srcY);
+        PictureRef dst = canvas(2, 10);
+        dst->Graphics()->DrawPicture(src, 0, 1, 2, c.dstH, 0, c.srcY, 2, c.srcH);
+        int32_t rows = 0;
+        for (int32_t y = 0; y < 10; ++y) rows += dst->Graphics()->Pixel(0, y) == kBlack;
+        EXPECT_EQ(rows, c.inkedRows);
+        const int32_t firstInked = c.srcY < 0 ? 1 + (-c.srcY) * c.dstH / c.srcH : 1;
+        if (c.inkedRows > 0) {
+            EXPECT_EQ(dst->Graphics()->Pixel(0, firstInked), kBlack);
+        }
+    }
+}
+
 TEST(PlatPicture, TransparentSkipsPureWhite) {
     PictureRef src = Picture::NewPicture(2, 1, 32);
     src->Graphics()->setPixel(0, 0, Color(254, 255, 255));

@@ -1,0 +1,119 @@
+#include "ideas/hazDialogBuild.h"
+
+#include "canvas/ui.h"
+#include "docframe/appLibrary.h"
+#include "ideas/globDrelHazard.h"
+#include "ideas/hazBucketShow.h"
+#include "product/globDrelTexts.h"
+
+namespace hazDialogBuild {
+
+namespace {
+
+hazBankSpec text(int32_t view, const std::string& tag, const char* key, int32_t deck, bool longText) {
+    hazBankSpec b;
+    b.kind = hazBankSpec::TextOnly;
+    b.viewNumber = view;
+    b.fieldTag = tag;
+    b.name = globDrel::MU(key);
+    b.deck = deck;
+    b.cardBack = "card4one";
+    b.longText = longText;
+    return b;
+}
+
+hazBankSpec record(int32_t view, const std::string& tag, const char* key, int32_t deck) {
+    hazBankSpec b = text(view, tag, key, deck, true);
+    b.kind = hazBankSpec::Record;
+    return b;
+}
+
+hazBankSpec pics(int32_t view, const std::string& tag, const char* key, int32_t deck, const char* back, int32_t qty,
+                 int32_t style, bool scale) {
+    hazBankSpec b;
+    b.kind = hazBankSpec::TextAndPicture;
+    b.viewNumber = view;
+    b.fieldTag = tag;
+    b.name = globDrel::MU(key);
+    b.deck = deck;
+    b.cardBack = back;
+    b.qty = qty;
+    b.styleMode = style;
+    b.scaleImage = scale;
+    return b;
+}
+
+hazBankSpec rowBreak() {
+    hazBankSpec b;
+    b.rowBreak = true;
+    return b;
+}
+
+}  // namespace
+
+std::vector<hazBankSpec> storyBanks() {
+    using globDrel::MU;
+    return {text(1, MU("tplTit"), "Haz1-1", 0, false),
+            text(1, MU("tplSuj"), "Haz1-2", 1, false),
+            text(5, "A", "Haz1-3", 2, true),
+            pics(1, MU("tplAbs"), "Haz1-4", 3, "card4five", 5, 2, false),
+            pics(1, MU("tplIMA1"), "Haz1-5", 4, "card4cover", 1, 4, true),
+            rowBreak(),
+            record(31, "P", "Haz2-1", 5),
+            record(32, "O", "Haz2-2", 6),
+            record(33, "L", "Haz2-3", 7),
+            rowBreak(),
+            pics(5, "A", "Haz3-1", 8, "card4three", 1, 3, false),
+            pics(5, "3", "Haz3-2", 9, "card4five", 3, 2, false),
+            pics(5, "3", "Haz3-3", 10, "card4five", 3, 2, false),
+            pics(5, "3", "Haz3-4", 11, "card4five", 3, 2, false)};
+}
+
+std::vector<hazSectionSpec> storySections() {
+    using globDrel::MU;
+    return {{MU("HazSECT1"), 0, 0}, {MU("HazSECT2"), 5, 0}, {MU("HazSECT3"), 8, 0}};
+}
+
+hazDialogRef make(hazardable* master, const std::vector<hazBankSpec>& banks,
+                  const std::vector<hazSectionSpec>& sections) {
+    auto dialog = hazDialog::make(master);
+    std::vector<hazBucketRef> made;
+    ui::progressRun(-1);
+    for (const auto& spec : banks) {
+        if (spec.rowBreak) {
+            dialog->addBlindly(nullptr);
+            ui::progressRun(-1);
+            continue;
+        }
+        const hazDeckRef deck = spec.deck >= 0 && size_t(spec.deck) < globDrel::hazMachine.size()
+                                    ? globDrel::hazMachine[size_t(spec.deck)]
+                                    : nullptr;
+        const auto back = kiv::getAppBmpPicture(spec.cardBack);
+        hazBucketRef bank;
+        switch (spec.kind) {
+            case hazBankSpec::TextOnly:
+                bank = std::make_shared<hazBucketShowTextOnly>(spec.viewNumber, spec.fieldTag, spec.name, deck, back,
+                                                               spec.longText);
+                break;
+            case hazBankSpec::Record:
+                bank = std::make_shared<hazBucketShowRecord>(spec.viewNumber, spec.fieldTag, spec.name, deck, back,
+                                                             spec.longText);
+                break;
+            case hazBankSpec::TextAndPicture:
+                bank = std::make_shared<hazBucketShowTextAndPic>(spec.viewNumber, spec.fieldTag, spec.name, deck,
+                                                                 back, spec.qty, spec.styleMode, spec.scaleImage);
+                break;
+        }
+        dialog->addBlindly(bank);
+        made.push_back(bank);
+    }
+    ui::progressRun(-1);
+    for (const auto& s : sections) {
+        if (s.firstBank < 0 || size_t(s.firstBank) >= made.size()) continue;
+        dialog->decor.push_back(std::make_shared<hazBucketSection>(s.heading, made[size_t(s.firstBank)], s.offset));
+    }
+    ui::progressRun(-1);
+    return dialog;
+}
+
+}  // namespace hazDialogBuild
