@@ -49,7 +49,12 @@ DocumentWindow::DocumentWindow() {
         if (theCanvas) theCanvas->pleaseRedraw(2);
     });
     onDeactivate([this] { hidePopup(); });
-    onResized([this] { hidePopup(); });
+    // A window shown behind the splash is not activated until clicked: its
+    // canvas draws once its size is known, not only on activation.
+    onResized([this] {
+        hidePopup();
+        if (theCanvas) theCanvas->pleaseRedraw(2);
+    });
 }
 
 void DocumentWindow::addMenuHandlers() {}
