@@ -4,10 +4,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,29 @@ double gLastYield = -1e18;
 std::function<void(std::exception_ptr)> gUnhandled;
 std::vector<std::function<void()>> gDeferred;
 
+// Keys typed while a long operation yields: held, then given back in order
+// once the outermost handler has ended, so that typing never loses a key.
+struct HeldInput {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+std::vector<HeldInput> gHeldInput;
+bool gGivingBack = false;
+bool gYieldScopeEnding = false;
+
+// Delivered at once, before anything typed later that is still queued; a key
+// held again while one is being handled joins the end of the same run.
+void giveBackHeldInput() {
+    if (gGivingBack || gDepth > 0) return;
+    gGivingBack = true;
+    while (!gHeldInput.empty()) {
+        HeldInput h = std::move(gHeldInput.front());
+        gHeldInput.erase(gHeldInput.begin());
+        if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
+    }
+    gGivingBack = false;
+}
+
 void runDeferred() {
     if (gDepth > 0) return;  // a later scope end posts the run again
     auto pending = std::move(gDeferred);
@@ -32,20 +57,27 @@ void runDeferred() {
     for (auto& fn : pending) runHandler(fn);
 }
 
-// Installed on the application while a yield processes events: user input
-// goes nowhere, Escape and Command-. (Ctrl-.) raise the cancel flag.
+// Installed on the application while a yield processes events: no user input
+// is delivered; Escape and Command-. (Ctrl-.) raise the cancel flag, other keys
+// are held and given back once the handler that yielded has ended, pointer
+// input is dropped.
 class YieldFilter : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* obj, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Escape ||
                 (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
                 requestUserCancel();
+            else
+                gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
             return true;
         }
         case QEvent::KeyRelease:
+            if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            return true;
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
@@ -79,6 +111,7 @@ HandlerScope::~HandlerScope() {
         QApplication::restoreOverrideCursor();
     }
     if (!gDeferred.empty() && QCoreApplication::instance()) QTimer::singleShot(0, &runDeferred);
+    if (!gHeldInput.empty() && !gYieldScopeEnding && QCoreApplication::instance()) giveBackHeldInput();
 }
 
 void runHandler(const std::function<void()>& fn) {
@@ -113,20 +146,37 @@ void whenHandlersDone(std::function<void()> fn) {
     if (gDepth == 0 && QCoreApplication::instance()) QTimer::singleShot(0, &runDeferred);
 }
 
+namespace {
+
+// Runs the loop with no user input delivered (see YieldFilter). Keys held by a
+// yield made outside any handler come back once the loop is idle again.
+void processWithoutInput(bool busyCursor, const std::function<void()>& process) {
+    const bool outermost = gDepth == 0;
+    {
+        HandlerScope scope;
+        if (busyCursor && gWaitCursorOff == 0 && !gWaitCursorShown &&
+            qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            gWaitCursorShown = true;
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+        YieldFilter filter;
+        QCoreApplication::instance()->installEventFilter(&filter);
+        process();
+        QCoreApplication::instance()->removeEventFilter(&filter);
+        gYieldScopeEnding = true;
+    }
+    gYieldScopeEnding = false;
+    if (outermost && !gHeldInput.empty()) QTimer::singleShot(0, &giveBackHeldInput);
+}
+
+}  // namespace
+
 void yieldToEventLoop() {
     if (!QCoreApplication::instance()) return;
     double now = Microseconds();
     if (now - gLastYield < kYieldIntervalMs * 1000.0) return;
     gLastYield = now;
-    HandlerScope scope;
-    if (gWaitCursorOff == 0 && !gWaitCursorShown && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        gWaitCursorShown = true;
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    YieldFilter filter;
-    QCoreApplication::instance()->installEventFilter(&filter);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldIntervalMs / 2);
-    QCoreApplication::instance()->removeEventFilter(&filter);
+    processWithoutInput(true, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldIntervalMs / 2); });
 }
 
 void waitForEvents(int maxMs) {
@@ -135,15 +185,13 @@ void waitForEvents(int maxMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
         return;
     }
-    HandlerScope scope;
-    YieldFilter filter;
-    QCoreApplication::instance()->installEventFilter(&filter);
-    // The timer wakes the loop at the latest after maxMs.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(maxMs);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    QCoreApplication::instance()->removeEventFilter(&filter);
+    processWithoutInput(false, [maxMs] {
+        // The timer wakes the loop at the latest after maxMs.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(maxMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    });
 }
 
 

@@ -131,6 +131,37 @@ TEST(EventLoop, ACancelBelongsToTheLongOperationThatWasRunning) {
     EXPECT_FALSE(plat::userCancelled());
 }
 
+// Keys typed while a handler yields are not delivered during the yield, but
+// reach their target, in order, once the handler has ended.
+class KeyRecorder : public QObject {
+public:
+    std::string typed;
+    int releases = 0;
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) typed += static_cast<QKeyEvent*>(e)->text().toStdString();
+        if (e->type() == QEvent::KeyRelease) ++releases;
+        return QObject::event(e);
+    }
+};
+
+TEST(EventLoop, KeysTypedDuringAYieldAreDeliveredAfterTheHandler) {
+    KeyRecorder target;
+    plat::runHandler([&] {
+        for (const char* c : {"t", "i", "m"}) {
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, c));
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, c));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
+        plat::yieldToEventLoop();
+        EXPECT_EQ(target.typed, "");  // nothing reaches the program during the yield
+        QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, "e"));
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(target.typed, "time");
+    EXPECT_EQ(target.releases, 3);
+    EXPECT_FALSE(plat::userCancelled());
+}
+
 TEST(EventLoop, BusyCursorSwitchNests) {
     EXPECT_TRUE(plat::autoWaitCursorEnabled());
     plat::DisableAutoWaitCursor();
