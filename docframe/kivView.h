@@ -249,4 +249,8 @@ private:
     // The view's own metrics for an orientation, filled from getScrollData.
     scrollMetricsRef ownMetrics(int32_t orientation);
     void scrollStep(const uiEventRef& ev, const scrollMetricsRef& metrics, int32_t pixels, int32_t orientation);
+    // The end of cut and delete: the recorded objects leave the content as
+    // one undo step described by the text under labelKey.
+    void removeRecordedObjects(const uiEventRef& ev, const std::vector<kivObjectRef>& objects,
+                               const undoInsertRef& record, const char* labelKey);
 };

@@ -94,16 +94,7 @@ void kivView::clipCut(const uiEventRef& ev) {
     contentCloneUpdate();
     // The cut objects leave the view: no editor of theirs keeps the keys.
     dropFocus(ev);
-    for (const kivObjectRef& o : objects) {
-        contentObjectRemove(o);
-        yieldNow();
-    }
-    selectClear(ev);
-    record->undoDescription = objectsLabel("undoObCut", record->obj.size());
-    undos::doAdd(ev, record);
-    contentRemoveDependances(ev, objects);
-    contentPostProcessing(objects, false);
-    if (ev && ev->stage) mustRedraw(ev, 0);
+    removeRecordedObjects(ev, objects, record, "undoObCut");
     kiv::theClipboard->close();
 }
 
@@ -196,12 +187,17 @@ void kivView::clipClear(const uiEventRef& ev) {
         record->obj.push_back(o);
         record->pos.push_back(content->has(o));
     }
+    removeRecordedObjects(ev, objects, record, "undoObCle");
+}
+
+void kivView::removeRecordedObjects(const uiEventRef& ev, const std::vector<kivObjectRef>& objects,
+                                    const undoInsertRef& record, const char* labelKey) {
     for (const kivObjectRef& o : objects) {
         contentObjectRemove(o);
         yieldNow();
     }
     selectClear(ev);
-    record->undoDescription = objectsLabel("undoObCle", record->obj.size());
+    record->undoDescription = objectsLabel(labelKey, record->obj.size());
     undos::doAdd(ev, record);
     contentRemoveDependances(ev, objects);
     contentPostProcessing(objects, false);
