@@ -223,15 +223,15 @@ void wireServices() {
     // banks and headings the story lists; it hands the drawn card to the
     // story when the story takes cards (hazardable). The magic-hat button
     // opens the dialog of the story whose window it is clicked in.
-    storyHooks::ideaDialog = [](const drelDocumentRef& doc, const std::vector<ideaBankSpec>& banks,
-                                const std::vector<ideaSectionSpec>& sections) -> uiSpriteRef {
-        std::vector<hazBankSpec> specs;
+    storyHooks::ideaDialog = [](const drelDocumentRef& doc, const std::vector<ideaBankEntry>& banks,
+                                const std::vector<ideaSectionEntry>& sections) -> uiSpriteRef {
+        std::vector<hazBankEntry> entries;
         for (const auto& b : banks) {
-            hazBankSpec s;
+            hazBankEntry s;
             s.rowBreak = b.rowBreak;
-            s.kind = b.kind == ideaBankSpec::Record           ? hazBankSpec::Record
-                     : b.kind == ideaBankSpec::TextAndPicture ? hazBankSpec::TextAndPicture
-                                                               : hazBankSpec::TextOnly;
+            s.kind = b.kind == ideaBankEntry::Record           ? hazBankEntry::Record
+                     : b.kind == ideaBankEntry::TextAndPicture ? hazBankEntry::TextAndPicture
+                                                               : hazBankEntry::TextOnly;
             s.viewNumber = b.viewNumber;
             s.fieldTag = b.fieldTag;
             s.name = b.name;
@@ -241,11 +241,11 @@ void wireServices() {
             s.qty = b.qty;
             s.styleMode = b.styleMode;
             s.scaleImage = b.scaleImage;
-            specs.push_back(s);
+            entries.push_back(s);
         }
-        std::vector<hazSectionSpec> headings;
+        std::vector<hazSectionEntry> headings;
         for (const auto& h : sections) headings.push_back({h.heading, h.firstBank, h.offset});
-        return hazDialogBuild::make(dynamic_cast<hazardable*>(doc.get()), specs, headings);
+        return hazDialogBuild::make(dynamic_cast<hazardable*>(doc.get()), entries, headings);
     };
     btnMagicHat::dialogOfEvent = [](const uiEventRef& ev) -> hazDialogRef {
         auto* window = ev && ev->stage ? dynamic_cast<kivDocumentWindow*>(ev->stage->window()) : nullptr;

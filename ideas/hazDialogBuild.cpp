@@ -10,9 +10,9 @@ namespace hazDialogBuild {
 
 namespace {
 
-hazBankSpec text(int32_t view, const std::string& tag, const char* key, int32_t deck, bool longText) {
-    hazBankSpec b;
-    b.kind = hazBankSpec::TextOnly;
+hazBankEntry text(int32_t view, const std::string& tag, const char* key, int32_t deck, bool longText) {
+    hazBankEntry b;
+    b.kind = hazBankEntry::TextOnly;
     b.viewNumber = view;
     b.fieldTag = tag;
     b.name = globDrel::MU(key);
@@ -22,16 +22,16 @@ hazBankSpec text(int32_t view, const std::string& tag, const char* key, int32_t 
     return b;
 }
 
-hazBankSpec record(int32_t view, const std::string& tag, const char* key, int32_t deck) {
-    hazBankSpec b = text(view, tag, key, deck, true);
-    b.kind = hazBankSpec::Record;
+hazBankEntry record(int32_t view, const std::string& tag, const char* key, int32_t deck) {
+    hazBankEntry b = text(view, tag, key, deck, true);
+    b.kind = hazBankEntry::Record;
     return b;
 }
 
-hazBankSpec pics(int32_t view, const std::string& tag, const char* key, int32_t deck, const char* back, int32_t qty,
+hazBankEntry pics(int32_t view, const std::string& tag, const char* key, int32_t deck, const char* back, int32_t qty,
                  int32_t style, bool scale) {
-    hazBankSpec b;
-    b.kind = hazBankSpec::TextAndPicture;
+    hazBankEntry b;
+    b.kind = hazBankEntry::TextAndPicture;
     b.viewNumber = view;
     b.fieldTag = tag;
     b.name = globDrel::MU(key);
@@ -43,15 +43,15 @@ hazBankSpec pics(int32_t view, const std::string& tag, const char* key, int32_t 
     return b;
 }
 
-hazBankSpec rowBreak() {
-    hazBankSpec b;
+hazBankEntry rowBreak() {
+    hazBankEntry b;
     b.rowBreak = true;
     return b;
 }
 
 }  // namespace
 
-std::vector<hazBankSpec> storyBanks() {
+std::vector<hazBankEntry> storyBanks() {
     using globDrel::MU;
     return {text(1, MU("tplTit"), "Haz1-1", 0, false),
             text(1, MU("tplSuj"), "Haz1-2", 1, false),
@@ -69,39 +69,39 @@ std::vector<hazBankSpec> storyBanks() {
             pics(5, "3", "Haz3-4", 11, "card4five", 3, 2, false)};
 }
 
-std::vector<hazSectionSpec> storySections() {
+std::vector<hazSectionEntry> storySections() {
     using globDrel::MU;
     return {{MU("HazSECT1"), 0, 0}, {MU("HazSECT2"), 5, 0}, {MU("HazSECT3"), 8, 0}};
 }
 
-hazDialogRef make(hazardable* master, const std::vector<hazBankSpec>& banks,
-                  const std::vector<hazSectionSpec>& sections) {
+hazDialogRef make(hazardable* master, const std::vector<hazBankEntry>& banks,
+                  const std::vector<hazSectionEntry>& sections) {
     auto dialog = hazDialog::make(master);
     std::vector<hazBucketRef> made;
     ui::progressRun(-1);
-    for (const auto& spec : banks) {
-        if (spec.rowBreak) {
+    for (const auto& entry : banks) {
+        if (entry.rowBreak) {
             dialog->addBlindly(nullptr);
             ui::progressRun(-1);
             continue;
         }
-        const hazDeckRef deck = spec.deck >= 0 && size_t(spec.deck) < globDrel::hazMachine.size()
-                                    ? globDrel::hazMachine[size_t(spec.deck)]
+        const hazDeckRef deck = entry.deck >= 0 && size_t(entry.deck) < globDrel::hazMachine.size()
+                                    ? globDrel::hazMachine[size_t(entry.deck)]
                                     : nullptr;
-        const auto back = kiv::getAppBmpPicture(spec.cardBack);
+        const auto back = kiv::getAppBmpPicture(entry.cardBack);
         hazBucketRef bank;
-        switch (spec.kind) {
-            case hazBankSpec::TextOnly:
-                bank = std::make_shared<hazBucketShowTextOnly>(spec.viewNumber, spec.fieldTag, spec.name, deck, back,
-                                                               spec.longText);
+        switch (entry.kind) {
+            case hazBankEntry::TextOnly:
+                bank = std::make_shared<hazBucketShowTextOnly>(entry.viewNumber, entry.fieldTag, entry.name, deck, back,
+                                                               entry.longText);
                 break;
-            case hazBankSpec::Record:
-                bank = std::make_shared<hazBucketShowRecord>(spec.viewNumber, spec.fieldTag, spec.name, deck, back,
-                                                             spec.longText);
+            case hazBankEntry::Record:
+                bank = std::make_shared<hazBucketShowRecord>(entry.viewNumber, entry.fieldTag, entry.name, deck, back,
+                                                             entry.longText);
                 break;
-            case hazBankSpec::TextAndPicture:
-                bank = std::make_shared<hazBucketShowTextAndPic>(spec.viewNumber, spec.fieldTag, spec.name, deck,
-                                                                 back, spec.qty, spec.styleMode, spec.scaleImage);
+            case hazBankEntry::TextAndPicture:
+                bank = std::make_shared<hazBucketShowTextAndPic>(entry.viewNumber, entry.fieldTag, entry.name, deck,
+                                                                 back, entry.qty, entry.styleMode, entry.scaleImage);
                 break;
         }
         dialog->addBlindly(bank);

@@ -10,7 +10,7 @@
 
 #include "ideas/hazDialog.h"
 
-struct hazBankSpec {
+struct hazBankEntry {
     enum Kind { TextOnly, TextAndPicture, Record };
     bool rowBreak = false;
     Kind kind = TextOnly;
@@ -25,7 +25,7 @@ struct hazBankSpec {
     bool scaleImage = false;
 };
 
-struct hazSectionSpec {
+struct hazSectionEntry {
     std::string heading;    // translated
     int32_t firstBank = 0;  // index among the banks, row breaks not counted
     int32_t offset = 0;
@@ -34,12 +34,12 @@ struct hazSectionSpec {
 namespace hazDialogBuild {
 
 // The twelve banks and three headings of a story, in order, texts looked up.
-std::vector<hazBankSpec> storyBanks();
-std::vector<hazSectionSpec> storySections();
+std::vector<hazBankEntry> storyBanks();
+std::vector<hazSectionEntry> storySections();
 
 // The dialog for the master; a deck index outside the twelve gives a bank
 // without a deck, which the list leaves out.
-hazDialogRef make(hazardable* master, const std::vector<hazBankSpec>& banks,
-                  const std::vector<hazSectionSpec>& sections);
+hazDialogRef make(hazardable* master, const std::vector<hazBankEntry>& banks,
+                  const std::vector<hazSectionEntry>& sections);
 
 }  // namespace hazDialogBuild

@@ -134,8 +134,8 @@ public:
     int32_t docLang = -1;
     pPlainStringRef docAppVersion;
     // The random-idea banks and section headings as handed to the dialog.
-    std::vector<ideaBankSpec> ideaBanks;
-    std::vector<ideaSectionSpec> ideaSections;
+    std::vector<ideaBankEntry> ideaBanks;
+    std::vector<ideaSectionEntry> ideaSections;
     // The interface layer on the canvas (its root of the interface).
     uiLayerRef interfaceLayer;
     // The content was translated while opening: changed until saved.
@@ -148,5 +148,5 @@ private:
     void makeZoneButtons();
     void chooseFirstView();
     void makeIdeaBanks();
-    btnToolRef makeZoneButton(const zoneButtonSpec& spec);
+    btnToolRef makeZoneButton(const zoneButtonEntry& entry);
 };

@@ -146,18 +146,18 @@ void drelDocument::joinSheetGroups() {
     ui::progressRun(-1);
 }
 
-btnToolRef drelDocument::makeZoneButton(const zoneButtonSpec& spec) {
+btnToolRef drelDocument::makeZoneButton(const zoneButtonEntry& entry) {
     drelDocumentRef self = std::static_pointer_cast<drelDocument>(shared_from_this());
     if (storyHooks::zoneButton) {
-        if (btnToolRef b = storyHooks::zoneButton(self, spec)) return b;
+        if (btnToolRef b = storyHooks::zoneButton(self, entry)) return b;
     }
-    return zoneButton::make(self, spec);
+    return zoneButton::make(self, entry);
 }
 
 void drelDocument::makeZoneButtons() {
     using globDrel::MU;
     auto id = [](const kivViewRef& v) { return v ? v->pID() : 0; };
-    const std::vector<zoneButtonSpec> specs = {
+    const std::vector<zoneButtonEntry> entries = {
         {"PROCESS", "PROCESS", {id(wriprocView)}, MU("zon6")},
         {"PROJECT", "PROJECT", {id(titleView)}, MU("zon1")},
         {"CHAR", "LIDB", {id(charDBView[0]), id(charDBView[1]), id(charDBView[2])}, MU("zon3")},
@@ -166,7 +166,7 @@ void drelDocument::makeZoneButtons() {
         {"EDIT", "EDIT", {id(editView)}, MU("zon5")},
         {"LAYOUT3", "LAYOUT3", {id(layoutView)}, MU("zon9")},
     };
-    for (const auto& spec : specs) zoneBtnAccess.push_back(makeZoneButton(spec));
+    for (const auto& entry : entries) zoneBtnAccess.push_back(makeZoneButton(entry));
 }
 
 void drelDocument::chooseFirstView() {
@@ -193,9 +193,9 @@ void drelDocument::chooseFirstView() {
 
 void drelDocument::makeIdeaBanks() {
     using globDrel::MU;
-    using K = ideaBankSpec::Kind;
+    using K = ideaBankEntry::Kind;
     auto text = [](int32_t view, const std::string& tag, const char* name, int32_t deck, const char* back, bool para) {
-        ideaBankSpec b;
+        ideaBankEntry b;
         b.kind = K::TextOnly;
         b.viewNumber = view;
         b.fieldTag = tag;
@@ -206,13 +206,13 @@ void drelDocument::makeIdeaBanks() {
         return b;
     };
     auto record = [&](int32_t view, const std::string& tag, const char* name, int32_t deck) {
-        ideaBankSpec b = text(view, tag, name, deck, "card4one", true);
+        ideaBankEntry b = text(view, tag, name, deck, "card4one", true);
         b.kind = K::Record;
         return b;
     };
     auto pics = [](int32_t view, const std::string& tag, const char* name, int32_t deck, const char* back, int32_t qty,
                    int32_t style, bool scale) {
-        ideaBankSpec b;
+        ideaBankEntry b;
         b.kind = K::TextAndPicture;
         b.viewNumber = view;
         b.fieldTag = tag;
@@ -224,10 +224,10 @@ void drelDocument::makeIdeaBanks() {
         b.scaleImage = scale;
         return b;
     };
-    ideaBankSpec rowBreak;
+    ideaBankEntry rowBreak;
     rowBreak.rowBreak = true;
 
-    std::vector<ideaBankSpec> banks;
+    std::vector<ideaBankEntry> banks;
     ui::progressRun(-1);
     banks.push_back(text(1, MU("tplTit"), "Haz1-1", 0, "card4one", false));
     banks.push_back(text(1, MU("tplSuj"), "Haz1-2", 1, "card4one", false));
@@ -246,7 +246,7 @@ void drelDocument::makeIdeaBanks() {
     banks.push_back(pics(5, "3", "Haz3-3", 10, "card4five", 3, 2, false));
     banks.push_back(pics(5, "3", "Haz3-4", 11, "card4five", 3, 2, false));
     ui::progressRun(-1);
-    const std::vector<ideaSectionSpec> sections = {
+    const std::vector<ideaSectionEntry> sections = {
         {MU("HazSECT1"), 0, 0}, {MU("HazSECT2"), 5, 0}, {MU("HazSECT3"), 8, 0}};
     ideaBanks = banks;
     ideaSections = sections;

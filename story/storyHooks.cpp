@@ -2,13 +2,13 @@
 
 namespace storyHooks {
 
-std::function<btnToolRef(const drelDocumentRef&, const zoneButtonSpec&)> zoneButton;
+std::function<btnToolRef(const drelDocumentRef&, const zoneButtonEntry&)> zoneButton;
 std::function<btnToolRef(const rollOverDisplayRef&)> textStyleButton;
 std::function<btnToolRef(const rollOverDisplayRef&)> printButton;
 std::function<btnToolRef(const rollOverDisplayRef&)> zoomButton;
 std::function<btnToolRef()> helperBoy;
 std::function<void(const std::vector<std::pair<kivViewRef, std::string>>&)> sheetTabs;
-std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankSpec>&, const std::vector<ideaSectionSpec>&)>
+std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankEntry>&, const std::vector<ideaSectionEntry>&)>
     ideaDialog;
 
 void reset() {

@@ -74,7 +74,7 @@ public:
 };
 
 // One zone button as the link step asks for it.
-struct zoneButtonSpec {
+struct zoneButtonEntry {
     std::string iconKey;           // "zone " + key is its picture
     std::string shadowKey;         // "shadow " + key its shadow
     std::vector<int32_t> viewIDs;  // one view, or the members of a sheet group
@@ -83,7 +83,7 @@ struct zoneButtonSpec {
 
 // One bank of the random-idea dialog. A row break is an entry with
 // rowBreak set (the dialog leaves an empty row there).
-struct ideaBankSpec {
+struct ideaBankEntry {
     enum Kind { TextOnly, TextAndPicture, Record };
     bool rowBreak = false;
     Kind kind = TextOnly;
@@ -97,7 +97,7 @@ struct ideaBankSpec {
     int32_t styleMode = 0;
     bool scaleImage = false;
 };
-struct ideaSectionSpec {
+struct ideaSectionEntry {
     std::string heading;  // translated
     int32_t firstBank = 0;
     int32_t offset = 0;
@@ -107,7 +107,7 @@ namespace storyHooks {
 
 // The zone button; unset: a tool button of the story layer with the zone's
 // picture, greyed picture and shadow that activates its first view.
-extern std::function<btnToolRef(const drelDocumentRef&, const zoneButtonSpec&)> zoneButton;
+extern std::function<btnToolRef(const drelDocumentRef&, const zoneButtonEntry&)> zoneButton;
 // The bold / italic / underline, print and zoom buttons of the panels; unset:
 // inert tool buttons with their picture and tip.
 extern std::function<btnToolRef(const rollOverDisplayRef&)> textStyleButton;
@@ -120,8 +120,8 @@ extern std::function<btnToolRef()> helperBoy;
 extern std::function<void(const std::vector<std::pair<kivViewRef, std::string>>&)> sheetTabs;
 // The random-idea dialog of the document, from its banks and section
 // headings in order; unset: the story has none.
-extern std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankSpec>&,
-                                 const std::vector<ideaSectionSpec>&)>
+extern std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankEntry>&,
+                                 const std::vector<ideaSectionEntry>&)>
     ideaDialog;
 
 // Sets every maker back to unset (tests).

@@ -4,12 +4,12 @@
 #include "product/globDrelLook.h"
 #include "story/drelDocument.h"
 
-zoneButton::zoneButton(const drelDocumentRef& document, const zoneButtonSpec& spec)
-    : btnTool(nullptr, "zone", "zone " + spec.iconKey, false, false, nullptr,
-              std::dynamic_pointer_cast<rollOverDisplay>(globDrel::ROzoneDisplay), spec.tip),
+zoneButton::zoneButton(const drelDocumentRef& document, const zoneButtonEntry& entry)
+    : btnTool(nullptr, "zone", "zone " + entry.iconKey, false, false, nullptr,
+              std::dynamic_pointer_cast<rollOverDisplay>(globDrel::ROzoneDisplay), entry.tip),
       drelDoc(document),
-      viewIDs(spec.viewIDs) {
-    shadow = uiBitmap::make("shadow " + spec.shadowKey, nullptr, 0);
+      viewIDs(entry.viewIDs) {
+    shadow = uiBitmap::make("shadow " + entry.shadowKey, nullptr, 0);
     fastResponse = false;
     if (icon[0] && icon[0]->width() > 0) {
         width = icon[0]->width();

@@ -16,9 +16,9 @@ using zoneButtonRef = std::shared_ptr<zoneButton>;
 
 class zoneButton : public btnTool, public zoneButtonABLE {
 public:
-    zoneButton(const drelDocumentRef& document, const zoneButtonSpec& spec);
-    static zoneButtonRef make(const drelDocumentRef& document, const zoneButtonSpec& spec) {
-        return std::make_shared<zoneButton>(document, spec);
+    zoneButton(const drelDocumentRef& document, const zoneButtonEntry& entry);
+    static zoneButtonRef make(const drelDocumentRef& document, const zoneButtonEntry& entry) {
+        return std::make_shared<zoneButton>(document, entry);
     }
 
     bVContextRef viewInfo() override;

@@ -13,8 +13,8 @@ std::map<std::string, zoneViewMaker>& makers() {
 }
 }  // namespace
 
-const std::array<zoneViewSpec, 10>& table() {
-    static const std::array<zoneViewSpec, 10> t = {{
+const std::array<zoneViewEntry, 10>& table() {
+    static const std::array<zoneViewEntry, 10> t = {{
         {"DREL_WP2_VIEW", "zon6"},
         {"DREL_PROJECT_VIEW", "zon1"},
         {"DREL_PLAN_VIEW", "zon2"},

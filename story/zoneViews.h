@@ -18,7 +18,7 @@ class drelDocument;
 using drelDocumentRef = std::shared_ptr<drelDocument>;
 
 // One zone, in creation order.
-struct zoneViewSpec {
+struct zoneViewEntry {
     const char* viewKey;  // the root property that holds the view's identifier
     const char* zoneKey;  // the key it is registered under (also its name's text key)
 };
@@ -39,7 +39,7 @@ namespace zoneViews {
 
 // schedule, project, plan, characters, objects, places, vocabulary,
 // strategies, manuscript, book layout.
-const std::array<zoneViewSpec, 10>& table();
+const std::array<zoneViewEntry, 10>& table();
 
 // Registers (or, with an empty maker, removes) the maker of a zone's view.
 void setMaker(const std::string& viewKey, zoneViewMaker maker);

@@ -29,11 +29,11 @@ public:
 };
 
 // A laid-out text of the given paragraphs at a width, wrapped when width > 0.
-inline textPresenterRef layText(const std::vector<ParagSpec>& paras, double width, bool wrap = true) {
+inline textPresenterRef layText(const std::vector<ParagDesc>& paras, double width, bool wrap = true) {
     textPresenterRef t = textPresenter::make();
-    for (const ParagSpec& ps : paras) {
+    for (const ParagDesc& ps : paras) {
         int i = t->addPrep(ps.style);
-        for (const RunSpec& r : ps.runs) t->addQuickStr(i, r.text, r.style);
+        for (const RunDesc& r : ps.runs) t->addQuickStr(i, r.text, r.style);
     }
     t->setWrapAndWidth(width, wrap);
     t->recalcAfter(false);
@@ -42,9 +42,9 @@ inline textPresenterRef layText(const std::vector<ParagSpec>& paras, double widt
 
 // Plain paragraphs, one run each, no styles.
 inline textPresenterRef layPlain(const std::vector<std::string>& paras, double width, bool wrap = true) {
-    std::vector<ParagSpec> specs;
-    for (const std::string& p : paras) specs.push_back({{{p, nullptr}}, nullptr});
-    return layText(specs, width, wrap);
+    std::vector<ParagDesc> entries;
+    for (const std::string& p : paras) entries.push_back({{{p, nullptr}}, nullptr});
+    return layText(entries, width, wrap);
 }
 
 inline paragPresenterRef layoutOf(const textPresenterRef& t, size_t i) {

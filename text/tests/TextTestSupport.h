@@ -89,19 +89,19 @@ inline std::string runs(const paragObjRef& p) {
 
 // A text from paragraphs of runs: {{"ab", A}, {"c", B}} per paragraph, each
 // paragraph with its style.
-struct RunSpec {
+struct RunDesc {
     std::string text;
     textStyleRef style;
 };
-struct ParagSpec {
-    std::vector<RunSpec> runs;
+struct ParagDesc {
+    std::vector<RunDesc> runs;
     paragStyleRef style;
 };
-inline textObjRef build(const std::vector<ParagSpec>& paras) {
+inline textObjRef build(const std::vector<ParagDesc>& paras) {
     textObjRef t = textObj::make();
-    for (const ParagSpec& ps : paras) {
+    for (const ParagDesc& ps : paras) {
         int i = t->addPrep(ps.style);
-        for (const RunSpec& r : ps.runs) t->addQuickStr(i, r.text, r.style);
+        for (const RunDesc& r : ps.runs) t->addQuickStr(i, r.text, r.style);
     }
     return t;
 }

@@ -24,13 +24,13 @@ void expectSameLayout(const paragPresenter& a, const paragPresenter& b) {
 
 // The same runs, laid out from nothing at the same width.
 textPresenterRef freshCopy(const textPresenterRef& t, double width) {
-    std::vector<ParagSpec> specs;
+    std::vector<ParagDesc> entries;
     for (const paragObjRef& p : t->chops) {
-        ParagSpec ps{{}, p->pStyle};
+        ParagDesc ps{{}, p->pStyle};
         for (const textStringRef& r : p->tString) ps.runs.push_back({r->tData, r->tStyle});
-        specs.push_back(ps);
+        entries.push_back(ps);
     }
-    return layText(specs, width);
+    return layText(entries, width);
 }
 
 }  // namespace

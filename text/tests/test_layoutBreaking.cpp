@@ -37,7 +37,7 @@ TEST(LineBreaking, WorkedExamples) {
     FakeMeasuring fm;
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ParagSpec p;
+        ParagDesc p;
         for (const std::string& r : c.runs) p.runs.push_back({r, nullptr});
         textPresenterRef t = layText({p}, c.width);
         EXPECT_EQ(lineTexts(t, 0), c.lines);

@@ -6,10 +6,10 @@
 using namespace texttest;
 
 namespace {
-paragObjRef parag(std::vector<RunSpec> rs, paragStyleRef style = nullptr) {
+paragObjRef parag(std::vector<RunDesc> rs, paragStyleRef style = nullptr) {
     paragObjRef p = paragObj::make();
     p->pStyle = style;
-    for (const RunSpec& r : rs) p->tString.push_back(textString::make(r.text, r.style));
+    for (const RunDesc& r : rs) p->tString.push_back(textString::make(r.text, r.style));
     return p;
 }
 }  // namespace
@@ -62,7 +62,7 @@ TEST(Paragraph, Clear) {
     textStyleRef A = charStyle("A"), A2 = charStyle("A"), B = charStyle("B");
     struct Case {
         const char* what;
-        std::vector<RunSpec> before;
+        std::vector<RunDesc> before;
         int at, count;
         bool drop;
         std::string after;  // "-" for nil
@@ -111,7 +111,7 @@ TEST(Paragraph, TextStyleApplyAndSimplify) {
     textStyleRef A = charStyle("A"), B = charStyle("B"), A2 = charStyle("A");
     struct Case {
         const char* what;
-        std::vector<RunSpec> before;
+        std::vector<RunDesc> before;
         int at, count;
         textStyleRef style;
         std::string after;

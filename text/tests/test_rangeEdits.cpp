@@ -14,7 +14,7 @@ struct Fixture {
     std::vector<textStyleRef> C;
     textObjRef t;
     explicit Fixture(const std::vector<std::string>& paras) {
-        std::vector<ParagSpec> shape;
+        std::vector<ParagDesc> shape;
         for (size_t i = 0; i < paras.size(); ++i) {
             P.push_back(parStyle("p" + plat::Str(int(i))));
             C.push_back(charStyle("c" + plat::Str(int(i))));
