@@ -1,9 +1,5 @@
 #include "help/helpExport.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "foundation/trace.h"
 #include "help/globBulle.h"
 #include "help/helpDirectory.h"
@@ -21,22 +17,6 @@ std::string indexButtonParagraph(const std::string& parentCode) {
 
 namespace {
 
-// The text into a new file beside the target, then renamed over it. The
-// reason of a failure, empty on success.
-std::string writeWhole(plat::FolderItem& target, const std::string& text) {
-    plat::FolderItem temp = plat::uniqueSiblingFile(target);
-    std::FILE* f = std::fopen(temp.path().c_str(), "wb");
-    if (!f) return std::strerror(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    std::string reason;
-    if (!written || !closed) reason = std::strerror(written ? errno : writeErrno);
-    else if (!plat::replaceFile(temp, target)) reason = std::strerror(target.LastErrorCode());
-    if (!reason.empty()) temp.Delete();
-    return reason;
-}
-
 }  // namespace
 
 bool exportHelpInto(const plat::FolderItem& folder) {
@@ -51,7 +31,7 @@ bool exportHelpInto(const plat::FolderItem& folder) {
         std::string html = page->exportAsHTML(helpLinkPrefix);
         if (!page->indexCode.empty()) html += indexButtonParagraph(page->indexCode);
         plat::FolderItem target = folder.Child(code + ".php");
-        const std::string reason = writeWhole(target, html);
+        const std::string reason = plat::writeWholeFile(target, html);
         if (!reason.empty()) {
             trace::put("   help page " + code + " could not be written: " + reason);
             fileMessages::writeError(target, reason);

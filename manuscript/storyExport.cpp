@@ -1,9 +1,5 @@
 #include "manuscript/storyExport.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "foundation/trace.h"
 #include "platform/MessageBox.h"
 #include "platform/TempFiles.h"
@@ -70,24 +66,6 @@ const char* const kCSS[] = {
 
 std::string line(const std::string& text) { return text + plat::EndOfLine; }
 
-// The text into a new file beside the target, then renamed over it; the
-// reason of a failure, empty on success.
-std::string writeWhole(plat::FolderItem& target, const std::string& text) {
-    plat::FolderItem temp = plat::uniqueSiblingFile(target);
-    std::FILE* f = std::fopen(temp.path().c_str(), "wb");
-    if (!f) return std::strerror(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    std::string reason;
-    if (!written || !closed)
-        reason = std::strerror(written ? errno : writeErrno);
-    else if (!plat::replaceFile(temp, target))
-        reason = std::strerror(target.LastErrorCode());
-    if (!reason.empty()) temp.Delete();
-    return reason;
-}
-
 }  // namespace
 
 std::string defaultCSS() {
@@ -153,7 +131,7 @@ bool writeWebSection(const plat::FolderItem& destination, const std::string& sec
             return false;
         }
     }
-    const std::string reason = writeWhole(target, section);
+    const std::string reason = plat::writeWholeFile(target, section);
     if (!reason.empty()) {
         trace::put("Exporter sous HTML : section " + target.Name() + " could not be written: " + reason);
         return false;

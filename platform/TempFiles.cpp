@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,22 @@ bool replaceFile(const FolderItem& from, FolderItem& to) {
     }
     to.setLastErrorCode(0);
     return true;
+}
+
+std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
+    FolderItem temp = uniqueSiblingFile(target);
+    std::FILE* f = std::fopen(temp.path().c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const int writeErrno = errno;
+    const bool closed = std::fclose(f) == 0;
+    std::string reason;
+    if (!written || !closed)
+        reason = std::strerror(written ? errno : writeErrno);
+    else if (!replaceFile(temp, target))
+        reason = std::strerror(target.LastErrorCode());
+    if (!reason.empty()) temp.Delete();
+    return reason;
 }
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 #pragma once
 // Temporary files beside a target, for saves that must never destroy the only
 // copy: write the temporary file, then put it over the target in one rename.
+#include <string>
+
 #include "platform/FolderItem.h"
 
 namespace plat {
@@ -13,5 +15,10 @@ FolderItem uniqueSiblingFile(const FolderItem& target);
 // False when that fails; to's LastErrorCode then holds the errno value and
 // both files are left as they were.
 bool replaceFile(const FolderItem& from, FolderItem& to);
+
+// Writes the bytes into a new sibling file, then puts it over the target: the
+// old file stays whole when anything fails. The reason of a failure (the
+// system's text), empty on success.
+std::string writeWholeFile(FolderItem& target, const std::string& bytes);
 
 }  // namespace plat

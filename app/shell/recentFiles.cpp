@@ -4,7 +4,6 @@
 #include "app/prefsFolder.h"
 #include "app/shell/shellMenus.h"
 #include "foundation/trace.h"
-#include "platform/BinaryStream.h"
 #include "platform/Strings.h"
 #include "platform/TempFiles.h"
 #include "store/fileMessages.h"
@@ -24,21 +23,6 @@ constexpr size_t kKeptAtMost = 10;
 
 bool isStory(const plat::FolderItem& file) {
     return plat::EqualsText(fileTypeNames::typeOf(file), "document/jux");
-}
-
-// The text written over the file in one rename: the old file stays whole
-// when anything fails.
-bool writeWhole(plat::FolderItem target, const std::string& text) {
-    plat::FolderItem temp = plat::uniqueSiblingFile(target);
-    auto s = plat::FileBinaryStream::create(temp);
-    if (!s) return false;
-    s->Write(text);
-    s->Close();
-    if (s->writeError || !plat::replaceFile(temp, target)) {
-        temp.Delete();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -105,7 +89,7 @@ void docRecentSave() {
         text += kept[i];
         trace::put("   " + kept[i]);
     }
-    if (!writeWhole(file, text)) fileMessages::writeError(file);
+    if (!plat::writeWholeFile(file, text).empty()) fileMessages::writeError(file);
     trace::put("done.");
 }
 
