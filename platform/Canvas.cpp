@@ -59,7 +59,7 @@ struct Canvas::Impl {
     bool focusSyncPending = false;
 
     void ensureScreen();
-    void syncFocus();
+    void syncFocus(bool deferred = false);
     void deliverPendingRelease();
 };
 
@@ -253,17 +253,19 @@ void Canvas::Impl::ensureScreen() {
 }
 
 // Tells the program of a focus change, but never inside a running handler:
-// then it waits until the handler is done.
-void Canvas::Impl::syncFocus() {
+// then it waits until the handler is done. The deferred call runs once no
+// other handler runs (inside the scope of the deferred call itself), so it
+// must not wait again: that would post itself for ever.
+void Canvas::Impl::syncFocus(bool deferred) {
     if (!widget) return;
-    if (handlerDepth() > 0) {
+    if (!deferred && handlerDepth() > 0) {
         if (focusSyncPending) return;
         focusSyncPending = true;
         QPointer<CanvasWidget> w = widget;
         whenHandlersDone([this, w] {
             if (!w) return;
             focusSyncPending = false;
-            syncFocus();
+            syncFocus(true);
         });
         return;
     }

@@ -1,5 +1,6 @@
 // The canvas control's event delivery: taken and refused presses, key
 // strings, wheel steps, and what a running handler keeps out.
+#include <QAbstractEventDispatcher>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -44,6 +45,8 @@ public:
         return true;
     }
     void Paint(const plat::GraphicsRef&) override { ++paints; }
+    void GotFocus() override { log.push_back("got focus"); }
+    void LostFocus() override { log.push_back("lost focus"); }
 };
 
 class CanvasControlEvents : public ::testing::Test {
@@ -122,6 +125,7 @@ TEST_F(CanvasControlEvents, WheelStepsArePositiveDownward) {
 TEST_F(CanvasControlEvents, NothingReachesTheProgramWhileAHandlerRuns) {
     widget->show();
     QApplication::processEvents();
+    canvas.log.clear();  // the focus the shown widget took
     int paints = canvas.paints;
     {
         plat::HandlerScope running;  // as inside a modal box
@@ -135,6 +139,31 @@ TEST_F(CanvasControlEvents, NothingReachesTheProgramWhileAHandlerRuns) {
     }
     widget->repaint();
     EXPECT_EQ(canvas.paints, paints + 1);
+}
+
+// A focus change inside a running handler reaches the program once that
+// handler is done, and then nothing more is left waiting (the waiting call
+// used to post itself again for ever, keeping the program busy).
+TEST_F(CanvasControlEvents, AFocusChangeDuringAHandlerArrivesOnceAfterIt) {
+    plat::runHandler([&] {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(widget, &in);
+        EXPECT_TRUE(canvas.log.empty());
+    });
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(canvas.log, std::vector<std::string>{});  // the widget never took the focus
+    widget->show();
+    widget->activateWindow();
+    plat::runHandler([&] {
+        widget->setFocus();
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(widget, &in);
+    });
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const std::vector<std::string> once{"got focus"};
+    EXPECT_EQ(canvas.log, widget->hasFocus() ? once : std::vector<std::string>{});
+    // Nothing re-posts itself: the loop has no pending work left.
+    EXPECT_FALSE(QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents));
 }
 
 TEST_F(CanvasControlEvents, AReleaseDuringAModalBoxComesAfterItWhereItHappened) {
