@@ -1,6 +1,8 @@
 #include "platform/testing/PdfText.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/Picture.h"
@@ -37,11 +39,16 @@ std::vector<std::string> pdfPageTexts(const std::string& path) {
 }
 
 PictureRef pdfPagePicture(const std::string& path, int page, int dotsPerInch) {
-    std::string n = std::to_string(page);
-    std::string png = run("pdftoppm -png -singlefile -r " + std::to_string(dotsPerInch) + " -f " + n + " -l " + n +
-                          " " + quoted(path) + " - 2>/dev/null");
+    const std::string n = std::to_string(page);
+    const std::string root = path + ".page" + n;
+    run("pdftoppm -png -singlefile -r " + std::to_string(dotsPerInch) + " -f " + n + " -l " + n + " " + quoted(path) +
+        " " + quoted(root) + " 2>/dev/null");
+    std::ifstream in(root + ".png", std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::remove((root + ".png").c_str());
     if (png.empty()) return nullptr;
-    return Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end()));
+    return Picture::decodePNG(png);
 }
 
 std::string pdfPageSize(const std::string& path) {
