@@ -10,6 +10,9 @@ std::function<void(const kivDocumentRef&)> documentUnregister;
 std::function<progressWindowABLERef()> progressWindow;
 std::function<uiSpriteRef()> textEditTool;
 std::function<plat::MouseCursorRef(const std::string&)> cursorNamed;
+std::function<plat::Date()> printDate;
+
+plat::Date callPrintDate() { return printDate ? printDate() : plat::Today(); }
 
 int32_t callDocumentCount() { return documentCount ? documentCount() : 0; }
 void callDocumentChangeName(const kivDocumentRef& document) {

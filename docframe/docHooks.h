@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas/uiInterfaces.h"
+#include "platform/DateTime.h"
 #include "platform/MouseCursor.h"
 
 class kivDocument;
@@ -50,6 +51,9 @@ extern std::function<uiSpriteRef()> textEditTool;
 // loader. Unset, or nil for a name: the platform's drawn shape for it.
 extern std::function<plat::MouseCursorRef(const std::string& name)> cursorNamed;
 
+// The day printed in the header of a view's pages; unset, today.
+extern std::function<plat::Date()> printDate;
+
 int32_t callDocumentCount();
 void callDocumentChangeName(const kivDocumentRef& document);
 void callDocumentUnregister(const kivDocumentRef& document);
@@ -57,5 +61,6 @@ progressWindowABLERef callProgressWindow();
 uiSpriteRef callTextEditTool();
 // The cursor of that name, never nil.
 plat::MouseCursorRef callCursorNamed(const std::string& name);
+plat::Date callPrintDate();
 
 }  // namespace docHooks

@@ -23,6 +23,7 @@
 #include "docframe/bVContext.h"
 #include "docframe/kivList.h"
 #include "docframe/kivObject.h"
+#include "editing/bClipboard.h"
 #include "editing/uiEditor.h"
 #include "editing/undoContext.h"
 #include "foundation/bRect.h"
@@ -48,6 +49,7 @@ using kivViewRef = std::shared_ptr<kivView>;
 
 class kivView : public uiLayer,
                 public clipABLE,
+                public clipViewABLE,
                 public ddSerialNoticable,
                 public scrollABLE,
                 public undoABLE,
@@ -150,6 +152,9 @@ public:
     void clipDuplicate(const uiEventRef& ev) override;
     void clipClear(const uiEventRef& ev) override;
     virtual bool clipPasteSpecial(const uiEventRef& ev);
+    // What the clipboard notes of the view at every copy, also an editor's.
+    int32_t clipViewID() override { return pID(); }
+    std::string clipViewCode() override { return codeOfView; }
     virtual void contentClonePrepare();
     virtual void contentCloneRegister(const kivObjectRef& copied, const kivObjectRef& clone);
     virtual void contentCloneUpdate();

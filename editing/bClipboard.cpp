@@ -85,8 +85,8 @@ void bClipboard::open(const uiEventRef& ev) {
 void bClipboard::copyView(const uiLayerRef& view) {
     auto* v = dynamic_cast<clipViewABLE*>(view.get());
     if (!v) return;
-    cViewID = v->pID();
-    cViewCode = v->codeOfView();
+    cViewID = v->clipViewID();
+    cViewCode = v->clipViewCode();
     cViewCtx = bGContext::make();
     if (view->ctx) cViewCtx->becomes(view->ctx);
 }

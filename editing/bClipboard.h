@@ -25,8 +25,8 @@ using uiLayerRef = std::shared_ptr<uiLayer>;
 class clipViewABLE {
 public:
     virtual ~clipViewABLE() = default;
-    virtual int32_t pID() = 0;
-    virtual std::string codeOfView() = 0;
+    virtual int32_t clipViewID() = 0;
+    virtual std::string clipViewCode() = 0;
 };
 
 class bClipboard;

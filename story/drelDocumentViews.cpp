@@ -1,6 +1,7 @@
 // The story's views: registration, lookup, activation, zone navigation and
 // the scroll bars' place.
 #include "canvas/uiCanvas.h"
+#include "docframe/findReplace.h"
 #include "docframe/kivObject.h"
 #include "foundation/trace.h"
 #include "platform/EventLoop.h"
@@ -78,6 +79,8 @@ void drelDocument::viewActivate(const bVContextRef& context, const bGContextRef&
         }
     }
     canvas->pleaseRedraw(2);
+    // The next search starts from the new place.
+    kiv::findTextReset();
 }
 
 void drelDocument::firstViewActivation() { viewActivate(savedActive, nullptr, nullptr, nullptr); }

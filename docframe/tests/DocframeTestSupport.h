@@ -66,6 +66,10 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"undoImaCut", {"Cut Image", "Couper l'image"}},
         {"undoImaPas", {"Paste Image", "Coller l'image"}},
         {"undoImaDel", {"Delete Image", "Effacer l'image"}},
+        {"prZon", {" Environment: ", " Environnement : "}},
+        {"prPg", {"Page ", "Page "}},
+        {"prOf", {" of ", " de "}},
+        {"printSign", {"Jux! Writing  -  example.org", "Jux! Durizi  -  example.org"}},
     };
     return t;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
+#include "canvas/uiHooks.h"
 #include "docframe/findReplace.h"
 #include "docframe/kivTextEditor.h"
 #include "editing/undoStack.h"
@@ -106,7 +107,13 @@ TEST_F(Find, AnEmptyFindTextOrNoWindowOnlyBeeps) {
     EXPECT_EQ(plat::beepCount(), beeps += 2);
     auto d = shown();
     kiv::findTextSetSearchString("");
+    // A full redraw of the canvas starts the profiler's redraw track.
+    static int redraws;
+    redraws = 0;
+    uiHooks::profilerStart = [](int32_t track, const std::string&) { redraws += track == 5 ? 1 : 0; };
     kiv::findTextSearch();
+    uiHooks::profilerStart = nullptr;
+    EXPECT_EQ(redraws, 1);
     EXPECT_EQ(plat::beepCount(), ++beeps);
     EXPECT_TRUE(d->searched.empty());
     EXPECT_EQ(d->begins, 0);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
+#include "docframe/kivTextEditor.h"
 #include "docframe/undoKIV.h"
 #include "editing/bClipboard.h"
 #include "editing/undoStack.h"
 #include "platform/Beep.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "text/layout/textPresenter.h"
 
 namespace docframeTest {
 namespace {
@@ -196,6 +198,27 @@ TEST_F(Commands, PasteGoesOnlyIntoAViewOfTheSameKind) {
     kiv::theClipboard->cViewCode = "ZONE";
     view->clipPaste(event());
     EXPECT_EQ(plat::beepCount(), beeps + 1);
+}
+
+TEST_F(Commands, ATextCopiedInAnEditorOfTheViewIsNoObjectPasteAndNoBeepThere) {
+    auto t = textPresenter::make();
+    t->addQuickStr(t->addPrep(nullptr), "Le loup", nullptr);
+    t->setWrapAndWidth(300, true);
+    t->recalcAfter(true);
+    auto editor = kivTextEditor::make(t, bPoint::make(10, 30), 1);
+    auto ev = event();
+    canvas->activateEditor(ev, editor->asFocusABLE());
+    editor->selectAll(ev);
+    editor->clipCopy(ev);
+    canvas->activateEditor(ev, nullptr);
+    // The clipboard notes the view the copy was made in.
+    EXPECT_EQ(kiv::theClipboard->cViewCode, "ZONE");
+    EXPECT_EQ(kiv::theClipboard->cViewID, view->pID());
+    const int beeps = plat::beepCount();
+    view->clipPaste(ev);
+    EXPECT_EQ(plat::beepCount(), beeps);
+    EXPECT_EQ(view->content->uBound(), -1);
+    EXPECT_TRUE(records().empty());
 }
 
 TEST_F(Commands, CloneReplaceAnswersTheObjectOutsideACommand) {

@@ -36,8 +36,8 @@ textObjRef twoParagraphs() {
 
 class ClipView : public uiLayer, public clipViewABLE {
 public:
-    int32_t pID() override { return 42; }
-    std::string codeOfView() override { return "zon5"; }
+    int32_t clipViewID() override { return 42; }
+    std::string clipViewCode() override { return "zon5"; }
 };
 
 class NullEditor : public focusABLE {

@@ -2,6 +2,8 @@
 // scroll bars sit.
 #include "storyFixture.h"
 
+#include "docframe/findReplace.h"
+
 using namespace storyTest;
 
 class StoryViews : public StoryFixture {};
@@ -50,6 +52,13 @@ TEST_F(StoryViews, ActivationLeavesEntersThenRestoresTransformAndSelection) {
     // The view shares the scroll bars' own metrics.
     EXPECT_EQ(d->titleView->viewScrollHelper[0], d->viewScroller[0]->helper);
     EXPECT_EQ(d->titleView->viewScrollHelper[1], d->viewScroller[1]->helper);
+    // A change of view starts a new pass of the find command.
+    kiv::findTextSetSearchString("loup");
+    kiv::theSearchHasReset = false;
+    d->viewActivate(bVContext::make(d->wriprocView->pID()), nullptr, nullptr, nullptr);
+    EXPECT_TRUE(kiv::theSearchHasReset);
+    d->viewActivate(bVContext::make(d->titleView->pID()), nullptr, nullptr, nullptr);
+    kiv::findTextForget();
 
     // Nothing for no context or an identifier no view has.
     journal().clear();

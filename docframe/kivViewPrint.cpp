@@ -1,0 +1,202 @@
+// Printing a view: its page setup, the print job's transforms and bands, the
+// page and copy loop, each page's slice of the content, and the header and
+// footer that name the story, the zone, the date, the page and the author.
+#include "canvas/menus/globDrelFont.h"
+#include "canvas/ui.h"
+#include "docframe/docHooks.h"
+#include "docframe/kivDocument.h"
+#include "docframe/kivDocuments.h"
+#include "docframe/kivFile.h"
+#include "docframe/kivView.h"
+#include "docframe/printLayout.h"
+#include "foundation/bGraphics.h"
+#include "foundation/trace.h"
+#include "platform/EventLoop.h"
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "platform/Strings.h"
+#include "store/fileUtils.h"
+#include "store/pPlainString.h"
+
+namespace {
+
+const plat::Color kRule(0x55, 0x55, 0x55);
+const plat::Color kFooterInk(0x55, 0x55, 0x55);
+const plat::Color kSignatureInk(0x88, 0x88, 0x88);
+const plat::Color kHeaderInk(0x33, 0x33, 0x33);
+const plat::Color kWhite(255, 255, 255);
+
+}  // namespace
+
+void kivView::printSetup(const uiEventRef& ev) { printSetupInternal(ev); }
+
+void kivView::printSetupInternal(const uiEventRef& ev) {
+    plat::PrinterSetupRef settings = printerSettings;
+    if (!settings) {
+        settings = plat::PrinterSetup::make();
+        settings->maxHorizontalResolution = -1;
+        settings->maxVerticalResolution = -1;
+        if (!fileUtils::LastPrintSettingsText.empty()) {
+            trace::put("using last printsetup made!!");
+            settings->setSetupString(fileUtils::LastPrintSettingsText);
+        }
+    }
+    // The dialog edits a copy, so that a cancel leaves the view's settings
+    // exactly as they were.
+    plat::PrinterSetup edited = *settings;
+    if (!fileUtils::printerPageSetupDiabox(ev, edited)) {
+        trace::put("printerSettings: CANCELLED");
+        return;
+    }
+    *settings = edited;
+    printerSettings = settings;
+    fileUtils::LastPrintSettingsText = settings->setupString();
+    printerSettingsReviewed = true;
+    if (printerSettingsSaved && printerSettingsSaved->text != fileUtils::LastPrintSettingsText) {
+        printerSettingsSaved->text = fileUtils::LastPrintSettingsText;
+        // A setting made without an undo record: the story is changed.
+        if (kivDocumentRef doc = kiv::documentOfEvent(ev)) doc->changedWithoutUndo();
+    }
+}
+
+bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
+    if (!printerSettings || !printerSettingsReviewed) printSetup(ev);
+    if (!printerSettings) return nullptr;
+    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings);
+    if (!printer) {
+        trace::put("print: CANCELLED");
+        return nullptr;
+    }
+    const int32_t width = printer->Width(), height = printer->Height();
+    if (width <= 0 || height <= 0) {
+        trace::put("print: the printer page has no size");
+        printer->endDocument();
+        return nullptr;
+    }
+    bRectRef a = getBounds();
+    printLayout layout = printLayout::make(printerSettings->horizontalResolution(), width, height, *a);
+
+    prctx[1] = bGContext::make();
+    prctx[1]->z = layout.base;
+    prctx[1]->sx = layout.frameSX;
+    prctx[1]->sy = layout.frameSY;
+    prctx[0] = bGContext::make();
+    prctx[0]->becomes(prctx[1]);
+    prctx[0]->z = layout.fit;
+    prctx[0]->sx = layout.contentSX;
+    prctx[0]->sy = layout.contentSY;
+
+    auto g = std::make_shared<bGraphics>(printer, prctx[0]);
+    g->forPrinting = true;
+    g->printWorldWidth = layout.worldWidth;
+    g->printWorldHeight = layout.worldHeight;
+    g->printCurpage = 1;
+    g->printTotpages = layout.pages;
+    g->printWorldHeaderHeight = layout.header;
+    g->printWorldFooterHeight = layout.footer;
+    g->printWorldContentHeight = layout.slice;
+    return g;
+}
+
+void kivView::print(const uiEventRef& ev) {
+    // The view and its document stay while the loop yields.
+    kivViewRef keep = std::static_pointer_cast<kivView>(shared_from_this());
+    kivDocumentRef doc = kiv::documentOfEvent(ev);
+    bGraphicsRef g = printPrepare(ev);
+    if (!g || !g->g) return;
+    plat::GraphicsRef printer = g->g;
+    const int32_t first = printer->FirstPage(), last = printer->LastPage(), copies = printer->Copies();
+    // A range that gives no page, and a first page past the end (which
+    // would send an empty sheet), are refused with the error beep, and the
+    // job is dropped.
+    if (last < first || copies < 1 || first > g->printTotpages) {
+        ui::beepError();
+        printer->abortDocument();
+        g->useGraphics(nullptr);
+        return;
+    }
+    const double step = g->printWorldContentHeight * prctx[0]->z;
+    for (;;) {
+        if (g->printCurpage < first) {
+            prctx[0]->sy = plat::toInt32(prctx[0]->sy - step);
+            if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) break;
+        } else {
+            for (int32_t copy = 1; copy <= copies; ++copy) {
+                g->forPrinting = true;
+                printPages(ev, g);
+                g->forPrinting = false;
+                printHeaders(ev, g);
+                if (copy < copies) printer->NextPage();
+                plat::yieldToEventLoop();
+            }
+            if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) break;
+            prctx[0]->sy = plat::toInt32(prctx[0]->sy - step);
+            printer->NextPage();
+        }
+        g->incrementPage(false);
+        plat::yieldToEventLoop();
+    }
+    printer->endDocument();
+    g->useGraphics(nullptr);
+}
+
+void kivView::printPages(const uiEventRef& ev, const bGraphicsRef& g) {
+    g->useContext(prctx[0]);
+    uiLayer::print(ev, g);
+}
+
+void kivView::printHeaders(const uiEventRef& ev, const bGraphicsRef& g) {
+    using fileUtils::MU;
+    g->useContext(prctx[1]);
+    const double z = prctx[1]->z;
+    const double ww = g->width() / z, hw = g->height() / z;
+    const double left = -ww / 2, right = left + ww;
+    // The bands on paper, in the page frame.
+    const double contentToFrame = prctx[0]->z / z;
+    const double footerHeight = g->printWorldFooterHeight * contentToFrame;
+    const double headerHeight = g->printWorldHeaderHeight * contentToFrame;
+    const double ft = hw / 2 - footerHeight;
+    const double hb = headerHeight - hw / 2;
+
+    kivDocumentRef doc = kiv::documentOfEvent(ev);
+    const plat::Date today = docHooks::callPrintDate();
+    const std::string date = plat::LongDate(today, fileUtils::applicationLanguage());
+    const std::string zone = MU("prZon") + nameOfView();
+    const std::string page =
+        MU("prPg") + plat::Str(int64_t(g->printCurpage)) + MU("prOf") + plat::Str(int64_t(g->printTotpages));
+    const std::string byline = "\xC2\xA9" + plat::Str(int64_t(today.year)) + " " + (doc ? doc->storyAuthor(true) : "");
+    const std::string title = doc ? doc->storyTitle(true) : std::string();
+    const std::string file = doc && doc->f ? doc->f->docName : std::string();
+    const std::string signature = MU("printSign");
+
+    // Footer.
+    g->textSettings(globDrel::theFontSystem, 10, false, false, false);
+    const double height10 = g->textHeight(), ascent10 = g->textAscent();
+    g->setForeColor(kWhite);
+    g->fillRect(left - 200, ft, ww + 400, footerHeight + 100);
+    g->setForeColor(kRule);
+    g->fillRect(left, ft, ww, 0.5);
+    g->setForeColor(kFooterInk);
+    const double footBase = ft + ascent10 + 4;
+    g->drawString(page, right - (g->stringWidth(page) + 2), footBase);
+    g->drawString(byline, left, footBase);
+    g->textSettings(globDrel::theFontSystem, 7, false, false, false);
+    g->setForeColor(kSignatureInk);
+    g->drawString(signature, -g->stringWidth(signature) / 2, ft + 4 + height10 + g->textAscent() + 4);
+
+    // Header.
+    g->textSettings(globDrel::theFontSystem, 10, false, false, false);
+    g->setForeColor(kWhite);
+    g->fillRect(left - 200, hb - headerHeight - 100, ww + 400, headerHeight + 100);
+    g->setForeColor(kRule);
+    g->fillRect(left, hb - 1, ww, 0.5);
+    g->setForeColor(kHeaderInk);
+    const double lowTop = hb - height10 - 4;
+    const double lowBase = lowTop + ascent10;
+    g->drawString(date, right - (g->stringWidth(date) + 2), lowBase);
+    g->drawString(zone, left, lowBase);
+    const double fileBase = lowBase - (4 + height10);
+    g->drawString(file, right - (g->stringWidth(file) + 2), fileBase);
+    g->textSettings(globDrel::theFontSystem, 14, false, false, false);
+    g->drawString(title, left, hb - height10 - 4 - g->textHeight() - 4 + g->textAscent());
+}
