@@ -56,6 +56,7 @@
 #include "story/storyHooks.h"
 #include "story/zoneViews.h"
 #include "app/manuscriptButtons.h"
+#include "app/panelButtons.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
 #include "text/model/textUtils.h"
@@ -170,6 +171,8 @@ void wireServices() {
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
+    // The tool panels' buttons, the palette and the magic hat.
+    wirePanelButtons();
     wireManuscriptButtons();
     // The shell's stories are story documents.
     globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };
