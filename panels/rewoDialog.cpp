@@ -200,6 +200,10 @@ void rewoDialog::mouseUp(const uiEventRef&, const uiEventRef& current) {
         close(current);
         return;
     }
+    // What lies under the release, not under the last move: a press and
+    // release without a move between them (or moves the system merged)
+    // would otherwise open the section or pick the word last hovered.
+    isOverZone = locate();
     if (selectedZone) {
         selectedChoice = isOverZone;
         mustRedraw(current, 0);

@@ -221,6 +221,23 @@ TEST_F(Palette, WhatDoesNothingAndWhatCloses) {
     }
 }
 
+TEST_F(Palette, AReleaseActsOnWhatLiesUnderItNotOnTheLastHover) {
+    showPalette();
+    const bRectRef& hovered = palette->rewoRect[1];
+    const bRectRef& released = palette->rewoRect[0];
+    palette->mouseMove(mouseAt(hovered->x() + 2, hovered->y() + 2));
+    ASSERT_EQ(palette->isOverZone, 1);
+    palette->mouseUp(mouseAt(released->x() + 2, released->y() + 2), mouseAt(released->x() + 2, released->y() + 2));
+    EXPECT_EQ(palette->selectedZone, globDrel::rewoPage[0]);
+    // In the open section: the word under the release.
+    redraw();
+    auto [hx, hy] = cellOf(5);
+    palette->mouseMove(mouseAt(hx, hy));
+    auto [x, y] = cellOf(2);
+    palette->mouseUp(mouseAt(x, y), mouseAt(x, y));
+    EXPECT_EQ(palette->selectedChoice, 2);
+}
+
 TEST_F(Palette, ADoubleClickOnAZoneOpensItAndCopiesNothing) {
     showPalette();
     plat::Clipboard().setText("untouched");
