@@ -1,7 +1,8 @@
 // The text style button's cost: one full canvas redraw of a 100,000-word
 // manuscript whose whole text is selected in the page's focused editor,
 // with the bold / italic / underline button on the interface layer (it
-// reads the selection's style at every drawing) and without it.
+// reads the selection's style at every drawing) and without it; and the
+// button's own drawing alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -123,6 +124,24 @@ BENCHMARK(BM_RedrawWithStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(
 
 void BM_RedrawWithoutStyleButton(benchmark::State& state) { redraws(state, false); }
 BENCHMARK(BM_RedrawWithoutStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The button's own drawing alone (its picture, the style extraction over the
+// whole selection and its marks), for the split of the difference above.
+void BM_StyleButtonDrawAlone(benchmark::State& state) {
+    SelectedManuscript m(false);
+    auto button = btnBoldItalicUnderline::make(nullptr);
+    button->moveTo(200, 20);
+    plat::PictureRef picture = plat::Picture::NewPicture(400, 60, 32);
+    auto g = bGraphics::make();
+    g->use(picture, nullptr);
+    auto ev = uiEvent::make(m.canvas.get());
+    for (auto _ : state) {
+        button->draw(ev, g, nullptr);
+        benchmark::DoNotOptimize(button->checked);
+    }
+    if (button->inactif) state.SkipWithError("no focused text editor");
+}
+BENCHMARK(BM_StyleButtonDrawAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
