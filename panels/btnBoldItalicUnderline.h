@@ -40,7 +40,7 @@ public:
 
     int32_t by = 0;     // canvas y of the marks' top edge
     int32_t rendu = 0;  // 0 bold, 1 italic, 2 underline
-    int32_t x0 = 0;     // canvas x of part 0's left edge
+    int32_t x0 = 0;     // canvas x of the bold part's left edge
     std::array<bool, 3> checked{};
     uiBitmapRef mark;   // "cur ZOOMSCALE", drawn under a style that is on
 
