@@ -59,6 +59,7 @@
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolNotetaker.h"
+#include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -173,6 +174,8 @@ void wireServices() {
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
+    // The paragraph styles dialog of each manuscript view comes from the panels.
+    manuscriptHooks::stylesDialog = [](const drelPageRef& page) -> uiSpriteRef { return stylesDialog::make(page); };
     wireManuscriptButtons();
     // The shell's stories are story documents.
     globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };

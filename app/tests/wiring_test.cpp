@@ -135,6 +135,8 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     EXPECT_TRUE(bool(manuscriptHooks::elastickerMenuButton));
     EXPECT_TRUE(bool(manuscriptHooks::noteToolButton));
     EXPECT_TRUE(bool(manuscriptHooks::styleMenuButton));
+    // The paragraph styles dialog comes from the panels.
+    EXPECT_TRUE(bool(manuscriptHooks::stylesDialog));
     // The note tool comes from the manuscript.
     ASSERT_TRUE(bool(theTools::notetakerFactory));
     EXPECT_TRUE(std::dynamic_pointer_cast<toolNotetaker>(theTools::notetakerFactory()));
