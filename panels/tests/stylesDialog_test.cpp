@@ -8,6 +8,7 @@
 #include "buttons/btnJumbo.h"
 #include "buttons/btnText.h"
 #include "canvas/menus/menuAnchor.h"
+#include "canvas/menus/menuPopupText.h"
 #include "editing/uiFieldWithMenu.h"
 #include "manuscript/tests/ManuscriptTestSupport.h"
 #include "panels/stylesDialog.h"
@@ -306,3 +307,48 @@ TEST_F(StylesDialogTest, PanelWidthsAndCentringFollowTheCanvas) {
         EXPECT_EQ(dialog->previewY(), plat::toInt32(h / 2 - dialog->display->height / 2));
     }
 }
+
+TEST_F(StylesDialogTest, ReturnWithNoFieldAndNoChangeClosesHandingNothing) {
+    showUp();
+    const someParamsRef before = page->styles[0];
+    doc->setChanged(false);
+    EXPECT_TRUE(key("\r"));
+    EXPECT_FALSE(canvas->theDialog);
+    EXPECT_EQ(page->styles[0], before);
+    EXPECT_FALSE(doc->changed());
+}
+
+namespace {
+class StylesDialogTexts : public StylesDialogTest, public ::testing::WithParamInterface<int32_t> {
+public:
+    void SetUp() override {
+        language = GetParam();
+        StylesDialogTest::SetUp();
+    }
+};
+}  // namespace
+
+TEST_P(StylesDialogTexts, TheSamplesMenusAndStyleNamesAreTheEditionsOwn) {
+    const bool french = language == 1;
+    // The chapter's name keeps its four trailing spaces.
+    EXPECT_EQ(globDrel::MU("StyDia0"), french ? "Chapitre    " : "Chapter    ");
+    EXPECT_EQ(globDrel::MU("StyDia1"), french ? "Extrait" : "Excerpt");
+    showUp();
+    const std::string chapter = dialog->display->chops[0]->xtractData();
+    EXPECT_EQ(chapter.rfind(french ? "Chapitre : " : "Chapter: ", 0), 0u) << chapter;
+    EXPECT_EQ(dialog->fieldStyle->text(), globDrel::MU("StyDia2"));
+    // Every caption is the number right-aligned in four characters, then " pt".
+    auto first = std::dynamic_pointer_cast<menuPopupText>(dialog->menuSize->items->get(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->myText, "   8 pt");
+    EXPECT_EQ(dialog->menuSpaceHoriz->items->uBound(), 3);
+    // The style menu's captions and keys begin with C, E and T in both editions.
+    for (int32_t i = 0; i < 3; ++i) {
+        auto item = std::dynamic_pointer_cast<menuPopupText>(dialog->menuStyle->items->get(i));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(plat::Left(item->myText, 1), std::string(1, "CET"[i]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, StylesDialogTexts, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 1 ? "French" : "English"; });
