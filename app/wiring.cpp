@@ -59,6 +59,8 @@
 #include "app/panelButtons.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolNotetaker.h"
+#include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -125,6 +127,8 @@ void wireServices() {
     // One instance of every mouse tool, numbered, the null tool current: a
     // step of the start-up sequence.
     globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
+    // The manuscript's note tool, registered as theNotetaking.
+    theTools::notetakerFactory = [] { return toolNotetaker::make(); };
     // The twelve idea banks, read once for every story of the run.
     globApp::startupSteps::initHasardSystem = [] { globDrel::initHasardSystem(); };
     // The document format version that opened stories are checked against.
@@ -173,6 +177,8 @@ void wireServices() {
     manuscriptHooks::reset();
     // The tool panels' buttons, the palette and the magic hat.
     wirePanelButtons();
+    // The paragraph styles dialog of each manuscript view comes from the panels.
+    manuscriptHooks::stylesDialog = [](const drelPageRef& page) -> uiSpriteRef { return stylesDialog::make(page); };
     wireManuscriptButtons();
     // The shell's stories are story documents.
     globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };

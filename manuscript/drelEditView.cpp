@@ -61,13 +61,15 @@ void drelEditView::makeButtons() {
 kivObjectRef drelEditView::newAnyObject(const pClassIDRef& code) {
     if (!code) return nullptr;
     if (code->k4 == "mPAG") return drelPage::make(self());
-    // Elastickers ("mELS") and notes ("mNOT") join when their classes exist.
+    if (code->k4 == "mNOT") return drelNote::make(self());
+    // Elastickers ("mELS") join when their class exists.
     return nullptr;
 }
 
 void drelEditView::loadContent() {
     thePage = nullptr;
     veryFirstTime = true;
+    noteList = uiList::make();
     drelEditViewRef me = self();
     ddDepotRef store = privID ? privID->dd() : nullptr;
     std::vector<std::pair<kivObjectRef, ddStuffRef>> others;
@@ -97,6 +99,7 @@ void drelEditView::loadContent() {
     }
     if (thePage) {
         for (auto& [object, stuffOf] : others) {
+            if (auto note = std::dynamic_pointer_cast<drelNote>(object)) noteList->add(note);
             object->active();
             object->pSTUFF(stuffOf);
             content->add(object);
@@ -129,14 +132,16 @@ void drelEditView::recalcBounds() {
     if (!bounds) bounds = bRect::make();
     if (!thePage) return;
     bounds->becomes(thePage->getBounds());
-    // Notes and elastickers widen the extent once they are part of the view;
-    // the page is skipped by identity: entering brings it to the front.
+    // Notes and elastickers widen the extent; the page is skipped by
+    // identity, not by place: entering brings it to the front.
+    for (int32_t i = 0; i <= content->uBound(); ++i)
+        if (auto note = std::dynamic_pointer_cast<drelNote>(content->getBlindly(i))) bounds->addRect(note->getBounds());
 }
 
-kivObjectRef drelEditView::getNextObject(const uiEventRef&, const kivObjectRef&) { return thePage; }
-
 bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {
-    drelView::toolDoubleClicEdit(ev);
+    // On an object or its editor the generic double-click opens it; on
+    // empty space a new note is placed; on any other sprite nothing.
+    if (!drelView::toolDoubleClicEdit(ev) && ev && !ev->sp) placeNewNote(ev);
     return true;
 }
 

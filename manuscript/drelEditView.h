@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "manuscript/drelNote.h"
 #include "manuscript/drelPage.h"
 #include "story/drelView.h"
+#include "story/manuscriptNotesABLE.h"
 
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public drelView {
+class drelEditView : public drelView, public manuscriptNotesABLE {
 public:
     drelEditView();
+    // Lets the notes go: their open typing records snapshot the selection.
+    ~drelEditView() override;
     // The view bound to its identifier, its buttons and dialogs made.
     static drelEditViewRef make(const ddIDRef& id);
 
@@ -40,6 +44,25 @@ public:
     void marqRelaShow(const uiEventRef& ev);
     void marqRelaSelect(const uiEventRef& ev);
 
+    // ---- Notes (drelEditViewNotes.cpp).
+    // The content hooks keep noteList in step with the content; every
+    // insertion or removal action ends with the notes sorted by number.
+    void contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) override;
+    void contentObjectRemovePreProcessing(const kivObjectRef& object) override;
+    void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) override;
+    // A new note at (x, y), with its identifier, not in the content yet.
+    drelNoteRef newNoteObject(const uiEventRef& ev, double x, double y);
+    // A new note at the event's mouse position (pixels of the canvas).
+    void placeNewNote(const uiEventRef& ev);
+    // A new note at (x, y) in world units, inserted as one undo step
+    // ("New Note"), its text focused and the text tool current.
+    kivObjectRef placeNewNoteThere(const uiEventRef& ev, double x, double y) override;
+    void sortNotes();
+    int32_t noteK(int32_t i) const;
+    // The note's rank in noteList, -1 when it is not there.
+    int32_t noteIndex(const drelNoteRef& note) const;
+    int32_t noteUBound() const;
+
     // ---- Export.
     std::string exportAsHTML(const uiEventRef& ev, const plat::FolderItem& file) override;
     std::string exportAsTXT(const uiEventRef& ev) override;
@@ -61,6 +84,9 @@ public:
     uiSpriteRef btnMenu;
     uiSpriteRef btnStyles;
     uiSpriteRef stylesBox;
+    uiListRef noteList = uiList::make();
+    std::vector<double> noteINDEX;
+    double decimals2intNote = 0;
 
 private:
     void makeButtons();

@@ -26,6 +26,7 @@
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolNotetaker.h"
 #include "story/zoneViews.h"
 #include "cards/sheetButtons.h"
 #include "panels/btnBoldItalicUnderline.h"
@@ -140,6 +141,11 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     EXPECT_TRUE(bool(manuscriptHooks::elastickerMenuButton));
     EXPECT_TRUE(bool(manuscriptHooks::noteToolButton));
     EXPECT_TRUE(bool(manuscriptHooks::styleMenuButton));
+    // The paragraph styles dialog comes from the panels.
+    EXPECT_TRUE(bool(manuscriptHooks::stylesDialog));
+    // The note tool comes from the manuscript.
+    ASSERT_TRUE(bool(theTools::notetakerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolNotetaker>(theTools::notetakerFactory()));
     std::string why;
     ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
     uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);
