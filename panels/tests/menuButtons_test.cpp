@@ -116,3 +116,45 @@ TEST_F(MenuButtons, TheStyleButtonIsActiveOnlyWhileThePageEditorHasTheFocus) {
 
 }  // namespace
 }  // namespace panelsTest
+
+namespace panelsTest {
+namespace {
+
+// Every button's tip and picture name come through the text table (the
+// style menu's key is written with other cases in the table).
+TEST_F(MenuButtons, TipsAndPictureNamesComeFromTheTextTableInBothEditions) {
+    struct Case {
+        int32_t language;
+        std::function<btnToolRef()> make;
+        std::string tip;
+        std::string picture;
+    };
+    const std::vector<Case> cases = {
+        {0, [] { return btnMenuStyles::make(nullptr, nullptr); }, "Apply Paragraph Style", "ico STYLE"},
+        {1, [] { return btnMenuStyles::make(nullptr, nullptr); }, "Appliquer un style de paragraphe", "ico STYLE"},
+        {0, [] { return btnMenuTask::make(nullptr, nullptr); }, "Add a Task", "ico ADDTASK2"},
+        {1, [] { return btnMenuElastickers::make(nullptr, nullptr); }, "Choisir un élasticollant", "ico ELASMENU"},
+        {0, [] { return btnRewo::make(nullptr, nullptr); }, "Add linking words", "ico WORELA"},
+        {1, [] { return btnRewo::make(nullptr, nullptr); }, "Ajouter des mots de relation", "ico MORELA2"},
+        {0, [] { return btnBoldItalicUnderline::make(nullptr); }, "Apply Bold, Italic or Underline", "ico BOITUN"},
+        {1, [] { return btnBoldItalicUnderline::make(nullptr); }, "Appliquer Gras, Italique ou Souligné", "ico GRITSO"},
+        {1, [] { return btnPrintNow::make(nullptr); }, "Imprimer", "ico PRINT2"},
+        {0, [] { return btnZoomscale::make(nullptr); }, "Zoom", "ico ZOOMSCALE1.1"},
+    };
+    std::string shown;
+    uiHooks::getAppBmp = [this, &shown](const std::string& name) {
+        shown += name + "|";
+        return picture(name);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        setLanguage(c.language);
+        shown = "|";
+        btnToolRef b = c.make();
+        EXPECT_EQ(b->rollOverText, c.tip);
+        EXPECT_NE(shown.find("|" + c.picture + "|"), std::string::npos) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace panelsTest
