@@ -23,7 +23,7 @@ bool btnViewMenu::mouseDown(const uiEventRef& ev) {
     state = 1;
     menuPopupTriggableRef owner = menuOwner();
     if (!owner) {
-        trace::put("btnViewMenu.mouseDown: the button's view is gone");
+        trace::put("btnViewMenu.mouseDown: no view with a menu to open");
         theTools::temporaryBack();
         state = 0;
         return false;
