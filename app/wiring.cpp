@@ -56,9 +56,11 @@
 #include "story/storyHooks.h"
 #include "story/zoneViews.h"
 #include "app/manuscriptButtons.h"
+#include "app/panelButtons.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolNotetaker.h"
+#include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -173,6 +175,10 @@ void wireServices() {
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
+    // The tool panels' buttons, the palette and the magic hat.
+    wirePanelButtons();
+    // The paragraph styles dialog of each manuscript view comes from the panels.
+    manuscriptHooks::stylesDialog = [](const drelPageRef& page) -> uiSpriteRef { return stylesDialog::make(page); };
     wireManuscriptButtons();
     // The shell's stories are story documents.
     globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };

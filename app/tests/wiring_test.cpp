@@ -28,6 +28,12 @@
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolNotetaker.h"
 #include "story/zoneViews.h"
+#include "cards/sheetButtons.h"
+#include "panels/btnBoldItalicUnderline.h"
+#include "panels/btnDrelSectionsGRP.h"
+#include "panels/btnPrintNow.h"
+#include "panels/btnZoomscale.h"
+#include "panels/viewMenuButtons.h"
 
 namespace {
 
@@ -135,6 +141,8 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     EXPECT_TRUE(bool(manuscriptHooks::elastickerMenuButton));
     EXPECT_TRUE(bool(manuscriptHooks::noteToolButton));
     EXPECT_TRUE(bool(manuscriptHooks::styleMenuButton));
+    // The paragraph styles dialog comes from the panels.
+    EXPECT_TRUE(bool(manuscriptHooks::stylesDialog));
     // The note tool comes from the manuscript.
     ASSERT_TRUE(bool(theTools::notetakerFactory));
     EXPECT_TRUE(std::dynamic_pointer_cast<toolNotetaker>(theTools::notetakerFactory()));
@@ -142,6 +150,33 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
     uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);
     ASSERT_TRUE(hat);
+}
+
+TEST(Wiring, ThePanelsMakeTheStoryManuscriptAndSheetButtons) {
+    juxStartup::wireServices();
+    std::string why;
+    ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+    // The zone bar: one view, or a group of sheets.
+    ASSERT_TRUE(bool(storyHooks::zoneButton));
+    auto single = storyHooks::zoneButton(nullptr, {"EDIT", "EDIT", {7}, "tip"});
+    auto three = storyHooks::zoneButton(nullptr, {"CHAR", "LIDB", {3, 4, 5}, "tip"});
+    auto two = storyHooks::zoneButton(nullptr, {"VOCA", "LIDB", {6, 8}, "tip"});
+    ASSERT_TRUE(std::dynamic_pointer_cast<btnDrelSections>(single));
+    EXPECT_FALSE(std::dynamic_pointer_cast<btnDrelSectionsGRP>(single));
+    ASSERT_TRUE(std::dynamic_pointer_cast<btnDrelSectionsGRP>(three));
+    EXPECT_EQ(std::dynamic_pointer_cast<btnDrelSectionsGRP>(three)->grpViews[2]->viewID, 5);
+    ASSERT_TRUE(std::dynamic_pointer_cast<btnDrelSectionsGRP>(two));
+    EXPECT_EQ(std::dynamic_pointer_cast<btnDrelSectionsGRP>(two)->grpViews[2]->viewID, 8);
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnBoldItalicUnderline>(storyHooks::textStyleButton(nullptr)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnPrintNow>(storyHooks::printButton(nullptr)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnZoomscale>(storyHooks::zoomButton(nullptr)));
+    // The manuscript's magic hat, palette and menus; the sheets' hat and task menu.
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(manuscriptHooks::magicHatButton(nullptr)));
+    EXPECT_TRUE(bool(manuscriptHooks::linkingWordsPalette));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuElastickers>(manuscriptHooks::elastickerMenuButton(nullptr, nullptr)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuStyles>(manuscriptHooks::styleMenuButton(nullptr, nullptr)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(sheetButtons::makeMagicHat(nullptr)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuTask>(sheetButtons::makeTaskMenu(nullptr, nullptr)));
 }
 
 }  // namespace

@@ -193,13 +193,14 @@ def tool_icons(sh):
            'Add a task: an orange calendar page with an add badge and the menu mark.')
 
     # The text style button (three 13 px parts from x 3) and the zoom scale.
+    # The plate ends 2 px above row 25, where the button draws its marks.
     def style_plate(letters):
-        b = rect(1, 2, 43, 22, 6, WHITE, BLUE, 2)
+        b = rect(1, 1, 43, 21, 6, WHITE, BLUE, 2)
         for i, (ch, italic, under) in enumerate(letters):
             cx = 3 + 13 * i + 6.5
-            b += text(ch, cx, 19, 15, INK, 700, 'middle', italic)
+            b += text(ch, cx, 17.5, 15, INK, 700, 'middle', italic)
             if under:
-                b += line(cx - 4, 21.5, cx + 4, 21.5, INK, 1.5)
+                b += line(cx - 4, 20, cx + 4, 20, INK, 1.5)
         return b
     add('ico BOITUN', 45, 32, style_plate((('B', False, False), ('I', True, False), ('U', False, True))),
         'Bold, italic, underline (English): B, I and U, 13 px apart; the sun marks go under them.')

@@ -197,9 +197,10 @@ SECTIONS = (
 )
 
 # The twelve zones of the index picture, in its own pixels: the palette's
-# canvas zones less the picture's place (7 px under a 44 px top panel).
+# zones less the picture's place (the palette gives them for a 54 px top
+# panel, the picture standing 7 px under it, and moves both together).
 INDEX_W, INDEX_H = 767, 144
-INDEX_TOP = 51
+INDEX_TOP = 61
 ZONES = ((26, 95, 67, 60), (120, 105, 71, 24), (171, 61, 78, 37), (232, 105, 71, 24), (171, 138, 78, 39),
          (339, 63, 69, 37), (332, 131, 86, 50), (445, 75, 66, 43), (517, 120, 66, 43),
          (608, 62, 95, 40), (608, 109, 137, 25), (608, 140, 95, 40))
@@ -210,17 +211,18 @@ GROUP_COLOURS = (LEAF_LT, SUN_LT, SUN_LT, SUN_LT, SUN_LT, PLUM_LT, PLUM_LT, CORA
 def index_picture(french):
     b = ''
     # Group backdrops: the time cross around a clock, cause to effect, the course of a story.
-    b += rect(112, 4, 200, 136, 18, '#FFF4CF', None, 0)
-    b += rect(322, 4, 106, 136, 18, '#F1E8F8', None, 0)
-    b += rect(436, 4, 158, 136, 18, '#FDE7E2', None, 0)
-    b += rect(600, 4, 160, 136, 18, '#E3F0FB', None, 0)
-    b += rect(14, 24, 90, 100, 18, '#E4F3E5', None, 0)
-    b += clock(211, 67, 16, WHITE, ((300, 0.5), (60, 0.75)), 2.5)
-    b += path('M512 64Q530 60 538 80', 'none', INK, 7) + path('M512 64Q530 60 538 80', 'none', CORAL, 3)
-    b += poly([(542, 89), (532, 79), (544, 76)], CORAL, INK, 2)
-    b += path('M374 51V77', 'none', PLUM, 4) + circle(374, 64, 7, WHITE, INK, 2) \
-        + line(370.5, 64, 377.5, 64, PLUM_DK, 2) + line(374, 60.5, 374, 67.5, PLUM_DK, 2)
-    b += path('M618 52V56M618 83V87', 'none', BLUE, 3)
+    # Everything is drawn for the zones' tops (the highest, "present", at 0).
+    b += rect(112, 0, 200, 130, 18, '#FFF4CF', None, 0)
+    b += rect(322, 0, 106, 130, 18, '#F1E8F8', None, 0)
+    b += rect(436, 0, 158, 130, 18, '#FDE7E2', None, 0)
+    b += rect(600, 0, 160, 130, 18, '#E3F0FB', None, 0)
+    b += rect(14, 14, 90, 100, 18, '#E4F3E5', None, 0)
+    b += clock(211, 57, 16, WHITE, ((300, 0.5), (60, 0.75)), 2.5)
+    b += path('M512 54Q530 50 538 70', 'none', INK, 7) + path('M512 54Q530 50 538 70', 'none', CORAL, 3)
+    b += poly([(542, 79), (532, 69), (544, 66)], CORAL, INK, 2)
+    b += path('M374 41V67', 'none', PLUM, 4) + circle(374, 54, 7, WHITE, INK, 2) \
+        + line(370.5, 54, 377.5, 54, PLUM_DK, 2) + line(374, 50.5, 374, 57.5, PLUM_DK, 2)
+    b += path('M618 42V46M618 73V77', 'none', BLUE, 3)
     for i, ((name, draw, en, fr, _), (x, y, w, h), colour) in enumerate(zip(SECTIONS, ZONES, GROUP_COLOURS)):
         y -= INDEX_TOP
         label = fr if french else en

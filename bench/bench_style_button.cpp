@@ -1,0 +1,156 @@
+// The text style button's cost: one full canvas redraw of a 100,000-word
+// manuscript whose whole text is selected in the page's focused editor,
+// with the bold / italic / underline button on the interface layer (it
+// reads the selection's style at every drawing) and without it; and the
+// button's own drawing alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiLayer.h"
+#include "canvas/uiList.h"
+#include "docframe/kivDocument.h"
+#include "foundation/bGraphics.h"
+#include "foundation/trace.h"
+#include "manuscript/drelEditView.h"
+#include "panels/btnBoldItalicUnderline.h"
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "product/globDrelLook.h"
+#include "product/globDrelTexts.h"
+#include "product/productConstants.h"
+#include "store/storeValues.h"
+#include "store/textValues.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+constexpr int kWords = 100000;
+constexpr int kWordsPerParagraph = 120;
+
+// 100,000 made-up words in paragraphs of 120.
+std::string storyText() {
+    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
+    uint32_t seed = 4242;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::string s;
+    for (int w = 0; w < kWords; ++w) {
+        if (w && w % kWordsPerParagraph == 0) s += ".\r";
+        else if (w) s += " ";
+        const int n = 1 + int(next() % 3);
+        for (int k = 0; k < n; ++k) s += syllables[next() % 20];
+    }
+    return s + ".";
+}
+
+void startProduct() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    storeValues::registerAll();
+    textValues::registerAll();
+    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
+    std::string why;
+    if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
+    plat::FolderItem::overrideApplicationFolder({});
+    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+    textUtils::PRIVbGraphics = bGraphics::make();
+    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    globDrel::initProductConstants();
+    trace::PUTTRACEOFF = true;
+}
+
+class ManuscriptDocument : public kivDocument {
+public:
+    void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
+    drelEditViewRef view;
+};
+
+// The manuscript in its window, the whole story selected in the focused
+// page editor; the interface layer holds the style button or nothing.
+struct SelectedManuscript {
+    std::shared_ptr<ManuscriptDocument> doc;
+    uiCanvasRef canvas;
+    explicit SelectedManuscript(bool withButton) {
+        startProduct();
+        doc = kivDocument::makeNew<ManuscriptDocument>(1);
+        canvas = doc->theCanvas();
+        drelEditViewRef view = doc->view;
+        canvas->theDocument = view;
+        static const std::string text = storyText();
+        auto story = view->thePage->story();
+        story->paste(1, 0, text, view->thePage->styles[0]);
+        view->thePage->myEditor->recalcIntern();
+        view->thePage->recalcBounds();
+        auto ev = uiEvent::make(canvas.get());
+        canvas->activateEditor(ev, view->thePage->myEditor);
+        view->thePage->myEditor->selectAll(ev);
+        auto layer = uiLayer::make();
+        auto list = uiList::make();
+        layer->setSpriteVisible(0, list);
+        if (withButton) {
+            auto button = btnBoldItalicUnderline::make(nullptr);
+            button->moveTo(200, 20);
+            list->add(button);
+        }
+        canvas->theInterface = layer;
+    }
+    ~SelectedManuscript() {
+        canvas->theInterface = nullptr;
+        canvas->theDocument = nullptr;
+    }
+};
+
+void redraws(benchmark::State& state, bool withButton) {
+    SelectedManuscript m(withButton);
+    auto ev = uiEvent::make(m.canvas.get());
+    for (auto _ : state) {
+        // The view's picture is drawn again too, as after a style change.
+        m.doc->view->mustRedraw(ev, 0);
+        m.canvas->drawRemote();
+    }
+}
+
+void BM_RedrawWithStyleButton(benchmark::State& state) { redraws(state, true); }
+BENCHMARK(BM_RedrawWithStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RedrawWithoutStyleButton(benchmark::State& state) { redraws(state, false); }
+BENCHMARK(BM_RedrawWithoutStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The button's own drawing alone (its picture, the style extraction over the
+// whole selection and its marks), for the split of the difference above.
+void BM_StyleButtonDrawAlone(benchmark::State& state) {
+    SelectedManuscript m(false);
+    auto button = btnBoldItalicUnderline::make(nullptr);
+    button->moveTo(200, 20);
+    plat::PictureRef picture = plat::Picture::NewPicture(400, 60, 32);
+    auto g = bGraphics::make();
+    g->use(picture, nullptr);
+    auto ev = uiEvent::make(m.canvas.get());
+    for (auto _ : state) {
+        button->draw(ev, g, nullptr);
+        benchmark::DoNotOptimize(button->checked);
+    }
+    if (button->inactif) state.SkipWithError("no focused text editor");
+}
+BENCHMARK(BM_StyleButtonDrawAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    plat::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "panels/btnZoomscale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/kivView.h"
+#include "product/globDrelTexts.h"
+
+btnZoomscale::btnZoomscale(const rollOverDisplayRef& display) {
+    active();
+    loc = bPoint::make(0, 0);
+    icon[0] = uiBitmap::make("ico ZOOMSCALE1.1", nullptr, 0);
+    icon[1] = uiBitmap::make("ico ZOOMSCALE1.1 ina", nullptr, 0);
+    mark = uiBitmap::make("cur ZOOMSCALE", nullptr, 0);
+    tempLoc = bPoint::make(0, 0);
+    const int32_t w = icon[0]->width(), h = icon[0]->height();
+    regPoint = bPoint::make(w / 2.0 - 5, h / 2.0 - 3);
+    icon[0]->regPoint = regPoint;
+    icon[1]->regPoint = regPoint;
+    calcWH();
+    inactif = false;
+    pressed = false;
+    mOver = 0;
+    state = 0;
+    normalyHidden = true;
+    rendu = 2;
+    rollOverText = globDrel::MU("ro zoom");
+    rollover = display;
+}
+
+void btnZoomscale::calcWH() {
+    width = icon[0]->width();
+    height = icon[0]->height();
+}
+
+void btnZoomscale::moveTo(int32_t x, int32_t y) {
+    loc->becomes(double(x), double(y));
+    icon[0]->moveTo(x, y);
+    icon[1]->moveTo(x, y);
+}
+
+void btnZoomscale::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
+    uiCanvas* canvas = ev ? ev->stage : nullptr;
+    inactif = canvas && canvas->theDialog;
+    const uiBitmapRef& shown = inactif ? icon[1] : icon[0];
+    shown->draw(ev, view, inactif ? nullptr : finder, inactif ? nullptr : CLKID);
+    int32_t sx = 0, sy = 0;
+    if (view && view->Context()) {
+        sx = view->Context()->sx;
+        sy = view->Context()->sy;
+    }
+    rollOverX = sx + shown->loc()->xi();
+    x0 = int32_t(std::trunc(loc->x)) + sx - 28;
+    by = int32_t(std::trunc(loc->y)) + sy + 11;
+    if (inactif) return;
+
+    // A view that became current: show its own step.
+    auto current = std::dynamic_pointer_cast<kivView>(canvas ? canvas->theDocument : nullptr);
+    if (current && current != lastView.lock() && !ev->mousedown) {
+        lastView = current;
+        rendu = current->zoomDirectGet(false);
+    }
+    if (!view || !mark->pic) return;
+    view->drawBitmap(mark, x0 + kStepWidth * rendu, by + 2, mark->width(), mark->height(), 0, 0, mark->width(),
+                     mark->height());
+}
+
+void btnZoomscale::locate(const uiEventRef& ev) {
+    if (!ev) return;
+    const int32_t dx = int32_t(std::trunc(ev->mousex)) - x0;
+    const int32_t dy = int32_t(std::trunc(ev->mousey)) - by;
+    if (dy <= 0) {
+        if (dx <= 22) rendu = std::max(0, rendu - 1);
+        else if (dx >= 44) rendu = std::min(4, rendu + 1);
+    } else {
+        rendu = std::clamp(dx / kStepWidth, 0, 4);
+    }
+}
+
+bool btnZoomscale::mouseDown(const uiEventRef& ev) {
+    if (rollover) rollover->leaveSprite(ev, true);
+    locate(ev);
+    return true;
+}
+
+void btnZoomscale::mouseUp(const uiEventRef&, const uiEventRef& current) {
+    // The step chosen at the press.
+    auto keep = shared_from_this();
+    action(current, keep, plat::Variant());
+}
+
+void btnZoomscale::action(const uiEventRef& ev, const uiSpriteRef&, const plat::Variant&) {
+    if (auto view = std::dynamic_pointer_cast<kivView>(ev && ev->stage ? ev->stage->theDocument : nullptr))
+        view->zoomDirectSet(ev, rendu);
+}
