@@ -58,6 +58,7 @@
 #include "app/manuscriptButtons.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolElasticker.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -124,6 +125,8 @@ void wireServices() {
     // One instance of every mouse tool, numbered, the null tool current: a
     // step of the start-up sequence.
     globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
+    // The manuscript's elasticker tool, registered as tool 10.
+    theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
     // The twelve idea banks, read once for every story of the run.
     globApp::startupSteps::initHasardSystem = [] { globDrel::initHasardSystem(); };
     // The document format version that opened stories are checked against.

@@ -17,6 +17,7 @@
 drelEditView::drelEditView() {
     isMultilayered = true;
     backgroundColor = globDrel::tableColor;
+    elasLIST = uiList::make();
 }
 
 drelEditViewRef drelEditView::self() { return std::static_pointer_cast<drelEditView>(shared_from_this()); }
@@ -25,6 +26,7 @@ drelEditViewRef drelEditView::make(const ddIDRef& id) {
     drelEditViewRef v = kivView::make<drelEditView>(id);
     v->autoCentered = true;
     v->makeButtons();
+    v->makeMenus();
     return v;
 }
 
@@ -61,13 +63,14 @@ void drelEditView::makeButtons() {
 kivObjectRef drelEditView::newAnyObject(const pClassIDRef& code) {
     if (!code) return nullptr;
     if (code->k4 == "mPAG") return drelPage::make(self());
-    // Elastickers ("mELS") and notes ("mNOT") join when their classes exist.
+    if (code->k4 == "mELS") return drelElasticker::make(self());
     return nullptr;
 }
 
 void drelEditView::loadContent() {
     thePage = nullptr;
     veryFirstTime = true;
+    elasLIST = uiList::make();
     drelEditViewRef me = self();
     ddDepotRef store = privID ? privID->dd() : nullptr;
     std::vector<std::pair<kivObjectRef, ddStuffRef>> others;
@@ -97,9 +100,13 @@ void drelEditView::loadContent() {
     }
     if (thePage) {
         for (auto& [object, stuffOf] : others) {
+            auto elasticker = std::dynamic_pointer_cast<drelElasticker>(object);
+            // Bound to the page before it reads its stored position.
+            if (elasticker) elasticker->linkPage(thePage);
             object->active();
             object->pSTUFF(stuffOf);
             content->add(object);
+            if (elasticker) elasLIST->add(elasticker);
             textUtils::yield();
         }
         return;
@@ -113,6 +120,7 @@ void drelEditView::loadContent() {
 
 void drelEditView::viewEntering(const uiEventRef& ev) {
     drelView::viewEntering(ev);
+    preparePlanList(ev);
     if (veryFirstTime && thePage) {
         // The page's editor opens with the caret at the start of the story.
         // Found from the text's top-left point, which also binds the locator
@@ -121,16 +129,26 @@ void drelEditView::viewEntering(const uiEventRef& ev) {
         thePage->story()->loc2char(0, 0, start);
         thePage->moveCaret(ev, start);
         thePage->scrollAutoCheck(ev);
+        sortElastickers();
         veryFirstTime = false;
     }
+    placeElastickers();
 }
 
 void drelEditView::recalcBounds() {
     if (!bounds) bounds = bRect::make();
     if (!thePage) return;
     bounds->becomes(thePage->getBounds());
-    // Notes and elastickers widen the extent once they are part of the view;
-    // the page is skipped by identity: entering brings it to the front.
+    // The elastickers' labels widen the extent; the page is skipped by
+    // identity: entering brings it to the front.
+    auto labels = bRect::make();
+    for (int32_t i = 0; i <= elasLIST->uBound(); ++i) {
+        drelElastickerRef e = elasAt(i);
+        if (!e) continue;
+        e->getBounds();
+        labels->addRect(e->bounds);
+    }
+    if (elasLIST->uBound() >= 0) bounds->addRect(labels);
 }
 
 kivObjectRef drelEditView::getNextObject(const uiEventRef&, const kivObjectRef&) { return thePage; }

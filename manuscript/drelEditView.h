@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "canvas/menus/menuAnchor.h"
+#include "canvas/menus/menuPopupSection.h"
+#include "manuscript/drelElasticker.h"
 #include "manuscript/drelPage.h"
 #include "story/drelView.h"
 
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public drelView {
+class drelEditView : public drelView, public menuPopupTriggable {
 public:
     drelEditView();
     // The view bound to its identifier, its buttons and dialogs made.
@@ -54,6 +57,50 @@ public:
     virtual std::string storyAuthor(const uiEventRef& ev);
     virtual std::string storyLanguage(const uiEventRef& ev);
 
+    // ---- Elastickers following the text (drelEditViewElastickers.cpp).
+    // The page's report of an edit of its text: the elastickers after it
+    // shift, those inside a removed stretch leave as one undo step merged
+    // with the edit's.
+    void internalChange(const uiEventRef& ev, const plat::Variant& value) override;
+    void contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) override;
+    void contentObjectRemovePreProcessing(const kivObjectRef& object) override;
+    void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) override;
+    // Scrolls, then places the labels again beside the window's middle.
+    void scrollTo(const uiEventRef& ev, int32_t sx, int32_t sy, bool flag) override;
+    // A new free elasticker at the locator, not yet in the content.
+    drelElastickerRef newElastickerObject(const uiEventRef& ev, const textLocatorRef& locator);
+    // Text order of the elastickers (ties in joining order), then the labels.
+    void sortElastickers();
+    // The elasLIST index of the elasticker of that rank in text order.
+    int32_t elasticK(int32_t rank) const;
+    // The labels in a column left of the page, centred on the window's middle.
+    void placeElastickers();
+    void setFloatSticker(const drelElastickerRef& elasticker);
+    drelElastickerRef floatSticker() const { return privfloatSticker; }
+    // The elasticker of elasLIST at that index.
+    drelElastickerRef elasAt(int32_t index) const;
+
+    // ---- The two popup menus (drelEditViewMenus.cpp).
+    bool popupShow(const uiEventRef& ev, double x, double y) override;
+    void popupSelect(const uiEventRef& ev, const menuPopupRef& popup, const menuPopupableRef& item) override;
+    void prepareElasMenu(const uiEventRef& ev);
+    void preparePlanList(const uiEventRef& ev);
+
+    uiListRef elasLIST;
+    std::vector<double> elasINDEX;
+    double decimals2intElas = 0;
+    int32_t deltaElastickers = 0;
+    std::vector<textLocatorRef> bagOfLocator;
+    std::vector<drelElastickerRef> bagOfElas;
+    drelElastickerRef privfloatSticker;
+    bool prepMenuNeeded = false;
+    menuAnchorRef menuElas;
+    menuAnchorRef menuStyles;
+    uiListRef menuList;
+    uiListRef userList;
+    uiListRef planList;
+    menuPopupSectionRef sectionList;
+
     drelPageRef thePage;
     bool veryFirstTime = true;
     uiSpriteRef rewoBtn;
@@ -64,5 +111,7 @@ public:
 
 private:
     void makeButtons();
+    void makeMenus();
+    bool inText(const drelElastickerRef& elasticker) const;
     drelEditViewRef self();
 };

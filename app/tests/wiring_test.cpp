@@ -26,6 +26,7 @@
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolElasticker.h"
 #include "story/zoneViews.h"
 
 namespace {
@@ -138,6 +139,12 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
     uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);
     ASSERT_TRUE(hat);
+}
+
+TEST(Wiring, TheElastickerToolComesFromTheManuscript) {
+    juxStartup::wireServices();
+    ASSERT_TRUE(bool(theTools::elastickerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolElasticker>(theTools::elastickerFactory()));
 }
 
 }  // namespace
