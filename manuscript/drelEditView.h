@@ -10,6 +10,7 @@
 
 #include "canvas/menus/menuAnchor.h"
 #include "canvas/menus/menuPopupSection.h"
+#include "editing/undoContext.h"
 #include "manuscript/drelElasticker.h"
 #include "manuscript/drelPage.h"
 #include "story/drelView.h"
@@ -71,6 +72,24 @@ public:
     drelElastickerRef newElastickerObject(const uiEventRef& ev, const textLocatorRef& locator);
     // Text order of the elastickers (ties in joining order), then the labels.
     void sortElastickers();
+    // The places of the elastickers before one edit of the text, kept with
+    // the edit's undo record: the undo or redo of that record puts them back
+    // there, which the shift rule alone cannot do (text put back at an
+    // elasticker's own position would stay after it).
+    struct elasPlaces {
+        std::weak_ptr<undoContext> record;
+        std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> places;
+    };
+    std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> elasPlacesNow() const;
+    void journalPlaces(const undoContextRef& record,
+                       const std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>>& places);
+    const elasPlaces* journalOf(const undoContextRef& record) const;
+    std::vector<elasPlaces> elasJournal;
+    // The text record the page's editor is undoing or redoing, and the
+    // places seen when it began (filed under its inverse afterwards).
+    undoContextRef replaying;
+    std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> replayPlaces;
+
     // The elasLIST index of the elasticker of that rank in text order.
     int32_t elasticK(int32_t rank) const;
     // The labels in a column left of the page, centred on the window's middle.

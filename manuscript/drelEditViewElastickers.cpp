@@ -68,12 +68,53 @@ void drelEditView::scrollTo(const uiEventRef& ev, int32_t sx, int32_t sy, bool f
 
 // ---- Following an edit
 
+std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> drelEditView::elasPlacesNow() const {
+    std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> r;
+    for (int32_t i = 0; i <= elasLIST->uBound(); ++i)
+        if (drelElastickerRef e = elasAt(i)) r.emplace_back(e, e->position());
+    return r;
+}
+
+void drelEditView::journalPlaces(const undoContextRef& record,
+                                 const std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>>& places) {
+    if (!record) return;
+    // Records gone from both stacks take their places with them.
+    std::erase_if(elasJournal, [](const elasPlaces& p) { return p.record.expired(); });
+    elasJournal.push_back({record, places});
+}
+
+const drelEditView::elasPlaces* drelEditView::journalOf(const undoContextRef& record) const {
+    if (!record) return nullptr;
+    for (const elasPlaces& p : elasJournal)
+        if (p.record.lock() == record) return &p;
+    return nullptr;
+}
+
 void drelEditView::internalChange(const uiEventRef& ev, const plat::Variant& value) {
     auto sender = value.objectAs<drelPage>();
     if (!sender || sender != thePage || elasLIST->uBound() < 0) return;
     auto keep = self();
     textPresenterRef text = thePage->story();
     if (!text) return;
+    if (replaying) {
+        replayPlaces = elasPlacesNow();
+        if (const elasPlaces* known = journalOf(replaying)) {
+            for (const auto& [weak, position] : known->places)
+                if (drelElastickerRef e = weak.lock(); e && elasLIST->has(e) >= 0) e->attach->setCH(position);
+            if (!undos::undoDUOinProgress) sortElastickers();
+            mustRedraw(ev, 0);
+            return;
+        }
+    } else if (auto editor = std::dynamic_pointer_cast<kivTextEditor>(thePage->myEditor)) {
+        // The record of this edit: the editor's open typing record, else the
+        // newest of the document's stack.
+        undoContextRef record;
+        if (editor->cancel && editor->cancel->registered && (editor->cancel->added || editor->cancel->deled))
+            record = editor->cancel;
+        else if (undoDocumentABLERef d = undos::documentOf(ev); d && d->undoMem() && !d->undoMem()->undoStack_.empty())
+            record = d->undoMem()->undoStack_.back();
+        if (record && !journalOf(record)) journalPlaces(record, elasPlacesNow());
+    }
     const int32_t start = text->touchedCHARS[0];
     const int32_t removed = text->touchedCHARS[1];
     const int32_t inserted = text->touchedCHARS[2];
