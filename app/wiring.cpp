@@ -59,6 +59,8 @@
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolElasticker.h"
+#include "plan/drelPlanView.h"
+#include "plan/toolElasPlanner.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -127,6 +129,8 @@ void wireServices() {
     globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
     // The manuscript's elasticker tool, registered as tool 10.
     theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
+    // The storyline plan's elasticker tool, tool 12.
+    theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
     // The twelve idea banks, read once for every story of the run.
     globApp::startupSteps::initHasardSystem = [] { globDrel::initHasardSystem(); };
     // The document format version that opened stories are checked against.
@@ -170,6 +174,10 @@ void wireServices() {
     zoneViews::clearMakers();
     zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelEditView::make(id));
+    });
+    // The storyline plan, zone "zon2".
+    zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+        return std::static_pointer_cast<kivView>(drelPlanView::make(id));
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();

@@ -27,6 +27,7 @@
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolElasticker.h"
+#include "plan/toolElasPlanner.h"
 #include "story/zoneViews.h"
 
 namespace {
@@ -145,6 +146,13 @@ TEST(Wiring, TheElastickerToolComesFromTheManuscript) {
     juxStartup::wireServices();
     ASSERT_TRUE(bool(theTools::elastickerFactory));
     EXPECT_TRUE(std::dynamic_pointer_cast<toolElasticker>(theTools::elastickerFactory()));
+}
+
+TEST(Wiring, TheStorylinePlanIsTheZoneTwoMakerWithItsTool) {
+    juxStartup::wireServices();
+    EXPECT_TRUE(bool(zoneViews::maker("DREL_PLAN_VIEW")));
+    ASSERT_TRUE(bool(theTools::elasPlannerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolElasPlanner>(theTools::elasPlannerFactory()));
 }
 
 }  // namespace
