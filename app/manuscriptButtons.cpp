@@ -6,6 +6,7 @@
 #include "buttons/btnHooks.h"
 #include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
+#include "docframe/theTools.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
 #include "platform/Numbers.h"
@@ -62,8 +63,10 @@ void wireManuscriptButtons() {
             return uiSpriteRef(std::make_shared<btnManuscriptMenu>(view, "ico ELASMENU", display, "ro elas?"));
         };
     if (!noteToolButton)
-        noteToolButton = [](const std::shared_ptr<drelEditView>&, const uiSpriteRef& display) {
-            return iconButton(nullptr, "ico NEWNOTE", display, "ro note");
+        noteToolButton = [](const std::shared_ptr<drelEditView>&, const uiSpriteRef& display) -> uiSpriteRef {
+            // The registry's button for the note tool: it makes the tool current.
+            return std::dynamic_pointer_cast<uiSprite>(
+                theTools::newBtnForTool("ico NEWNOTE", theTools::theNotetaking, display, globDrel::MU("ro note")));
         };
     if (!styleMenuButton)
         styleMenuButton = [](const std::shared_ptr<drelEditView>& view, const uiSpriteRef& display) {

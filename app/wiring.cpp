@@ -61,6 +61,8 @@
 #include "manuscript/toolElasticker.h"
 #include "plan/drelPlanView.h"
 #include "plan/toolElasPlanner.h"
+#include "manuscript/toolNotetaker.h"
+#include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
 
 namespace juxStartup {
@@ -131,6 +133,8 @@ void wireServices() {
     theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
     // The storyline plan's elasticker tool, tool 12.
     theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
+    // The manuscript's note tool, registered as theNotetaking.
+    theTools::notetakerFactory = [] { return toolNotetaker::make(); };
     // The twelve idea banks, read once for every story of the run.
     globApp::startupSteps::initHasardSystem = [] { globDrel::initHasardSystem(); };
     // The document format version that opened stories are checked against.
@@ -181,6 +185,8 @@ void wireServices() {
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
+    // The paragraph styles dialog of each manuscript view comes from the panels.
+    manuscriptHooks::stylesDialog = [](const drelPageRef& page) -> uiSpriteRef { return stylesDialog::make(page); };
     wireManuscriptButtons();
     // The shell's stories are story documents.
     globApp::newStoryDocument = [](int32_t n) -> kivDocumentRef { return kivDocument::makeNew<drelDocument>(n); };

@@ -64,6 +64,7 @@ kivObjectRef drelEditView::newAnyObject(const pClassIDRef& code) {
     if (!code) return nullptr;
     if (code->k4 == "mPAG") return drelPage::make(self());
     if (code->k4 == "mELS") return drelElasticker::make(self());
+    if (code->k4 == "mNOT") return drelNote::make(self());
     return nullptr;
 }
 
@@ -71,6 +72,7 @@ void drelEditView::loadContent() {
     thePage = nullptr;
     veryFirstTime = true;
     elasLIST = uiList::make();
+    noteList = uiList::make();
     drelEditViewRef me = self();
     ddDepotRef store = privID ? privID->dd() : nullptr;
     std::vector<std::pair<kivObjectRef, ddStuffRef>> others;
@@ -103,6 +105,7 @@ void drelEditView::loadContent() {
             auto elasticker = std::dynamic_pointer_cast<drelElasticker>(object);
             // Bound to the page before it reads its stored position.
             if (elasticker) elasticker->linkPage(thePage);
+            if (auto note = std::dynamic_pointer_cast<drelNote>(object)) noteList->add(note);
             object->active();
             object->pSTUFF(stuffOf);
             content->add(object);
@@ -139,8 +142,10 @@ void drelEditView::recalcBounds() {
     if (!bounds) bounds = bRect::make();
     if (!thePage) return;
     bounds->becomes(thePage->getBounds());
-    // The elastickers' labels widen the extent; the page is skipped by
-    // identity: entering brings it to the front.
+    // Notes, then the elastickers' labels, widen the extent; the page is
+    // skipped by identity, not by place: entering brings it to the front.
+    for (int32_t i = 0; i <= content->uBound(); ++i)
+        if (auto note = std::dynamic_pointer_cast<drelNote>(content->getBlindly(i))) bounds->addRect(note->getBounds());
     auto labels = bRect::make();
     for (int32_t i = 0; i <= elasLIST->uBound(); ++i) {
         drelElastickerRef e = elasAt(i);
@@ -151,10 +156,10 @@ void drelEditView::recalcBounds() {
     if (elasLIST->uBound() >= 0) bounds->addRect(labels);
 }
 
-kivObjectRef drelEditView::getNextObject(const uiEventRef&, const kivObjectRef&) { return thePage; }
-
 bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {
-    drelView::toolDoubleClicEdit(ev);
+    // On an object or its editor the generic double-click opens it; on
+    // empty space a new note is placed; on any other sprite nothing.
+    if (!drelView::toolDoubleClicEdit(ev) && ev && !ev->sp) placeNewNote(ev);
     return true;
 }
 

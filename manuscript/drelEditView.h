@@ -12,15 +12,19 @@
 #include "canvas/menus/menuPopupSection.h"
 #include "editing/undoContext.h"
 #include "manuscript/drelElasticker.h"
+#include "manuscript/drelNote.h"
 #include "manuscript/drelPage.h"
 #include "story/drelView.h"
+#include "story/manuscriptNotesABLE.h"
 
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public drelView, public menuPopupTriggable {
+class drelEditView : public drelView, public menuPopupTriggable, public manuscriptNotesABLE {
 public:
     drelEditView();
+    // Lets the notes go: their open typing records snapshot the selection.
+    ~drelEditView() override;
     // The view bound to its identifier, its buttons and dialogs made.
     static drelEditViewRef make(const ddIDRef& id);
 
@@ -44,6 +48,25 @@ public:
     void marqRelaShow(const uiEventRef& ev);
     void marqRelaSelect(const uiEventRef& ev);
 
+    // ---- Notes (drelEditViewNotes.cpp).
+    // The content hooks keep noteList in step with the content; every
+    // insertion or removal action ends with the notes sorted by number.
+    void contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) override;
+    void contentObjectRemovePreProcessing(const kivObjectRef& object) override;
+    void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) override;
+    // A new note at (x, y), with its identifier, not in the content yet.
+    drelNoteRef newNoteObject(const uiEventRef& ev, double x, double y);
+    // A new note at the event's mouse position (pixels of the canvas).
+    void placeNewNote(const uiEventRef& ev);
+    // A new note at (x, y) in world units, inserted as one undo step
+    // ("New Note"), its text focused and the text tool current.
+    kivObjectRef placeNewNoteThere(const uiEventRef& ev, double x, double y) override;
+    void sortNotes();
+    int32_t noteK(int32_t i) const;
+    // The note's rank in noteList, -1 when it is not there.
+    int32_t noteIndex(const drelNoteRef& note) const;
+    int32_t noteUBound() const;
+
     // ---- Export.
     std::string exportAsHTML(const uiEventRef& ev, const plat::FolderItem& file) override;
     std::string exportAsTXT(const uiEventRef& ev) override;
@@ -63,9 +86,11 @@ public:
     // shift, those inside a removed stretch leave as one undo step merged
     // with the edit's.
     void internalChange(const uiEventRef& ev, const plat::Variant& value) override;
-    void contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) override;
-    void contentObjectRemovePreProcessing(const kivObjectRef& object) override;
-    void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) override;
+    // The content hooks' part for elastickers: elasLIST in step with the
+    // content, the text order and the labels after each action.
+    void elastickerInserted(const kivObjectRef& object);
+    void elastickerRemoving(const kivObjectRef& object);
+    void elastickersAfterChange();
     // Scrolls, then places the labels again beside the window's middle.
     void scrollTo(const uiEventRef& ev, int32_t sx, int32_t sy, bool flag) override;
     // A new free elasticker at the locator, not yet in the content.
@@ -127,6 +152,9 @@ public:
     uiSpriteRef btnMenu;
     uiSpriteRef btnStyles;
     uiSpriteRef stylesBox;
+    uiListRef noteList = uiList::make();
+    std::vector<double> noteINDEX;
+    double decimals2intNote = 0;
 
 private:
     void makeButtons();

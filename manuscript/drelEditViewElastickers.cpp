@@ -39,7 +39,7 @@ void drelEditView::setFloatSticker(const drelElastickerRef& elasticker) {
 
 // ---- Content hooks
 
-void drelEditView::contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t) {
+void drelEditView::elastickerInserted(const kivObjectRef& object) {
     auto e = std::dynamic_pointer_cast<drelElasticker>(object);
     if (!e) return;
     elasLIST->add(e);
@@ -51,11 +51,11 @@ void drelEditView::contentObjectInsertPostProcessing(const kivObjectRef& object,
     }
 }
 
-void drelEditView::contentObjectRemovePreProcessing(const kivObjectRef& object) {
+void drelEditView::elastickerRemoving(const kivObjectRef& object) {
     if (auto e = std::dynamic_pointer_cast<drelElasticker>(object)) elasLIST->remove(e);
 }
 
-void drelEditView::contentPostProcessing(const std::vector<kivObjectRef>&, bool) {
+void drelEditView::elastickersAfterChange() {
     sortElastickers();
     // With no elasticker left the page must not draw the last ones again.
     if (elasLIST->uBound() < 0) placeElastickers();

@@ -45,7 +45,9 @@ drelElastiPlanRef drelElastiPlan::make(const std::shared_ptr<kivView>& view, boo
         e->myEditor->resp = e;
         e->myEditor->singleLineOnly = true;
     }
-    e->funkyHeader = btnHandOverToTool::make(e, theTools::theSelecting);
+    // The hand-over zone needs the selection tool; a story made before the
+    // tools exist gets it at its first drawing.
+    if (theTools::theSelecting) e->funkyHeader = btnHandOverToTool::make(e, theTools::theSelecting);
     return e;
 }
 
@@ -158,6 +160,8 @@ void drelElastiPlan::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGr
     auto p = plan();
     plat::require(p, "drelElastiPlan.draw: no plan");
     const double x = bounds->x(), y = bounds->y(), w = bounds->w(), hb = bounds->h();
+    if (!funkyHeader && theTools::theSelecting)
+        funkyHeader = btnHandOverToTool::make(shared_from_this(), theTools::theSelecting);
     if (finder) {
         if (funkyHeader && funkyHeader->CLKID) {
             finder->setForeColor(funkyHeader->CLKID->c);

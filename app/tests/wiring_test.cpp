@@ -28,6 +28,7 @@
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolElasticker.h"
 #include "plan/toolElasPlanner.h"
+#include "manuscript/toolNotetaker.h"
 #include "story/zoneViews.h"
 
 namespace {
@@ -136,6 +137,11 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     EXPECT_TRUE(bool(manuscriptHooks::elastickerMenuButton));
     EXPECT_TRUE(bool(manuscriptHooks::noteToolButton));
     EXPECT_TRUE(bool(manuscriptHooks::styleMenuButton));
+    // The paragraph styles dialog comes from the panels.
+    EXPECT_TRUE(bool(manuscriptHooks::stylesDialog));
+    // The note tool comes from the manuscript.
+    ASSERT_TRUE(bool(theTools::notetakerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolNotetaker>(theTools::notetakerFactory()));
     std::string why;
     ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
     uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);

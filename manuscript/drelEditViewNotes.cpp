@@ -1,0 +1,113 @@
+// The manuscript view's notes: making and placing them, keeping noteList in
+// step with the content and in note-number order, their ranks, and the
+// order of objects for Tab (page, then the notes in order).
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/uiEvent.h"
+#include "foundation/bPoint.h"
+#include "foundation/mathAndGraphics.h"
+#include "foundation/trace.h"
+#include "manuscript/drelEditView.h"
+#include "platform/Numbers.h"
+#include "platform/Strings.h"
+#include "product/globDrelTexts.h"
+#include "text/model/textUtils.h"
+
+drelEditView::~drelEditView() {
+    if (!noteList) return;
+    for (int32_t i = 0; i <= noteList->uBound(); ++i)
+        if (auto note = std::dynamic_pointer_cast<drelNote>(noteList->get(i)))
+            if (note->myEditor) note->myEditor->cancel = nullptr;
+}
+
+void drelEditView::contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) {
+    drelView::contentObjectInsertPostProcessing(object, index);
+    elastickerInserted(object);
+    auto note = std::dynamic_pointer_cast<drelNote>(object);
+    if (!note) return;
+    noteList->add(note);
+    if (!note->view()) trace::put("HUH? note.myView == NIL ???");
+    note->myView = std::static_pointer_cast<kivView>(shared_from_this());
+}
+
+void drelEditView::contentObjectRemovePreProcessing(const kivObjectRef& object) {
+    drelView::contentObjectRemovePreProcessing(object);
+    elastickerRemoving(object);
+    auto note = std::dynamic_pointer_cast<drelNote>(object);
+    if (!note) return;
+    note->hostAttach(nullptr, false);
+    noteList->remove(note);
+}
+
+void drelEditView::contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) {
+    drelView::contentPostProcessing(objects, inserted);
+    elastickersAfterChange();
+    sortNotes();
+}
+
+drelNoteRef drelEditView::newNoteObject(const uiEventRef&, double x, double y) {
+    drelNoteRef note = drelNote::make(std::static_pointer_cast<kivView>(shared_from_this()));
+    newIDforObject(note);
+    note->prepareNew(x, y);
+    return note;
+}
+
+void drelEditView::placeNewNote(const uiEventRef& ev) {
+    if (!ev) return;
+    // The place in world units; the event keeps its pixels, since the note's
+    // text part takes the same event as its press and converts it itself.
+    bPointRef at = bPoint::make(ev->mousex, ev->mousey);
+    if (ctx) mathAndGraphics::mouse2world(at, ctx);
+    placeNewNoteThere(ev, at->x, at->y);
+}
+
+kivObjectRef drelEditView::placeNewNoteThere(const uiEventRef& ev, double x, double y) {
+    auto keep = shared_from_this();
+    drelNoteRef note = newNoteObject(ev, x, y);
+    actionInsert(ev, note, globDrel::MU("undoNewNot"));
+    selectAndOpenEditor(ev, note, false);
+    return note;
+}
+
+void drelEditView::sortNotes() {
+    const int32_t n = noteList->uBound();
+    if (n < 0) return;
+    decimals2intNote = std::pow(10.0, double(plat::Len(plat::Str(int64_t(n))) + 1));
+    noteINDEX.assign(size_t(n) + 1, 0.0);
+    for (int32_t i = 0; i <= n; ++i) {
+        auto note = std::dynamic_pointer_cast<drelNote>(noteList->get(i));
+        noteINDEX[size_t(i)] = (note ? note->uniqueNote : 0) + i / decimals2intNote;
+        textUtils::yield();
+    }
+    std::sort(noteINDEX.begin(), noteINDEX.end());
+    auto before = uiList::make();
+    before->becomes(noteList);
+    noteList->removeAll();
+    for (int32_t i = 0; i <= n; ++i) {
+        noteList->addBlindly(before->get(noteK(i)));
+        textUtils::yield();
+    }
+}
+
+int32_t drelEditView::noteK(int32_t i) const {
+    const double v = noteINDEX.at(size_t(i));
+    return plat::RoundInt((v - std::floor(v)) * decimals2intNote);
+}
+
+int32_t drelEditView::noteIndex(const drelNoteRef& note) const {
+    if (!noteList) return -1;
+    return noteList->has(note);
+}
+
+int32_t drelEditView::noteUBound() const { return noteList ? noteList->uBound() : -1; }
+
+kivObjectRef drelEditView::getNextObject(const uiEventRef&, const kivObjectRef& current) {
+    if (!current || noteList->uBound() < 0) return thePage;
+    if (current == thePage) return std::dynamic_pointer_cast<kivObject>(noteList->get(0));
+    if (noteList->uBound() == 0) return thePage;
+    const int32_t k = noteList->has(current);
+    if (k < 0) return std::dynamic_pointer_cast<kivObject>(noteList->get(0));
+    if (k == noteList->uBound()) return thePage;
+    return std::dynamic_pointer_cast<kivObject>(noteList->get(k + 1));
+}
