@@ -26,6 +26,8 @@
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolElasticker.h"
+#include "plan/toolElasPlanner.h"
 #include "manuscript/toolNotetaker.h"
 #include "story/zoneViews.h"
 
@@ -144,6 +146,19 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
     uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);
     ASSERT_TRUE(hat);
+}
+
+TEST(Wiring, TheElastickerToolComesFromTheManuscript) {
+    juxStartup::wireServices();
+    ASSERT_TRUE(bool(theTools::elastickerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolElasticker>(theTools::elastickerFactory()));
+}
+
+TEST(Wiring, TheStorylinePlanIsTheZoneTwoMakerWithItsTool) {
+    juxStartup::wireServices();
+    EXPECT_TRUE(bool(zoneViews::maker("DREL_PLAN_VIEW")));
+    ASSERT_TRUE(bool(theTools::elasPlannerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolElasPlanner>(theTools::elasPlannerFactory()));
 }
 
 }  // namespace
