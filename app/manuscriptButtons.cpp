@@ -18,12 +18,14 @@ namespace {
 
 // A tool-panel button that pops one of the manuscript view's menus: drawn
 // pressed while the menu is open (the view puts it back), the current tool
-// suspended meanwhile; the press goes on to the menu.
+// suspended meanwhile; the press goes on to the menu. It is a toggling
+// button: its pressed look (hit area included) exists, so a button left
+// pressed by a choice still takes the next press.
 class btnManuscriptMenu : public btnTool {
 public:
     btnManuscriptMenu(const std::shared_ptr<drelEditView>& view, const std::string& icon, const uiSpriteRef& display,
                       const std::string& tipKey)
-        : btnTool(nullptr, "tool", icon, false, false, nullptr, std::dynamic_pointer_cast<rollOverDisplay>(display),
+        : btnTool(nullptr, "tool", icon, true, false, nullptr, std::dynamic_pointer_cast<rollOverDisplay>(display),
                   globDrel::MU(tipKey)),
           view_(view) {}
     bool mouseDown(const uiEventRef& ev) override {

@@ -91,7 +91,7 @@ void drelElasticker::linkStuff() {
         stuff->setAt("CARET", plat::Variant(attach));
     }
     recalcLoc();
-    veil->change(PRIVmyColor->c, kVeilOpacity);
+    veil->prepare(PRIVmyColor->c, kVeilOpacity);
 }
 
 void drelElasticker::prepareNew(const std::shared_ptr<drelPage>& p, const textLocatorRef& locator) {
@@ -139,7 +139,7 @@ void drelElasticker::setMyColor(plat::Color colour) {
 
 void drelElasticker::colourDirect(plat::Color colour) {
     PRIVmyColor->c = colour;
-    veil->change(colour, kVeilOpacity);
+    veil->prepare(colour, kVeilOpacity);
 }
 
 void drelElasticker::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) {

@@ -69,6 +69,11 @@ TEST_F(ElastickerTest, OnlyRecolouringAFreeElastickerIsTraced) {
         EXPECT_TRUE(traces.has(line));
         EXPECT_EQ(e->myColor(), mathAndGraphics::HSB(10, 50, 50));
         EXPECT_EQ(e->veil->foreColor, mathAndGraphics::HSB(10, 50, 50));
+        // The veil's own tile takes the colour: it is what the box shows.
+        auto reader = bGraphics::make();
+        ASSERT_TRUE(e->veil->pH);
+        reader->use(e->veil->pH, nullptr);
+        EXPECT_EQ(reader->pixel(1, 1), mathAndGraphics::HSB(10, 50, 50));
     }
     {
         docframeTest::TraceCatcher traces;
