@@ -59,6 +59,9 @@
 #include "app/panelButtons.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolElasticker.h"
+#include "plan/drelPlanView.h"
+#include "plan/toolElasPlanner.h"
 #include "manuscript/toolNotetaker.h"
 #include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
@@ -127,6 +130,10 @@ void wireServices() {
     // One instance of every mouse tool, numbered, the null tool current: a
     // step of the start-up sequence.
     globApp::startupSteps::initTheTools = [] { theTools::initTheTools(); };
+    // The manuscript's elasticker tool, registered as tool 10.
+    theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
+    // The storyline plan's elasticker tool, tool 12.
+    theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
     // The manuscript's note tool, registered as theNotetaking.
     theTools::notetakerFactory = [] { return toolNotetaker::make(); };
     // The twelve idea banks, read once for every story of the run.
@@ -172,6 +179,10 @@ void wireServices() {
     zoneViews::clearMakers();
     zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelEditView::make(id));
+    });
+    // The storyline plan, zone "zon2".
+    zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+        return std::static_pointer_cast<kivView>(drelPlanView::make(id));
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();

@@ -5,7 +5,10 @@
 // picture), beside the text layer's own re-layout of one typed character;
 // (b) binding the page to its stored record (one full layout), beside the
 // full layout of the same text alone; (c) the XHTML and plain-text exports,
-// beside a plain join of the paragraphs.
+// beside a plain join of the paragraphs; (d) deleting 10,000 characters
+// that hold 200 of the story's 400 elastickers (the edit, the removal of the
+// 200 merged into its undo record, the sort of the others), its undo and its
+// redo, beside the same delete in the story without elastickers.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,6 +34,8 @@
 #include "product/globNotes.h"
 #include "product/globPlan.h"
 #include "store/ddDepot.h"
+#include "editing/undoStack.h"
+#include "text/layout/textLocator.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
 #include "text/model/textUtils.h"
@@ -220,6 +225,72 @@ void BM_PlainJoin(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(m.view->thePage->story()->xtractData("").size());
 }
 BENCHMARK(BM_PlainJoin)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// (d) The stretch of 10,000 characters from the middle of the story; with
+// elastickers, 200 of the 400 stand in it (every 50 characters) and 200
+// elsewhere.
+constexpr int32_t kStretch = 10000;
+
+struct DeleteScene {
+    Manuscript m;
+    drelPageRef page;
+    int32_t from = 0;
+    uiEventRef ev;
+    explicit DeleteScene(bool withElastickers) {
+        page = m.view->thePage;
+        ev = m.event();
+        from = page->story()->length() / 2 - kStretch / 2;
+        if (!withElastickers) return;
+        auto stick = [&](int32_t at) {
+            auto where = textLocator::make();
+            page->myEditor->char2Loc(at, where);
+            m.view->actionInsert(ev, m.view->newElastickerObject(ev, where), "");
+        };
+        for (int32_t i = 0; i < 200; ++i) stick(from + 1 + i * (kStretch / 200));
+        for (int32_t i = 0; i < 200; ++i) stick(1 + i * 700);
+        m.doc->undoMem()->clearAll();
+    }
+    void remove() {
+        auto e = page->myEditor;
+        e->char2Loc(from, e->chEnd);
+        e->char2Loc(from + kStretch, e->chBegin);
+        e->chEnd->inactive = false;
+        e->keyDown(ev, std::string(1, char(8)));
+    }
+};
+
+// What is timed: 0 the delete, 1 its undo, 2 its redo; each iteration
+// leaves the story as it found it.
+void BM_DeleteStretch(benchmark::State& state) {
+    const bool withElastickers = state.range(0) != 0;
+    const int64_t timed = state.range(1);
+    DeleteScene scene(withElastickers);
+    auto undos = scene.m.doc->undoMem();
+    for (auto _ : state) {
+        if (timed != 0) state.PauseTiming();
+        scene.remove();
+        if (timed == 0) state.PauseTiming();
+        if (timed == 1) state.ResumeTiming();
+        undos->undo(scene.ev);
+        if (timed == 1) state.PauseTiming();
+        if (timed == 2) state.ResumeTiming();
+        undos->redo(scene.ev);
+        if (timed == 2) state.PauseTiming();
+        undos->undo(scene.ev);
+        undos->clearAll();
+        state.ResumeTiming();
+    }
+    state.counters["elastickers"] = double(scene.m.view->elasLIST->uBound() + 1);
+}
+BENCHMARK(BM_DeleteStretch)
+    ->ArgNames({"elastickers", "timed"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/kivDocument.h"
+#include "buttons/btnText.h"
 #include "editing/uiFieldWithMenu.h"
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"

@@ -17,6 +17,7 @@
 drelEditView::drelEditView() {
     isMultilayered = true;
     backgroundColor = globDrel::tableColor;
+    elasLIST = uiList::make();
 }
 
 drelEditViewRef drelEditView::self() { return std::static_pointer_cast<drelEditView>(shared_from_this()); }
@@ -25,6 +26,7 @@ drelEditViewRef drelEditView::make(const ddIDRef& id) {
     drelEditViewRef v = kivView::make<drelEditView>(id);
     v->autoCentered = true;
     v->makeButtons();
+    v->makeMenus();
     return v;
 }
 
@@ -61,14 +63,15 @@ void drelEditView::makeButtons() {
 kivObjectRef drelEditView::newAnyObject(const pClassIDRef& code) {
     if (!code) return nullptr;
     if (code->k4 == "mPAG") return drelPage::make(self());
+    if (code->k4 == "mELS") return drelElasticker::make(self());
     if (code->k4 == "mNOT") return drelNote::make(self());
-    // Elastickers ("mELS") join when their class exists.
     return nullptr;
 }
 
 void drelEditView::loadContent() {
     thePage = nullptr;
     veryFirstTime = true;
+    elasLIST = uiList::make();
     noteList = uiList::make();
     drelEditViewRef me = self();
     ddDepotRef store = privID ? privID->dd() : nullptr;
@@ -99,10 +102,14 @@ void drelEditView::loadContent() {
     }
     if (thePage) {
         for (auto& [object, stuffOf] : others) {
+            auto elasticker = std::dynamic_pointer_cast<drelElasticker>(object);
+            // Bound to the page before it reads its stored position.
+            if (elasticker) elasticker->linkPage(thePage);
             if (auto note = std::dynamic_pointer_cast<drelNote>(object)) noteList->add(note);
             object->active();
             object->pSTUFF(stuffOf);
             content->add(object);
+            if (elasticker) elasLIST->add(elasticker);
             textUtils::yield();
         }
         return;
@@ -116,6 +123,7 @@ void drelEditView::loadContent() {
 
 void drelEditView::viewEntering(const uiEventRef& ev) {
     drelView::viewEntering(ev);
+    preparePlanList(ev);
     if (veryFirstTime && thePage) {
         // The page's editor opens with the caret at the start of the story.
         // Found from the text's top-left point, which also binds the locator
@@ -124,18 +132,28 @@ void drelEditView::viewEntering(const uiEventRef& ev) {
         thePage->story()->loc2char(0, 0, start);
         thePage->moveCaret(ev, start);
         thePage->scrollAutoCheck(ev);
+        sortElastickers();
         veryFirstTime = false;
     }
+    placeElastickers();
 }
 
 void drelEditView::recalcBounds() {
     if (!bounds) bounds = bRect::make();
     if (!thePage) return;
     bounds->becomes(thePage->getBounds());
-    // Notes and elastickers widen the extent; the page is skipped by
-    // identity, not by place: entering brings it to the front.
+    // Notes, then the elastickers' labels, widen the extent; the page is
+    // skipped by identity, not by place: entering brings it to the front.
     for (int32_t i = 0; i <= content->uBound(); ++i)
         if (auto note = std::dynamic_pointer_cast<drelNote>(content->getBlindly(i))) bounds->addRect(note->getBounds());
+    auto labels = bRect::make();
+    for (int32_t i = 0; i <= elasLIST->uBound(); ++i) {
+        drelElastickerRef e = elasAt(i);
+        if (!e) continue;
+        e->getBounds();
+        labels->addRect(e->bounds);
+    }
+    if (elasLIST->uBound() >= 0) bounds->addRect(labels);
 }
 
 bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {

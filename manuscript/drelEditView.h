@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "canvas/menus/menuAnchor.h"
+#include "canvas/menus/menuPopupSection.h"
+#include "editing/undoContext.h"
+#include "manuscript/drelElasticker.h"
 #include "manuscript/drelNote.h"
 #include "manuscript/drelPage.h"
 #include "story/drelView.h"
@@ -16,7 +20,7 @@
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public drelView, public manuscriptNotesABLE {
+class drelEditView : public drelView, public menuPopupTriggable, public manuscriptNotesABLE {
 public:
     drelEditView();
     // Lets the notes go: their open typing records snapshot the selection.
@@ -77,6 +81,70 @@ public:
     virtual std::string storyAuthor(const uiEventRef& ev);
     virtual std::string storyLanguage(const uiEventRef& ev);
 
+    // ---- Elastickers following the text (drelEditViewElastickers.cpp).
+    // The page's report of an edit of its text: the elastickers after it
+    // shift, those inside a removed stretch leave as one undo step merged
+    // with the edit's.
+    void internalChange(const uiEventRef& ev, const plat::Variant& value) override;
+    // The content hooks' part for elastickers: elasLIST in step with the
+    // content, the text order and the labels after each action.
+    void elastickerInserted(const kivObjectRef& object);
+    void elastickerRemoving(const kivObjectRef& object);
+    void elastickersAfterChange();
+    // Scrolls, then places the labels again beside the window's middle.
+    void scrollTo(const uiEventRef& ev, int32_t sx, int32_t sy, bool flag) override;
+    // A new free elasticker at the locator, not yet in the content.
+    drelElastickerRef newElastickerObject(const uiEventRef& ev, const textLocatorRef& locator);
+    // Text order of the elastickers (ties in joining order), then the labels.
+    void sortElastickers();
+    // The places of the elastickers before one edit of the text, kept with
+    // the edit's undo record: the undo or redo of that record puts them back
+    // there, which the shift rule alone cannot do (text put back at an
+    // elasticker's own position would stay after it).
+    struct elasPlaces {
+        std::weak_ptr<undoContext> record;
+        std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> places;
+    };
+    std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> elasPlacesNow() const;
+    void journalPlaces(const undoContextRef& record,
+                       const std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>>& places);
+    const elasPlaces* journalOf(const undoContextRef& record) const;
+    std::vector<elasPlaces> elasJournal;
+    // The text record the page's editor is undoing or redoing, and the
+    // places seen when it began (filed under its inverse afterwards).
+    undoContextRef replaying;
+    std::vector<std::pair<std::weak_ptr<drelElasticker>, int32_t>> replayPlaces;
+
+    // The elasLIST index of the elasticker of that rank in text order.
+    int32_t elasticK(int32_t rank) const;
+    // The labels in a column left of the page, centred on the window's middle.
+    void placeElastickers();
+    void setFloatSticker(const drelElastickerRef& elasticker);
+    drelElastickerRef floatSticker() const { return privfloatSticker; }
+    // The elasticker of elasLIST at that index.
+    drelElastickerRef elasAt(int32_t index) const;
+
+    // ---- The two popup menus (drelEditViewMenus.cpp).
+    bool popupShow(const uiEventRef& ev, double x, double y) override;
+    void popupSelect(const uiEventRef& ev, const menuPopupRef& popup, const menuPopupableRef& item) override;
+    void prepareElasMenu(const uiEventRef& ev);
+    void preparePlanList(const uiEventRef& ev);
+
+    uiListRef elasLIST;
+    std::vector<double> elasINDEX;
+    double decimals2intElas = 0;
+    int32_t deltaElastickers = 0;
+    std::vector<textLocatorRef> bagOfLocator;
+    std::vector<drelElastickerRef> bagOfElas;
+    drelElastickerRef privfloatSticker;
+    bool prepMenuNeeded = false;
+    menuAnchorRef menuElas;
+    menuAnchorRef menuStyles;
+    uiListRef menuList;
+    uiListRef userList;
+    uiListRef planList;
+    menuPopupSectionRef sectionList;
+
     drelPageRef thePage;
     bool veryFirstTime = true;
     uiSpriteRef rewoBtn;
@@ -90,5 +158,7 @@ public:
 
 private:
     void makeButtons();
+    void makeMenus();
+    bool inText(const drelElastickerRef& elasticker) const;
     drelEditViewRef self();
 };

@@ -23,6 +23,7 @@ drelEditView::~drelEditView() {
 
 void drelEditView::contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) {
     drelView::contentObjectInsertPostProcessing(object, index);
+    elastickerInserted(object);
     auto note = std::dynamic_pointer_cast<drelNote>(object);
     if (!note) return;
     noteList->add(note);
@@ -32,6 +33,7 @@ void drelEditView::contentObjectInsertPostProcessing(const kivObjectRef& object,
 
 void drelEditView::contentObjectRemovePreProcessing(const kivObjectRef& object) {
     drelView::contentObjectRemovePreProcessing(object);
+    elastickerRemoving(object);
     auto note = std::dynamic_pointer_cast<drelNote>(object);
     if (!note) return;
     note->hostAttach(nullptr, false);
@@ -40,6 +42,7 @@ void drelEditView::contentObjectRemovePreProcessing(const kivObjectRef& object) 
 
 void drelEditView::contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) {
     drelView::contentPostProcessing(objects, inserted);
+    elastickersAfterChange();
     sortNotes();
 }
 

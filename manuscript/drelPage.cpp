@@ -7,6 +7,7 @@
 #include "docframe/kivView.h"
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
+#include "manuscript/drelEditView.h"
 #include "platform/Numbers.h"
 #include "product/focusPoint.h"
 #include "product/globDrelLook.h"
@@ -124,7 +125,17 @@ void drelPage::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphics
     g->drawRect(myEditor->topX, myEditor->topY, myEditor->topW, H - 2.0 * margeY);
     if (!printing) drawEditline(ev, g);
     myEditor->draw(ev, g, nullptr);
-    // The elastickers' places are read here once they are part of the view.
+    // The elastickers' positions, all refreshed from the layout in one pass,
+    // then their places on the page.
+    if (auto ev5 = std::dynamic_pointer_cast<drelEditView>(view())) {
+        const std::vector<textLocatorRef> locators = ev5->bagOfLocator;
+        const std::vector<drelElastickerRef> elastickers = ev5->bagOfElas;
+        if (!locators.empty()) {
+            myEditor->updateManyLocators(locators);
+            for (const drelElastickerRef& e : elastickers)
+                if (e) e->recalcLoc();
+        }
+    }
 
     if (finder) {
         if (myEditor->CLKID) {

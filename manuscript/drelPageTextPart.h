@@ -25,4 +25,8 @@ public:
         for (int32_t i = 1; i <= plat::Len(chars); ++i) taken = typeText(ev, plat::Mid(chars, i, 1)) || taken;
         return taken;
     }
+
+    // The undo and redo of a text record, told to the manuscript view so
+    // that it puts its elastickers back where they stood.
+    undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
 };

@@ -26,6 +26,8 @@
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
+#include "manuscript/toolElasticker.h"
+#include "plan/toolElasPlanner.h"
 #include "manuscript/toolNotetaker.h"
 #include "story/zoneViews.h"
 #include "cards/sheetButtons.h"
@@ -177,6 +179,19 @@ TEST(Wiring, ThePanelsMakeTheStoryManuscriptAndSheetButtons) {
     EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuStyles>(manuscriptHooks::styleMenuButton(nullptr, nullptr)));
     EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(sheetButtons::makeMagicHat(nullptr)));
     EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuTask>(sheetButtons::makeTaskMenu(nullptr, nullptr)));
+}
+
+TEST(Wiring, TheElastickerToolComesFromTheManuscript) {
+    juxStartup::wireServices();
+    ASSERT_TRUE(bool(theTools::elastickerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolElasticker>(theTools::elastickerFactory()));
+}
+
+TEST(Wiring, TheStorylinePlanIsTheZoneTwoMakerWithItsTool) {
+    juxStartup::wireServices();
+    EXPECT_TRUE(bool(zoneViews::maker("DREL_PLAN_VIEW")));
+    ASSERT_TRUE(bool(theTools::elasPlannerFactory));
+    EXPECT_TRUE(std::dynamic_pointer_cast<toolElasPlanner>(theTools::elasPlannerFactory()));
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ public:
         for (size_t i = 0; i < paragraphs.size(); ++i) all += (i ? "\r" : "") + paragraphs[i];
         auto text = page->story();
         text->paste(1, text->length(), all, page->styles[0]);
+        // As the page does after each change it passes on.
+        text->touchRESETALL();
         page->myEditor->recalcIntern();
         page->recalcBounds();
     }

@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "ManuscriptTestSupport.h"
+#include "docframe/docHooks.h"
 #include "docframe/theTools.h"
+#include "platform/MouseCursor.h"
 #include "editing/undos.h"
 #include "manuscript/drelNote.h"
 #include "manuscript/toolNotetaker.h"
@@ -335,6 +337,13 @@ TEST_F(NotesTest, TheNoteToolPlacesANoteOnlyOnAManuscriptCanvas) {
     EXPECT_EQ(theTools::curTool(), theTools::theEditing);
     EXPECT_EQ(canvas->theEditor, focusOf(noteAt(0)));
 
+    // Over the canvas the tool shows the note cursor.
+    auto noteCursor = plat::MouseCursor::standard(plat::MouseCursor::Shape::Cross);
+    docHooks::cursorNamed = [&](const std::string& name) { return name == "cursNote" ? noteCursor : nullptr; };
+    tool->mouseMove(event());
+    EXPECT_EQ(canvas->lastCursor, noteCursor);
+    docHooks::cursorNamed = nullptr;
+
     canvas->theDocument = std::make_shared<uiLayer>();
     EXPECT_FALSE(tool->mouseDown(event()));
     canvas->theDocument = view;
@@ -422,4 +431,14 @@ TEST_F(NotesTest, ADraggedNoteOnlyMovesOnThePageOrOffIt) {
     // The view's extent takes the note in.
     view->recalcBounds();
     EXPECT_GE(view->bounds->x() + view->bounds->w(), 700 + 192);
+}
+
+TEST_F(NotesTest, TheStoryPlacesAnIdeaCardsNoteThroughItsInterface) {
+    manuscriptNotesABLE* notes = view.get();
+    auto note = std::dynamic_pointer_cast<drelNote>(notes->placeNewNoteThere(event(), 0, 4 - 8));
+    ASSERT_TRUE(note);
+    EXPECT_DOUBLE_EQ(note->noteLoc->x, 234);
+    EXPECT_DOUBLE_EQ(note->noteLoc->y, -4);
+    EXPECT_EQ(canvas->theEditor, note->myEditor->asFocusABLE());
+    EXPECT_EQ(view->noteIndex(note), 0);
 }
