@@ -261,6 +261,13 @@ void bulleBoy::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraph
     forgetLinkPlaces();
     if (text && view) text->draw(view, box.left + kTextLeft, box.top + kTextTop, 0);
     keepLinkPlaces();
+    // The canvas's surface goes to the views first at the next redraw: its
+    // text leaves here plain, not in the last link's underline.
+    if (view) {
+        view->setBold(false);
+        view->setItalic(false);
+        view->setUnderline(false);
+    }
 
     if (wasWaitCursor) mouseMove(ev);
 }

@@ -27,6 +27,20 @@ public:
         pictures.push_back({x, y, double(p->Width()), double(p->Height()), 0, 0, p->Width(), p->Height()});
         bGraphics::drawPicture(p, x, y);
     }
+    using bGraphics::textSettings;
+    bool underlined = false;  // as the drawing left the surface
+    void setUnderline(bool v) override {
+        underlined = v;
+        bGraphics::setUnderline(v);
+    }
+    void textSettings(const std::string& font, double size, bool bold, bool italic, bool underline) override {
+        underlined = underline;
+        bGraphics::textSettings(font, size, bold, italic, underline);
+    }
+    void textSettings(double size, bool bold, bool italic, bool underline) override {
+        underlined = underline;
+        bGraphics::textSettings(size, bold, italic, underline);
+    }
     void drawString(const std::string& text, double x, double y, double wrap) override {
         strings.push_back({text, {x, y}});
         bGraphics::drawString(text, x, y, wrap);
@@ -100,6 +114,9 @@ TEST_F(BubbleGeometry, HeightSlicesLabelAndTextFollowThePage) {
         const auto& firstLink = b->drawnLinks.at(0);
         EXPECT_GE(firstLink.zone.x, left + 18);
         EXPECT_LE(firstLink.zone.x + firstLink.zone.w, left + 18 + globBulle::bulleWidthAvailable);
+        // The views draw next on the same surface: its text is left plain,
+        // though the page ends with an underlined link.
+        EXPECT_FALSE(view.underlined);
     }
 }
 

@@ -45,11 +45,12 @@ def juxi(talking):
 
 
 def bubble():
-    # 300 wide: the help pages are laid out at 300 - 32 = 268 pixels. Rows
-    # 0-49 hold the code label (its baseline at 21), row 50 is stretched to
-    # the page's height, the rows below hold the buttons, and the last 18
-    # rows only the tail that points down to Juxi.
-    w, h = 300, 120
+    # 320 wide: the help pages are laid out at 320 - 32 = 288 pixels, so that
+    # the two columns of the types of story stand one row a line in the
+    # interface font. Rows 0-49 hold the code label (its baseline at 21),
+    # row 50 is stretched to the page's height, the rows below hold the
+    # buttons, and the last 18 rows only the tail that points down to Juxi.
+    w, h = 320, 120
     body_bottom = 100
     r = w - 3  # the right edge of the outline
     b = path('M12 3H%sQ%s 3 %s 12V%s' % (f(r - 9), f(r), f(r), f(body_bottom - 9))
