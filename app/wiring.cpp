@@ -54,6 +54,7 @@
 #include "store/textValues.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
+#include "help/btnHelperBoy.h"
 #include "story/zoneViews.h"
 #include "app/manuscriptButtons.h"
 #include "app/panelButtons.h"
@@ -272,6 +273,9 @@ void wireServices() {
         auto doc = window ? std::dynamic_pointer_cast<drelDocument>(window->theDocument()) : nullptr;
         return doc ? std::dynamic_pointer_cast<hazDialog>(doc->hazPanel) : nullptr;
     };
+
+    // The zone panel's help character and its bubble come from the help.
+    storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
 
     // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();

@@ -20,6 +20,7 @@
 #include "docframe/kivTextObjectPart.h"
 #include "foundation/bRect.h"
 #include "store/pPlainString.h"
+#include "story/helpContextABLE.h"
 
 class uiEditor;
 using uiEditorRef = std::shared_ptr<uiEditor>;
@@ -27,7 +28,7 @@ using uiEditorRef = std::shared_ptr<uiEditor>;
 class kivField;
 using kivFieldRef = std::shared_ptr<kivField>;
 
-class kivField : public kivObject {
+class kivField : public kivObject, public helpEditedABLE {
 public:
     bool dontShowLabel = false;      // no label and no label background; withLabel false
     bool dontEdit = false;           // the label is drawn without the finder: never clicked
@@ -66,6 +67,9 @@ public:
     // ---- The field's own operations.
     // The label's paragraphs joined with CR; "" without a text.
     virtual std::string label();
+    // What the help reads of a field being edited.
+    editedKind helpKind() const override { return editedKind::cardField; }
+    std::string helpLabel() override { return label(); }
     // A new field of the kind for a new card; nil here.
     virtual kivFieldRef cloneTemplate() { return nullptr; }
     virtual uiEditorRef labelEditor();

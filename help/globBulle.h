@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "canvas/uiEvent.h"
 #include "foundation/bBitmap.h"
 #include "help/helpCatalog.h"
 
@@ -29,5 +30,17 @@ void initHelpStyles();
 // The page dispatcher: runs the builder of the code (compared without regard
 // to case) and gives its page; nil for a code without a builder.
 hyperPresenterRef initHelpPage(const std::string& code);
+
+// ---- The page chosen from what the writer is doing.
+// The zone key of the view shown at the last reading ("Zon3" and "Zon4"
+// for the sheet groups; "" when the view has no key) and what was being
+// edited there, by zone; "" and 0 until the first reading.
+extern std::string helpForView;
+extern int32_t helpForEditedObject;
+// Reads the context of a story window's canvas event into the two values.
+void contextualizeHelp(const uiEventRef& ev);
+// The page code for the values last read; "I00" for any case the table
+// does not name.
+std::string getAppropriateHelp();
 
 }  // namespace globBulle

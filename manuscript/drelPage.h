@@ -18,6 +18,7 @@
 #include "foundation/someParams.h"
 #include "manuscript/drelPageTextPart.h"
 #include "store/pTextPresenter.h"
+#include "story/helpContextABLE.h"
 #include "story/storyHooks.h"
 #include "text/layout/textLocator.h"
 
@@ -26,8 +27,10 @@ class kivView;
 class drelPage;
 using drelPageRef = std::shared_ptr<drelPage>;
 
-class drelPage : public kivObject, public manuscriptPageABLE {
+class drelPage : public kivObject, public manuscriptPageABLE, public helpEditedABLE {
 public:
+    // The help tells the page apart from the other edited texts.
+    editedKind helpKind() const override { return editedKind::page; }
     static constexpr int32_t kTexte = 0, kExtrait = 1, kChapitre = 2;
 
     // A page of that view (which may be nil in tests of the page alone).

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
@@ -293,23 +295,38 @@ bool isPlainPdfName(const std::string& name) {
     return ext == ".pdf";
 }
 
+
+// The regular file of that name in the folder: the exact name first, then
+// one that differs only in letter case (the first in name order when there
+// are several). Null when there is none.
+std::optional<plat::FolderItem> pdfIn(const plat::FolderItem& folder, const std::string& fileName) {
+    if (!folder.Exists() || !folder.isFolder()) return std::nullopt;
+    plat::FolderItem exact = folder.Child(fileName);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(exact.path(), ec)) return exact;
+    const std::string wanted = plat::CaseFold(fileName);
+    std::vector<std::string> matches;
+    for (std::filesystem::directory_iterator it(folder.path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        if (!it->is_regular_file(kindError)) continue;
+        const std::string name = it->path().filename().string();
+        if (plat::CaseFold(name) == wanted) matches.push_back(name);
+    }
+    if (matches.empty()) return std::nullopt;
+    std::sort(matches.begin(), matches.end());
+    return folder.Child(matches.front());
+}
+
 }  // namespace
 
 void openAcrobatPDF(const std::string& fileName) {
     if (isPlainPdfName(fileName)) {
         plat::FolderItem app = plat::FolderItem::applicationFolder();
-        plat::FolderItem beside = app.Child(fileName);
-        if (beside.Exists() && !beside.isFolder()) {
-            plat::openWithDefaultApplication(beside);
+        std::optional<plat::FolderItem> found = pdfIn(app, fileName);
+        if (!found) found = pdfIn(app.Child("pdf"), fileName);
+        if (found) {
+            plat::openWithDefaultApplication(*found);
             return;
-        }
-        plat::FolderItem pdf = app.Child("pdf");
-        if (pdf.Exists() && pdf.isFolder()) {
-            plat::FolderItem inside = pdf.Child(fileName);
-            if (inside.Exists() && !inside.isFolder()) {
-                plat::openWithDefaultApplication(inside);
-                return;
-            }
         }
     } else {
         trace::put("fileUtils.openAcrobatPDF: refused the name [" + fileName + "]");

@@ -41,6 +41,7 @@ DocumentWindow::DocumentWindow() {
     setMaximumSize(kLargest, kLargest);
     setMenuBar(plat::applicationMenuBar());
     addMenuHandlers();
+    addHelpMenuHandlers();
     onEnableMenuItems([this] {
         barItems items(plat::menuBarOf(this));
         enableMenuItems(items);
@@ -58,6 +59,31 @@ DocumentWindow::DocumentWindow() {
 }
 
 void DocumentWindow::addMenuHandlers() {}
+
+void DocumentWindow::addHelpMenuHandlers() {
+    // The advice chosen from the context (no code), the master index and the
+    // index of the printable sheets.
+    const std::pair<const char*, const char*> items[] = {
+        {"HelpAskTip", ""}, {"helpAskIndex", "I00"}, {"helpAskPDFlist", "PI-0"}};
+    for (const auto& [name, code] : items) {
+        const std::string page = code;
+        addMenuHandler(name, [this, page](int) {
+            auto story = std::dynamic_pointer_cast<drelDocument>(theDocument());
+            uiEventRef e = evDraw();
+            if (!story || !e) return false;
+            story->help(e, page);
+            return true;
+        });
+    }
+}
+
+bool DocumentWindow::otherDialogShown() const {
+    uiCanvas* canvas = theCanvas.get();
+    if (!canvas || !canvas->theDialog) return false;
+    auto story = std::dynamic_pointer_cast<drelDocument>(theDocument());
+    auto helper = story ? std::dynamic_pointer_cast<helperABLE>(story->helperBoy) : nullptr;
+    return !helper || !helper->isHelpBubble(canvas->theDialog);
+}
 
 void DocumentWindow::closed() {
     kivDocumentRef d = theDocument();
@@ -104,6 +130,9 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
     const bool dialogShown = canvas && canvas->theDialog;
     for (const char* name : {"EditMenu", "FormatMenu", "viewMenu", "FilePageSetup", "FilePrint"})
         items.setEnabled(name, !dialogShown);
+    // Help over another dialog would replace it half-open.
+    const bool helpRefused = otherDialogShown();
+    for (const char* name : {"HelpAskTip", "helpAskIndex", "helpAskPDFlist"}) items.setEnabled(name, !helpRefused);
     if (dialogShown) return;
     hidePopup();
 

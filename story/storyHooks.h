@@ -71,6 +71,9 @@ public:
     // Opens the help bubble on the page of the code ("" lets the help
     // engine choose from the writer's zone and edited object).
     virtual void startTalking(const uiEventRef& ev, const std::string& code) = 0;
+    // Whether the sprite is this character's bubble (the window greys its
+    // Help items while another dialog is shown).
+    virtual bool isHelpBubble(const uiSpriteRef& sprite) const = 0;
 };
 
 // One zone button as the link step asks for it.

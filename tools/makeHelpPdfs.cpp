@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -31,6 +32,10 @@ bool renderSheet(const QString& source, const QString& target) {
         writer.setResolution(300);
         writer.setCreator("Jux! Durizi");
         QTextDocument document;
+        // Laid out on the writer itself, at its page: the sheet fills the
+        // printable width of A4 and its points are the paper's points.
+        document.documentLayout()->setPaintDevice(&writer);
+        document.setPageSize(writer.pageLayout().paintRectPixels(writer.resolution()).size());
         QFont font("DejaVu Sans");
         font.setPointSizeF(12);
         document.setDefaultFont(font);

@@ -76,6 +76,9 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(storyHooks::ideaDialog));
     ASSERT_TRUE(bool(btnMagicHat::dialogOfEvent));
     EXPECT_EQ(btnMagicHat::dialogOfEvent(nullptr), nullptr);
+    // The help character of the zone panel, which the Help menu reaches.
+    ASSERT_TRUE(bool(storyHooks::helperBoy));
+    EXPECT_NE(dynamic_cast<helperABLE*>(storyHooks::helperBoy().get()), nullptr);
     // The shell's registry and font list.
     EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
                 bool(docHooks::documentUnregister));

@@ -300,3 +300,55 @@ TEST(HelpPdfs, FolderCheckAndOpeningByPlainName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheets are named in several letter cases by the pages that link them:
+// the exact name wins, then a name differing only in case, beside the
+// application first, then in "pdf"; folders and folder parts never match.
+TEST(HelpPdfs, NamesMatchWithoutRegardToLetterCase) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;  // relative to the application's folder
+        std::string opened;              // "" for the not-found box
+    };
+    const std::vector<Case> cases = {
+        {"G3-2 Lecteurs.PDF", {"pdf/g3-2 Lecteurs.pdf"}, "pdf/g3-2 Lecteurs.pdf"},
+        {"g3-2 Lecteurs.pdf", {"pdf/G3-2 Lecteurs.PDF"}, "pdf/G3-2 Lecteurs.PDF"},
+        {"f1-3 dessiner.pdf", {"pdf/F1-3 Dessiner.PDF", "F1-3 DESSINER.pdf"}, "F1-3 DESSINER.pdf"},
+        {"A0 Processus.pdf", {"pdf/a0 processus.pdf", "pdf/A0 Processus.pdf"}, "pdf/A0 Processus.pdf"},
+        {"a0 processus.PDF", {"pdf/a0 Processus.pdf", "pdf/A0 processus.pdf"}, "pdf/A0 processus.pdf"},
+        {"G1-1 Planification.pdf", {"pdf/g1-1 planification.pdf/"}, ""},
+        {"Élan.pdf", {"pdf/élan.PDF"}, "pdf/élan.PDF"},
+        {"../g3-2 lecteurs.pdf", {"g3-2 Lecteurs.pdf"}, ""},
+        {"PDF/g3-2 lecteurs.pdf", {"pdf/g3-2 Lecteurs.pdf"}, ""},
+        {"Absent.pdf", {"pdf/Autre.pdf"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::testing::ScratchAppFolder app;
+        std::filesystem::create_directories(app.file("pdf"));
+        for (const std::string& f : c.files) {
+            if (f.back() == '/') std::filesystem::create_directories(app.file(f.substr(0, f.size() - 1)));
+            else app.touch(f);
+        }
+        std::vector<std::string> opened;
+        plat::setOpenFileHandler([&](const plat::FolderItem& f) {
+            opened.push_back(f.path().lexically_relative(app.path()).generic_string());
+            return true;
+        });
+        plat::testing::clearMessageBoxes();
+        fileUtils::openAcrobatPDF(c.name);
+        plat::setOpenFileHandler(nullptr);
+        if (c.opened.empty()) {
+            EXPECT_TRUE(opened.empty());
+            ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+            EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "docNotFound\n[" + std::string(c.name) + "]");
+        } else {
+            EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+            EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+        }
+    }
+}
+
+}  // namespace

@@ -198,8 +198,10 @@ TEST_F(StoryWindow, ADialogDisablesTheMenusAndTouchesNothingElse) {
     canvas->theDialog = std::make_shared<uiSprite>();
     Items items;
     window(d)->enableMenuItems(items);
-    EXPECT_EQ(items.enabled.size(), 5u);
-    for (const char* menu : {"EditMenu", "FormatMenu", "viewMenu", "FilePageSetup", "FilePrint"})
+    EXPECT_EQ(items.enabled.size(), 8u);
+    // Help too: the bubble would replace the dialog half-open.
+    for (const char* menu : {"EditMenu", "FormatMenu", "viewMenu", "FilePageSetup", "FilePrint", "HelpAskTip",
+                             "helpAskIndex", "helpAskPDFlist"})
         EXPECT_FALSE(items.on(menu)) << menu;
     EXPECT_TRUE(items.text.empty());
     canvas->theDialog = nullptr;

@@ -45,13 +45,20 @@ def juxi(talking):
 
 
 def bubble():
-    w, h = 360, 120
+    # 320 wide: the help pages are laid out at 320 - 32 = 288 pixels, so that
+    # the two columns of the types of story stand one row a line in the
+    # interface font. Rows 0-49 hold the code label (its baseline at 21),
+    # row 50 is stretched to the page's height, the rows below hold the
+    # buttons, and the last 18 rows only the tail that points down to Juxi.
+    w, h = 320, 120
     body_bottom = 100
-    b = path('M12 3H348Q357 3 357 12V%s' % f(body_bottom - 9)
-             + 'Q357 %s 348 %s' % (f(body_bottom), f(body_bottom))
-             + 'H346L354 117L324 %sH12Q3 %s 3 %sV12Q3 3 12 3Z' % (f(body_bottom), f(body_bottom), f(body_bottom - 9)),
+    r = w - 3  # the right edge of the outline
+    b = path('M12 3H%sQ%s 3 %s 12V%s' % (f(r - 9), f(r), f(r), f(body_bottom - 9))
+             + 'Q%s %s %s %s' % (f(r), f(body_bottom), f(r - 9), f(body_bottom))
+             + 'H%sL%s 117L%s %sH12Q3 %s 3 %sV12Q3 3 12 3Z' % (
+                 f(r - 11), f(r - 3), f(r - 33), f(body_bottom), f(body_bottom), f(body_bottom - 9)),
              PAPER, BLUE, 3)
-    b += rect(150, 9, 60, 16, 8, PANEL, None, 0)
+    b += rect(w / 2 - 30, 9, 60, 16, 8, PANEL, None, 0)
     return w, h, b
 
 
