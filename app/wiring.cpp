@@ -52,6 +52,7 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "booklayout/pLayoutInfo.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
 #include "story/zoneViews.h"
@@ -218,6 +219,7 @@ void wireServices() {
 
     storeValues::registerAll();
     textValues::registerAll();
+    booklayoutValues::registerAll();  // the book's layout information (102)
 
     // The story's random-idea dialog is made in the ideas layer from the
     // banks and headings the story lists; it hands the drawn card to the
