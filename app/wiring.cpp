@@ -52,6 +52,7 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "booklayout/drelLayoutView.h"
 #include "booklayout/pLayoutInfo.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
@@ -168,6 +169,9 @@ void wireServices() {
     zoneViews::clearMakers();
     zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelEditView::make(id));
+    });
+    zoneViews::setMaker("DREL_LAYOUT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+        return std::static_pointer_cast<kivView>(drelLayoutView::make(id));
     });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();

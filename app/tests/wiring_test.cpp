@@ -27,6 +27,7 @@
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
 #include "story/zoneViews.h"
+#include "store/ddDepot.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST(Wiring, TheManuscriptViewIsTheZoneFiveMakerAndItsButtonsAreMade) {
     ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
     uiSpriteRef hat = manuscriptHooks::magicHatButton(nullptr);
     ASSERT_TRUE(hat);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Wiring, TheBookLayoutViewIsTheLayoutZonesMaker) {
+    juxStartup::wireServices();
+    ASSERT_TRUE(bool(zoneViews::maker("DREL_LAYOUT_VIEW")));
+    auto dd = ddDepot::make();
+    kivViewRef view = zoneViews::maker("DREL_LAYOUT_VIEW")(nullptr, dd->asIDsystem("DREL_LAYOUT_VIEW"), {});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->codeOfView, "zon9");
 }
 
 }  // namespace

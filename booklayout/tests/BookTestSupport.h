@@ -75,6 +75,13 @@ public:
     void setForeColor(plat::Color c) override { colour = c; }
     plat::Color foreColor() const override { return colour; }
     void setPen(double w) override { pen = w; }
+    // Text measures as on the sized surface: a character is half the size wide.
+    double textSize = 12;
+    using bGraphics::textSettings;
+    void textSettings(const std::string&, double size, bool, bool, bool) override { textSize = size; }
+    double stringWidth(const std::string& text, bool = false) override {
+        return double(plat::ToCodepoints(text).size()) * textSize / 2;
+    }
     bool inView(double, double, double, double) const override { return true; }
     void fillRect(double x, double y, double w, double h, bool) override {
         ops.push_back("fill " + rgb(colour) + " " + box(x, y, w, h));
