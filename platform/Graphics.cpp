@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QPainterPath>
 
@@ -10,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/PaintSurface_p.h"
+#include "platform/PrinterSetup.h"
 
 namespace plat {
 
@@ -98,13 +100,55 @@ Graphics::~Graphics() { endDocument(); }
 
 GraphicsRef Graphics::openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight) {
     auto gi = std::make_unique<Impl>();
-    gi->pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));
-    gi->pdf->setResolution(72);
-    gi->pdf->setPageSize(QPageSize(QSizeF(std::max(1, pageWidth), std::max(1, pageHeight)), QPageSize::Point));
-    gi->pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+    writer->setResolution(72);
+    writer->setPageSize(QPageSize(QSizeF(std::max(1, pageWidth), std::max(1, pageHeight)), QPageSize::Point));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    gi->pdf = std::move(writer);
+    gi->pdfPath = path;
     gi->pdfPainter = std::make_unique<QPainter>();
     if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot write the PDF file " + path);
     return std::make_shared<Graphics>(std::move(gi));
+}
+
+GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range) {
+    auto gi = std::make_unique<Impl>();
+    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+    writer->setResolution(setup.resolution);
+    // The paper in points as it stands in portrait; the layout turns it.
+    PrinterSetup points = setup;
+    points.resolution = 72;
+    points.landscape = false;
+    QPageLayout layout(QPageSize(QSizeF(points.paperWidth(), points.paperHeight()), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch),
+                       setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(setup.marginLeft, setup.marginTop, setup.marginRight, setup.marginBottom),
+                       QPageLayout::Point);
+    writer->setPageLayout(layout);
+    gi->pdf = std::move(writer);
+    gi->pdfPath = path;
+    gi->resolution = setup.resolution;
+    gi->firstPage = range.firstPage;
+    gi->lastPage = range.lastPage;
+    gi->copies = range.copies;
+    gi->pdfPainter = std::make_unique<QPainter>();
+    if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot write the PDF file " + path);
+    return std::make_shared<Graphics>(std::move(gi));
+}
+
+int32_t Graphics::HorizontalResolution() const { return d_->resolution; }
+int32_t Graphics::VerticalResolution() const { return d_->resolution; }
+int32_t Graphics::FirstPage() const { return d_->firstPage; }
+int32_t Graphics::LastPage() const { return d_->lastPage; }
+int32_t Graphics::Copies() const { return d_->copies; }
+
+void Graphics::abortDocument() {
+    if (d_->abortPrinter) d_->abortPrinter();
+    if (d_->pdfPainter && d_->pdfPainter->isActive()) d_->pdfPainter->end();
+    if (!d_->pdfPath.empty()) {
+        QFile::remove(QString::fromStdString(d_->pdfPath));
+        d_->pdfPath.clear();
+    }
 }
 
 void Graphics::endDocument() {

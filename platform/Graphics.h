@@ -18,6 +18,9 @@
 
 namespace plat {
 
+class PrinterSetup;
+struct PrintRange;
+
 class Graphics {
 public:
     // Text sizes are whole pixels within these bounds.
@@ -27,6 +30,11 @@ public:
     // A printer page: a PDF file at 72 pixels an inch, one pixel a point.
     // IOException when the file cannot be opened for writing.
     static GraphicsRef openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight);
+    // A printer page writing a PDF file, laid out as the setup says (paper,
+    // orientation, margins, resolution): its size is the printable page in
+    // dots, its range and copies those given. IOException when the file
+    // cannot be opened for writing.
+    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -93,12 +101,23 @@ public:
     Color Pixel(int32_t x, int32_t y);
     void setPixel(int32_t x, int32_t y, Color c);
 
+    // Printing: dots an inch of the page (72 for a picture and openPDF), and
+    // the pages and copies the print dialog asked for (1, 1, 1 for a picture).
+    int32_t HorizontalResolution() const;
+    int32_t VerticalResolution() const;
+    int32_t FirstPage() const;
+    int32_t LastPage() const;
+    int32_t Copies() const;
+
     // Printing: starts the next page (nothing on a picture).
     void NextPage();
     // Pages begun so far (1 for a picture).
     int32_t pageCount() const;
     // Printing: writes and closes the file; later drawing does nothing.
     void endDocument();
+    // Printing: drops the job, so that nothing is printed (a PDF file is
+    // removed); later drawing does nothing.
+    void abortDocument();
 
     struct Impl;
     explicit Graphics(std::unique_ptr<Impl> impl);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,11 +52,18 @@ struct Picture::Impl {
 };
 
 struct Graphics::Impl {
-    // Exactly one target: a picture's surface or a PDF writer.
+    // Exactly one target: a picture's surface or a paged device (a PDF
+    // writer, or a printer chosen in the print dialog).
     std::shared_ptr<detail::Surface> surface;
-    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<QPagedPaintDevice> pdf;
     std::unique_ptr<QPainter> pdfPainter;
     int32_t pages = 1;
+    // A printer page: its dots an inch and what the print dialog answered.
+    int32_t resolution = 72;
+    int32_t firstPage = 1, lastPage = 1, copies = 1;
+    std::string pdfPath;  // the file a PDF writer writes, removed by an abort
+    // Drops a printer's job (set for a printer chosen in the print dialog).
+    std::function<void()> abortPrinter;
 
     Color fore = Color(0, 0, 0);
     int32_t penW = 1, penH = 1;

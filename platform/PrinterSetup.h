@@ -11,6 +11,16 @@
 
 namespace plat {
 
+// The pages and copies a print dialog asked for. "All pages" is 1 to
+// kLastPage. The caller prints the copies itself, so the printer is always
+// sent one.
+struct PrintRange {
+    static constexpr int32_t kLastPage = 9999;
+    int32_t firstPage = 1;
+    int32_t lastPage = kLastPage;
+    int32_t copies = 1;
+};
+
 class PrinterSetup;
 using PrinterSetupRef = std::shared_ptr<PrinterSetup>;
 

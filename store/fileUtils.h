@@ -8,6 +8,7 @@
 // left is refused with ddStreamError before anything is allocated.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "platform/GraphicsFwd.h"
 #include "platform/PrinterSetup.h"
 #include "store/ddStream.h"
+
+class uiEvent;
+using uiEventRef = std::shared_ptr<uiEvent>;
 
 namespace fileUtils {
 
@@ -89,6 +93,13 @@ void openAcrobatPDF(const std::string& fileName);
 // The setup string of the last page setup the user confirmed in this run;
 // empty at the start of every run.
 extern std::string LastPrintSettingsText;
+// The page setup and print dialogs for the setup, with the canvas of the
+// event (when it has one) asleep while the dialog is up and awake again
+// before the answer is acted on. The page setup: true when confirmed, the
+// setup then holding the choices. The print dialog: the printer page, null
+// when cancelled.
+bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
+plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 // Nine trace lines of a printer setup's page geometry and resolution.
 void dumpPrinterSetup(const plat::PrinterSetup& setup);
 

@@ -7,6 +7,8 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintDialogs.h"
+#include "platform/testing/PrinterDouble.h"
 #include "platform/ShowURL.h"
 
 namespace plat::testing {
@@ -24,5 +26,7 @@ int main(int argc, char** argv) {
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
     plat::setShowURLHandler(&plat::testing::answerShowURL);
     plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
+    plat::setPageSetupHandler(&plat::testing::answerPageSetup);
+    plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);
     return RUN_ALL_TESTS();
 }

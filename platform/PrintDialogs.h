@@ -1,0 +1,32 @@
+#pragma once
+// The page setup and print dialogs. Both are modal and have no parent
+// window. Tests install handlers that answer without a person (the test
+// main's double prints to PDF files), so no test ever blocks on a dialog.
+#include <functional>
+
+#include "platform/GraphicsFwd.h"
+#include "platform/PrinterSetup.h"
+
+namespace plat {
+
+// Shows the page setup dialog on the setup: true when the user confirms it,
+// the setup then holding the choices (paper, orientation, margins); false
+// leaves the setup as it was.
+bool ShowPageSetupDialog(PrinterSetup& setup);
+
+// Shows the print dialog for the setup: the printer page to draw on, or null
+// when the user cancels. The page's size is the printable page in the
+// printer's dots, its resolution the printer's (also written into the
+// setup's resolution), its first page, last page and copies what the user
+// asked for; the user may choose a printer or a PDF file. Ending the page's
+// document (Graphics::endDocument, or letting it go) ends the print job.
+// IOException when the chosen printer or file cannot be opened.
+GraphicsRef ShowPrintDialog(PrinterSetup& setup);
+
+using PageSetupHandler = std::function<bool(PrinterSetup&)>;
+using PrintDialogHandler = std::function<GraphicsRef(PrinterSetup&)>;
+// Replace the real dialogs; an empty handler restores them.
+void setPageSetupHandler(PageSetupHandler handler);
+void setPrintDialogHandler(PrintDialogHandler handler);
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+#include "platform/testing/PrinterDouble.h"
+
+#include <deque>
+
+#include "platform/Graphics.h"
+
+namespace plat::testing {
+
+namespace {
+std::deque<PageSetupAnswer>& setupAnswers() {
+    static std::deque<PageSetupAnswer> a;
+    return a;
+}
+std::deque<PrintDialogAnswer>& printAnswers() {
+    static std::deque<PrintDialogAnswer> a;
+    return a;
+}
+}  // namespace
+
+void answerNextPageSetups(std::vector<PageSetupAnswer> answers) {
+    setupAnswers().assign(answers.begin(), answers.end());
+}
+
+void answerNextPrintDialogs(std::vector<PrintDialogAnswer> answers) {
+    printAnswers().assign(answers.begin(), answers.end());
+}
+
+std::vector<ShownPrinterDialog>& shownPrinterDialogs() {
+    static std::vector<ShownPrinterDialog> v;
+    return v;
+}
+
+void clearPrinterDialogs() {
+    setupAnswers().clear();
+    printAnswers().clear();
+    shownPrinterDialogs().clear();
+}
+
+bool answerPageSetup(PrinterSetup& setup) {
+    shownPrinterDialogs().push_back({"page setup", setup.setupString()});
+    if (setupAnswers().empty()) return false;
+    PageSetupAnswer a = setupAnswers().front();
+    setupAnswers().pop_front();
+    if (!a.confirm) return false;
+    if (!a.setupString.empty()) setup.setSetupString(a.setupString);
+    return true;
+}
+
+GraphicsRef answerPrintDialog(PrinterSetup& setup) {
+    shownPrinterDialogs().push_back({"print", setup.setupString()});
+    if (printAnswers().empty()) return nullptr;
+    PrintDialogAnswer a = printAnswers().front();
+    printAnswers().pop_front();
+    if (!a.confirm || a.pdfPath.empty()) return nullptr;
+    return Graphics::openPrinterPDF(a.pdfPath, setup, a.range);
+}
+
+}  // namespace plat::testing

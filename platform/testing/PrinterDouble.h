@@ -1,0 +1,41 @@
+#pragma once
+// The test main's page setup and print dialogs: each answers with the next
+// queued answer and records that it was shown. With nothing queued, both
+// dialogs are cancelled. A confirmed print dialog gives a printer page that
+// writes a PDF file, laid out by the setup.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PrintDialogs.h"
+
+namespace plat::testing {
+
+struct PageSetupAnswer {
+    bool confirm = true;
+    std::string setupString;  // when not empty, the choices the user made
+};
+
+struct PrintDialogAnswer {
+    bool confirm = true;
+    PrintRange range;
+    std::string pdfPath;  // where the "printer" writes
+};
+
+// "page setup" or "print", in the order shown, with the setup string each
+// dialog was shown on.
+struct ShownPrinterDialog {
+    std::string kind;
+    std::string setupString;
+};
+
+void answerNextPageSetups(std::vector<PageSetupAnswer> answers);
+void answerNextPrintDialogs(std::vector<PrintDialogAnswer> answers);
+std::vector<ShownPrinterDialog>& shownPrinterDialogs();
+// Forgets the queued answers and the dialogs shown.
+void clearPrinterDialogs();
+
+bool answerPageSetup(PrinterSetup& setup);
+GraphicsRef answerPrintDialog(PrinterSetup& setup);
+
+}  // namespace plat::testing

@@ -1,0 +1,130 @@
+// Printer pages drawn through Graphics into PDF files, and the test double of
+// the page setup and print dialogs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/PrintDialogs.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/PrinterDouble.h"
+#include "platform/testing/TestSupport.h"
+
+namespace {
+
+using plat::PrinterSetup;
+using plat::PrintRange;
+namespace pt = plat::testing;
+
+PrinterSetup setupOf(const std::string& text) {
+    PrinterSetup s;
+    EXPECT_TRUE(s.setSetupString(text)) << text;
+    return s;
+}
+
+TEST(PrinterPage, HasTheSetupsPrintableSizeResolutionAndRangeAndWritesItsSheets) {
+    struct Case {
+        std::string setup;
+        PrintRange range;
+        std::string paperPoints;
+    };
+    const Case cases[] = {
+        {"jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=72", {1, 9999, 1}, "595 x 842"},
+        {"jux-print 1;paper=Letter;orientation=landscape;margins=18,36,18,36;resolution=300", {2, 3, 2},
+         "792 x 612"},
+        {"jux-print 1;paper=A5;orientation=portrait;margins=0,0,0,0;resolution=96", {4, 4, 7}, "420 x 595"},
+    };
+    pt::ScratchAppFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        PrinterSetup setup = setupOf(c.setup);
+        std::string path = folder.file("page.pdf").string();
+        plat::GraphicsRef g = plat::Graphics::openPrinterPDF(path, setup, c.range);
+        ASSERT_TRUE(g);
+        EXPECT_NEAR(g->Width(), setup.pageWidth(), 1);
+        EXPECT_NEAR(g->Height(), setup.pageHeight(), 1);
+        EXPECT_EQ(g->HorizontalResolution(), setup.resolution);
+        EXPECT_EQ(g->VerticalResolution(), setup.resolution);
+        EXPECT_EQ(g->FirstPage(), c.range.firstPage);
+        EXPECT_EQ(g->LastPage(), c.range.lastPage);
+        EXPECT_EQ(g->Copies(), c.range.copies);
+        g->setTextSize(setup.resolution / 6);
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            if (sheet > 1) g->NextPage();
+            g->DrawString("sheet " + std::to_string(sheet), 10, g->Height() / 2);
+        }
+        EXPECT_EQ(g->pageCount(), 3);
+        g->endDocument();
+        auto pages = pt::pdfPageTexts(path);
+        ASSERT_EQ(pages.size(), 3u);
+        for (int sheet = 1; sheet <= 3; ++sheet)
+            EXPECT_NE(pages[sheet - 1].find("sheet " + std::to_string(sheet)), std::string::npos) << pages[sheet - 1];
+        EXPECT_EQ(pt::pdfPageSize(path), c.paperPoints);
+    }
+}
+
+TEST(PrinterPage, AnAbortedJobLeavesNoFile) {
+    pt::ScratchAppFolder folder;
+    std::string path = folder.file("dropped.pdf").string();
+    plat::GraphicsRef g = plat::Graphics::openPrinterPDF(path, PrinterSetup(), PrintRange());
+    g->DrawString("never", 10, 50);
+    g->abortDocument();
+    g->DrawString("after", 10, 80);
+    g.reset();
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(PrinterPage, AFileThatCannotBeWrittenThrowsAndAPictureIsNoPrinterPage) {
+    EXPECT_THROW(plat::Graphics::openPrinterPDF("/nonexistent-folder/x.pdf", PrinterSetup(), PrintRange()),
+                 plat::IOException);
+    auto pic = plat::Picture::NewPicture(10, 10, 32);
+    plat::GraphicsRef g = pic->Graphics();
+    EXPECT_EQ(g->HorizontalResolution(), 72);
+    EXPECT_EQ(g->FirstPage(), 1);
+    EXPECT_EQ(g->LastPage(), 1);
+    EXPECT_EQ(g->Copies(), 1);
+}
+
+TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasShown) {
+    pt::ScratchAppFolder folder;
+    pt::clearPrinterDialogs();
+    PrinterSetup setup;
+    const std::string before = setup.setupString();
+    const std::string letter = "jux-print 1;paper=Letter;orientation=portrait;margins=10,10,10,10;resolution=150";
+
+    EXPECT_FALSE(plat::ShowPageSetupDialog(setup));
+    EXPECT_EQ(plat::ShowPrintDialog(setup), nullptr);
+
+    pt::answerNextPageSetups({{false, letter}, {true, letter}});
+    EXPECT_FALSE(plat::ShowPageSetupDialog(setup));
+    EXPECT_EQ(setup.setupString(), before);
+    EXPECT_TRUE(plat::ShowPageSetupDialog(setup));
+    EXPECT_EQ(setup.setupString(), letter);
+
+    std::string path = folder.file("out.pdf").string();
+    pt::answerNextPrintDialogs({{false, {}, path}, {true, {3, 5, 2}, path}});
+    EXPECT_EQ(plat::ShowPrintDialog(setup), nullptr);
+    plat::GraphicsRef g = plat::ShowPrintDialog(setup);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->HorizontalResolution(), 150);
+    EXPECT_EQ(g->FirstPage(), 3);
+    EXPECT_EQ(g->LastPage(), 5);
+    EXPECT_EQ(g->Copies(), 2);
+    g->endDocument();
+
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {"page setup", before}, {"print", before},  {"page setup", before},
+        {"page setup", before}, {"print", letter}, {"print", letter}};
+    ASSERT_EQ(pt::shownPrinterDialogs().size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(pt::shownPrinterDialogs()[i].kind, shown[i].first) << i;
+        EXPECT_EQ(pt::shownPrinterDialogs()[i].setupString, shown[i].second) << i;
+    }
+    pt::clearPrinterDialogs();
+}
+
+}  // namespace
