@@ -103,6 +103,18 @@ public:
     // steps; the pipeline restarts at the text resize (at rest without a setup).
     virtual void recalcZoomPaperLayout(const uiEventRef& ev);
 
+    // ---- Printing: every sheet one printer page at the paper's true size,
+    // cover sheets first; a two-sided booklet in two passes (fronts, then
+    // backs). Nothing is printed while the pipeline is not at rest.
+    void print(const uiEventRef& ev) override;
+    bGraphicsRef printPrepare(const uiEventRef& ev) override;
+    void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
+    virtual void printCovers(const uiEventRef& ev, const bGraphicsRef& g);
+    int32_t suppSheets = 0;
+    int32_t oneSide = 0;
+    bool allOrOne = true;
+    int32_t sheetsPrinted = 0;  // printer pages of the current job
+
     // ---- Drawing.
     void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     virtual void drawBackgroundSpecial(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
