@@ -3,6 +3,7 @@
 // stored Letter page setup (600 dpi) on the layout view.
 // Usage: bookStory <file.jux> [english]
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/documentRegistry.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
         plat::Application::quit();
     });
     plat::Application::exec();
-    globApp::documentList.clear();
-    return rc;
+    // A tool run: the file is written; the windows need no orderly teardown.
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }

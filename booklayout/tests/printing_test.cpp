@@ -6,7 +6,10 @@
 #include <cctype>
 #include <filesystem>
 #include <set>
+#include <cstdio>
 #include <sstream>
+
+#include "platform/Picture.h"
 
 #include "LayoutViewSupport.h"
 #include "platform/Beep.h"
@@ -161,6 +164,50 @@ TEST_F(BookPrinting, WithoutPageSetupThePageSetupComesInstead) {
     EXPECT_TRUE(printed(0).empty());
     for (const auto& shown : plat::testing::shownPrinterDialogs()) EXPECT_NE(shown.kind, "print");
     EXPECT_EQ(plat::beepCount(), before);
+}
+
+// With the real fonts, the lines broken at the print scale stay inside the
+// text area on paper: no printed word ends right of it.
+TEST_F(BookPrinting, NoPrintedWordPassesItsTextAreasRightEdge) {
+    static plat::PictureRef measuringPicture = plat::Picture::NewPicture(8, 8, 32);
+    bGraphicsRef previous = textUtils::PRIVbGraphics;
+    auto real = bGraphics::make();
+    real->use(measuringPicture, nullptr);
+    textUtils::PRIVbGraphics = real;
+    std::vector<std::string> paragraphs;
+    for (int p = 0; p < 12; ++p) {
+        std::string s;
+        for (int w = 0; w < 70; ++w) s += std::string(w ? " " : "") + (w % 3 ? "wolf" : "underneath") + std::to_string(p);
+        paragraphs.push_back(s);
+    }
+    story = storyOf(paragraphs);
+    auto style = textStyle::make();
+    style->tFont = "Times New Roman";
+    style->tSize = 14;
+    story->defaultTextStyle = style;
+    runToRest(letterSetup(600));
+    const std::string path = (scratch / "bbox.pdf").string();
+    plat::testing::answerNextPrintDialogs({{true, {}, path}});
+    view->print(event());
+    textUtils::PRIVbGraphics = previous;
+    ASSERT_TRUE(std::filesystem::exists(path));
+    // The text area's right edge, in points: 120 + 624 units of 1/96 inch.
+    const double right = (120 + 624) * 72.0 / 96;
+    const std::string cmd = "pdftotext -bbox '" + path + "' - 2>/dev/null";
+    FILE* out = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(out);
+    std::string html;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, out)) html.append(buffer, n);
+    pclose(out);
+    int words = 0;
+    double widest = 0;
+    for (size_t at = html.find("xMax=\""); at != std::string::npos; at = html.find("xMax=\"", at + 1)) {
+        widest = std::max(widest, std::stod(html.substr(at + 6)));
+        ++words;
+    }
+    EXPECT_GT(words, 100);
+    EXPECT_LE(widest, right + 0.5);
 }
 
 }  // namespace
