@@ -52,6 +52,8 @@
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
+#include "booklayout/drelLayoutView.h"
+#include "booklayout/pLayoutInfo.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
 #include "help/btnHelperBoy.h"
@@ -185,6 +187,9 @@ void wireServices() {
     zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelPlanView::make(id));
     });
+    zoneViews::setMaker("DREL_LAYOUT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+        return std::static_pointer_cast<kivView>(drelLayoutView::make(id));
+    });
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
     // The tool panels' buttons, the palette and the magic hat.
@@ -239,6 +244,7 @@ void wireServices() {
 
     storeValues::registerAll();
     textValues::registerAll();
+    booklayoutValues::registerAll();  // the book's layout information (102)
 
     // The story's random-idea dialog is made in the ideas layer from the
     // banks and headings the story lists; it hands the drawn card to the

@@ -36,6 +36,7 @@
 #include "panels/btnPrintNow.h"
 #include "panels/btnZoomscale.h"
 #include "panels/viewMenuButtons.h"
+#include "store/ddDepot.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_GT(textUtils::PRIVbGraphics->stringWidth("Hello"), 0);  // measures on a real picture
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
     EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
+    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 102), nullptr);  // and the book's layout record
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
     ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
     EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);
@@ -195,6 +197,19 @@ TEST(Wiring, TheStorylinePlanIsTheZoneTwoMakerWithItsTool) {
     EXPECT_TRUE(bool(zoneViews::maker("DREL_PLAN_VIEW")));
     ASSERT_TRUE(bool(theTools::elasPlannerFactory));
     EXPECT_TRUE(std::dynamic_pointer_cast<toolElasPlanner>(theTools::elasPlannerFactory()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Wiring, TheBookLayoutViewIsTheLayoutZonesMaker) {
+    juxStartup::wireServices();
+    ASSERT_TRUE(bool(zoneViews::maker("DREL_LAYOUT_VIEW")));
+    auto dd = ddDepot::make();
+    kivViewRef view = zoneViews::maker("DREL_LAYOUT_VIEW")(nullptr, dd->asIDsystem("DREL_LAYOUT_VIEW"), {});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->codeOfView, "zon9");
 }
 
 }  // namespace

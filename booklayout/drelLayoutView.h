@@ -1,0 +1,134 @@
+#pragma once
+// The book layout view (zone "zon9"): the story's text cloned from the
+// manuscript, wrapped at the page width and flowed into book pages of five
+// styles one step per canvas tick (the layout pipeline), the pages arranged
+// on printed sheets (one or two a sheet, booklet order when two-sided) with
+// the covers, and drawn page by page or sheet by sheet.
+//
+// The pipeline's phases: 0 waiting for a drawing, 1 at rest, 2 computing
+// (toDo counts its steps down: 4 clone, 3 wrap, 2 flow, 1 sheets and
+// covers, 0 end), 3 page setup asked for. Keys are ignored and nothing can
+// be clicked outside phase 1.
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "booklayout/layoutBack.h"
+#include "booklayout/layoutCover.h"
+#include "booklayout/layoutInfo.h"
+#include "booklayout/layoutPage.h"
+#include "booklayout/layoutSheet.h"
+#include "booklayout/paperInfo.h"
+#include "foundation/bBitmap.h"
+#include "story/drelView.h"
+#include "text/layout/textLocator.h"
+#include "text/layout/textPresenter.h"
+
+class drelDocument;
+class drelLayoutView;
+using drelLayoutViewRef = std::shared_ptr<drelLayoutView>;
+
+class drelLayoutView : public drelView {
+public:
+    static constexpr int32_t kGap = 30;  // between two pages or two sheets
+
+    std::vector<layoutSheetRef> sheets;
+    int32_t phase = 0;
+    double zoom = 1;
+    paperInfoRef infoPaper;
+    layoutInfoRef infoLayout;
+    textPresenterRef textFormated;  // nil while the view is not current
+    int32_t frame = 0;
+    textLocatorRef textPointer;
+    int32_t toDo = 0;
+    int32_t workScreen = 0;  // 0 settings, 1 pages, 2 printing
+    bBitmapRef fond;
+    int32_t yBot = 0;
+    int32_t hTop = 0, hBot = 102;
+    std::string information;
+    std::array<bBitmapRef, 3> icoLayout{}, icoHereLayout{};
+    layoutCoverRef coverFront;
+    std::array<layoutSheetRef, 2> coverSheet{};
+    layoutBackRef coverBack;
+    bool finishedLoading = false;
+    kivObjectRef justSelectedByTool;
+    // The context the clone is measured in: the print scale of the page
+    // setup, so that its lines break as they will on paper.
+    bGContextRef measureCtx;
+
+    drelLayoutView();
+    drelLayoutViewRef self() { return std::static_pointer_cast<drelLayoutView>(shared_from_this()); }
+    // The view on its store identifier: bound, its pages loaded, its layout
+    // record taken (a new story stores the default one), in phase 0.
+    static drelLayoutViewRef make(const ddIDRef& id);
+    // The second half of the making, once the generic view is bound.
+    void finish();
+
+    // ---- The view.
+    void loadContent() override;
+    virtual kivObjectRef newAnyObject(const pClassIDRef& code);
+    void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
+    void nextFrame(const uiEventRef& ev) override;
+    void viewEntering(const uiEventRef& ev) override;
+    void viewLeaving(const uiEventRef& ev) override;
+    void printSetup(const uiEventRef& ev) override;
+    void selectionToFront(const kivListRef&) override {}
+    kivObjectRef getNextObject(const uiEventRef&, const kivObjectRef& object) override { return object; }
+    void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool flag) override;
+    bool keyDown(const uiEventRef& ev, const std::string& key) override;
+
+    // ---- The pages, 0-based in reading order.
+    int32_t pagesCount() const;  // the last index, -1 without pages
+    layoutPageRef pages(int32_t index) const;
+    void pagesAppend(const layoutPageRef& page);
+    void pagesRemove(int32_t index);
+    int32_t workPage() const;  // the first selected page's place, -1 for none
+    virtual layoutPageRef gimmeFreshPage();
+    virtual void selectPage(const uiEventRef& ev, int32_t index);
+    layoutPageRef selectedPage() const;
+    virtual void initPages() {}
+
+    // ---- The pipeline.
+    virtual void changePhase(const uiEventRef& ev, int32_t newPhase, int32_t newToDo);
+    virtual void P00_printerSetup(const uiEventRef& ev, bool force);
+    virtual void P00_textInit(const uiEventRef& ev);
+    virtual void P01_textResize(const uiEventRef& ev);
+    virtual void P02_pagesArrange(const uiEventRef& ev);
+    virtual void P03_sheetsArrange(const uiEventRef& ev);
+    virtual void P04_coversArrange(const uiEventRef& ev);
+    // The page setup applied to the paper, the page geometry and the zoom
+    // steps; the pipeline restarts at the text resize (at rest without a setup).
+    virtual void recalcZoomPaperLayout(const uiEventRef& ev);
+
+    // ---- Printing: every sheet one printer page at the paper's true size,
+    // cover sheets first; a two-sided booklet in two passes (fronts, then
+    // backs). Nothing is printed while the pipeline is not at rest.
+    void print(const uiEventRef& ev) override;
+    bGraphicsRef printPrepare(const uiEventRef& ev) override;
+    void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
+    virtual void printCovers(const uiEventRef& ev, const bGraphicsRef& g);
+    int32_t suppSheets = 0;
+    int32_t oneSide = 0;
+    bool allOrOne = true;
+    int32_t sheetsPrinted = 0;  // printer pages of the current job
+
+    // ---- Drawing.
+    void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
+    virtual void drawBackgroundSpecial(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
+    // The control strip over the content (none yet).
+    virtual void drawPanels(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&) {}
+
+    // ---- Hooks for tests and the story: the manuscript's text of an event,
+    // and the story document that the covers read. Unset: found through the
+    // event's window.
+    static std::function<textPresenterRef(const uiEventRef&)> manuscriptTextOf;
+    static std::function<coverSourceABLERef(const uiEventRef&)> coverSourceOfEvent;
+
+private:
+    // Sets a page's side and rectangles and measures its text.
+    void flowOne(const uiEventRef& ev, const layoutPageRef& page, bool verso);
+    void drawWarning(const bGraphicsRef& g, double x, double y, const char* second);
+};

@@ -1,0 +1,178 @@
+// The layout pipeline of the book layout view: one step per canvas tick,
+// from the printer check through the text clone, its wrap at the page width
+// and the page flow to the sheets and covers.
+#include <algorithm>
+
+#include "booklayout/drelLayoutView.h"
+#include "canvas/theCursorUTILS.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/kivDocuments.h"
+#include "foundation/trace.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/Strings.h"
+#include "store/ddUtils.h"
+#include "story/drelDocument.h"
+
+namespace {
+
+std::string durationSince(double start) { return plat::Str((plat::Microseconds() - start) / 1000); }
+
+// The manuscript's text of the event's story: its window's document, the
+// manuscript view, its page, the page's editor and that editor's text.
+textPresenterRef storyText(const uiEventRef& ev) {
+    auto story = std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+    if (!story) return nullptr;
+    auto manuscript = std::dynamic_pointer_cast<drelEditView>(story->editView);
+    if (!manuscript || !manuscript->thePage || !manuscript->thePage->myEditor) return nullptr;
+    return manuscript->thePage->myEditor->src;
+}
+
+}  // namespace
+
+void drelLayoutView::changePhase(const uiEventRef& ev, int32_t newPhase, int32_t newToDo) {
+    phase = newPhase < 0 ? 0 : newPhase;
+    frame = 0;
+    toDo = newToDo;
+    if (ev && ev->stage) ev->stage->cursor(phase == 2 ? theCursorUTILS::cursChrono() : nullptr);
+}
+
+void drelLayoutView::nextFrame(const uiEventRef& ev) {
+    switch (phase) {
+        case 0:
+            trace::put("P00_Init(ev)");
+            if (frame != 0) P00_printerSetup(ev, false);
+            break;
+        case 3:
+            P00_printerSetup(ev, true);
+            break;
+        case 1:
+            if (justSelectedByTool) {
+                scrollForEditor(ev, justSelectedByTool->getBounds(), nullptr);
+                justSelectedByTool = nullptr;
+            }
+            break;
+        case 2:
+            if (toDo >= 1 && toDo <= 4) {
+                switch (toDo) {
+                    case 4: P00_textInit(ev); break;
+                    case 3: P01_textResize(ev); break;
+                    case 2: P02_pagesArrange(ev); break;
+                    default: P03_sheetsArrange(ev); break;
+                }
+                // A step may have restarted the pipeline; the count goes on from there.
+                if (phase == 2) toDo = toDo - 1;
+                if (ev) mustRedraw(ev, 0);
+            } else {
+                finishedLoading = true;
+                changePhase(ev, 1, 0);
+                selectPage(ev, workPage());
+                if (ev) mustRedraw(ev, 0);
+            }
+            break;
+        default:
+            trace::pyt(1, "UNKOWN PHASE : * * * * * : " + std::to_string(phase));
+            break;
+    }
+}
+
+void drelLayoutView::P00_printerSetup(const uiEventRef& ev, bool force) {
+    if (force || !printerSettings)
+        printSetup(ev);
+    else
+        recalcZoomPaperLayout(ev);
+    if (!printerSettings)
+        changePhase(ev, 1, 0);
+    else if (textFormated)
+        changePhase(ev, 2, 3);
+    else
+        changePhase(ev, 2, 4);
+}
+
+void drelLayoutView::P00_textInit(const uiEventRef& ev) {
+    const double start = plat::Microseconds();
+    textPresenterRef source = manuscriptTextOf ? manuscriptTextOf(ev) : storyText(ev);
+    textFormated = source ? source->clone() : textPresenter::make();
+    textFormated->wrap = true;
+    // Measured at the print scale of the page setup, so that the lines break
+    // where they will on paper; drawn through the view's own transform.
+    measureCtx->z = printerSettings && printerSettings->horizontalResolution() > 0
+                        ? printerSettings->horizontalResolution() / 96.0
+                        : 1.0;
+    textFormated->ctx = measureCtx;
+    textFormated->width = -1;
+    trace::put(durationSince(start) + " ms (text clone)");
+}
+
+void drelLayoutView::P01_textResize(const uiEventRef&) {
+    if (!textFormated || textFormated->width == infoLayout->pageWidth) return;
+    const double start = plat::Microseconds();
+    textFormated->width = infoLayout->pageWidth;
+    textFormated->recalcWrapOrWidth();
+    trace::put(durationSince(start) + " ms (text resize)");
+}
+
+void drelLayoutView::flowOne(const uiEventRef& ev, const layoutPageRef& page, bool verso) {
+    page->isVerso = verso;
+    page->prepareRect(infoLayout);
+    page->calcPage(ev, textFormated, textPointer);
+}
+
+void drelLayoutView::P02_pagesArrange(const uiEventRef& ev) {
+    plat::CancelScope cancelScope;
+    textPointer->src = textFormated;
+    textPointer->ch = 1;
+    textPointer->pgiNo = 0;
+    textPointer->wrapLine = 0;
+    textPointer->inactive = true;
+    const bool twoSided = infoLayout->rectoVerso;
+    int32_t last = pagesCount();
+    bool alternate = false;
+    int32_t i = 0;
+    bool ended = false;
+    for (; i <= last; ++i) {
+        layoutPageRef page = pages(i);
+        if (!page) continue;
+        flowOne(ev, page, twoSided && alternate);
+        alternate = !alternate;
+        if (!textPointer->inactive) {
+            ended = true;
+            break;
+        }
+        ddUtils::yieldNow();
+    }
+    if (ended) {
+        // After the end of the text: text-only pages without a picture go.
+        for (int32_t j = i + 1; j <= last;) {
+            layoutPageRef page = pages(j);
+            if (page && page->layStyle == 0 && !page->hasPicture()) {
+                pagesRemove(j);
+                --last;
+            } else {
+                if (page) flowOne(ev, page, twoSided && alternate);
+                alternate = !alternate;
+                ++j;
+            }
+            ddUtils::yieldNow();
+        }
+        return;
+    }
+    // Text remains after the last page: fresh pages while it lasts. A fresh
+    // page that takes none of it (a line taller than the text area, a paper
+    // smaller than its margins) would add pages for ever: the flow stops.
+    while (textPointer->inactive && !plat::userCancelled()) {
+        const int32_t ch = textPointer->ch, para = textPointer->pgiNo, line = textPointer->wrapLine;
+        layoutPageRef page = gimmeFreshPage();
+        flowOne(ev, page, twoSided && alternate);
+        alternate = !alternate;
+        const bool stuck = textPointer->pgiNo == para && textPointer->wrapLine == line && textPointer->ch == ch;
+        if (textPointer->inactive && (stuck || !(page->txtR->h() > 0))) {
+            trace::put("drelLayoutView.P02_pagesArrange: a fresh page has no room for the text (line " +
+                       std::to_string(line) + " of paragraph " + std::to_string(para) + "); the flow stops");
+            break;
+        }
+        ddUtils::yieldNow();
+    }
+}

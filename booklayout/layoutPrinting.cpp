@@ -1,0 +1,150 @@
+// Printing the book: one printer page a sheet, at the paper's true size,
+// cover sheets first, copies one after the other; a two-sided booklet in
+// two passes, the fronts and then the backs.
+#include "booklayout/drelLayoutView.h"
+#include "canvas/ui.h"
+#include "canvas/uiCanvas.h"
+#include "platform/Graphics.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/TextStreams.h"
+#include "product/globDrelTexts.h"
+#include "store/ddUtils.h"
+#include "store/fileUtils.h"
+
+bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
+    if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso)
+        plat::MsgBox(globDrel::MU("printPrepare1") + plat::EndOfLine + globDrel::MU("printPrepare2") +
+                         globDrel::MU("printPrepare3"),
+                     "", plat::MessageBoxIcon::Stop);
+    if (!printerSettings) {
+        printSetup(ev);
+        return nullptr;
+    }
+    if (ev && ev->stage) ev->stage->clearFinder();
+    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings);
+    if (!printer) {
+        if (ev) mustRedraw(ev, 2);
+        return nullptr;
+    }
+    const double scale = printerSettings->horizontalResolution() / 96.0;
+    auto transform = bGContext::make();
+    transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);
+    transform->sy = plat::toInt32(scale * -infoPaper->limY[0]);
+    transform->z = scale;
+    prctx[0] = transform;
+    auto g = std::make_shared<bGraphics>(printer, transform);
+    g->forPrinting = true;
+    g->printWorldWidth = printer->Width() / scale;
+    g->printWorldHeight = printer->Height() / scale;
+    g->printWorldHeaderHeight = 0;
+    g->printWorldFooterHeight = 0;
+    g->printWorldContentHeight = g->printWorldHeight;
+    if (infoLayout->whichSheetsToPrint == 0 || !infoLayout->rectoVerso) {
+        allOrOne = true;
+    } else {
+        allOrOne = false;
+        oneSide = 2 - infoLayout->whichSheetsToPrint;
+    }
+    suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
+    g->printCurpage = 1;
+    g->printTotpages = int32_t(sheets.size()) + suppSheets;
+    textPointer->src = textFormated;
+    textPointer->ch = 1;
+    textPointer->pgiNo = 0;
+    textPointer->wrapLine = 0;
+    textPointer->inactive = false;
+    return g;
+}
+
+void drelLayoutView::print(const uiEventRef& ev) {
+    // The sheets name pages as the last run left them: while a run is under
+    // way a sheet can name a page that is gone.
+    if (phase != 1) {
+        ui::beepError();
+        return;
+    }
+    bGraphicsRef g = printPrepare(ev);
+    if (!g || !g->graphics()) return;
+    const plat::GraphicsRef printer = g->graphics();
+    const int32_t first = printer->FirstPage(), last = printer->LastPage(), copies = printer->Copies();
+    if (last < first || copies < 1) {
+        ui::beepError();
+        printer->abortDocument();
+        return;
+    }
+    g->forPrinting = true;
+    sheetsPrinted = 0;
+    printCovers(ev, g);
+    while (g->printCurpage > suppSheets && g->printCurpage <= g->printTotpages && g->printCurpage <= last) {
+        const int32_t c = g->printCurpage;
+        const bool selected = c >= first && (allOrOne || (c - suppSheets) % 2 == oneSide);
+        if (selected) {
+            for (int32_t k = 0; k < copies; ++k) {
+                g->openPage();
+                g->forPrinting = true;
+                printPages(ev, g);
+                g->closePage();
+                ++sheetsPrinted;
+                ddUtils::yieldNow();
+            }
+        }
+        if (c >= g->printTotpages || c >= last) break;
+        g->incrementPage(false);
+        ddUtils::yieldNow();
+    }
+    // A range that selects no sheet prints nothing: the job is dropped.
+    if (sheetsPrinted > 0)
+        printer->endDocument();
+    else
+        printer->abortDocument();
+    if (ev) mustRedraw(ev, 1);
+}
+
+void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
+    plat::require(g);
+    const plat::GraphicsRef printer = g->graphics();
+    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? printer->LastPage() : 1;
+    const int32_t copies = printer ? printer->Copies() : 1;
+    const double W = infoPaper->width;
+    for (const layoutSheetRef& sheet : coverSheet) {
+        if (!sheet) continue;
+        const bool selected = g->printCurpage >= first && (allOrOne || oneSide == 1);
+        if (selected) {
+            for (int32_t k = 0; k < copies; ++k) {
+                g->openPage();
+                double x = 0;
+                if (sheet->page[0] >= 1) {
+                    if (coverBack) coverBack->drawPage(ev, g, nullptr, 0, 0, false);
+                    x = W / 2;
+                } else if (infoLayout->pagesBySheet == 2) {
+                    x = W / 2;
+                }
+                if (sheet->page[1] >= 1 && coverFront)
+                    coverFront->drawPage(ev, g, nullptr, plat::toInt32(x), 0, false);
+                g->closePage();
+                ++sheetsPrinted;
+                ddUtils::yieldNow();
+            }
+        }
+        if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) return;
+        g->incrementPage(false);
+        ddUtils::yieldNow();
+    }
+}
+
+void drelLayoutView::printPages(const uiEventRef& ev, const bGraphicsRef& g) {
+    plat::require(g);
+    if (prctx[0]) g->useContext(prctx[0]);
+    const int32_t k = g->printCurpage - suppSheets - 1;
+    if (k < 0 || k >= int32_t(sheets.size())) return;
+    const int32_t last = pagesCount();
+    const double W = plat::toInt32(plat::Round(infoPaper->width));
+    for (int half = 0; half < 2; ++half) {
+        const int32_t index = sheets[size_t(k)]->page[size_t(half)];
+        if (index < 0 || index > last) continue;  // an empty half, or a page that is gone
+        if (layoutPageRef page = pages(index))
+            page->drawPage(ev, g, nullptr, textFormated, textPointer, half == 0 ? 0 : plat::toInt32(W / 2), 0, index,
+                           false);
+    }
+}

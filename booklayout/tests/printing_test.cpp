@@ -1,0 +1,213 @@
+// Printing the book through the printer layer's PDF double: which sheets a
+// pass prints and in what order, ranges and copies, the box before the
+// backs, and nothing printed while the pipeline works.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/Picture.h"
+
+#include "LayoutViewSupport.h"
+#include "platform/Beep.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/PrinterDouble.h"
+#include "platform/testing/TestSupport.h"
+
+using namespace booktest;
+
+namespace {
+
+class BookPrinting : public LayoutFixture {
+protected:
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        plat::testing::clearPrinterDialogs();
+        plat::testing::clearMessageBoxes();
+        scratch = std::filesystem::temp_directory_path() / ("bookprint_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(scratch);
+    }
+    void TearDown() override {
+        plat::testing::clearPrinterDialogs();
+        plat::testing::clearMessageBoxes();
+        std::filesystem::remove_all(scratch);
+        LayoutFixture::TearDown();
+    }
+    // A book of n pages of 35 one-word lines (its folios are the only numbers).
+    void book(int pages, int32_t sheets, bool twoSided, bool covers) {
+        view->infoLayout->pagesBySheet = sheets;
+        view->infoLayout->rectoVerso = twoSided;
+        view->infoLayout->withCover = view->infoLayout->withBack = covers;
+        story = storyOf(lines(35 * pages, "w"));
+        runToRest(letterSetup(150));
+        ASSERT_EQ(view->pagesCount() + 1, pages);
+    }
+    // Prints with the dialog answering the range and copies; the folios
+    // found on each printed page, as "4,1" (sorted by position left to right is
+    // not needed: each half's folio, in the order pdftotext reads them).
+    std::vector<std::string> printed(int32_t which, int32_t first = 1, int32_t last = plat::PrintRange::kLastPage,
+                                     int32_t copies = 1) {
+        view->infoLayout->whichSheetsToPrint = which;
+        const std::string path = (scratch / ("print" + std::to_string(++jobs) + ".pdf")).string();
+        plat::PrintRange range;
+        range.firstPage = first;
+        range.lastPage = last;
+        range.copies = copies;
+        plat::testing::answerNextPrintDialogs({{true, range, path}});
+        view->print(event());
+        std::vector<std::string> out;
+        if (!std::filesystem::exists(path)) return out;
+        for (const std::string& text : plat::testing::pdfPageTexts(path)) {
+            std::istringstream words(text);
+            std::string w, folios;
+            while (words >> w)
+                if (!w.empty() && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); }))
+                    folios += (folios.empty() ? "" : ",") + w;
+            out.push_back(folios.empty() ? "-" : folios);
+        }
+        return out;
+    }
+    std::filesystem::path scratch;
+    int jobs = 0;
+};
+
+using Pages = std::vector<std::string>;
+
+TEST_F(BookPrinting, ABookletPrintsItsFrontsThenItsBacks) {
+    book(8, 2, true, true);
+    // Sheets: 1 the cover sheet, 2 [3|0], 3 [1|2], 4 [7|4], 5 [5|6].
+    EXPECT_EQ(printed(1), (Pages{"-", "4,1", "8,5"}));
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    EXPECT_EQ(printed(2), (Pages{"2,3", "6,7"}));
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    const auto& box = plat::testing::shownMessageBoxes()[0];
+    EXPECT_EQ(box.text, globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3"));
+    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
+    EXPECT_EQ(box.title, "");
+    EXPECT_EQ(printed(0), (Pages{"-", "4,1", "2,3", "8,5", "6,7"}));
+}
+
+TEST_F(BookPrinting, OnePageASheetTwoSided) {
+    book(3, 1, true, true);
+    // Sheets: 1 the front cover, 2 the back cover, then pages 0, 1, 2.
+    EXPECT_EQ(printed(1), (Pages{"-", "-", "1", "3"}));
+    EXPECT_EQ(printed(2), (Pages{"2"}));
+}
+
+TEST_F(BookPrinting, AOneSidedBookPrintsEverySheetWhateverThePass) {
+    book(4, 2, false, false);
+    EXPECT_EQ(printed(2), (Pages{"1,2", "3,4"}));
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+}
+
+struct RangeCase {
+    const char* name;
+    int32_t first, last, copies;
+    Pages pages;
+    int beeps;
+};
+
+TEST_F(BookPrinting, RangesAndCopies) {
+    book(3, 1, false, false);
+    const RangeCase cases[] = {
+        {"2 to 2", 2, 2, 1, {"2"}, 0},
+        {"1 to 1", 1, 1, 1, {"1"}, 0},
+        {"two copies, uncollated", 1, 2, 2, {"1", "1", "2", "2"}, 0},
+        {"last below first", 3, 2, 1, {}, 1},
+        {"no copy", 1, 3, 0, {}, 1},
+        {"beyond the last sheet", 5, 9, 1, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = plat::beepCount();
+        EXPECT_EQ(printed(0, c.first, c.last, c.copies), c.pages);
+        EXPECT_EQ(plat::beepCount() - before, c.beeps);
+    }
+}
+
+TEST_F(BookPrinting, NothingIsPrintedWhileTheBookIsLaidOut) {
+    book(2, 1, false, false);
+    view->changePhase(event(), 2, 2);
+    const int before = plat::beepCount();
+    EXPECT_TRUE(printed(0).empty());
+    EXPECT_EQ(plat::beepCount() - before, 1);
+    EXPECT_TRUE(plat::testing::shownPrinterDialogs().empty());
+}
+
+TEST_F(BookPrinting, ThePrintTransformPutsThePapersCornerAtTheOrigin) {
+    book(1, 1, false, false);
+    view->printerSettings = letterSetup(600);
+    view->recalcZoomPaperLayout(event());
+    settle();
+    plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t.pdf").string()}});
+    bGraphicsRef g = view->printPrepare(event());
+    ASSERT_TRUE(g);
+    // Half-inch strips: 48 units, 300 dots.
+    EXPECT_EQ(view->prctx[0]->sx, -300);
+    EXPECT_EQ(view->prctx[0]->sy, -300);
+    EXPECT_DOUBLE_EQ(view->prctx[0]->z, 6.25);
+    EXPECT_TRUE(g->forPrinting);
+    EXPECT_EQ(g->printTotpages, 1);
+    EXPECT_EQ(g->printCurpage, 1);
+    g->graphics()->abortDocument();
+}
+
+TEST_F(BookPrinting, WithoutPageSetupThePageSetupComesInstead) {
+    view->viewEntering(event());
+    settle();  // the page setup was asked for and not given: at rest, no pages
+    ASSERT_EQ(view->phase, 1);
+    ASSERT_FALSE(view->printerSettings);
+    const int before = plat::beepCount();
+    EXPECT_TRUE(printed(0).empty());
+    for (const auto& shown : plat::testing::shownPrinterDialogs()) EXPECT_NE(shown.kind, "print");
+    EXPECT_EQ(plat::beepCount(), before);
+}
+
+// With the real fonts, the lines broken at the print scale stay inside the
+// text area on paper: no printed word ends right of it.
+TEST_F(BookPrinting, NoPrintedWordPassesItsTextAreasRightEdge) {
+    static plat::PictureRef measuringPicture = plat::Picture::NewPicture(8, 8, 32);
+    bGraphicsRef previous = textUtils::PRIVbGraphics;
+    auto real = bGraphics::make();
+    real->use(measuringPicture, nullptr);
+    textUtils::PRIVbGraphics = real;
+    std::vector<std::string> paragraphs;
+    for (int p = 0; p < 12; ++p) {
+        std::string s;
+        for (int w = 0; w < 70; ++w) s += std::string(w ? " " : "") + (w % 3 ? "wolf" : "underneath") + std::to_string(p);
+        paragraphs.push_back(s);
+    }
+    story = storyOf(paragraphs);
+    auto style = textStyle::make();
+    style->tFont = "Times New Roman";
+    style->tSize = 14;
+    story->defaultTextStyle = style;
+    runToRest(letterSetup(600));
+    const std::string path = (scratch / "bbox.pdf").string();
+    plat::testing::answerNextPrintDialogs({{true, {}, path}});
+    view->print(event());
+    textUtils::PRIVbGraphics = previous;
+    ASSERT_TRUE(std::filesystem::exists(path));
+    // The text area's right edge, in points: 120 + 624 units of 1/96 inch.
+    const double right = (120 + 624) * 72.0 / 96;
+    const std::string cmd = "pdftotext -bbox '" + path + "' - 2>/dev/null";
+    FILE* out = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(out);
+    std::string html;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, out)) html.append(buffer, n);
+    pclose(out);
+    int words = 0;
+    double widest = 0;
+    for (size_t at = html.find("xMax=\""); at != std::string::npos; at = html.find("xMax=\"", at + 1)) {
+        widest = std::max(widest, std::stod(html.substr(at + 6)));
+        ++words;
+    }
+    EXPECT_GT(words, 100);
+    EXPECT_LE(widest, right + 0.5);
+}
+
+}  // namespace
