@@ -68,6 +68,8 @@
 #include "manuscript/toolNotetaker.h"
 #include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
+#include "devtools/Profiler.h"
+#include "devtools/debugWindow.h"
 
 namespace juxStartup {
 
@@ -286,6 +288,18 @@ void wireServices() {
     // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
     textUtils::PRIVbGraphics->use(textUtils::graphicsHelper(), nullptr);
+
+    // The developer tools' profiler: the layout pass, the full canvas redraw
+    // and the card columns time their work on its tracks; the start-up
+    // resets it.
+    textUtils::profilerStart = [](int32_t track, const std::string& name) { Profiler::start(track, name); };
+    textUtils::profilerWork = [](int32_t track, int32_t units) { Profiler::work(track, units); };
+    textUtils::profilerStop = [](int32_t track) { Profiler::stop(track); };
+    uiHooks::profilerStart = [](int32_t track, const std::string& name) { Profiler::start(track, name); };
+    uiHooks::profilerStop = [](int32_t track) { Profiler::stop(track); };
+    globApp::startupSteps::profilerInit = [] { Profiler::init(); };
+    // The developer console, when "dw.ok" lies beside the application.
+    globApp::startupSteps::showConsole = [] { debugWindow::showAtStartup(); };
 }
 
 void initProductConstants() {

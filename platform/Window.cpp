@@ -278,7 +278,12 @@ void Window::move(int left, int top) {
     QRect g = d_->widget.geometry();
     d_->widget.setGeometry(left, top - d_->barHeight(), g.width(), g.height());
 }
-void Window::resize(int width, int height) { d_->widget.resize(width, height + d_->barHeight()); }
+void Window::resize(int width, int height) {
+    // A size given in code holds: a maximised window leaves that state first.
+    if (d_->widget.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        d_->widget.setWindowState(d_->widget.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    d_->widget.resize(width, height + d_->barHeight());
+}
 void Window::setMinimumSize(int width, int height) {
     d_->minW = width;
     d_->minH = height;

@@ -16,6 +16,7 @@
 #include "canvas/theCursorUTILS.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
+#include "devtools/debugWindow.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kiv.h"
 #include "platform/Application.h"
@@ -41,6 +42,7 @@ protected:
     }
     void TearDown() override {
         globApp::releaseFurnitureWindows();
+        debugWindow::resetForTesting();
         theCursorUTILS::clearAll();
         kiv::appLibrary = nullptr;
         kiv::appBMPLib = nullptr;
@@ -77,6 +79,7 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
     std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
     ASSERT_TRUE(juxStartup::initApplication());
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    EXPECT_FALSE(debugWindow::made());  // no "dw.ok": no console
     EXPECT_EQ(kiv::docFileExtension(), ".jux");
     EXPECT_EQ(kiv::docFileType(), "document/jux");
     bBitmapRef arrow = uiHooks::callGetAppBmp("popArrow");
@@ -127,8 +130,22 @@ TEST_F(StartUp, TheSequenceRunsItsStepsInOrderAndServesWhatWasAsked) {
     globApp::wantsANewDocument = false;
     TraceCapture capture;
     ASSERT_TRUE(juxStartup::initApplication());
+    // From its fourth mark on, the trace's rows are the console's, which
+    // opened on the hint, the marker and its check.
+    ASSERT_TRUE(debugWindow::made() && debugWindow::instance());
+    debugWindow* console = debugWindow::instance();
+    EXPECT_TRUE(console->isVisible());
+    std::vector<std::string> rows;
+    for (int i = 0; i < console->ListBox1->ListCount(); ++i) rows.push_back(console->ListBox1->Cell(i));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "Tapez ? pour connaître toutes les commandes...");
+    EXPECT_EQ(rows[1], folder.file("dw.ok").string());
+    EXPECT_EQ(rows[2], "EXISTS? True");
+    EXPECT_EQ(rows[3], "<<<< STEP --- 4 >>");
+    std::vector<std::string> lines = capture.lines();
+    lines.insert(lines.end(), rows.begin(), rows.end());
     std::vector<std::string> marks;
-    for (const auto& line : capture.lines())
+    for (const auto& line : lines)
         if (line.rfind("<<<< STEP", 0) == 0 || line.rfind("Huh?", 0) == 0 || line == "initApplication DONE!")
             marks.push_back(line);
     EXPECT_EQ(marks, (std::vector<std::string>{"<<<< STEP --- 1 >>", "<<<< STEP --- 2 >>", "<<<< STEP --- 3 >>",

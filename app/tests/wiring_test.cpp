@@ -87,6 +87,11 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_EQ(docHooks::callDocumentCount(), 0);
     ASSERT_TRUE(bool(globDrel::fontChoicesHook));
     EXPECT_EQ(globDrel::checkIfFontAvailable("verdana", ""), "Verdana");
+    // The profiler's hooks and its start-up step.
+    EXPECT_TRUE(textUtils::profilerStart && textUtils::profilerWork && textUtils::profilerStop);
+    EXPECT_TRUE(bool(uiHooks::profilerStart) && bool(uiHooks::profilerStop));
+    EXPECT_TRUE(bool(globApp::startupSteps::profilerInit));
+    EXPECT_TRUE(bool(globApp::startupSteps::showConsole));
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {
