@@ -150,6 +150,9 @@ public:
     void clipDuplicate(const uiEventRef& ev) override;
     void clipClear(const uiEventRef& ev) override;
     virtual bool clipPasteSpecial(const uiEventRef& ev);
+    // Opens the internal clipboard for this view: emptied, then the view's
+    // code, number and a copy of its transform noted (nothing without one).
+    void clipOpen();
     virtual void contentClonePrepare();
     virtual void contentCloneRegister(const kivObjectRef& copied, const kivObjectRef& clone);
     virtual void contentCloneUpdate();

@@ -14,7 +14,7 @@
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public drelView {
+class drelEditView : public drelView, public manuscriptViewABLE {
 public:
     drelEditView();
     // The view bound to its identifier, its buttons and dialogs made.
@@ -36,7 +36,7 @@ public:
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
 
     // ---- Dialogs of the page's styles and of the linking words.
-    void modifyStylesShow(const uiEventRef& ev);
+    void modifyStylesShow(const uiEventRef& ev) override;
     void marqRelaShow(const uiEventRef& ev);
     void marqRelaSelect(const uiEventRef& ev);
 

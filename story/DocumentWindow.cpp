@@ -57,8 +57,6 @@ DocumentWindow::DocumentWindow() {
     });
 }
 
-void DocumentWindow::addMenuHandlers() {}
-
 void DocumentWindow::closed() {
     kivDocumentRef d = theDocument();
     kivDocumentWindow::closed();

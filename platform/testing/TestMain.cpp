@@ -7,11 +7,13 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/OpenFile.h"
 #include "platform/ShowURL.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);
 bool answerShowURL(const std::string& address);
+bool answerOpenFolder(const FolderItem& folder);
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
 std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r);
 }
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     plat::setMessageBoxHandler(&plat::testing::answerBox);
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
     plat::setShowURLHandler(&plat::testing::answerShowURL);
+    plat::setOpenFolderHandler(&plat::testing::answerOpenFolder);
     plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
     return RUN_ALL_TESTS();
 }
