@@ -79,6 +79,12 @@ TEST_F(StoryCommands, CloseAtOnceWhenUnchangedAndNotWhenTheQuestionIsCancelled) 
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
     EXPECT_FALSE(unchanged->theWindow()->isVisible());
     EXPECT_EQ(unregistered.size(), 2u);
+    // The closed stories are let go once the commands are over.
+    unregistered.clear();
+    std::weak_ptr<drelDocument> first = d, second = unchanged;
+    d.reset();
+    unchanged.reset();
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return first.expired() && second.expired(); }, 2000));
 }
 
 TEST_F(StoryCommands, ImportMarksTheStoryChangedOnlyWhenTheOtherStoryWasRead) {
