@@ -53,6 +53,8 @@ public:
     // The view shows n and reports -n - 10000.
     void setPID(int32_t n);
     void loadContent() override;
+    // The bounds around its boxes (where they are now).
+    void recalcBounds() override;
     void drawBackground(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&) override {}
 
     std::string myNum;

@@ -254,7 +254,7 @@ void kivDocument::prepareSerialize(const ddSerializableRef&) {
 void kivDocument::viewActivate(const bVContextRef&, const bGContextRef&, const kivListRef&, const bEContextRef&) {}
 void kivDocument::revertINCOMPLETE(const plat::FolderItem&) {}
 void kivDocument::help(const uiEventRef&, const std::string&) {}
-void kivDocument::importRecords(const uiEventRef&, const plat::FolderItem&, int32_t) {}
+bool kivDocument::importRecords(const uiEventRef&, const plat::FolderItem&, int32_t) { return false; }
 void kivDocument::findTextBegin(const uiEventRef&, const SearchLocatorRef&, const SearchLocatorRef&) {}
 bool kivDocument::findTextSearch(const uiEventRef&, const std::string&, const SearchLocatorRef&,
                                  const SearchLocatorRef&) {

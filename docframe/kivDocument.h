@@ -133,7 +133,10 @@ public:
     virtual void firstViewActivation() {}
     virtual void revertINCOMPLETE(const plat::FolderItem& file);
     virtual void help(const uiEventRef& ev, const std::string& pageKey);
-    virtual void importRecords(const uiEventRef& ev, const plat::FolderItem& file, int32_t mode);
+    // Imports sheets of another document's file; true only when that file
+    // was read (a file that cannot be opened or read imports nothing). Here
+    // nothing is imported.
+    virtual bool importRecords(const uiEventRef& ev, const plat::FolderItem& file, int32_t mode);
     virtual void findTextBegin(const uiEventRef& ev, const SearchLocatorRef& running, const SearchLocatorRef& mark);
     virtual bool findTextSearch(const uiEventRef& ev, const std::string& findText, const SearchLocatorRef& running,
                                 const SearchLocatorRef& mark);

@@ -155,6 +155,9 @@ public:
     // What the clipboard notes of the view at every copy, also an editor's.
     int32_t clipViewID() override { return pID(); }
     std::string clipViewCode() override { return codeOfView; }
+    // Opens the internal clipboard for this view: emptied, then the view's
+    // code, number and a copy of its transform noted (nothing without one).
+    void clipOpen();
     virtual void contentClonePrepare();
     virtual void contentCloneRegister(const kivObjectRef& copied, const kivObjectRef& clone);
     virtual void contentCloneUpdate();

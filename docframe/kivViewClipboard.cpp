@@ -53,6 +53,10 @@ static void openFor(const bClipboardRef& clip, kivView& view) {
     if (clip->cViewCtx) clip->cViewCtx->becomes(view.ctx);
 }
 
+void kivView::clipOpen() {
+    if (kiv::theClipboard) openFor(kiv::theClipboard, *this);
+}
+
 void kivView::clipCopy(const uiEventRef&) {
     if (selection->uBound() < 0 || !kiv::theClipboard) return;
     contentClonePrepare();

@@ -10,6 +10,8 @@
 #include "platform/Picture.h"
 
 plat::PictureRef kivView::exportAsPNG(const uiEventRef& ev) {
+    // The content as it is now (objects may have moved since the last pass).
+    recalcBounds();
     bRectRef area = bRect::make();
     if (bounds) area->becomes(bounds->x() - 40, bounds->y() - 40, bounds->w() + 80, bounds->h() + 80);
     else area->becomes(-40, -40, 80, 80);

@@ -20,7 +20,7 @@
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
-class drelEditView : public drelView, public menuPopupTriggable, public manuscriptNotesABLE {
+class drelEditView : public drelView, public menuPopupTriggable, public manuscriptNotesABLE, public manuscriptViewABLE {
 public:
     drelEditView();
     // Lets the notes go: their open typing records snapshot the selection.
@@ -44,7 +44,7 @@ public:
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
 
     // ---- Dialogs of the page's styles and of the linking words.
-    void modifyStylesShow(const uiEventRef& ev);
+    void modifyStylesShow(const uiEventRef& ev) override;
     void marqRelaShow(const uiEventRef& ev);
     void marqRelaSelect(const uiEventRef& ev);
 

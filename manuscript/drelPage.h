@@ -76,9 +76,9 @@ public:
 
     // ---- Paragraph styles and page breaks (drelPageStyles.cpp).
     // Index clamped into 0..2; the style forced on the touched paragraphs.
-    void styleApplySpecial(const uiEventRef& ev, int32_t index);
+    void styleApplySpecial(const uiEventRef& ev, int32_t index) override;
     // CR + FF at the caret as typed text, modifier keys or not.
-    void styleApplyPageBreak(const uiEventRef& ev);
+    void styleApplyPageBreak(const uiEventRef& ev) override;
     // Three new requests from the styles dialog (any other count: nothing),
     // applied to the stored set and the story; no undo, the document changed.
     void allStylesChanged(const uiEventRef& ev, const std::vector<someParamsRef>& requests);

@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/EventLoop_p.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -61,7 +62,11 @@ Application::Application(int& argc, char** argv) : d_(std::make_unique<Impl>(arg
     setLaunchFiles(std::move(files));
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // Deferred calls may hold documents and windows, which need the
+    // application object: they finish before it goes.
+    detail::finishDeferredCalls();
+}
 
 void Application::whenStarted(std::function<void()> fn) {
     QTimer::singleShot(0, [fn = std::move(fn)] {

@@ -1,4 +1,5 @@
 #include "platform/EventLoop.h"
+#include "platform/EventLoop_p.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -145,6 +146,18 @@ void whenHandlersDone(std::function<void()> fn) {
     gDeferred.push_back(std::move(fn));
     if (gDepth == 0 && QCoreApplication::instance()) QTimer::singleShot(0, &runDeferred);
 }
+
+namespace detail {
+
+void finishDeferredCalls() {
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds && !gDeferred.empty() && gDepth == 0; ++round) runDeferred();
+    std::vector<std::function<void()>> rest = std::move(gDeferred);
+    gDeferred.clear();
+    rest.clear();
+}
+
+}  // namespace detail
 
 namespace {
 

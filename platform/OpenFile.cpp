@@ -11,6 +11,10 @@ OpenFileHandler& handler() {
     static OpenFileHandler h;
     return h;
 }
+OpenFolderHandler& folderHandler() {
+    static OpenFolderHandler h;
+    return h;
+}
 }  // namespace
 
 bool openWithDefaultApplication(const FolderItem& file) {
@@ -19,5 +23,13 @@ bool openWithDefaultApplication(const FolderItem& file) {
 }
 
 void setOpenFileHandler(OpenFileHandler h) { handler() = std::move(h); }
+
+bool openFolderInFileBrowser(const FolderItem& folder) {
+    if (folderHandler()) return folderHandler()(folder);
+    if (!folder.isFolder()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.NativePath())));
+}
+
+void setOpenFolderHandler(OpenFolderHandler h) { folderHandler() = std::move(h); }
 
 }  // namespace plat

@@ -58,7 +58,7 @@ DocumentWindow::DocumentWindow() {
     });
 }
 
-void DocumentWindow::addMenuHandlers() {}
+
 
 void DocumentWindow::addHelpMenuHandlers() {
     // The advice chosen from the context (no code), the master index and the

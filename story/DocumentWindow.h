@@ -37,13 +37,38 @@ public:
     using kivDocumentWindow::cancelClose;
     // Sets the story's items (after the application has set its own).
     void enableMenuItems(menuItemsABLE& items);
-    // The story's menu commands, registered by item name (none yet).
+    // The story's 34 menu commands, registered by item name. Each answers
+    // handled (true) but Close when the document refuses and Import when its
+    // dialog is cancelled.
     virtual void addMenuHandlers();
+
+    // ---- The commands that do more than call one target.
+    // Closes at once when the story may close; false keeps the window open.
+    virtual bool fileClose();
+    // Imports the character, place and object sheets (index 0) or the
+    // vocabulary and strategy sheets (1) of a story chosen in the open
+    // dialog; false when the dialog is cancelled. The story is marked
+    // changed only when the other story was read.
+    virtual bool fileImportRecords(int32_t index);
+    // Shows the view of the zone button at that index; the tip and any
+    // dialog go, the canvas takes the keyboard focus back.
+    virtual bool zoneGo(int32_t index);
+    // The four commands of the manuscript page; nothing unless the page's
+    // text editor has the focus.
+    virtual bool pageCommand(int32_t styleIndex);  // 0..2 a style, -1 the page break
+    // The current view's whole text export, or a picture of its whole
+    // content, on the system clipboard through the internal clipboard.
+    virtual bool copySpecialText();
+    virtual bool copySpecialImage();
     // Closes as a document window does, then lets the document go only once
     // the close event is over (the document owns this window).
     void closed() override;
 
     uiEditorRef phonyCliper;
+
+protected:
+    // The window's canvas's drawing event, null without a canvas.
+    uiEventRef commandEvent();
 
 private:
     void hidePopup();

@@ -33,6 +33,7 @@
 #include "story/storyHooks.h"
 
 class drelDocument;
+class kivObject;
 using drelDocumentRef = std::shared_ptr<drelDocument>;
 
 class drelDocument : public kivDocument, public focusPointHostABLE {
@@ -54,6 +55,12 @@ public:
     void adjustViewScrollers() override;
     void initWindow(const std::string& title) override;
     kivDocumentWindowRef newWindow() override;
+    // Finding text in the current view (drelDocumentFind.cpp): a pass begins
+    // in the focused text editor, else in the first object with text, and
+    // goes once through the view's texts; the view never changes.
+    void findTextBegin(const uiEventRef& ev, const SearchLocatorRef& position, const SearchLocatorRef& mark) override;
+    bool findTextSearch(const uiEventRef& ev, const std::string& text, const SearchLocatorRef& position,
+                        const SearchLocatorRef& mark) override;
 
     // ---- The story's own operations.
     // The identifier kept under the key in the root object, made when absent.
@@ -142,6 +149,22 @@ public:
     bool translatedOnOpen = false;
 
 private:
+    // The running pass of the search: the objects the view's order gave since
+    // it began, whether it came back to the start object, and the story as
+    // it was (the undo stack's state and the start text).
+    struct findPassState {
+        bool begun = false;
+        std::vector<std::weak_ptr<kivObject>> seen;
+        bool lapped = false;
+        const void* undoNow = nullptr;
+        size_t undoCount = 0, redoCount = 0;
+        std::string startText;
+        bool hadStartObject = false;
+    };
+    findPassState findPass;
+    void findNoteStoryState(const SearchLocatorRef& mark);
+    bool findStoryChanged(const SearchLocatorRef& mark);
+
     std::array<kivViewRef, 10> makeZoneViews();
     void translateContent();
     void joinSheetGroups();

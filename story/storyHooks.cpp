@@ -10,6 +10,7 @@ std::function<btnToolRef()> helperBoy;
 std::function<void(const std::vector<std::pair<kivViewRef, std::string>>&)> sheetTabs;
 std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankEntry>&, const std::vector<ideaSectionEntry>&)>
     ideaDialog;
+std::function<void(uiCanvas*)> wordCount;
 
 void reset() {
     zoneButton = nullptr;
@@ -19,6 +20,7 @@ void reset() {
     helperBoy = nullptr;
     sheetTabs = nullptr;
     ideaDialog = nullptr;
+    wordCount = nullptr;
 }
 
 }  // namespace storyHooks

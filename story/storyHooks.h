@@ -15,6 +15,7 @@
 
 #include "buttons/btnTool.h"
 #include "buttons/rollOverDisplay.h"
+#include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivView.h"
@@ -62,6 +63,19 @@ public:
 class manuscriptPageABLE {
 public:
     virtual ~manuscriptPageABLE() = default;
+    // Forces the paragraph style of that index (0 main text, 1 excerpt,
+    // 2 chapter; clamped) onto the paragraphs of the editor's selection.
+    virtual void styleApplySpecial(const uiEventRef& ev, int32_t index) = 0;
+    // Ends the paragraph at the caret; the next one begins with a page break.
+    virtual void styleApplyPageBreak(const uiEventRef& ev) = 0;
+};
+
+// The manuscript view: the one view whose paragraph styles can be modified.
+class manuscriptViewABLE {
+public:
+    virtual ~manuscriptViewABLE() = default;
+    // Opens the paragraph styles dialog on the canvas.
+    virtual void modifyStylesShow(const uiEventRef& ev) = 0;
 };
 
 // The help character of the zone bar.
@@ -126,6 +140,10 @@ extern std::function<void(const std::vector<std::pair<kivViewRef, std::string>>&
 extern std::function<uiSpriteRef(const drelDocumentRef&, const std::vector<ideaBankEntry>&,
                                  const std::vector<ideaSectionEntry>&)>
     ideaDialog;
+
+// The word count: shows the one word-count window and fills it from the
+// canvas's focused text editor; unset: nothing happens.
+extern std::function<void(uiCanvas* canvas)> wordCount;
 
 // Sets every maker back to unset (tests).
 void reset();

@@ -188,3 +188,25 @@ TEST_F(Placeholder, EnteringMakesTheSelectToolCurrentAndTheBoxesDrag) {
 
 }  // namespace
 }  // namespace docframeTest
+
+namespace docframeTest {
+namespace {
+
+// The picture of the whole view holds every box where it is now, with the
+// margin around them.
+TEST_F(Placeholder, ThePictureOfTheViewHoldsEveryBox) {
+    auto v = drelDummyView::make();
+    const double places[4][2] = {{-290, -280}, {250, -100}, {0, 0}, {270, 290}};
+    for (int32_t i = 0; i < 4; ++i) v->content->getObj(i)->moveTo(places[i][0], places[i][1]);
+    plat::PictureRef picture = v->exportAsPNG(event());
+    ASSERT_NE(picture, nullptr);
+    // Boxes of 70 x 50 centred on their places: 560 + 70 wide, 570 + 50 high.
+    EXPECT_EQ(picture->Width(), 560 + 70 + 80);
+    EXPECT_EQ(picture->Height(), 570 + 50 + 80);
+    auto& g = *picture->Graphics();
+    EXPECT_EQ(g.Pixel(40 + 35, 40 + 25), plat::Color(240, 240, 238));  // the first box's middle
+    EXPECT_EQ(g.Pixel(picture->Width() - 40 - 35, picture->Height() - 40 - 25), plat::Color(240, 240, 238));
+}
+
+}  // namespace
+}  // namespace docframeTest

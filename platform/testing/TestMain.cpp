@@ -9,11 +9,13 @@
 #include "platform/MessageBox.h"
 #include "platform/PrintDialogs.h"
 #include "platform/testing/PrinterDouble.h"
+#include "platform/OpenFile.h"
 #include "platform/ShowURL.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);
 bool answerShowURL(const std::string& address);
+bool answerOpenFolder(const FolderItem& folder);
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
 std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r);
 }
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     plat::setMessageBoxHandler(&plat::testing::answerBox);
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
     plat::setShowURLHandler(&plat::testing::answerShowURL);
+    plat::setOpenFolderHandler(&plat::testing::answerOpenFolder);
     plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
     plat::setPageSetupHandler(&plat::testing::answerPageSetup);
     plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/Clock.h"
 #include "platform/FolderItem.h"
 
 namespace plat::testing {
@@ -70,6 +71,7 @@ void clearMessageBoxes() {
     shownFileDialogs().clear();
     fileAnswers().clear();
     shownURLs().clear();
+    openedFolders().clear();
     shownFolderDialogs().clear();
     folderAnswers().clear();
 }
@@ -106,6 +108,16 @@ std::vector<std::string>& shownURLs() {
 
 bool answerShowURL(const std::string& address) {
     shownURLs().push_back(address);
+    return true;
+}
+
+std::vector<OpenedFolder>& openedFolders() {
+    static std::vector<OpenedFolder> v;
+    return v;
+}
+
+bool answerOpenFolder(const FolderItem& folder) {
+    openedFolders().push_back({folder, Microseconds()});
     return true;
 }
 

@@ -35,6 +35,16 @@ bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMillisecond
 // Addresses opened with plat::ShowURL since the last clear (the test main
 // answers them in the browser's place).
 std::vector<std::string>& shownURLs();
+// Folders opened with plat::openFolderInFileBrowser since the last clear
+// (the test main answers them in the file browser's place), with the
+// monotonic clock's time of each (plat::Microseconds).
+struct OpenedFolder {
+    FolderItem folder;
+    double at = 0;
+};
+std::vector<OpenedFolder>& openedFolders();
+// The test main's answer to a folder opened: recorded, reported opened.
+bool answerOpenFolder(const FolderItem& folder);
 // Posts an Escape key press, as the writer typing it: the next yield or wait
 // that processes events takes it as a cancel.
 void postCancelKey();

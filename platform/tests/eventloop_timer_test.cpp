@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/Canvas.h"
 #include "platform/EventLoop.h"
+#include "platform/EventLoop_p.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -201,3 +205,26 @@ TEST(CanvasControl, OpensAndClosesOnceAndDrawsOnItsScreenPicture) {
 }
 
 }  // namespace
+
+// A call deferred past the handlers that the event loop never got to (the
+// loop ended first) runs when the application ends, and what it held goes
+// then, not with the statics at exit; a call it defers in turn runs too.
+TEST(DeferredCalls, TheOnesLeftWhenTheApplicationEndsRunThen) {
+    std::vector<std::string> ran;
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> seen = held;
+    {
+        plat::HandlerScope scope;
+        plat::whenHandlersDone([&ran, held] {
+            ran.push_back("first");
+            plat::whenHandlersDone([&ran] { ran.push_back("second"); });
+        });
+    }
+    held.reset();
+    EXPECT_FALSE(seen.expired());
+    plat::detail::finishDeferredCalls();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(seen.expired());
+    plat::detail::finishDeferredCalls();  // nothing left
+    EXPECT_EQ(ran.size(), 2u);
+}

@@ -15,6 +15,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
+#include "platform/OpenFile.h"
 #include "platform/ShowURL.h"
 #include "platform/testing/TestSupport.h"
 
@@ -123,6 +124,27 @@ TEST(ShowURL, OnlyWebAddressesReachTheBrowser) {
     EXPECT_EQ(plat::testing::shownURLs()[1], "http://127.0.0.1:8080/x");
     plat::testing::clearMessageBoxes();
     EXPECT_TRUE(plat::testing::shownURLs().empty());
+}
+
+// The folder reaches the file browser as it was given (the test main
+// answers in the browser's place); without that double, a plain file or a
+// missing path is refused before the system is asked.
+TEST(OpenFolder, AFolderReachesTheBrowserAndNothingElseDoes) {
+    plat::testing::clearMessageBoxes();
+    plat::testing::ScratchAppFolder scratch;
+    const plat::FolderItem folder(scratch.path());
+    EXPECT_TRUE(plat::openFolderInFileBrowser(folder));
+    ASSERT_EQ(plat::testing::openedFolders().size(), 1u);
+    EXPECT_EQ(plat::testing::openedFolders()[0].folder.path(), scratch.path());
+
+    scratch.touch("story; rm -rf ~.txt");
+    plat::setOpenFolderHandler({});
+    for (const auto& refused : {scratch.file("story; rm -rf ~.txt"), scratch.file("missing")})
+        EXPECT_FALSE(plat::openFolderInFileBrowser(plat::FolderItem(refused))) << refused;
+    plat::setOpenFolderHandler(&plat::testing::answerOpenFolder);
+    EXPECT_EQ(plat::testing::openedFolders().size(), 1u);
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(plat::testing::openedFolders().empty());
 }
 
 // Shows a real box (the double set aside), reads it while it is open, then

@@ -28,7 +28,11 @@ public:
     }
 };
 
-class PageOwner : public uiSprite, public manuscriptPageABLE {};
+class PageOwner : public uiSprite, public manuscriptPageABLE {
+public:
+    void styleApplySpecial(const uiEventRef&, int32_t) override {}
+    void styleApplyPageBreak(const uiEventRef&) override {}
+};
 
 class StyleButton : public btnTool, public textStyleButtonABLE {
 public:

@@ -1,0 +1,140 @@
+// The view exports' frame: the text export of a 500 KB text already in Mac
+// Roman (progress window, dialog, safe write, completion, pause and folder)
+// beside one plain write of the same bytes, and the tallest picture the
+// platform makes at a width of 1,000 (its side limit, plat::Picture::kMaxSide)
+// written through the store's PNG writer beside Qt's own QImage::save of the
+// same image.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/benchFolder.h"
+#include "docframe/kivView.h"
+#include "platform/Application.h"
+#include "platform/FileDialogs.h"
+#include "platform/Graphics.h"
+#include "platform/OpenFile.h"
+#include "platform/Picture.h"
+#include "product/globDrelWait.h"
+#include "store/ddDepot.h"
+#include "store/fileUtils.h"
+#include "store/storeValues.h"
+#include "story/DocumentWindow.h"
+#include "story/viewExport.h"
+
+namespace {
+
+constexpr size_t kTextBytes = 500 * 1024;
+constexpr int kPictureWidth = 1000, kPictureHeight = plat::Picture::kMaxSide;
+
+// A view whose text export is the prepared Mac Roman text.
+class TextView : public kivView {
+public:
+    std::string text;
+    std::string exportAsTXT(const uiEventRef&) override { return text; }
+};
+
+// A story-like text: accented words, Mac Roman bytes, CR between paragraphs.
+const std::string& macRomanText() {
+    static const std::string text = [] {
+        std::string s;
+        const std::string line = "Il était une fois, dans une forêt lointaine, un élève curieux à l'école. ";
+        for (int n = 0; s.size() < kTextBytes; ++n) s += globDrel::convertEncondingAuto(line + (n % 8 == 7 ? "\r" : ""));
+        s.resize(kTextBytes);
+        return s;
+    }();
+    return text;
+}
+
+std::filesystem::path target(const char* name) { return benchSupport::scratchFolder("bench_export") / name; }
+
+void BM_TextExportFrame(benchmark::State& state) {
+    auto depot = ddDepot::make();
+    auto view = kivView::make<TextView>(depot->asIDsystem(plat::Variant()));
+    view->text = macRomanText();
+    auto window = std::make_shared<DocumentWindow>();
+    window->theCanvas->theDocument = view;
+    const plat::FolderItem file(target("export.txt"));
+    plat::setFileDialogHandler([&](const plat::FileDialogRequest&) { return std::optional<plat::FolderItem>(file); });
+    plat::setOpenFolderHandler([](const plat::FolderItem&) { return true; });
+    for (auto _ : state) viewExport::run(*window, viewExport::Kind::Text);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTextBytes));
+    window->theCanvas->theDocument = nullptr;
+}
+BENCHMARK(BM_TextExportFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The frame's own pause between the completion and the folder, alone.
+void BM_ThePauseAlone(benchmark::State& state) {
+    for (auto _ : state) globDrel::waitJustAWhile(viewExport::kPauseBeforeFolderMs);
+}
+BENCHMARK(BM_ThePauseAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
+    const std::string& bytes = macRomanText();
+    const std::string path = target("plain.txt").string();
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTextBytes));
+}
+BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The tall picture: bands of colour and a diagonal, as a view's content.
+const plat::PictureRef& tallPicture() {
+    static const plat::PictureRef picture = [] {
+        plat::PictureRef p = plat::Picture::NewPicture(kPictureWidth, kPictureHeight, 24);
+        if (!p) return p;
+        plat::GraphicsRef g = p->Graphics();
+        for (int y = 0; y < kPictureHeight; y += 40) {
+            g->setForeColor(plat::Color(uint8_t(y * 7), uint8_t(y / 80), 200));
+            g->FillRect(0, y, kPictureWidth, 20);
+            g->setForeColor(plat::Color(20, 20, 20));
+            g->DrawLine(0, y, kPictureWidth, y + 40);
+        }
+        return p;
+    }();
+    return picture;
+}
+
+void BM_PictureThroughSaveAsPNG(benchmark::State& state) {
+    const plat::PictureRef& picture = tallPicture();
+    if (!picture) {
+        state.SkipWithError("the picture could not be made");
+        return;
+    }
+    const plat::FolderItem file(target("export.png"));
+    for (auto _ : state)
+        if (!fileUtils::saveAsPNG(file, picture, -999)) state.SkipWithError("not written");
+}
+BENCHMARK(BM_PictureThroughSaveAsPNG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PictureThroughQImageSave(benchmark::State& state) {
+    const plat::PictureRef& picture = tallPicture();
+    if (!picture) {
+        state.SkipWithError("the picture could not be made");
+        return;
+    }
+    const QImage image = *static_cast<const QImage*>(picture->nativeImage());
+    const QString path = QString::fromStdString(target("qt.png").string());
+    for (auto _ : state)
+        if (!image.save(path, "png")) state.SkipWithError("not written");
+}
+BENCHMARK(BM_PictureThroughQImageSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::Application app(argc, argv);
+    storeValues::registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,347 @@
+// The exports of the current view: the proposed names, the progress window
+// around them, the order of the steps, the writes and their failures, and
+// the folder opened at the end.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "commandFixture.h"
+#include "platform/Beep.h"
+#include "store/fileUtils.h"
+#include "story/viewExport.h"
+
+using namespace storyTest;
+
+namespace {
+
+class StoryExports : public CommandFixture {
+protected:
+    void TearDown() override {
+        ui::theProgressDisplay.reset();
+        CommandFixture::TearDown();
+    }
+    // The command of the export.
+    static const char* item(viewExport::Kind kind) {
+        switch (kind) {
+            case viewExport::Kind::Html: return "ExporterSousHTML";
+            case viewExport::Kind::Text: return "ExporterSousTXT";
+            case viewExport::Kind::Picture: return "ExporterSousPNG";
+        }
+        return "";
+    }
+    // The progress has closed down and shows nothing any more.
+    void expectClosedDown() {
+        EXPECT_EQ(ui::theProgressDisplay.lock(), nullptr);
+        EXPECT_FALSE(progress->shown);
+        ASSERT_GE(progress->calls.size(), 3u);
+        const size_t n = progress->calls.size();
+        EXPECT_EQ(progress->calls[n - 3], "text ");
+        EXPECT_EQ(progress->calls[n - 2], "title ");
+        EXPECT_EQ(progress->calls[n - 1], "hide");
+    }
+    bool completed() const {
+        for (const auto& t : progress->texts())
+            if (t.find(" ---> OK") != std::string::npos) return true;
+        return false;
+    }
+};
+
+std::string repeat(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(StoryExports, ProposedNamesAndCompletionLabelsInBothEditions) {
+    using K = viewExport::Kind;
+    const std::string forty = "Les aventures de Zoé et du dragon bleu!!";  // 40 characters
+    struct Case {
+        int32_t language;
+        K kind;
+        std::string title;     // the story's title (page)
+        const char* viewName;  // nullptr: the name the story gave the view
+        std::string proposed;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {0, K::Html, "", nullptr, "{TITLE}.html", "{TITLE}.html"},
+        {1, K::Html, "", nullptr, "{TITRE}.html", "{TITRE}.html"},
+        {1, K::Html, forty, nullptr, "Les aventures de Zoé et d.html", "Les aventures de Zoé et d.html"},
+        {0, K::Html, "../../etc/passwd", nullptr, ".._.._etc_passwd.html", "../../etc/passwd.html"},
+        {0, K::Text, "", nullptr, "Manuscript.txt", "Manuscript"},
+        {1, K::Text, "", nullptr, "Manuscrit.txt", "Manuscrit"},
+        {0, K::Picture, "", nullptr, "Manuscript.png", "Manuscript"},
+        {0, K::Text, "", "Character 3", "Character 3.txt", "Character 3"},
+        {1, K::Text, "", "Personnage 3", "Personnage 3.txt", "Personnage 3"},
+        {0, K::Text, "", "Place 3", "Place 3.txt", "Place 3"},
+        {1, K::Text, "", "Lieu 3", "Lieu 3.txt", "Lieu 3"},
+        {1, K::Text, "", "Plan de l'histoire à écrire cette année", "Plan de l'histoire à écri.txt",
+         "Plan de l'histoire à écrire cette année"},
+        {0, K::Text, "", "", ".txt", ""},
+        {0, K::Picture, "", "", ".png", ""},
+        {1, K::Picture, "", "a/b\\c", "a_b_c.png", "a/b\\c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        setLanguage(c.language);
+        auto d = storyOnManuscript();
+        projectView(d)->title = c.title;
+        if (c.viewName) exportView(d)->setNameOfView(c.viewName);
+        plat::testing::clearMessageBoxes();
+        progress->calls.clear();
+        // The writer types another name; the label stays the proposal's.
+        plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("typed.out"))});
+        EXPECT_TRUE(command(window(d), item(c.kind)));
+        ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
+        const auto& request = plat::testing::shownFileDialogs()[0];
+        EXPECT_TRUE(request.save);
+        EXPECT_EQ(request.defaultName, c.proposed);
+        ASSERT_EQ(request.filters.size(), 1u);
+        const char* type = c.kind == K::Html ? "Html" : c.kind == K::Text ? "TXT" : "PNG";
+        const char* ext = c.kind == K::Html ? "html" : c.kind == K::Text ? "txt" : "png";
+        EXPECT_EQ(request.filters[0].name, type);
+        EXPECT_EQ(request.filters[0].extensions, std::vector<std::string>{ext});
+        EXPECT_TRUE(progress->hasText(c.label + " ---> OK"));
+        const char* titleKey = c.kind == K::Html ? "exHtml" : c.kind == K::Text ? "exTxt" : "exPNG";
+        EXPECT_EQ(progress->calls[0], "show");
+        EXPECT_EQ(progress->calls[1], "title " + globDrel::MU(titleKey));
+        EXPECT_EQ(progress->calls[2], "text " + globDrel::MU("exportProgress01"));
+        expectClosedDown();
+        d->theWindow()->hide();
+    }
+}
+
+TEST_F(StoryExports, TheProposalNeverBecomesAPath) {
+    const struct {
+        std::string base, proposed;
+    } cases[] = {
+        {"a/b", "a_b.txt"},
+        {"a\\b", "a_b.txt"},
+        {"tab\there", "tab_here.txt"},
+        {"line\nbreak\r", "line_break_.txt"},
+        {std::string("nul\0x", 5), "nul_x.txt"},
+        {"\x1f\x7f", "_\x7f.txt"},
+        {".", "_.txt"},
+        {"..", "_.txt"},
+        {"...", "_.txt"},
+        {repeat(".", 25) + "x", "_.txt"},  // dots only once cut
+        {"x..", "x...txt"},
+        {". .", ". ..txt"},
+        {"", ".txt"},
+        {"Éléphants à l'école du village voisin", "Éléphants à l'école du vi.txt"},
+        {repeat("é", 30), repeat("é", 25) + ".txt"},
+        {repeat("🙂", 26), repeat("🙂", 25) + ".txt"},
+        {"Zoé: «l'été»?", "Zoé: «l'été»?.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(viewExport::proposedName(c.base, ".txt"), c.proposed) << c.base;
+}
+
+TEST_F(StoryExports, ThePictureComesBeforeTheDialogAndACancelLeavesOneDotUntilTheCloseDown) {
+    auto d = storyOnManuscript();
+    auto view = exportView(d);
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(command(window(d), "ExporterSousPNG"));  // cancelled
+    EXPECT_EQ(view->pictureRequests, 1);
+    EXPECT_FALSE(view->dialogBeforePicture);
+    EXPECT_EQ(plat::testing::shownFileDialogs().size(), 1u);
+    const std::string writing = globDrel::MU("exportProgress01");
+    EXPECT_EQ(progress->texts(), (std::vector<std::string>{writing, writing + ".", ""}));
+    EXPECT_TRUE(plat::testing::openedFolders().empty());
+    expectClosedDown();
+
+    // The text and the page are asked for only after the dialog: a cancel asks nothing.
+    progress->calls.clear();
+    view->txt = "texte";
+    view->html = "<p/>";
+    EXPECT_TRUE(command(window(d), "ExporterSousTXT"));
+    EXPECT_TRUE(command(window(d), "ExporterSousHTML"));
+    EXPECT_TRUE(view->htmlFiles.empty());
+    EXPECT_EQ(view->pictureRequests, 1);
+    EXPECT_FALSE(progress->hasText(writing + "."));
+}
+
+TEST_F(StoryExports, APictureOverALongerFileLeavesExactlyTheNewPicture) {
+    auto d = storyOnManuscript();
+    const auto target = scratch->file("vue.png");
+    docframeTest::writeBytes(target, std::string(100000, 'x'));
+    plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
+    const std::string expected = fileUtils::picture2strpng(exportView(d)->exportAsPNG(nullptr), -999);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(std::filesystem::file_size(target), expected.size());
+    EXPECT_EQ(docframeTest::bytesOf(target), expected);
+}
+
+TEST_F(StoryExports, AFailedWriteClaimsNothingAndOpensNoFolder) {
+    using K = viewExport::Kind;
+    struct Case {
+        const char* what;
+        K kind;
+        int boxes, beeps;
+    };
+    const Case cases[] = {
+        {"picture", K::Picture, 1, 0},
+        {"text", K::Text, 0, 1},
+        {"page", K::Html, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = storyOnManuscript();
+        exportView(d)->txt = "texte";
+        exportView(d)->html = "<p/>";
+        plat::testing::clearMessageBoxes();
+        progress->calls.clear();
+        plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("gone/export.out"))});
+        const int beepsBefore = plat::beepCount();
+        EXPECT_TRUE(command(window(d), item(c.kind)));
+        EXPECT_EQ(int(plat::testing::shownMessageBoxes().size()), c.boxes);
+        EXPECT_EQ(plat::beepCount() - beepsBefore, c.beeps);
+        EXPECT_FALSE(completed());
+        EXPECT_TRUE(plat::testing::openedFolders().empty());
+        EXPECT_FALSE(std::filesystem::exists(scratch->file("gone")));
+        expectClosedDown();
+        d->theWindow()->hide();
+    }
+}
+
+TEST_F(StoryExports, ATextThatCannotBeWrittenWholeLeavesTheOlderFile) {
+    auto d = storyOnManuscript();
+    exportView(d)->txt = std::string(64 * 1024, 'a');
+    const auto target = scratch->file("ancien.txt");
+    docframeTest::writeBytes(target, "older text");
+    plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    // Files may grow to 4 KiB only while the export runs: the write fails
+    // part way (the signal of an oversized write is ignored, the write
+    // reports the error).
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int beepsBefore = plat::beepCount();
+    const bool handled = command(window(d), "ExporterSousTXT");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(plat::beepCount() - beepsBefore, 1);
+    EXPECT_EQ(docframeTest::bytesOf(target), "older text");
+    EXPECT_EQ(docframeTest::namesIn(scratch->path()), std::vector<std::string>{"ancien.txt"});
+    EXPECT_FALSE(completed());
+    EXPECT_TRUE(plat::testing::openedFolders().empty());
+    expectClosedDown();
+}
+
+TEST_F(StoryExports, NoPictureShowsItsBoxAndNoDialog) {
+    auto d = storyOnManuscript();
+    exportView(d)->picture = false;
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "ERROR:PICTURE IS NIL");
+    EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
+    expectClosedDown();
+}
+
+TEST_F(StoryExports, NoViewNoPictureExportAndTheOthersOnlyCloseDown) {
+    auto d = storyOnManuscript();
+    d->theCanvas()->theDocument = nullptr;
+    EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
+    EXPECT_TRUE(progress->calls.empty());
+    for (const char* name : {"ExporterSousTXT", "ExporterSousHTML"}) {
+        SCOPED_TRACE(name);
+        progress->calls.clear();
+        EXPECT_TRUE(command(window(d), name));
+        EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
+        EXPECT_EQ(progress->calls[0], "show");
+        expectClosedDown();
+    }
+}
+
+TEST_F(StoryExports, NoProgressDisplayAfterAnyExportEvenOneThatThrows) {
+    using K = viewExport::Kind;
+    for (K kind : {K::Html, K::Text, K::Picture}) {
+        for (int ending = 0; ending < 3; ++ending) {  // written, cancelled, thrown
+            SCOPED_TRACE(std::string(item(kind)) + " " + std::to_string(ending));
+            auto d = storyOnManuscript();
+            auto view = exportView(d);
+            view->txt = "texte";
+            view->html = "<p/>";
+            view->throwing = ending == 2 && kind != K::Html;
+            ui::theProgressDisplay = counter;  // whatever it was before
+            progress->calls.clear();
+            if (ending != 1)
+                plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("x" + std::to_string(ending)))});
+            if (view->throwing) {
+                EXPECT_THROW(viewExport::run(*window(d), kind), plat::IOException);
+            } else {
+                EXPECT_TRUE(viewExport::run(*window(d), kind));
+            }
+            expectClosedDown();
+            d->theWindow()->hide();
+        }
+    }
+}
+
+TEST_F(StoryExports, TheParentFolderOpensAtLeastAPauseAfterTheCompletion) {
+    auto d = storyOnManuscript();
+    exportView(d)->html = "<p>page</p>";
+    std::filesystem::create_directories(scratch->file("sortie"));
+    const auto target = scratch->file("sortie") / "histoire.html";
+    plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    EXPECT_TRUE(command(window(d), "ExporterSousHTML"));
+    EXPECT_EQ(docframeTest::bytesOf(target), "<p>page</p>");
+    EXPECT_EQ(exportView(d)->htmlFiles, std::vector<std::string>{target.string()});
+    ASSERT_EQ(plat::testing::openedFolders().size(), 1u);
+    EXPECT_EQ(plat::testing::openedFolders()[0].folder.path(), scratch->file("sortie"));
+    const auto texts = progress->texts();
+    const auto ok = std::find(texts.begin(), texts.end(), "{TITLE}.html ---> OK");
+    ASSERT_NE(ok, texts.end());
+    const double completedAt = progress->textTimes[size_t(ok - texts.begin())];
+    EXPECT_GE(plat::testing::openedFolders()[0].at - completedAt, viewExport::kPauseBeforeFolderMs * 1000);
+}
+
+TEST_F(StoryExports, TheTextFileIsTheViewsTextInMacRoman) {
+    auto d = storyOnManuscript();
+    const std::string text = "Zoé et Noël\rà l'école, « voilà » ; œuvre ñ ü ß\r\r";
+    exportView(d)->txt = globDrel::convertEncondingAuto(text);
+    const auto target = scratch->file("texte.txt");
+    plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    EXPECT_TRUE(command(window(d), "ExporterSousTXT"));
+    const std::string cmd = "iconv -f MACINTOSH -t UTF-8 '" + target.string() + "'";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string back;
+    char buffer[256];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) back.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(back, text);
+}
+
+TEST_F(StoryExports, TheStoryClosedAsTheExportCompletesIsHeldUntilItEnds) {
+    auto d = storyOnManuscript();
+    exportView(d)->txt = "texte";
+    std::weak_ptr<drelDocument> seen = d;
+    plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("t.txt"))});
+    // The completion is shown: the writer's story goes (window closed, last
+    // reference dropped) before the pause lets other work run.
+    progress->onText = [&](const std::string& text) {
+        if (text.find(" ---> OK") == std::string::npos || !d) return;
+        d->theWindow()->close();
+        d.reset();
+    };
+    DocumentWindow* w = window(d);
+    EXPECT_TRUE(viewExport::run(*w, viewExport::Kind::Text));
+    progress->onText = nullptr;
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(plat::testing::openedFolders().size(), 1u);
+    expectClosedDown();
+    ASSERT_EQ(unregistered.size(), 1u);  // the shell's list let it go too
+    unregistered.clear();
+    plat::testing::runEventLoopUntil([&] { return seen.expired(); }, 2000);
+    EXPECT_TRUE(seen.expired());
+}
