@@ -67,6 +67,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(storyHooks::ideaDialog));
     ASSERT_TRUE(bool(btnMagicHat::dialogOfEvent));
     EXPECT_EQ(btnMagicHat::dialogOfEvent(nullptr), nullptr);
+    // The card sheets of a group get their shared tab row.
+    EXPECT_TRUE(bool(storyHooks::sheetTabs));
     // The shell's registry and font list.
     EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
                 bool(docHooks::documentUnregister));
