@@ -49,7 +49,7 @@ void startProduct() {
     (void)done;
 }
 
-std::vector<uint8_t> bytesOf(const ddDepotRef& store) {
+std::string bytesOf(const ddDepotRef& store) {
     auto mem = std::make_shared<plat::MemoryBinaryStream>();
     auto out = BinaryFile::make();
     out->openStream(mem, BinaryFile::kWriting);
@@ -57,7 +57,7 @@ std::vector<uint8_t> bytesOf(const ddDepotRef& store) {
     return mem->data();
 }
 
-ddDepotRef readBytes(const std::vector<uint8_t>& bytes) {
+ddDepotRef readBytes(const std::string& bytes) {
     auto store = ddDepot::make();
     auto in = BinaryFile::make();
     in->openStream(std::make_shared<plat::MemoryBinaryStream>(bytes), BinaryFile::kReading);
@@ -66,8 +66,8 @@ ddDepotRef readBytes(const std::vector<uint8_t>& bytes) {
 }
 
 // The file of a story whose characters sheet holds 1,000 filled cards.
-const std::vector<uint8_t>& charactersFile() {
-    static const std::vector<uint8_t> bytes = [] {
+const std::string& charactersFile() {
+    static const std::string bytes = [] {
         startProduct();
         auto store = ddDepot::make();
         auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
@@ -101,13 +101,13 @@ struct Surface {
 };
 
 void BM_ReadStoreAlone(benchmark::State& state) {
-    const std::vector<uint8_t>& bytes = charactersFile();
+    const std::string& bytes = charactersFile();
     for (auto _ : state) benchmark::DoNotOptimize(readBytes(bytes).get());
 }
 BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
-    const std::vector<uint8_t>& bytes = charactersFile();
+    const std::string& bytes = charactersFile();
     Surface s;
     for (auto _ : state) {
         ddDepotRef store = readBytes(bytes);
@@ -121,6 +121,18 @@ void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenCharactersSheetOnly(benchmark::State& state) {
+    const std::string& bytes = charactersFile();
+    for (auto _ : state) {
+        ddDepotRef store = readBytes(bytes);
+        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                           globDrel::MU("zon3a"));
+        benchmark::DoNotOptimize(sheet.get());
+    }
+}
+BENCHMARK(BM_OpenCharactersSheetOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The seven sheets of a new story in a fresh store; the number of records made.
 int32_t newStorySheets() {

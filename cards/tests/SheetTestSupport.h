@@ -8,6 +8,7 @@
 #include "CardsTestSupport.h"
 #include "cards/drelLiDBView.h"
 #include "cards/kivFldImage.h"
+#include "docframe/theTools.h"
 #include "editing/undos.h"
 #include "platform/Beep.h"
 #include "product/globDrelTexts.h"
@@ -54,6 +55,9 @@ public:
         canvas->theDocument = sheet;
     }
     void TearDown() override {
+        // The focused editor and the current tool let go of the sheet's objects.
+        canvas->activateEditor(event(), nullptr);
+        theTools::setTool(int32_t(0));
         canvas->theDocument = nullptr;
         sheet.reset();
         testTemplates()->clear();
