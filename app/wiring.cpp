@@ -62,6 +62,10 @@
 #include "manuscript/toolNotetaker.h"
 #include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
+#include "cards/LiDBpicker.h"
+#include "cards/cardSheets.h"
+#include "cards/cardsHooks.h"
+#include "cards/drelLiDBnavigator.h"
 
 namespace juxStartup {
 
@@ -173,6 +177,11 @@ void wireServices() {
     zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelEditView::make(id));
     });
+    // The seven card sheets; their random-idea button is the ideas layer's.
+    LiDB::registerSheetMakers();
+    cardsHooks::magicHatButton = [](const uiSpriteRef& display) -> uiSpriteRef {
+        return btnMagicHat::make(std::dynamic_pointer_cast<rollOverDisplay>(display));
+    };
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
     // The tool panels' buttons, the palette and the magic hat.
@@ -262,6 +271,11 @@ void wireServices() {
         return doc ? std::dynamic_pointer_cast<hazDialog>(doc->hazPanel) : nullptr;
     };
 
+    // The sheets of a group share one row of sheet tabs.
+    storyHooks::sheetTabs = [](const std::vector<std::pair<kivViewRef, std::string>>& group) {
+        LiDB::joinSheetGroup(group);
+    };
+
     // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
     textUtils::PRIVbGraphics->use(textUtils::graphicsHelper(), nullptr);
@@ -269,6 +283,8 @@ void wireServices() {
 
 void initProductConstants() {
     globDrel::initProductConstants();
+    // The sheet palettes' picker, made once for the run.
+    LiDB::initColorPicker();
 }
 
 bool loadTexts(std::string* whyNot) {
