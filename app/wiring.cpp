@@ -70,6 +70,10 @@
 #include "text/model/textUtils.h"
 #include "devtools/Profiler.h"
 #include "devtools/debugWindow.h"
+#include "cards/LiDBpicker.h"
+#include "cards/cardSheets.h"
+#include "cards/cardsHooks.h"
+#include "cards/drelLiDBnavigator.h"
 
 namespace juxStartup {
 
@@ -192,6 +196,11 @@ void wireServices() {
     zoneViews::setMaker("DREL_LAYOUT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelLayoutView::make(id));
     });
+    // The seven card sheets; their random-idea button is the ideas layer's.
+    LiDB::registerSheetMakers();
+    cardsHooks::magicHatButton = [](const uiSpriteRef& display) -> uiSpriteRef {
+        return btnMagicHat::make(std::dynamic_pointer_cast<rollOverDisplay>(display));
+    };
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
     // The tool panels' buttons, the palette and the magic hat.
@@ -284,6 +293,10 @@ void wireServices() {
 
     // The zone panel's help character and its bubble come from the help.
     storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
+    // The sheets of a group share one row of sheet tabs.
+    storyHooks::sheetTabs = [](const std::vector<std::pair<kivViewRef, std::string>>& group) {
+        LiDB::joinSheetGroup(group);
+    };
 
     // Text is measured on the text layer's one measuring picture.
     if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
@@ -304,6 +317,8 @@ void wireServices() {
 
 void initProductConstants() {
     globDrel::initProductConstants();
+    // The sheet palettes' picker, made once for the run.
+    LiDB::initColorPicker();
 }
 
 bool loadTexts(std::string* whyNot) {

@@ -39,13 +39,13 @@ public:
     LiDBcolorPaletteRef pal;
     bRectRef paper;
     int32_t header = 28, corrX = 0, corrY = 0;
-    kivListRef content() override { return list; }
+    kivListRef sheetContent() override { return list; }
     LiDBcolorPaletteRef palette() override { return pal; }
-    bRectRef paperZone() override { return paper; }
-    int32_t headerSpace() override { return header; }
-    int32_t decoCorrX() override { return corrX; }
-    int32_t decoCorrY() override { return corrY; }
-    kivListRef navigators() override { return nullptr; }
+    bRectRef sheetPaperZone() override { return paper; }
+    int32_t sheetHeaderSpace() override { return header; }
+    int32_t sheetDecoCorrX() override { return corrX; }
+    int32_t sheetDecoCorrY() override { return corrY; }
+    kivListRef sheetNavigators() override { return nullptr; }
     void drawPlainCard(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef&) override { paperOn(g); }
     void drawIndexCard(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef&) override { paperOn(g); }
     void showRecord(const kivRecordRef&) override {}

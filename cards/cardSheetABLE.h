@@ -19,18 +19,18 @@ class cardSheetABLE {
 public:
     virtual ~cardSheetABLE() = default;
     // The sheet's objects: a card's fields on a card page, the cards on the index page.
-    virtual kivListRef content() = 0;
+    virtual kivListRef sheetContent() = 0;
     // The sheet's palette ("zon1" when it has none).
     virtual LiDBcolorPaletteRef palette() = 0;
     // The paper rectangle itself: the layouts grow it in place.
-    virtual bRectRef paperZone() = 0;
+    virtual bRectRef sheetPaperZone() = 0;
     // Room for the sheet's header above the fields or the table.
-    virtual int32_t headerSpace() = 0;
+    virtual int32_t sheetHeaderSpace() = 0;
     // The band left of a table for its groups' marks, and a vertical correction.
-    virtual int32_t decoCorrX() = 0;
-    virtual int32_t decoCorrY() = 0;
+    virtual int32_t sheetDecoCorrX() = 0;
+    virtual int32_t sheetDecoCorrY() = 0;
     // The sheet's tabs (each moved through its getBounds rectangle), or nil.
-    virtual kivListRef navigators() = 0;
+    virtual kivListRef sheetNavigators() = 0;
     virtual void drawPlainCard(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) = 0;
     virtual void drawIndexCard(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) = 0;
     // Shows that card on its own page of the sheet.

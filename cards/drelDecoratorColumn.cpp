@@ -59,9 +59,9 @@ double drelDecoratorColumn::arrangeField(const kivFieldRef& f, const LiDBcolorPa
 void drelDecoratorColumn::arrangeColumns() {
     cardSheetABLERef s = sheet();
     if (!s) return;
-    arrangeClasser(s->content());
+    arrangeClasser(s->sheetContent());
     const double mx = margins->xi(), my = margins->yi();
-    const double hs = s->headerSpace(), cx = s->decoCorrX(), cy = s->decoCorrY();
+    const double hs = s->sheetHeaderSpace(), cx = s->sheetDecoCorrX(), cy = s->sheetDecoCorrY();
     const double left = roomRect->x() + mx, x0 = left + cx;
     const double inner = roomRect->w() - 2 * mx, available = inner - cx;
     const double top = roomRect->y() + my + hs + cy;

@@ -34,7 +34,7 @@ void drelDecoratorIndex::drawGroup(const drelDecoGrouperRef& group, const uiEven
     cardSheetABLERef s = sheet();
     if (!s || !group || !g) return;
     g->textSettings(globDrel::theFontWriting, 14, true, false, false);
-    double y = roomRect->y() + margins->yi() + s->headerSpace() + s->decoCorrY();
+    double y = roomRect->y() + margins->yi() + s->sheetHeaderSpace() + s->sheetDecoCorrY();
     for (int32_t i = 0; i <= group->ubound(); ++i) {
         kivRecordRef card = group->getBlindly(i);
         const LiDBcolorPaletteRef& p = palettes[size_t(i % 2)];

@@ -12,7 +12,7 @@ void drelDecoratorPlain::arrange() {
     cardSheetABLERef s = sheet();
     if (!s) return;
     bool picture = false;
-    if (kivListRef list = s->content())
+    if (kivListRef list = s->sheetContent())
         for (int32_t i = 0; i <= list->uBound() && !picture; ++i)
             picture = std::dynamic_pointer_cast<kivFldImage>(list->getBlindly(i)) != nullptr;
     if (picture)
@@ -23,11 +23,11 @@ void drelDecoratorPlain::arrange() {
 }
 
 double drelDecoratorPlain::contentTop(cardSheetABLE& s) const {
-    return roomRect->y() + margins->yi() + s.headerSpace() + s.decoCorrY();
+    return roomRect->y() + margins->yi() + s.sheetHeaderSpace() + s.sheetDecoCorrY();
 }
 
 void drelDecoratorPlain::growPaper(cardSheetABLE& s, double top, double bottom) {
-    const double needed = (bottom - top) + 2 * margins->yi() + s.headerSpace() - s.decoCorrY();
+    const double needed = (bottom - top) + 2 * margins->yi() + s.sheetHeaderSpace() - s.sheetDecoCorrY();
     roomRect->setH(std::max({roomRect->h(), minHeight, needed}));
 }
 
@@ -53,7 +53,7 @@ void drelDecoratorPlain::arrange_1_Plain() {
     const double top = contentTop(*s);
     double y = top;
     LiDBcolorPaletteRef p = s->palette();
-    if (kivListRef list = s->content())
+    if (kivListRef list = s->sheetContent())
         for (int32_t i = 0; i <= list->uBound(); ++i)
             if (auto f = std::dynamic_pointer_cast<kivField>(list->getBlindly(i))) y = placeField(f, x, y, w, p);
     growPaper(*s, top, y);
@@ -69,7 +69,7 @@ void drelDecoratorPlain::arrange_2_Better() {
     const double top = contentTop(*s);
     double y0 = top, y1 = top;
     LiDBcolorPaletteRef p = s->palette();
-    if (kivListRef list = s->content())
+    if (kivListRef list = s->sheetContent())
         for (int32_t i = 0; i <= list->uBound(); ++i) {
             auto f = std::dynamic_pointer_cast<kivField>(list->getBlindly(i));
             if (!f) continue;
@@ -83,7 +83,7 @@ void drelDecoratorPlain::arrange_2_Better() {
 
 void drelDecoratorPlain::arrangeNavigators() {
     cardSheetABLERef s = sheet();
-    kivListRef tabs = s ? s->navigators() : nullptr;
+    kivListRef tabs = s ? s->sheetNavigators() : nullptr;
     if (!tabs) return;
     double x = roomRect->x() + 12;
     const double y = roomRect->y() - globLiDB::navigHeight;
@@ -104,7 +104,7 @@ void drelDecoratorPlain::draw(const uiEventRef& ev, const bGraphicsRef& g, const
     if (noLabels || !g) return;
     g->setForeColor(s->palette()->headerColor);
     g->setPen(1);
-    if (kivListRef list = s->content())
+    if (kivListRef list = s->sheetContent())
         for (int32_t i = 0; i <= list->uBound(); ++i) {
             auto f = std::dynamic_pointer_cast<kivField>(list->getBlindly(i));
             if (!f || !f->labelEditor()) continue;

@@ -163,5 +163,17 @@ bool kivField::isLabel(nameLookup& n) {
     const std::string lab = firstApostrophePlain(label());
     if (plat::EqualsText(n.name, lab)) return true;
     if (plat::EqualsText(n.mu(), lab)) return true;
-    return !tag.empty() && plat::EqualsText(n.key(), tag);
+    return !tag.empty() && plat::EqualsText(n.key(), tagKey());
+}
+
+std::string kivField::tagKey() const {
+    plat::require(myTag, "kivField.tagKey: no tag");
+    const std::string& tag = myTag->text;
+    if (tag.empty()) return tag;
+    // The vocabulary's first two fields are tagged with the visible texts of
+    // these keys, in the language the card was made in.
+    for (const char* key : {"z4newlb", "z4 varia"})
+        for (int32_t language : {0, 1})
+            if (plat::EqualsText(tag, globDrel::MU(key, language))) return key;
+    return tag;
 }

@@ -112,6 +112,9 @@ public:
     private:
         std::optional<std::string> mu_, key_;
     };
+    // The key the tag stands for: the tag itself, except the visible texts of
+    // "z4newlb" and "z4 varia" (in either language), which stand for those keys.
+    virtual std::string tagKey() const;
     // isLabel with the lookups made beforehand.
     bool isLabel(nameLookup& n);
 };

@@ -100,7 +100,13 @@ void kivTextEditor::cancelSetInserted(const uiEventRef&, const textObjRef& inser
 }
 
 void kivTextEditor::cancelClose(const uiEventRef& ev, int32_t kind) {
-    if (!cancel || !holdsText(*cancel)) return;
+    if (!cancel) return;
+    // A pending record with no text is dropped: its copy of the selection may
+    // hold this editor's own object, which would then never be freed.
+    if (!holdsText(*cancel)) {
+        cancel = nullptr;
+        return;
+    }
     switch (kind) {
         case 1: cancel->undoDescription = fileUtils::MU("undoCut"); break;
         case 3: cancel->undoDescription = fileUtils::MU("undoPas"); break;

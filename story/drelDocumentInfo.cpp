@@ -83,7 +83,7 @@ std::string drelDocument::fieldValue(const uiSpriteRef& field) {
 
 uiSpriteRef drelDocument::findProjectField(const std::string& name) {
     projectSheetABLE* sheet = projectSheet();
-    return sheet ? sheet->findField(name) : nullptr;
+    return sheet ? sheet->findSheetField(name) : nullptr;
 }
 
 bool drelDocument::activateProjectSheet(const uiEventRef& ev) {

@@ -65,7 +65,7 @@ void drelDocument::viewActivate(const bVContextRef& context, const bGContextRef&
     uiCanvasRef canvas = privateWin->theCanvas;
     uiEventRef ev = canvas->eventDraw;
     if (!targetField) {
-        if (projectSheetABLE* sheet = projectSheet()) targetField = sheet->findField("tplMire");
+        if (projectSheetABLE* sheet = projectSheet()) targetField = sheet->findSheetField("tplMire");
     }
     kivViewRef v = viewOnlyActivate(ev, index, context->pageID);
     if (!v) return;

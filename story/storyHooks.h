@@ -51,7 +51,7 @@ public:
     virtual plat::PictureRef findFieldPicture(const std::string& key) = 0;
     // The first field of the cards, card by card, that answers to the name
     // (its tag or its label); null when none does.
-    virtual uiSpriteRef findField(const std::string& name) = 0;
+    virtual uiSpriteRef findSheetField(const std::string& name) = 0;
     // The plain text of a field's value.
     virtual std::string fieldValue(const uiSpriteRef& field) = 0;
     // Shows the card at the index, clamped to the cards.

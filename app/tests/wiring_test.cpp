@@ -2,7 +2,9 @@
 
 #include "app/globAppStartup.h"
 #include "app/shellHooks.h"
+#include "cards/cardsHooks.h"
 #include "ideas/btnMagicHat.h"
+#include "story/zoneViews.h"
 #include "story/storyHooks.h"
 #include "app/wiring.h"
 #include "docframe/docHooks.h"
@@ -81,6 +83,14 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     // The help character of the zone panel, which the Help menu reaches.
     ASSERT_TRUE(bool(storyHooks::helperBoy));
     EXPECT_NE(dynamic_cast<helperABLE*>(storyHooks::helperBoy().get()), nullptr);
+    // The card sheets of a group get their shared tab row.
+    EXPECT_TRUE(bool(storyHooks::sheetTabs));
+    // The seven card sheets are zone views; their random-idea button is the ideas layer's.
+    for (const char* key : {"DREL_WP2_VIEW", "DREL_PROJECT_VIEW", "DREL_CHAR_VIEW", "DREL_PROP_VIEW", "DREL_PLACE_VIEW",
+                            "DREL_VOCA_VIEW", "DREL_HINT_VIEW"})
+        EXPECT_TRUE(bool(zoneViews::maker(key))) << key;
+    ASSERT_TRUE(bool(cardsHooks::magicHatButton));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(cardsHooks::magicHatButton(nullptr)));
     // The shell's registry and font list.
     EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
                 bool(docHooks::documentUnregister));

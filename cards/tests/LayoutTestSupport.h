@@ -22,13 +22,13 @@ public:
     std::vector<kivRecordRef> shown;
     int plainCards = 0, indexCards = 0;
 
-    kivListRef content() override { return list; }
+    kivListRef sheetContent() override { return list; }
     LiDBcolorPaletteRef palette() override { return pal; }
-    bRectRef paperZone() override { return paper; }
-    int32_t headerSpace() override { return header; }
-    int32_t decoCorrX() override { return corrX; }
-    int32_t decoCorrY() override { return corrY; }
-    kivListRef navigators() override { return tabs; }
+    bRectRef sheetPaperZone() override { return paper; }
+    int32_t sheetHeaderSpace() override { return header; }
+    int32_t sheetDecoCorrX() override { return corrX; }
+    int32_t sheetDecoCorrY() override { return corrY; }
+    kivListRef sheetNavigators() override { return tabs; }
     void drawPlainCard(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef&) override {
         ++plainCards;
         drawPaper(g);

@@ -31,7 +31,7 @@ public:
         auto it = pictures.find(key);
         return it == pictures.end() ? nullptr : it->second;
     }
-    uiSpriteRef findField(const std::string&) override { return nullptr; }
+    uiSpriteRef findSheetField(const std::string&) override { return nullptr; }
     std::string fieldValue(const uiSpriteRef&) override { return ""; }
     void showCard(const uiEventRef&, int32_t) override {}
 };

@@ -1,0 +1,184 @@
+// The card sheet view: a story file whose characters sheet holds 1,000
+// cards of 11 fields read into a store and linked into its sheet, whose
+// index is then arranged and drawn, beside reading the same file into the
+// store alone; and a new story's seven sheets with their default cards made
+// in a fresh store, beside adding the same number of records to a bare store.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/uiCanvas.h"
+#include "cards/drelCharView.h"
+#include "cards/drelProjView.h"
+#include "cards/drelVocaView.h"
+#include "cards/drelWPview.h"
+#include "foundation/bGContext.h"
+#include "platform/Application.h"
+#include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "product/globDrelTexts.h"
+#include "product/productConstants.h"
+#include "store/BinaryFile.h"
+#include "store/ddDepot.h"
+#include "store/pPlainString.h"
+#include "store/storeValues.h"
+#include "store/textValues.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 800;
+
+void startProduct() {
+    static bool done = [] {
+        storeValues::registerAll();
+        textValues::registerAll();
+        plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
+        globDrel::initGlobDrelTranslationDictionary(nullptr);
+        plat::FolderItem::overrideApplicationFolder({});
+        static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+        textUtils::PRIVbGraphics = bGraphics::make();
+        textUtils::PRIVbGraphics->use(measuring, nullptr);
+        globDrel::initProductConstants();
+        return true;
+    }();
+    (void)done;
+}
+
+std::string bytesOf(const ddDepotRef& store) {
+    auto mem = std::make_shared<plat::MemoryBinaryStream>();
+    auto out = BinaryFile::make();
+    out->openStream(mem, BinaryFile::kWriting);
+    store->fileWriteBin(out);
+    return mem->data();
+}
+
+ddDepotRef readBytes(const std::string& bytes) {
+    auto store = ddDepot::make();
+    auto in = BinaryFile::make();
+    in->openStream(std::make_shared<plat::MemoryBinaryStream>(bytes), BinaryFile::kReading);
+    store->fileReadBin(in);
+    return store;
+}
+
+// The file of a story whose characters sheet holds 1,000 filled cards.
+const std::string& charactersFile() {
+    static const std::string bytes = [] {
+        startProduct();
+        auto store = ddDepot::make();
+        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                           globDrel::MU("zon3a"));
+        while (sheet->stack->content->uBound() < 999) sheet->addNewRecord(nullptr, true);
+        for (int32_t i = 0; i <= sheet->stack->content->uBound(); ++i) {
+            auto card = std::dynamic_pointer_cast<kivRecord>(sheet->stack->content->getBlindly(i));
+            card->setValue("z3 desc", "Tall and quiet, character " + std::to_string(i) + " lives by the river");
+            card->setValue("z3 rol", "Helps the hero\rthen leaves");
+        }
+        return bytesOf(store);
+    }();
+    return bytes;
+}
+
+struct Surface {
+    uiCanvasRef canvas = uiCanvas::make();
+    bGraphicsRef g = bGraphics::make(), finder = bGraphics::make();
+    uiEventRef ev;
+    Surface() {
+        canvas->setSize(kWidth, kHeight);
+        canvas->checkWindowResize();
+        ev = uiEvent::make(canvas.get());
+        auto ctx = bGContext::make();
+        ctx->sx = kWidth / 2;
+        ctx->sy = 300;
+        g->use(plat::Picture::NewPicture(kWidth, kHeight, 32), ctx);
+        finder->use(canvas->bufferFinder, ctx);
+    }
+};
+
+void BM_ReadStoreAlone(benchmark::State& state) {
+    const std::string& bytes = charactersFile();
+    for (auto _ : state) benchmark::DoNotOptimize(readBytes(bytes).get());
+}
+BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
+    const std::string& bytes = charactersFile();
+    Surface s;
+    for (auto _ : state) {
+        ddDepotRef store = readBytes(bytes);
+        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                           globDrel::MU("zon3a"));
+        if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
+        sheet->stkDecorator->arrange();
+        sheet->needDecoration = false;
+        sheet->drawVisible(s.ev, s.g, s.finder);
+    }
+}
+BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenCharactersSheetOnly(benchmark::State& state) {
+    const std::string& bytes = charactersFile();
+    for (auto _ : state) {
+        ddDepotRef store = readBytes(bytes);
+        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                           globDrel::MU("zon3a"));
+        benchmark::DoNotOptimize(sheet.get());
+    }
+}
+BENCHMARK(BM_OpenCharactersSheetOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The seven sheets of a new story in a fresh store; the number of records made.
+int32_t newStorySheets() {
+    auto store = ddDepot::make();
+    auto id = [&](const char* key) { return store->asIDsystem(plat::Variant(std::string(key))); };
+    using globDrel::MU;
+    std::vector<kivViewRef> views;
+    views.push_back(drelLiDBView::makeSheetInZone<drelWPview>(id("DREL_WP2_VIEW"), "zon6", MU("zon6")));
+    views.push_back(drelLiDBView::makeSheetInZone<drelProjView>(id("DREL_PROJECT_VIEW"), "zon1", MU("zon1")));
+    views.push_back(drelLiDBView::makeSheet<drelCharView>(id("DREL_CHAR_VIEW"), MU("z3newlb"), MU("z3newNo"), "zon3", MU("zon3a")));
+    views.push_back(drelLiDBView::makeSheet<drelPropView>(id("DREL_PROP_VIEW"), MU("z3newlb"), MU("z3newNo"), "zon3", MU("zon3c")));
+    views.push_back(drelLiDBView::makeSheet<drelPlaceView>(id("DREL_PLACE_VIEW"), MU("z3newlb"), MU("z3newNo"), "zon3", MU("zon3b")));
+    views.push_back(drelLiDBView::makeSheet<drelVocaView>(id("DREL_VOCA_VIEW"), MU("z4newlb"), MU("z3newNo"), "zon4", MU("zon4a")));
+    views.push_back(drelLiDBView::makeSheet<drelHintView>(id("DREL_HINT_VIEW"), MU("z4Bnewlb"), MU("z3newNo"), "zon4", MU("zon4b")));
+    benchmark::DoNotOptimize(views.data());
+    return store->lastIndex();
+}
+
+void BM_NewStorySevenSheets(benchmark::State& state) {
+    startProduct();
+    newStorySheets();  // the run's templates, as the first story of a run builds them
+    for (auto _ : state) benchmark::DoNotOptimize(newStorySheets());
+}
+BENCHMARK(BM_NewStorySevenSheets)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SameRecordsInABareStore(benchmark::State& state) {
+    startProduct();
+    const int32_t records = newStorySheets();
+    for (auto _ : state) {
+        auto store = ddDepot::make();
+        for (int32_t i = 0; i < records; ++i)
+            store->directAdd(store->asIDsystem(plat::Variant()), store->asIDsystem(plat::Variant(std::string("VALUE"))),
+                             plat::Variant(pPlainString::make("")));
+        benchmark::DoNotOptimize(store.get());
+    }
+    state.counters["records"] = records;
+}
+BENCHMARK(BM_SameRecordsInABareStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
