@@ -41,7 +41,6 @@ DocumentWindow::DocumentWindow() {
     setMaximumSize(kLargest, kLargest);
     setMenuBar(plat::applicationMenuBar());
     addMenuHandlers();
-    addHelpMenuHandlers();
     onEnableMenuItems([this] {
         barItems items(plat::menuBarOf(this));
         enableMenuItems(items);
@@ -56,25 +55,6 @@ DocumentWindow::DocumentWindow() {
         hidePopup();
         if (theCanvas) theCanvas->pleaseRedraw(2);
     });
-}
-
-
-
-void DocumentWindow::addHelpMenuHandlers() {
-    // The advice chosen from the context (no code), the master index and the
-    // index of the printable sheets.
-    const std::pair<const char*, const char*> items[] = {
-        {"HelpAskTip", ""}, {"helpAskIndex", "I00"}, {"helpAskPDFlist", "PI-0"}};
-    for (const auto& [name, code] : items) {
-        const std::string page = code;
-        addMenuHandler(name, [this, page](int) {
-            auto story = std::dynamic_pointer_cast<drelDocument>(theDocument());
-            uiEventRef e = evDraw();
-            if (!story || !e) return false;
-            story->help(e, page);
-            return true;
-        });
-    }
 }
 
 bool DocumentWindow::otherDialogShown() const {

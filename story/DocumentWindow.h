@@ -72,8 +72,6 @@ protected:
 
 private:
     void hidePopup();
-    // The three Help items open the help character's bubble.
-    void addHelpMenuHandlers();
     // A dialog other than the help bubble is shown on the canvas.
     bool otherDialogShown() const;
 };

@@ -10,8 +10,9 @@
 namespace panelsTest {
 namespace {
 
-// A manuscript view that notes where it is asked to open a menu.
-class MenuRecordingView : public drelEditView, public menuPopupTriggable {
+// A manuscript view (itself a menu trigger) that notes where it is asked to
+// open a menu.
+class MenuRecordingView : public drelEditView {
 public:
     bool popupShow(const uiEventRef& ev, double x, double y) override {
         shown.push_back({x, y});

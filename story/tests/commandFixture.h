@@ -54,7 +54,7 @@ public:
     std::string title;
     std::string findFieldValue(const std::string& key) override { return key == "tplTit" ? title : std::string(); }
     plat::PictureRef findFieldPicture(const std::string&) override { return nullptr; }
-    uiSpriteRef findField(const std::string&) override { return nullptr; }
+    uiSpriteRef findSheetField(const std::string&) override { return nullptr; }
     std::string fieldValue(const uiSpriteRef&) override { return {}; }
     void showCard(const uiEventRef&, int32_t) override {}
 };

@@ -285,6 +285,7 @@ TEST_F(StoryCommands, HelpCommandsHandTheirCodesToTheHelpCharacter) {
     public:
         std::vector<std::string> codes;
         void startTalking(const uiEventRef&, const std::string& code) override { codes.push_back(code); }
+        bool isHelpBubble(const uiSpriteRef&) const override { return false; }
     };
     std::shared_ptr<Helper> helper;
     storyHooks::helperBoy = [&]() -> btnToolRef {
