@@ -48,7 +48,7 @@ void wirePanelButtons() {
 
     // The card sheets' rows: the magic hat first, the schedule's task menu.
     sheetButtons::magicHatButton = [](const uiSpriteRef& d) -> uiSpriteRef { return btnMagicHat::make(tips(d)); };
-    sheetButtons::taskMenuButton = [](const menuPopupTriggableRef& sheet, const uiSpriteRef& d) -> uiSpriteRef {
+    sheetButtons::taskMenuButton = [](const menuPopupTriggableRef& sheet, const uiSpriteRef& d) -> btnToolRef {
         return btnMenuTask::make(sheet, tips(d));
     };
 }

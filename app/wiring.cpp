@@ -72,7 +72,6 @@
 #include "devtools/debugWindow.h"
 #include "cards/LiDBpicker.h"
 #include "cards/cardSheets.h"
-#include "cards/cardsHooks.h"
 #include "cards/drelLiDBnavigator.h"
 
 namespace juxStartup {
@@ -196,11 +195,8 @@ void wireServices() {
     zoneViews::setMaker("DREL_LAYOUT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
         return std::static_pointer_cast<kivView>(drelLayoutView::make(id));
     });
-    // The seven card sheets; their random-idea button is the ideas layer's.
+    // The seven card sheets; their magic hat and task button come with the panels' buttons below.
     LiDB::registerSheetMakers();
-    cardsHooks::magicHatButton = [](const uiSpriteRef& display) -> uiSpriteRef {
-        return btnMagicHat::make(std::dynamic_pointer_cast<rollOverDisplay>(display));
-    };
     // The manuscript view's buttons until their own folders make them.
     manuscriptHooks::reset();
     // The tool panels' buttons, the palette and the magic hat.

@@ -1,7 +1,7 @@
 #include "cards/drelCharView.h"
 
 #include "buttons/rollOverDisplay.h"
-#include "cards/cardsHooks.h"
+#include "cards/sheetButtons.h"
 #include "cards/kivFldImage.h"
 #include "cards/kivFldText.h"
 #include "product/globDrelTexts.h"
@@ -29,7 +29,8 @@ void drelCharView::ConstructorInitButtons() {
     auto display = std::dynamic_pointer_cast<rollOverDisplay>(globDrel::ROtoptoolDisplay);
     drelLiDBViewRef self = selfSheet();
     myButtons = uiList::make();
-    myButtons->addBlindly(cardsHooks::makeMagicHat());
+    uiSpriteRef hat = sheetButtons::makeMagicHat(globDrel::ROtoptoolDisplay);
+    myButtons->addBlindly(hat ? hat : std::make_shared<uiSprite>());  // a gap while no maker is set
     myButtons->addBlindly(std::make_shared<uiSprite>());  // a gap in the panel
     myButtons->addBlindly(std::make_shared<btnTool>(self, "tool", "ico NEWRECORD", false, false, nullptr, display,
                                                     MU("ro rec")));

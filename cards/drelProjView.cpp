@@ -1,7 +1,7 @@
 #include "cards/drelProjView.h"
 
 #include "buttons/rollOverDisplay.h"
-#include "cards/cardsHooks.h"
+#include "cards/sheetButtons.h"
 #include "cards/drelDecoratorPlain.h"
 #include "cards/drelLiDBnavigator.h"
 #include "cards/kivFldImage.h"
@@ -81,7 +81,8 @@ void drelProjView::loadDefaultContent() {
 void drelProjView::ConstructorInitButtons() {
     auto display = std::dynamic_pointer_cast<rollOverDisplay>(globDrel::ROtoptoolDisplay);
     myButtons = uiList::make();
-    myButtons->addBlindly(cardsHooks::makeMagicHat());
+    uiSpriteRef hat = sheetButtons::makeMagicHat(globDrel::ROtoptoolDisplay);
+    myButtons->addBlindly(hat ? hat : std::make_shared<uiSprite>());  // a gap while no maker is set
     myButtons->addBlindly(std::make_shared<uiSprite>());  // a gap in the panel
     myButtons->addBlindly(std::make_shared<btnTool>(selfSheet(), "tool", "ico NEWFIELD", false, false, nullptr, display,
                                                     globDrel::MU("ro fld")));

@@ -2,7 +2,7 @@
 
 #include "canvas/menus/menuPopupText.h"
 #include "canvas/uiCanvas.h"
-#include "cards/cardsHooks.h"
+#include "cards/sheetButtons.h"
 #include "cards/drelWPdecorator.h"
 #include "cards/kivFldChoice.h"
 #include "cards/kivFldText.h"
@@ -32,9 +32,10 @@ void drelWPview::ConstructorInitDecorators() {
 }
 
 void drelWPview::ConstructorInitButtons() {
-    btnMenu = cardsHooks::makeAddTask(selfSchedule());
+    btnMenu = sheetButtons::makeTaskMenu(std::static_pointer_cast<menuPopupTriggable>(selfSchedule()),
+                                         globDrel::ROtoptoolDisplay);
     myButtons = uiList::make();
-    myButtons->add(btnMenu);
+    myButtons->addBlindly(btnMenu ? uiSpriteRef(btnMenu) : std::make_shared<uiSprite>());  // a gap while no maker is set
     menuTask = menuAnchor::make(std::static_pointer_cast<menuPopupTriggable>(selfSchedule()));
     menuTask->addStart(nullptr, true);
     for (int32_t n = 1; n <= 6; ++n) menuTask->addSimple(globDrel::MU("WPMENU" + plat::Str(int64_t(n))), n);

@@ -3,11 +3,11 @@
 namespace sheetButtons {
 
 std::function<uiSpriteRef(const uiSpriteRef&)> magicHatButton;
-std::function<uiSpriteRef(const menuPopupTriggableRef&, const uiSpriteRef&)> taskMenuButton;
+std::function<btnToolRef(const menuPopupTriggableRef&, const uiSpriteRef&)> taskMenuButton;
 
 uiSpriteRef makeMagicHat(const uiSpriteRef& display) { return magicHatButton ? magicHatButton(display) : nullptr; }
 
-uiSpriteRef makeTaskMenu(const menuPopupTriggableRef& sheet, const uiSpriteRef& display) {
+btnToolRef makeTaskMenu(const menuPopupTriggableRef& sheet, const uiSpriteRef& display) {
     return taskMenuButton ? taskMenuButton(sheet, display) : nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/globAppStartup.h"
 #include "app/shellHooks.h"
-#include "cards/cardsHooks.h"
 #include "ideas/btnMagicHat.h"
 #include "story/zoneViews.h"
 #include "story/storyHooks.h"
@@ -89,8 +88,8 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     for (const char* key : {"DREL_WP2_VIEW", "DREL_PROJECT_VIEW", "DREL_CHAR_VIEW", "DREL_PROP_VIEW", "DREL_PLACE_VIEW",
                             "DREL_VOCA_VIEW", "DREL_HINT_VIEW"})
         EXPECT_TRUE(bool(zoneViews::maker(key))) << key;
-    ASSERT_TRUE(bool(cardsHooks::magicHatButton));
-    EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(cardsHooks::magicHatButton(nullptr)));
+    ASSERT_TRUE(bool(sheetButtons::magicHatButton));
+    EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(sheetButtons::magicHatButton(nullptr)));
     // The shell's registry and font list.
     EXPECT_TRUE(bool(docHooks::documentCount) && bool(docHooks::documentChangeName) &&
                 bool(docHooks::documentUnregister));
@@ -199,6 +198,16 @@ TEST(Wiring, ThePanelsMakeTheStoryManuscriptAndSheetButtons) {
     EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuStyles>(manuscriptHooks::styleMenuButton(nullptr, nullptr)));
     EXPECT_TRUE(std::dynamic_pointer_cast<btnMagicHat>(sheetButtons::makeMagicHat(nullptr)));
     EXPECT_TRUE(std::dynamic_pointer_cast<btnMenuTask>(sheetButtons::makeTaskMenu(nullptr, nullptr)));
+    // The task button opens the menu of the sheet it is made for.
+    struct Sheet : menuPopupTriggable {
+        void popupSelect(const uiEventRef&, const menuPopupRef&, const menuPopupableRef&) override {}
+        bool popupShow(const uiEventRef&, double, double) override { return true; }
+    };
+    auto sheet = std::make_shared<Sheet>();
+    auto task = std::dynamic_pointer_cast<btnMenuTask>(sheetButtons::makeTaskMenu(sheet, nullptr));
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->view.lock(), sheet);
+    EXPECT_EQ(task->kind, "ico ADDTASK2");
 }
 
 TEST(Wiring, TheElastickerToolComesFromTheManuscript) {

@@ -10,7 +10,7 @@
 #include "../../product/tests/productTestSupport.h"
 #include "../../story/tests/storyFixture.h"
 #include "cards/cardSheets.h"
-#include "cards/cardsHooks.h"
+#include "cards/sheetButtons.h"
 #include "cards/drelLiDBnavigator.h"
 #include "docframe/kivDocuments.h"
 #include "product/focusPoint.h"
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         freshRunState();
-        cardsHooks::reset();
+        sheetButtons::reset();
         globDrel::focusPointHostOf = nullptr;
         StoryFixture::TearDown();
         productTest::startProduct(0);

@@ -15,7 +15,19 @@ using namespace cardsTest;
 
 namespace {
 
-class Schedule : public StorySheets {};
+// The task button comes from the tool panels; here a plain toggling button
+// that remembers the sheet it was made for.
+class Schedule : public StorySheets {
+protected:
+    void SetUp() override {
+        StorySheets::SetUp();
+        sheetButtons::taskMenuButton = [this](const menuPopupTriggableRef& sheet, const uiSpriteRef&) -> btnToolRef {
+            madeFor = sheet;
+            return std::make_shared<btnTool>(nullptr, "tool", "ico ADDTASK2", true, true, nullptr, nullptr, "");
+        };
+    }
+    std::weak_ptr<menuPopupTriggable> madeFor;
+};
 
 INSTANTIATE_TEST_SUITE_P(Editions, Schedule, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int32_t>& i) {
@@ -108,6 +120,23 @@ TEST_P(Schedule, AddATaskFromTheMenu) {
     undos::doUndo(eventOf(d));
     EXPECT_EQ(cardCount(s), 19);
     d->close();
+}
+
+TEST_P(Schedule, ItsOneButtonIsTheTaskButtonMadeForItOrAGap) {
+    for (bool wired : {true, false}) {
+        if (!wired) sheetButtons::taskMenuButton = nullptr;
+        auto d = newStory();
+        drelWPviewRef s = schedule(d);
+        ASSERT_TRUE(s->myButtons);
+        ASSERT_EQ(s->myButtons->uBound(), 0) << wired;
+        EXPECT_EQ(bool(s->btnMenu), wired);
+        if (wired) EXPECT_EQ(s->myButtons->get(0), s->btnMenu);
+        if (!wired) EXPECT_FALSE(std::dynamic_pointer_cast<btnTool>(s->myButtons->get(0)));
+        if (wired) EXPECT_EQ(madeFor.lock(), std::static_pointer_cast<menuPopupTriggable>(s));
+        // Closing the menu with no button does not fail.
+        s->popupSelect(eventOf(d), nullptr, nullptr);
+        d->close();
+    }
 }
 
 TEST_P(Schedule, TabWalksVisibleFieldsInStackOrder) {

@@ -138,6 +138,34 @@ TEST_P(StorySheets, CharactersPlacesObjectsTemplates) {
     d->close();
 }
 
+TEST_P(StorySheets, TheMagicHatComesFirstInTheRowsThatHaveOne) {
+    // Each hat made is its own sprite, given the top panel's display.
+    std::vector<uiSpriteRef> hats;
+    sheetButtons::magicHatButton = [&](const uiSpriteRef& display) -> uiSpriteRef {
+        EXPECT_EQ(display, globDrel::ROtoptoolDisplay);
+        hats.push_back(std::make_shared<uiSprite>());
+        return hats.back();
+    };
+    auto d = newStory();
+    struct Case {
+        kivViewRef sheet;
+        bool hat;
+    };
+    const Case cases[] = {{d->titleView, true},     {d->charDBView[0], true},  {d->charDBView[1], true},
+                          {d->charDBView[2], true}, {d->vocaDBView[0], false}, {d->vocaDBView[1], false},
+                          {d->wriprocView, false}};
+    for (const Case& c : cases) {
+        auto s = sheetOf<drelLiDBView>(c.sheet);
+        ASSERT_TRUE(s && s->myButtons);
+        uiSpriteRef first = s->myButtons->get(0);
+        const bool isHat = first && std::find(hats.begin(), hats.end(), first) != hats.end();
+        EXPECT_EQ(isHat, c.hat) << s->nameOfView();
+        // A gap follows the hat.
+        if (c.hat) EXPECT_FALSE(std::dynamic_pointer_cast<btnTool>(s->myButtons->get(1))) << s->nameOfView();
+    }
+    d->close();
+}
+
 TEST_P(StorySheets, SiblingTabClickShowsThatSheetOnItsIndex) {
     auto d = newStory();
     auto places = sheetOf<drelLiDBView>(d->charDBView[2]);
