@@ -5,6 +5,8 @@
 // in a fresh store, beside adding the same number of records to a bare store.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchProduct.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -33,22 +35,6 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 800;
 
-void startProduct() {
-    static bool done = [] {
-        storeValues::registerAll();
-        textValues::registerAll();
-        plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-        globDrel::initGlobDrelTranslationDictionary(nullptr);
-        plat::FolderItem::overrideApplicationFolder({});
-        static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-        textUtils::PRIVbGraphics = bGraphics::make();
-        textUtils::PRIVbGraphics->use(measuring, nullptr);
-        globDrel::initProductConstants();
-        return true;
-    }();
-    (void)done;
-}
-
 std::string bytesOf(const ddDepotRef& store) {
     auto mem = std::make_shared<plat::MemoryBinaryStream>();
     auto out = BinaryFile::make();
@@ -68,7 +54,7 @@ ddDepotRef readBytes(const std::string& bytes) {
 // The file of a story whose characters sheet holds 1,000 filled cards.
 const std::string& charactersFile() {
     static const std::string bytes = [] {
-        startProduct();
+        benchSupport::startProduct();
         auto store = ddDepot::make();
         auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
                                                            globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
@@ -152,14 +138,14 @@ int32_t newStorySheets() {
 }
 
 void BM_NewStorySevenSheets(benchmark::State& state) {
-    startProduct();
+    benchSupport::startProduct();
     newStorySheets();  // the run's templates, as the first story of a run builds them
     for (auto _ : state) benchmark::DoNotOptimize(newStorySheets());
 }
 BENCHMARK(BM_NewStorySevenSheets)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_SameRecordsInABareStore(benchmark::State& state) {
-    startProduct();
+    benchSupport::startProduct();
     const int32_t records = newStorySheets();
     for (auto _ : state) {
         auto store = ddDepot::make();

@@ -3,6 +3,8 @@
 // tasks, next to drawing the same cell texts with drawStringCropped alone.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchProduct.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -55,22 +57,6 @@ public:
     }
 };
 
-void startProduct() {
-    static bool done = [] {
-        storeValues::registerAll();
-        textValues::registerAll();
-        plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-        globDrel::initGlobDrelTranslationDictionary(nullptr);
-        plat::FolderItem::overrideApplicationFolder({});
-        static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-        textUtils::PRIVbGraphics = bGraphics::make();
-        textUtils::PRIVbGraphics->use(measuring, nullptr);
-        globDrel::initProductConstants();
-        return true;
-    }();
-    (void)done;
-}
-
 kivFldTextRef textField(const std::string& tag, const std::string& value) {
     auto f = kivFldText::make();
     f->prepareNew(tag, globDrel::styLabel, value, globDrel::styOthers, 0, false);
@@ -86,7 +72,7 @@ struct Bench {
     std::vector<std::string> cells;  // the texts of the index's cells, in row order
 
     Bench() {
-        startProduct();
+        benchSupport::startProduct();
         canvas->setSize(kWidth, kHeight);
         canvas->checkWindowResize();
         ev = uiEvent::make(canvas.get());

@@ -11,6 +11,8 @@
 // redo, beside the same delete in the story without elastickers.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchProduct.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -79,23 +81,6 @@ std::string storyText() {
     return s;
 }
 
-void startProduct() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    storeValues::registerAll();
-    textValues::registerAll();
-    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-    std::string why;
-    if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
-    plat::FolderItem::overrideApplicationFolder({});
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    globDrel::initProductConstants();
-    trace::PUTTRACEOFF = true;
-}
-
 // A story document reduced to its manuscript, in its window.
 class ManuscriptDocument : public kivDocument {
 public:
@@ -110,7 +95,7 @@ struct Manuscript {
     drelEditViewRef view;
     uiCanvasRef canvas;
     Manuscript() {
-        startProduct();
+        benchSupport::startProduct();
         doc = kivDocument::makeNew<ManuscriptDocument>(1);
         view = doc->view;
         canvas = doc->theCanvas();

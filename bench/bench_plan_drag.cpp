@@ -4,6 +4,8 @@
 // without the sort and the renumbering.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchProduct.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -28,23 +30,6 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000, kElastickers = 500;
 
-void startProduct() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    storeValues::registerAll();
-    textValues::registerAll();
-    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-    std::string why;
-    if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
-    plat::FolderItem::overrideApplicationFolder({});
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    globDrel::initProductConstants();
-    trace::PUTTRACEOFF = true;
-}
-
 class PlanDocument : public kivDocument {
 public:
     void linkStuff() override { view = drelPlanView::make(depot->asIDsystem("DREL_PLAN_VIEW")); }
@@ -60,7 +45,7 @@ struct Scene {
     plat::PictureRef hits = plat::Picture::NewPicture(kWidth, kHeight, 32);
     bGraphicsRef g = bGraphics::make(), finder = bGraphics::make();
     Scene() {
-        startProduct();
+        benchSupport::startProduct();
         doc = kivDocument::makeNew<PlanDocument>(1);
         view = doc->view;
         canvas = doc->theCanvas();

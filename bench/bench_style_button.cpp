@@ -5,6 +5,8 @@
 // button's own drawing alone.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchProduct.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -51,23 +53,6 @@ std::string storyText() {
     return s + ".";
 }
 
-void startProduct() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    storeValues::registerAll();
-    textValues::registerAll();
-    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-    std::string why;
-    if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
-    plat::FolderItem::overrideApplicationFolder({});
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    globDrel::initProductConstants();
-    trace::PUTTRACEOFF = true;
-}
-
 class ManuscriptDocument : public kivDocument {
 public:
     void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
@@ -80,7 +65,7 @@ struct SelectedManuscript {
     std::shared_ptr<ManuscriptDocument> doc;
     uiCanvasRef canvas;
     explicit SelectedManuscript(bool withButton) {
-        startProduct();
+        benchSupport::startProduct();
         doc = kivDocument::makeNew<ManuscriptDocument>(1);
         canvas = doc->theCanvas();
         drelEditViewRef view = doc->view;

@@ -5,6 +5,8 @@
 // layout of the same text.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchProduct.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -30,23 +32,6 @@ namespace {
 
 constexpr int kParagraphs = 3000;
 constexpr int kCharsPerParagraph = 180;
-
-void startProduct() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    storeValues::registerAll();
-    textValues::registerAll();
-    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-    std::string why;
-    if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
-    plat::FolderItem::overrideApplicationFolder({});
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    globDrel::initProductConstants();
-    trace::PUTTRACEOFF = true;
-}
 
 class ManuscriptDocument : public kivDocument {
 public:
@@ -74,7 +59,7 @@ struct Story {
     uiCanvasRef canvas;
     stylesDialogRef dialog;
     Story() {
-        startProduct();
+        benchSupport::startProduct();
         doc = kivDocument::makeNew<ManuscriptDocument>(1);
         view = doc->view;
         page = view->thePage;
