@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "platform/EventLoop.h"
+#include "platform/EventLoop_p.h"
 #include "platform/KeyString_p.h"
 #include "platform/Keyboard.h"
 #include "platform/Picture.h"
@@ -91,6 +92,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
+        detail::PaintScope painting;
         d->owner->open();
         d->ensureScreen();
         if (handlerDepth() == 0 && d->screen) {
