@@ -50,6 +50,7 @@ struct Canvas::Impl {
     MouseCursorRef cursor;
     bool opened = false;
     bool inPaint = false;
+    bool paintOwed = false;   // a paint skipped while a handler ran, asked again after it
     bool pressTaken = false;
     bool releasePending = false;    // a release seen while a handler ran, not yet delivered
     QPoint pendingReleaseAt;
@@ -100,6 +101,18 @@ protected:
             GraphicsRef g = d->screen->Graphics();
             runHandler([&] { d->owner->Paint(g); });
             d->inPaint = false;
+        } else if (d->screen && !d->paintOwed) {
+            // Painted while a handler runs (a yield of the start-up, a modal
+            // box): the last finished picture shows now, and the program
+            // paints once the handlers are done, or the window could stay
+            // blank until the next input.
+            d->paintOwed = true;
+            QPointer<CanvasWidget> self = this;
+            whenHandlersDone([self] {
+                if (!self || !self->d) return;
+                self->d->paintOwed = false;
+                self->update();
+            });
         }
         QPainter p(this);
         if (d->screen) {

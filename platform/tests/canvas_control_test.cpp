@@ -149,6 +149,23 @@ TEST_F(CanvasControlEvents, NothingReachesTheProgramWhileAHandlerRuns) {
     EXPECT_EQ(canvas.paints, paints + 1);
 }
 
+// A paint that arrives while a handler runs (the start-up's yields) shows
+// the last picture; the program paints once the handlers are done, without
+// waiting for input that would ask for it.
+TEST_F(CanvasControlEvents, APaintSkippedDuringAHandlerComesOnceItEnds) {
+    widget->show();
+    QApplication::processEvents();
+    int paints = canvas.paints;
+    {
+        plat::HandlerScope running;
+        widget->repaint();
+        widget->repaint();
+    }
+    EXPECT_EQ(canvas.paints, paints);
+    for (int i = 0; i < 20 && canvas.paints == paints; ++i) QApplication::processEvents();
+    EXPECT_EQ(canvas.paints, paints + 1);
+}
+
 // A long drawing yields like any long loop; inside a paint the yield and the
 // short wait must not run the event loop, where a resize or an expose would
 // paint the window again inside this paint (Qt crashes on that).
