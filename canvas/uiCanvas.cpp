@@ -5,6 +5,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
+#include "platform/Menus.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -165,7 +166,15 @@ void uiCanvas::serveRedrawRequests() {
 void uiCanvas::showDialog(const uiSpriteRef& sp) {
     if (sp) clearFinder();
     redrawNeeded = true;
+    const bool changed = !theDialog != !sp;
     theDialog = sp;
+    // The window's menus follow the dialog (some are off while one shows):
+    // their titles are prepared again now, not at the next menu opened.
+    if (changed)
+        plat::whenHandlersDone([weak = weak_from_this()] {
+            if (auto self = weak.lock())
+                if (plat::Window* w = self->window()) plat::prepareMenus(w);
+        });
 }
 
 void uiCanvas::showPopup(const uiSpriteRef& sp) {

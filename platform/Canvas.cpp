@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "platform/EventLoop.h"
+#include "platform/EventLoop_p.h"
 #include "platform/KeyString_p.h"
 #include "platform/Keyboard.h"
 #include "platform/Picture.h"
@@ -49,6 +50,7 @@ struct Canvas::Impl {
     MouseCursorRef cursor;
     bool opened = false;
     bool inPaint = false;
+    bool paintOwed = false;   // a paint skipped while a handler ran, asked again after it
     bool pressTaken = false;
     bool releasePending = false;    // a release seen while a handler ran, not yet delivered
     QPoint pendingReleaseAt;
@@ -91,6 +93,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
+        detail::PaintScope painting;
         d->owner->open();
         d->ensureScreen();
         if (handlerDepth() == 0 && d->screen) {
@@ -98,6 +101,18 @@ protected:
             GraphicsRef g = d->screen->Graphics();
             runHandler([&] { d->owner->Paint(g); });
             d->inPaint = false;
+        } else if (d->screen && !d->paintOwed) {
+            // Painted while a handler runs (a yield of the start-up, a modal
+            // box): the last finished picture shows now, and the program
+            // paints once the handlers are done, or the window could stay
+            // blank until the next input.
+            d->paintOwed = true;
+            QPointer<CanvasWidget> self = this;
+            whenHandlersDone([self] {
+                if (!self || !self->d) return;
+                self->d->paintOwed = false;
+                self->update();
+            });
         }
         QPainter p(this);
         if (d->screen) {

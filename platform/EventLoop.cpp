@@ -25,6 +25,7 @@ int gCancelScopes = 0;
 int gWaitCursorOff = 0;
 bool gWaitCursorShown = false;
 double gLastYield = -1e18;
+int gPaintDepth = 0;
 std::function<void(std::exception_ptr)> gUnhandled;
 std::vector<std::function<void()>> gDeferred;
 
@@ -149,6 +150,10 @@ void whenHandlersDone(std::function<void()> fn) {
 
 namespace detail {
 
+PaintScope::PaintScope() { ++gPaintDepth; }
+PaintScope::~PaintScope() { --gPaintDepth; }
+bool painting() { return gPaintDepth > 0; }
+
 void finishDeferredCalls() {
     constexpr int kRounds = 100;
     for (int round = 0; round < kRounds && !gDeferred.empty() && gDepth == 0; ++round) runDeferred();
@@ -185,7 +190,7 @@ void processWithoutInput(bool busyCursor, const std::function<void()>& process) 
 }  // namespace
 
 void yieldToEventLoop() {
-    if (!QCoreApplication::instance()) return;
+    if (!QCoreApplication::instance() || detail::painting()) return;
     double now = Microseconds();
     if (now - gLastYield < kYieldIntervalMs * 1000.0) return;
     gLastYield = now;
@@ -194,7 +199,7 @@ void yieldToEventLoop() {
 
 void waitForEvents(int maxMs) {
     if (maxMs < 0) maxMs = 0;
-    if (!QCoreApplication::instance()) {
+    if (!QCoreApplication::instance() || detail::painting()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
         return;
     }

@@ -129,6 +129,18 @@ public:
                     if (handlerDepth() == 0) runHandler([this] { prepareMenus(window_); });
                     fill(menu, *item);
                 });
+                // Escape closes the menu but leaves the bar holding the
+                // keyboard (its titles walked by the arrows): the typing
+                // would go nowhere. Once no menu is open any more, the bar
+                // gives the keyboard back to the window's canvas.
+                connect(menu, &QMenu::aboutToHide, this, [this] {
+                    QTimer::singleShot(0, this, [this] {
+                        QMenuBar* b = qbar_.data();
+                        if (!b || QApplication::activePopupWidget() || !b->hasFocus()) return;
+                        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        QApplication::sendEvent(b, &esc);
+                    });
+                });
                 titles_.push_back(menu->menuAction());
             }
             shown_ = now;

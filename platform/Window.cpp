@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/EventLoop.h"
+#include "platform/EventLoop_p.h"
 #include "platform/KeyString_p.h"
 #include "platform/MenuView_p.h"
 
@@ -328,7 +329,12 @@ void Window::activate() {
     d_->widget.activateWindow();
 }
 bool Window::isActive() const { return d_->widget.isActiveWindow(); }
-void Window::updateNow() { d_->widget.repaint(); }
+void Window::updateNow() {
+    if (detail::painting())
+        d_->widget.update();
+    else
+        d_->widget.repaint();
+}
 void Window::onCloseRequest(std::function<bool()> fn) { d_->widget.closeRequest = std::move(fn); }
 void Window::onClosed(std::function<void()> fn) { d_->widget.closed.push_back(std::move(fn)); }
 void Window::onActivate(std::function<void()> fn) { d_->widget.activated.push_back(std::move(fn)); }

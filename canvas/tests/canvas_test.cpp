@@ -6,6 +6,8 @@
 #include "canvas/uiHooks.h"
 #include "canvas_fixture.h"
 #include "platform/Keyboard.h"
+#include "platform/Window.h"
+#include "platform/testing/TestSupport.h"
 
 namespace {
 
@@ -302,6 +304,29 @@ TEST_F(CanvasDrawing, CanvasWithoutAreaDrawsNothingAndSurvives) {
     canvas->drawRemote();
     ASSERT_NE(canvas->bufferView, nullptr);
     EXPECT_EQ(canvas->locateInFinder(30, 30), box);
+}
+
+}  // namespace
+
+namespace {
+
+// Some menus are off while a dialog shows: the window's menus are prepared
+// again when a dialog comes or goes, not only when a menu is next opened.
+TEST(CanvasDialog, TheWindowsMenusArePreparedWhenADialogComesOrGoes) {
+    plat::Window window("w", 200, 120);
+    int preparations = 0;
+    window.onEnableMenuItems([&] { ++preparations; });
+    uiCanvasRef canvas = uiCanvas::make(&window);
+    auto dialog = BoxSprite::make("dialog", 0, 0, 10, 10), other = BoxSprite::make("other", 0, 0, 10, 10);
+    struct Step {
+        uiSpriteRef shown;
+        int wantPreparations;
+    } steps[] = {{dialog, 1}, {other, 1}, {nullptr, 2}, {nullptr, 2}};
+    for (const auto& s : steps) {
+        canvas->showDialog(s.shown);
+        plat::testing::runEventLoopFor(10);
+        EXPECT_EQ(preparations, s.wantPreparations) << (s.shown ? "a dialog" : "none");
+    }
 }
 
 }  // namespace

@@ -130,9 +130,12 @@ TEST_P(Schedule, ItsOneButtonIsTheTaskButtonMadeForItOrAGap) {
         ASSERT_TRUE(s->myButtons);
         ASSERT_EQ(s->myButtons->uBound(), 0) << wired;
         EXPECT_EQ(bool(s->btnMenu), wired);
-        if (wired) EXPECT_EQ(s->myButtons->get(0), s->btnMenu);
-        if (!wired) EXPECT_FALSE(std::dynamic_pointer_cast<btnTool>(s->myButtons->get(0)));
-        if (wired) EXPECT_EQ(madeFor.lock(), std::static_pointer_cast<menuPopupTriggable>(s));
+        if (wired) {
+            EXPECT_EQ(s->myButtons->get(0), s->btnMenu);
+            EXPECT_EQ(madeFor.lock(), std::static_pointer_cast<menuPopupTriggable>(s));
+        } else {
+            EXPECT_FALSE(std::dynamic_pointer_cast<btnTool>(s->myButtons->get(0)));
+        }
         // Closing the menu with no button does not fail.
         s->popupSelect(eventOf(d), nullptr, nullptr);
         d->close();

@@ -161,7 +161,9 @@ TEST_P(StorySheets, TheMagicHatComesFirstInTheRowsThatHaveOne) {
         const bool isHat = first && std::find(hats.begin(), hats.end(), first) != hats.end();
         EXPECT_EQ(isHat, c.hat) << s->nameOfView();
         // A gap follows the hat.
-        if (c.hat) EXPECT_FALSE(std::dynamic_pointer_cast<btnTool>(s->myButtons->get(1))) << s->nameOfView();
+        if (c.hat) {
+            EXPECT_FALSE(std::dynamic_pointer_cast<btnTool>(s->myButtons->get(1))) << s->nameOfView();
+        }
     }
     d->close();
 }

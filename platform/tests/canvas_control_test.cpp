@@ -7,10 +7,14 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -44,7 +48,11 @@ public:
         log.push_back("key " + shown);
         return true;
     }
-    void Paint(const plat::GraphicsRef&) override { ++paints; }
+    std::function<void()> duringPaint;
+    void Paint(const plat::GraphicsRef&) override {
+        ++paints;
+        if (duringPaint) duringPaint();
+    }
     void GotFocus() override { log.push_back("got focus"); }
     void LostFocus() override { log.push_back("lost focus"); }
 };
@@ -139,6 +147,48 @@ TEST_F(CanvasControlEvents, NothingReachesTheProgramWhileAHandlerRuns) {
     }
     widget->repaint();
     EXPECT_EQ(canvas.paints, paints + 1);
+}
+
+// A paint that arrives while a handler runs (the start-up's yields) shows
+// the last picture; the program paints once the handlers are done, without
+// waiting for input that would ask for it.
+TEST_F(CanvasControlEvents, APaintSkippedDuringAHandlerComesOnceItEnds) {
+    widget->show();
+    QApplication::processEvents();
+    int paints = canvas.paints;
+    {
+        plat::HandlerScope running;
+        widget->repaint();
+        widget->repaint();
+    }
+    EXPECT_EQ(canvas.paints, paints);
+    for (int i = 0; i < 20 && canvas.paints == paints; ++i) QApplication::processEvents();
+    EXPECT_EQ(canvas.paints, paints + 1);
+}
+
+// A long drawing yields like any long loop; inside a paint the yield and the
+// short wait must not run the event loop, where a resize or an expose would
+// paint the window again inside this paint (Qt crashes on that).
+TEST_F(CanvasControlEvents, APaintThatYieldsRunsNoEventsInsideIt) {
+    widget->show();
+    QApplication::processEvents();
+    bool ranInsidePaint = false, ran = false, painting = false;
+    canvas.duringPaint = [&] {
+        painting = true;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            if (painting) ranInsidePaint = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
+        plat::yieldToEventLoop();
+        plat::waitForEvents(5);
+        painting = false;
+    };
+    widget->repaint();
+    canvas.duringPaint = nullptr;
+    EXPECT_FALSE(ranInsidePaint);
+    for (int i = 0; i < 20 && !ran; ++i) QApplication::processEvents();
+    EXPECT_TRUE(ran);  // the event ran afterwards, from the loop
 }
 
 // A focus change inside a running handler reaches the program once that

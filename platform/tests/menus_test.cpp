@@ -386,6 +386,37 @@ TEST_F(Menus, ATypedShortcutReachesTheHandlerAndThenNotTheCanvas) {
     EXPECT_EQ(saves, 1);
 }
 
+// A menu closed with Escape leaves the bar holding the keyboard; the typing
+// that follows goes to the canvas again.
+TEST_F(Menus, TypingAfterAMenuClosedWithEscapeReachesTheCanvas) {
+    plat::Window w("w", 300, 200);
+    w.setMenuBar(bar);
+    struct KeyCanvas : plat::Canvas {
+        using plat::Canvas::Canvas;
+        std::vector<std::string> keys;
+        bool KeyDown(const std::string& key) override { return keys.push_back(key), true; }
+    } canvas(&w);
+    w.show();
+    w.activate();
+    canvas.SetFocus();
+    plat::testing::runEventLoopFor(30);
+    auto* target = static_cast<QWidget*>(canvas.nativeHandle());
+    ASSERT_TRUE(target->hasFocus());
+    QMenuBar* qbar = shownBar(w);
+    qbar->setActiveAction(qbar->actions()[0]);  // as a click on the title
+    plat::testing::runEventLoopFor(30);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(popup, &esc);
+    plat::testing::runEventLoopFor(30);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(target->hasFocus());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+    QApplication::sendEvent(QApplication::focusWidget(), &typed);
+    EXPECT_EQ(canvas.keys, std::vector<std::string>{"l"});
+}
+
 TEST_F(Menus, AWindowClosedByItsOwnMenuCommandGoesSafely) {
     auto w = std::make_unique<plat::Window>("w", 300, 200);
     w->setMenuBar(bar);
