@@ -1,5 +1,7 @@
 #include "store/ddArray.h"
 
+#include <algorithm>
+
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
@@ -47,9 +49,11 @@ std::string ddArray::serializeDUMP() {
 void ddArray::serializeWRITE(ddDepot*, ddStream& stream) {
     tellOwner();
     stream.writeInt32(uBound());
-    for (int32_t v : a) {
-        stream.writeInt32(v);
-        ddUtils::yield();
+    // A run of numbers at a time (a list may be long), yielding as one step each.
+    for (size_t i = 0; i < a.size(); i += size_t(ddUtils::kYieldEvery)) {
+        const size_t n = std::min(a.size() - i, size_t(ddUtils::kYieldEvery));
+        stream.writeInt32s(a.data() + i, n);
+        ddUtils::yield(int(n));
     }
 }
 
@@ -60,9 +64,18 @@ void ddArray::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
     // The body holds the last index and count numbers of four bytes each.
     if (u < -1 || 4 * count > stream->bytesLeft() || (length >= 0 && 4 * (count + 1) > int64_t(length)))
         throw ddStreamError("damaged list: last index " + plat::Str(int64_t(u)) + " does not fit its body");
-    a.reserve(a.size() + size_t(count));
-    for (int64_t i = 0; i < count; ++i) {
-        a.push_back(stream->readInt32());
-        ddUtils::yield();
+    // A run of numbers at a time, yielding as one step each; a stream that
+    // ends early after all leaves the list as it was.
+    const size_t old = a.size();
+    a.resize(old + size_t(count));
+    try {
+        for (size_t i = 0; i < size_t(count); i += size_t(ddUtils::kYieldEvery)) {
+            const size_t n = std::min(size_t(count) - i, size_t(ddUtils::kYieldEvery));
+            stream->readInt32s(a.data() + old + i, n);
+            ddUtils::yield(int(n));
+        }
+    } catch (...) {
+        a.resize(old);
+        throw;
     }
 }

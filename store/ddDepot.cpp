@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
@@ -9,7 +10,6 @@
 #include "store/ddIndiRef.h"
 #include "store/ddUtils.h"
 
-const plat::Variant ddDepot::nilValue_;
 const ddIDRef ddDepot::nilID_;
 
 namespace {
@@ -28,6 +28,18 @@ std::string nameOf(const plat::Variant& v) {
 }  // namespace
 
 std::string ddDepot::nameKey(const std::string& storedName) { return plat::CaseFold(storedName); }
+
+void ddDepot::nameKeyInto(std::string& key, std::string_view storedName) {
+    for (unsigned char c : storedName)
+        if (c >= 0x80) {
+            key = plat::CaseFold(storedName);
+            return;
+        }
+    // ASCII: folding is lowering A to Z.
+    key.assign(storedName);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+}
 
 ddDepot::ddDepot(Private) {
     slotID_.emplace_back();
@@ -75,21 +87,48 @@ int32_t ddDepot::appendRecord(int32_t number, const ddIDRef& object, const ddIDR
     holdSlot(objectSlot);
     const int32_t propertySlot = slotOf(property);
     holdSlot(propertySlot);
-    int32_t index = appendHeld(number, objectSlot, propertySlot, std::move(value), type, mark);
+    const int32_t valueSlot = valueSlotOf(value);
+    holdSlot(valueSlot);
+    if (valueSlot) value = plat::Variant();
+    int32_t index = appendHeld(number, objectSlot, propertySlot, std::move(value), valueSlot, type, mark);
     indexObject(index, object);
     return index;
 }
 
+int32_t ddDepot::valueSlotOf(const plat::Variant& value) {
+    const plat::Object* o = value.objectPointer();
+    // Only the identifier class itself: its exact type is one comparison.
+    if (!o || typeid(*o) != typeid(ddID)) return 0;
+    const ddID* id = static_cast<const ddID*>(o);
+    if (!id->belongsTo(this)) return 0;
+    const int32_t s = id->slot_;
+    if (s > 0 && size_t(s) < slotID_.size() && slotID_[size_t(s)].get() == id) return s;
+    return newSlot(std::static_pointer_cast<ddID>(value.objectValue()));
+}
+
+void ddDepot::putValue(size_t i, const plat::Variant& value) {
+    // The new slot is held before the old one is let go: they may be the same.
+    const int32_t slot = valueSlotOf(value);
+    holdSlot(slot);
+    releaseSlot(rec_[i].idv);
+    rec_[i].idv = slot;
+    if (slot)
+        vlu_[i] = plat::Variant();
+    else
+        vlu_[i] = value;
+}
+
+bool ddDepot::valueEquals(size_t i, const plat::Variant& pattern) const {
+    // An identifier against a variant: the framework compares objects by identity.
+    if (const int32_t s = rec_[i].idv) return pattern.objectPointer() == static_cast<const plat::Object*>(slotID_[size_t(s)].get());
+    return vlu_[i] == pattern;
+}
+
 int32_t ddDepot::appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value,
-                            int32_t type, int32_t mark) {
-    int32_t index = int32_t(no_.size());
-    dead_.push_back(0);
-    no_.push_back(number);
-    obj_.push_back(objectSlot);
-    prp_.push_back(propertySlot);
+                            int32_t valueSlot, int32_t type, int32_t mark) {
+    int32_t index = int32_t(rec_.size());
+    rec_.push_back({number, objectSlot, propertySlot, valueSlot, type, mark, 0});
     vlu_.push_back(std::move(value));
-    typ_.push_back(type);
-    chg_.push_back(mark);
     if (number == kDeletedNo) {
         if (firstDeleted_ < 0) firstDeleted_ = index;
         return index;
@@ -100,7 +139,7 @@ int32_t ddDepot::appendHeld(int32_t number, int32_t objectSlot, int32_t property
         // file): from now on the numbers go through the lookup table.
         numbersAreIndices_ = false;
         for (int32_t i = 0; i < index; ++i)
-            if (no_[size_t(i)] != kDeletedNo) noToIndex_.emplace(no_[size_t(i)], i);
+            if (rec_[size_t(i)].no != kDeletedNo) noToIndex_.emplace(rec_[size_t(i)].no, i);
     }
     if (!noToIndex_.emplace(number, index).second) repeatedNumbers_ = true;
     return index;
@@ -151,7 +190,7 @@ void ddDepot::forgetNumber(int32_t index, int32_t number) {
     if (!repeatedNumbers_) return;
     // Only after a damaged file: another record may carry the same number.
     for (int32_t i = index + 1; i <= lastIndex(); ++i)
-        if (no_[size_t(i)] == number) {
+        if (rec_[size_t(i)].no == number) {
             noToIndex_.emplace(number, i);
             break;
         }
@@ -190,23 +229,23 @@ bool ddDepot::directUpdate(int32_t index, const ddIDRef& object, const ddIDRef& 
     if (refusedWhileBusy("directUpdate")) return false;
     size_t i = size_t(index);
     if (object) {
-        unindexObject(index, slotID_[size_t(obj_[i])]);
+        unindexObject(index, slotID_[size_t(rec_[i].obj)]);
         const int32_t slot = slotOf(object);
         holdSlot(slot);
-        releaseSlot(obj_[i]);
-        obj_[i] = slot;
+        releaseSlot(rec_[i].obj);
+        rec_[i].obj = slot;
         indexObject(index, object);
     }
     if (property) {
         const int32_t slot = slotOf(property);
         holdSlot(slot);
-        releaseSlot(prp_[i]);
-        prp_[i] = slot;
+        releaseSlot(rec_[i].prp);
+        rec_[i].prp = slot;
     }
-    if (!value.isNil()) vlu_[i] = value;
-    dead_[i] = 0;
+    if (!value.isNil()) putValue(i, value);
+    rec_[i].dead = 0;
     lastCHANGED_ = ddUtils::markChg();
-    chg_[i] = lastCHANGED_;
+    rec_[i].chg = lastCHANGED_;
     return true;
 }
 
@@ -214,28 +253,30 @@ void ddDepot::setV(int32_t index, const plat::Variant& value) {
     if (index < 1 || index > lastIndex()) return;
     if (refusedWhileBusy("setV")) return;
     size_t i = size_t(index);
-    vlu_[i] = value;
-    chg_[i] = ddUtils::markChg();
-    dead_[i] = 0;
+    putValue(i, value);
+    rec_[i].chg = ddUtils::markChg();
+    rec_[i].dead = 0;
 }
 
 bool ddDepot::directDelete(int32_t index) {
     if (index < 1 || index > lastIndex()) return false;
     if (refusedWhileBusy("directDelete")) return false;
     size_t i = size_t(index);
-    if (no_[i] != kDeletedNo) forgetNumber(index, no_[i]);
-    unindexObject(index, slotID_[size_t(obj_[i])]);
-    dead_[i] = 1;
-    no_[i] = kDeletedNo;
-    releaseSlot(obj_[i]);
-    obj_[i] = 0;
-    releaseSlot(prp_[i]);
-    prp_[i] = 0;
+    if (rec_[i].no != kDeletedNo) forgetNumber(index, rec_[i].no);
+    unindexObject(index, slotID_[size_t(rec_[i].obj)]);
+    rec_[i].dead = 1;
+    rec_[i].no = kDeletedNo;
+    releaseSlot(rec_[i].obj);
+    rec_[i].obj = 0;
+    releaseSlot(rec_[i].prp);
+    rec_[i].prp = 0;
     vlu_[i] = plat::Variant();
-    typ_[i] = 0;
+    releaseSlot(rec_[i].idv);
+    rec_[i].idv = 0;
+    rec_[i].typ = 0;
     if (firstDeleted_ < 0 || index < firstDeleted_) firstDeleted_ = index;
     lastCHANGED_ = ddUtils::markChg();
-    chg_[i] = lastCHANGED_;
+    rec_[i].chg = lastCHANGED_;
     return true;
 }
 
@@ -245,27 +286,17 @@ void ddDepot::directEmptyAll() {
 }
 
 void ddDepot::reserveRecords(size_t n) {
-    n += no_.size();
-    no_.reserve(n);
-    obj_.reserve(n);
-    prp_.reserve(n);
+    n += rec_.size();
+    rec_.reserve(n);
     vlu_.reserve(n);
-    typ_.reserve(n);
-    chg_.reserve(n);
-    dead_.reserve(n);
 }
 
 void ddDepot::emptyAll() {
     slotID_.resize(1);
     slotUse_.resize(1);
     freeSlots_.clear();
-    no_.clear();
-    obj_.clear();
-    prp_.clear();
+    rec_.clear();
     vlu_.clear();
-    typ_.clear();
-    chg_.clear();
-    dead_.clear();
     noToIndex_.clear();
     byObject_.clear();
     lastObjectList_ = nullptr;
@@ -281,7 +312,7 @@ void ddDepot::emptyAll() {
 }
 
 bool ddDepot::sameV(int32_t index, const plat::Variant& value) const {
-    const plat::Variant& stored = getV(index);
+    const plat::Variant stored = getV(index);
     if (stored.isObject() && value.isObject()) {
         plat::ObjectRef a = stored.objectValue(), b = value.objectValue();
         if (auto ia = std::dynamic_pointer_cast<ddID>(a))
@@ -365,7 +396,7 @@ bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
         // other number in the object lookup.
         if (auto it = byObject_.find(oldNo); it != byObject_.end() && oldNo != target->no()) {
             std::vector<int32_t> moving, staying;
-            for (int32_t i : it->second) (slotID_[size_t(obj_[size_t(i)])].get() == id.get() ? moving : staying).push_back(i);
+            for (int32_t i : it->second) (slotID_[size_t(rec_[size_t(i)].obj)].get() == id.get() ? moving : staying).push_back(i);
             lastObjectList_ = nullptr;
             if (staying.empty())
                 byObject_.erase(it);
@@ -406,7 +437,7 @@ bool ddDepot::isValidRecord(int32_t number) const {
 
 int32_t ddDepot::getRECORD(int32_t number) const {
     if (number == kDeletedNo) return firstDeleted_;
-    if (numbersAreIndices_) return (isIndex(number) && no_[size_t(number)] == number) ? number : -1;
+    if (numbersAreIndices_) return (isIndex(number) && rec_[size_t(number)].no == number) ? number : -1;
     auto it = noToIndex_.find(number);
     return it == noToIndex_.end() ? -1 : it->second;
 }

@@ -3,8 +3,8 @@
 // has a property with a value, (record number, object, property, value, stored
 // type code, change mark, dead flag), and the identifiers it interns.
 //
-// A record is addressed by its record index (its position in the parallel
-// record arrays; index 0 is a dummy slot that is never removed) and keeps a
+// A record is addressed by its record index (its position in the record
+// array; index 0 is a dummy slot that is never removed) and keeps a
 // record number, a second, stable name saved in the file. Records are only
 // ever appended; deleting one empties it in place, so indices held by result
 // sets stay valid until the store is emptied or read again.
@@ -51,24 +51,31 @@ public:
 
     // ---- Records. The accessors take a record index; outside 0 .. lastIndex
     // they answer nothing (nil, 0, dead) instead of failing.
-    int32_t lastIndex() const { return int32_t(no_.size()) - 1; }
-    bool isIndex(int32_t index) const { return index >= 0 && index < int32_t(no_.size()); }
-    const plat::Variant& getV(int32_t index) const { return isIndex(index) ? vlu_[size_t(index)] : nilValue_; }
-    const ddIDRef& getO(int32_t index) const { return isIndex(index) ? slotID_[size_t(obj_[size_t(index)])] : nilID_; }
-    const ddIDRef& getP(int32_t index) const { return isIndex(index) ? slotID_[size_t(prp_[size_t(index)])] : nilID_; }
-    int32_t getN(int32_t index) const { return isIndex(index) ? no_[size_t(index)] : 0; }
-    int32_t getT(int32_t index) const { return isIndex(index) ? typ_[size_t(index)] : 0; }
-    int32_t getC(int32_t index) const { return isIndex(index) ? chg_[size_t(index)] : 0; }
-    bool isDead(int32_t index) const { return isIndex(index) ? dead_[size_t(index)] != 0 : true; }
+    int32_t lastIndex() const { return int32_t(rec_.size()) - 1; }
+    bool isIndex(int32_t index) const { return index >= 0 && index < int32_t(rec_.size()); }
+    // An identifier value of this store is kept in a slot, not in the value
+    // column: it is handed out as a new variant holding that identifier.
+    plat::Variant getV(int32_t index) const {
+        if (!isIndex(index)) return {};
+        const size_t i = size_t(index);
+        if (const int32_t s = rec_[i].idv) return plat::Variant(slotID_[size_t(s)]);
+        return vlu_[i];
+    }
+    const ddIDRef& getO(int32_t index) const { return isIndex(index) ? slotID_[size_t(rec_[size_t(index)].obj)] : nilID_; }
+    const ddIDRef& getP(int32_t index) const { return isIndex(index) ? slotID_[size_t(rec_[size_t(index)].prp)] : nilID_; }
+    int32_t getN(int32_t index) const { return isIndex(index) ? rec_[size_t(index)].no : 0; }
+    int32_t getT(int32_t index) const { return isIndex(index) ? rec_[size_t(index)].typ : 0; }
+    int32_t getC(int32_t index) const { return isIndex(index) ? rec_[size_t(index)].chg : 0; }
+    bool isDead(int32_t index) const { return isIndex(index) ? rec_[size_t(index)].dead != 0 : true; }
     // Deleted by directDelete and not brought back since: the record holds
     // nothing any more, and result sets never reach it.
     bool isDeleted(int32_t index) const {
-        return !isIndex(index) || (dead_[size_t(index)] && no_[size_t(index)] == kDeletedNo);
+        return !isIndex(index) || (rec_[size_t(index)].dead && rec_[size_t(index)].no == kDeletedNo);
     }
     // Sets the dead flag only: no change mark, nothing else of the record changes.
     // Result sets withdraw their records with it. Ignored outside the records.
     void setDead(int32_t index, bool dead) {
-        if (index >= 1 && isIndex(index) && !refusedWhileBusy("setDead")) dead_[size_t(index)] = dead;
+        if (index >= 1 && isIndex(index) && !refusedWhileBusy("setDead")) rec_[size_t(index)].dead = dead;
     }
 
     // Appends a record (object, property, value) with the next record number
@@ -178,8 +185,16 @@ private:
                          int32_t type, int32_t mark);
     // The same with the identifiers' slots already held for the record, and
     // without the object lookup (the reader fills it a run of records at a time).
-    int32_t appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value, int32_t type,
-                       int32_t mark);
+    // valueSlot is the held slot of an identifier value (then value is nil), or 0.
+    int32_t appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value,
+                       int32_t valueSlot, int32_t type, int32_t mark);
+    // The slot of a value that is an identifier of this store (made when it
+    // has none), or 0 for any other value, which the value column keeps.
+    int32_t valueSlotOf(const plat::Variant& value);
+    // Replaces the record's value, slot or variant.
+    void putValue(size_t index, const plat::Variant& value);
+    // Whether the record's value is the same as the pattern by the framework's comparison.
+    bool valueEquals(size_t index, const plat::Variant& pattern) const;
     void indexObject(int32_t index, const ddIDRef& object);
     void unindexObject(int32_t index, const ddIDRef& object);
     // The records from first to last (ascending, all of one object, none of
@@ -205,6 +220,10 @@ private:
     std::string valueDumpText(const plat::Variant& v) const;
     // The name table's key of a stored name: its Unicode case folding.
     static std::string nameKey(const std::string& storedName);
+    // The same into key, reusing its memory (an ASCII name is folded in place).
+    static void nameKeyInto(std::string& key, std::string_view storedName);
+    // fileReadUniqID with the caller's buffer for the key.
+    ddIDRef fileIdentifier(int32_t number, std::string&& name, std::string& key);
 
     enum class Busy { No, Writing, Reading };
     // True (with a trace line) when an edit must be refused because the file is being written or read.
@@ -226,13 +245,25 @@ private:
     std::vector<int32_t> slotUse_;
     std::vector<int32_t> freeSlots_;
 
-    std::vector<int32_t> no_;
-    std::vector<int32_t> obj_;  // slots
-    std::vector<int32_t> prp_;  // slots
+    // A record's head: its number, the slots of its object, property and
+    // identifier value, its type code, change mark and dead flag. The heads
+    // lie in one array (a record appended or read is one entry), the values
+    // beside it (a search scans heads without reaching past them).
+    struct Record {
+        int32_t no;
+        int32_t obj;  // slot
+        int32_t prp;  // slot
+        // The slot of an identifier value of this store (counted in slotUse_
+        // as the object and property are), or 0 when the value is in vlu_:
+        // identifier values are a quarter of a story's records, and each in
+        // a variant would cost two changes of its shared count.
+        int32_t idv;
+        int32_t typ;
+        int32_t chg;
+        uint8_t dead;
+    };
+    std::vector<Record> rec_;
     std::vector<plat::Variant> vlu_;
-    std::vector<int32_t> typ_;
-    std::vector<int32_t> chg_;
-    std::vector<uint8_t> dead_;
 
     int32_t nextID_ = 0;
     int32_t nextNO_ = 0;
@@ -254,6 +285,5 @@ private:
     std::vector<int32_t>* lastObjectList_ = nullptr;
     int32_t lastObjectNo_ = 0;
 
-    static const plat::Variant nilValue_;
     static const ddIDRef nilID_;
 };

@@ -275,6 +275,8 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
     ddDepotRef keep = shared_from_this();
     plat::CancelScope cancelScope;  // the save is one long operation
     busy_ = Busy::Writing;
+    // The record heads' writes, counted here and added to the file's count at the end.
+    int32_t counted = 0;
     try {
         Progress progress;
         SerialCast serialPointer;
@@ -299,6 +301,13 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
 
         int32_t last = lastIndex();
         progressTotal(double(last));
+        // The number of each slot's identifier, in one array: a record's
+        // object, property and identifier value are found there rather than
+        // in the identifier objects, which lie all over memory. Nothing can
+        // renumber an identifier while the store is being saved.
+        std::vector<int32_t> slotNo(slotID_.size(), 0);
+        for (size_t k = 1; k < slotID_.size(); ++k)
+            if (slotID_[k]) slotNo[k] = slotID_[k]->no();
         for (int32_t i = 1; i <= last && !file->failed(); ++i) {
             progress.at(i);
             size_t k = size_t(i);
@@ -306,23 +315,30 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
             // is fetched while this one is written.
             if (k + kAhead < vlu_.size())
                 if (const plat::Object* ahead = vlu_[k + kAhead].objectPointer()) __builtin_prefetch(ahead);
-            if (dead_[k] || no_[k] <= kDeletedNo) continue;
-            // The four numbers go straight to the stream; each counts as a write.
-            s.writeInt32(no_[k]);
-            // A record without object or property (only a damaged file makes
-            // one) is written with 0, which reads back as none.
-            const ddID* object = slotID_[size_t(obj_[k])].get();
-            const ddID* property = slotID_[size_t(prp_[k])].get();
-            s.writeInt32(object ? object->no() : 0);
-            s.writeInt32(property ? property->no() : 0);
-            file->writes += 3;
+            const Record& r = rec_[k];
+            if (r.dead || r.no <= kDeletedNo) continue;
+            // The head's numbers go straight to the stream; each counts as a
+            // write. A record without object or property (only a damaged file
+            // makes one) is written with 0, which reads back as none.
+            if (r.idv) {
+                const int32_t head[5] = {r.no, slotNo[size_t(r.obj)], slotNo[size_t(r.prp)], -1,
+                                         slotNo[size_t(r.idv)]};
+                s.writeInt32s(head, 5);
+                counted += 5;
+                yieldNow();
+                continue;
+            }
+            const int32_t head[3] = {r.no, slotNo[size_t(r.obj)], slotNo[size_t(r.prp)]};
+            s.writeInt32s(head, 3);
+            counted += 3;
             const plat::Variant& v = vlu_[k];
             if (ddSerializable* value = serialPointer(v)) {
                 int32_t t = value->serializTYP();
-                s.writeInt32(t);
                 if (t < 0) {
-                    s.writeInt32(value->serializeVALUE());
+                    const int32_t word[2] = {t, value->serializeVALUE()};
+                    s.writeInt32s(word, 2);
                 } else {
+                    s.writeInt32(t);
                     const int64_t p0 = s.position();
                     s.writeInt32(0);
                     const int64_t p1 = p0 + 4;
@@ -332,15 +348,15 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                     if (p2 - p1 > std::numeric_limits<int32_t>::max()) throw Refused("a value body is longer than 2 GB");
                     s.patchInt32(p0, int32_t(p2 - p1));
                 }
-                file->writes += 2;
-            } else if (typ_[k] != 0 && v.type() == plat::Variant::Type::String &&
-                       !ddFIleUtils::ddCreateInstanceFrom(this, typ_[k])) {
+                counted += 2;
+            } else if (r.typ != 0 && v.type() == plat::Variant::Type::String &&
+                       !ddFIleUtils::ddCreateInstanceFrom(this, r.typ)) {
                 // The body of a type this program does not know, kept as it
                 // was read: written back unchanged so that it is not lost.
-                file->writeNumber(typ_[k], 4);
+                file->writeNumber(r.typ, 4);
                 file->writeToken(v.stringValue(), 4);
             } else {
-                file->writeNumber(typ_[k], 4);
+                file->writeNumber(r.typ, 4);
                 file->writeToken(std::string(), 4);
             }
             yieldNow();
@@ -352,6 +368,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
         trace::put("ddDepot.fileWriteBin: FAILED");
         file->fail("the store could not be written");
     }
+    file->writes += counted;
     busy_ = Busy::No;
     file->close();
     return file->writes;
@@ -404,13 +421,17 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         nm2id_.reserve(size_t(n));
         id2nm_.reserve(size_t(n));
         byObject_.reserve(size_t(n));
+        std::string key;
         for (int32_t i = 1; i <= n; ++i) {
             std::string name = file->readToken(1);
             int32_t number = file->readNumber(4);
             check("identifier table");
             highest = std::max(highest, number);
             lowest = std::min(lowest, number);
-            if (!fileReadUniqID(number, name))
+            // Only number 0 gives no identifier.
+            if (number != 0)
+                fileIdentifier(number, std::move(name), key);
+            else
                 trace::put("ERREUR id=nil AT i:" + plat::Str(int64_t(i)) + "  nm=" + name +
                            "  no=" + plat::Str(int64_t(number)));
             yieldNow();
@@ -430,6 +451,16 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             if (cached && *cached) return *cached;
             const ddIDRef* known = numbers.find(id2nm_, number);
             const int32_t slot = known ? slotOf(*known) : slotOf(fileReadColumnReference(number));
+            if (cached && known) *cached = slot;
+            return slot;
+        };
+        // The same for an identifier value; a number the table does not know
+        // gets an identifier of its own.
+        auto identifierValue = [&](int32_t number) -> int32_t {
+            int32_t* cached = numbers.slotOf(number);
+            if (cached && *cached) return *cached;
+            const ddIDRef* known = numbers.find(id2nm_, number);
+            const int32_t slot = known ? slotOf(*known) : slotOf(fileReadUniqID(number, number < 0 ? "" : "<corrupted>"));
             if (cached && known) *cached = slot;
             return slot;
         };
@@ -462,14 +493,13 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             file->reads += 4;
             plat::Variant value;
             if (t == -1) {
-                // An identifier: the value word is its number.
+                // An identifier: the value word is its number. It is kept in
+                // its slot, as the columns are.
                 int32_t w = s.readInt32();
                 ++file->reads;
-                if (const ddIDRef* known = w == 0 ? nullptr : numbers.find(id2nm_, w))
-                    value = plat::Variant(*known);
-                else if (w != 0)
-                    value = plat::Variant(fileReadUniqID(w, w < 0 ? "" : "<corrupted>"));
-                appendHeld(no, object, property, std::move(value), t, mark);
+                const int32_t slot = w == 0 ? 0 : identifierValue(w);
+                holdSlot(slot);
+                appendHeld(no, object, property, {}, slot, t, mark);
                 yieldNow();
                 continue;
             }
@@ -502,7 +532,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                     body.finish();
                 }
             }
-            appendHeld(no, object, property, std::move(value), t, mark);
+            appendHeld(no, object, property, std::move(value), 0, t, mark);
             yieldNow();
         }
         endRun(lastIndex() + 1);
@@ -524,8 +554,13 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
 // ---- Identifiers of a file
 
 ddIDRef ddDepot::fileReadUniqID(int32_t number, const std::string& name) {
+    std::string key;
+    return fileIdentifier(number, std::string(name), key);
+}
+
+ddIDRef ddDepot::fileIdentifier(int32_t number, std::string&& name, std::string& key) {
     if (number == 0) return nullptr;
-    if (name.empty() && number > 0) return fileReadUniqID(number, "N/A");
+    if (name.empty() && number > 0) return fileIdentifier(number, "N/A", key);
     auto counters = [this](int32_t no) {
         if (no < 0 && no < nextSYSID_) nextSYSID_ = no;
         if (no > 0 && no > nextID_) nextID_ = no;
@@ -537,10 +572,10 @@ ddIDRef ddDepot::fileReadUniqID(int32_t number, const std::string& name) {
         counters(number);
         return id;
     }
-    std::string key = nameKey(name);
+    nameKeyInto(key, name);
     if (const ddIDRef* known = nm2id_.find(key)) return *known;
-    auto id = ddID::make(this, number, name);
-    nm2id_.set(key, id);
+    auto id = ddID::make(this, number, std::move(name));
+    nm2id_.add(std::string(key), id);
     id2nm_.set(number, id);
     counters(number);
     return id;

@@ -30,9 +30,9 @@ void ddDepot::dumpLine(int32_t index) const {
     if (!isIndex(index)) return;
     size_t i = size_t(index);
     const std::string sep = "  |  ";
-    trace::put(plat::Str(int64_t(index)) + "  ---  " + plat::Str(int64_t(no_[i])) + sep + idText(slotID_[size_t(obj_[i])]) + sep +
-               idText(slotID_[size_t(prp_[i])]) + sep + valueDumpText(vlu_[i]) + sep + plat::Str(int64_t(typ_[i])) + sep +
-               (dead_[i] ? "DEAD!" : "(live)"));
+    trace::put(plat::Str(int64_t(index)) + "  ---  " + plat::Str(int64_t(rec_[i].no)) + sep + idText(slotID_[size_t(rec_[i].obj)]) + sep +
+               idText(slotID_[size_t(rec_[i].prp)]) + sep + valueDumpText(getV(index)) + sep + plat::Str(int64_t(rec_[i].typ)) + sep +
+               (rec_[i].dead ? "DEAD!" : "(live)"));
 }
 
 std::string ddDepot::toDUMP(int32_t number) const {

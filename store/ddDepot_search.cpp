@@ -41,15 +41,15 @@ int32_t ddDepot::search(const ddRefRef& in, const ddRefRef& out, const plat::Var
 
     const ddID* o = O.get();
     const ddID* p = P.get();
-    auto objectTest = [&](size_t i) { return o->sameAs(slotID_[size_t(obj_[i])].get()); };
-    auto propertyTest = [&](size_t i) { return p->sameAs(slotID_[size_t(prp_[i])].get()); };
+    auto objectTest = [&](size_t i) { return o->sameAs(slotID_[size_t(rec_[i].obj)].get()); };
+    auto propertyTest = [&](size_t i) { return p->sameAs(slotID_[size_t(rec_[i].prp)].get()); };
     auto valueTest = [&](size_t i) { return sameV(int32_t(i), valuePattern); };
 
     auto matches = [&](size_t i) -> bool {
         switch (rule) {
             case Rule::O: return objectTest(i);
             case Rule::P: return propertyTest(i);
-            case Rule::V: return vlu_[i] == valuePattern;  // the plain comparison
+            case Rule::V: return valueEquals(i, valuePattern);  // the plain comparison
             case Rule::OorP: return objectTest(i) || propertyTest(i);
             case Rule::OandP: return objectTest(i) && propertyTest(i);
             case Rule::OorV: return objectTest(i) || valueTest(i);
@@ -76,8 +76,8 @@ int32_t ddDepot::search(const ddRefRef& in, const ddRefRef& out, const plat::Var
         // An index this store does not hold (a set kept across an emptying) never matches.
         if (index < 1 || index > lastIndex()) return;
         size_t i = size_t(index);
-        if (dead_[i] || !matches(i)) return;
-        if (out) out->populate(self, index, chg_[i]);
+        if (rec_[i].dead || !matches(i)) return;
+        if (out) out->populate(self, index, rec_[i].chg);
         ++count;
     };
 

@@ -54,6 +54,20 @@ public:
         }
         writeInt32Slow(v);
     }
+    // n numbers one after the other: in place, with the window's pointer
+    // moved once, while the window has room for all of them.
+    void writeInt32s(const int32_t* values, size_t n) {
+        if (size_t(we_ - wp_) >= 4 * n) {
+            uint8_t* p = wp_;
+            for (size_t i = 0; i < n; ++i, p += 4) {
+                const uint32_t be = toBigEndian(uint32_t(values[i]));
+                std::memcpy(p, &be, 4);
+            }
+            wp_ = p;
+            return;
+        }
+        for (size_t i = 0; i < n; ++i) writeInt32(values[i]);
+    }
     // Throws ddStreamError when fewer than four bytes are left.
     int32_t readInt32() {
         if (re_ - rp_ >= 4) {
@@ -63,6 +77,23 @@ public:
             return int32_t(toBigEndian(be));
         }
         return readInt32Slow();
+    }
+
+    // n numbers into values: in place while the window holds all of them,
+    // else one by one (ddStreamError when the data ends first; the numbers
+    // read until then are in values).
+    void readInt32s(int32_t* values, size_t n) {
+        if (size_t(re_ - rp_) >= 4 * n) {
+            const uint8_t* p = rp_;
+            for (size_t i = 0; i < n; ++i, p += 4) {
+                uint32_t be;
+                std::memcpy(&be, p, 4);
+                values[i] = int32_t(toBigEndian(be));
+            }
+            rp_ = p;
+            return;
+        }
+        for (size_t i = 0; i < n; ++i) values[i] = readInt32();
     }
 
     // The four bytes of a number in file order, as the machine reads them (and back).

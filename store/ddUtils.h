@@ -27,6 +27,10 @@ void yieldNow();
 inline void yield() {
     if (--yieldCountdown <= 0) yieldNow();
 }
+// The same for a loop that goes a few steps at a time (at most kYieldEvery).
+inline void yield(int steps) {
+    if ((yieldCountdown -= steps) <= 0) yieldNow();
+}
 // The total against which the progress is reported, then a count of it.
 extern std::function<void(double total)> progressTotalHook;
 extern std::function<void(int32_t count)> progressRunHook;

@@ -66,10 +66,16 @@ std::string readUTF8(ddStream& stream) {
 }
 
 void writeUTF8(ddStream& stream, const std::string& text) {
-    // Plain ASCII is UTF-8 already; anything else goes through the check.
-    const std::string& utf8 = isAscii(text) ? text : textUtils::asUTF8(text);
-    stream.writeInt32(int32_t(utf8.size()));
-    if (!utf8.empty()) stream.writeBytes(utf8.data(), utf8.size());
+    // Plain ASCII is UTF-8 already and is written as it is (no copy); anything
+    // else goes through the check.
+    auto put = [&stream](const std::string& utf8) {
+        stream.writeInt32(int32_t(utf8.size()));
+        if (!utf8.empty()) stream.writeBytes(utf8.data(), utf8.size());
+    };
+    if (isAscii(text))
+        put(text);
+    else
+        put(textUtils::asUTF8(text));
 }
 
 plat::Color readColor(ddStream& stream) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
 #include "platform/Exceptions.h"
 #include "store/ddArray.h"
@@ -93,6 +94,47 @@ TEST(ddArrayBody, WrittenAsLastIndexThenElements) {
     ddMemoryStream s;
     one.serializeWRITE(nullptr, s);
     EXPECT_EQ(s.bytes(), (std::vector<uint8_t>{0, 0, 0, 0, 1, 2, 3, 4}));
+}
+
+// Lists go a run of numbers at a time: lengths around the run's size and
+// lists longer than the store file's buffer come back whole, through a memory
+// stream (number by number) and through the store file (in place, and across
+// the buffer's end).
+TEST(ddArrayBody, LongListsComeBackWhole) {
+    auto numbersOf = [](int32_t n) {
+        std::vector<int32_t> v;
+        for (int32_t i = 0; i < n; ++i) v.push_back(i * 7919 - 50000);
+        return v;
+    };
+    const std::vector<int32_t> lengths = {0, 1, 63, 64, 65, 129, 40000, 3, 20000};
+    auto dd = ddDepot::make();
+    auto o = dd->asID("o");
+    auto p = dd->asIDsystem("P");
+    for (int32_t n : lengths) {
+        ddArray list;
+        list.a = numbersOf(n);
+        ddMemoryStream s;
+        list.serializeWRITE(nullptr, s);
+        EXPECT_EQ(s.bytes().size(), 4 * size_t(n + 1)) << n;
+        s.setPosition(0);
+        ddArray back;
+        back.serializeREAD(nullptr, int32_t(s.length()), &s);
+        EXPECT_EQ(back.a, list.a) << n;
+        auto stored = ddArray::make();
+        stored->a = list.a;
+        dd->directAdd(o, p, plat::Variant(stored));
+    }
+    WriteResult w = writeToMemory(dd);
+    ASSERT_FALSE(w.failed);
+    auto again = ddDepot::make();
+    ASSERT_FALSE(readFromMemory(again, w.bytes).failed);
+    ASSERT_EQ(again->lastIndex(), int32_t(lengths.size()));
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        auto list = again->getV(int32_t(i + 1)).objectAs<ddArray>();
+        ASSERT_TRUE(list) << lengths[i];
+        EXPECT_EQ(list->a, numbersOf(lengths[i])) << lengths[i];
+    }
+    EXPECT_EQ(writeToMemory(again).bytes, w.bytes);
 }
 
 TEST(ddArrayBody, ReadingAppendsToWhatTheListHolds) {
