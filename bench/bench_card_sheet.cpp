@@ -1,8 +1,9 @@
 // The card sheet view: a story file whose characters sheet holds 1,000
 // cards of 11 fields read into a store and linked into its sheet, whose
 // index is then arranged and drawn, beside reading the same file into the
-// store alone; and a new story's seven sheets with their default cards made
-// in a fresh store, beside adding the same number of records to a bare store.
+// store alone, and the link and drawing timed alone; and a new story's
+// seven sheets with their default cards made in a fresh store, beside adding
+// the same number of records to a bare store.
 #include <benchmark/benchmark.h>
 
 #include "bench/benchProduct.h"
@@ -107,6 +108,30 @@ void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same opening, timing only what comes after the read: the link of the
+// sheet and the drawing of its index (the read of each round is paused).
+void BM_LinkAndDrawAfterTheRead(benchmark::State& state) {
+    const std::string& bytes = charactersFile();
+    Surface s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ddDepotRef store = readBytes(bytes);
+        state.ResumeTiming();
+        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                           globDrel::MU("zon3a"));
+        if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
+        sheet->stkDecorator->arrange();
+        sheet->needDecoration = false;
+        sheet->drawVisible(s.ev, s.g, s.finder);
+        state.PauseTiming();
+        sheet = nullptr;
+        store = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LinkAndDrawAfterTheRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenCharactersSheetOnly(benchmark::State& state) {
     const std::string& bytes = charactersFile();

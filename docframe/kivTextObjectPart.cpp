@@ -14,6 +14,17 @@ pTextPresenterRef emptyText(const someParamsRef& request) {
     t->becomesWith("", request);
     return t;
 }
+// Whether the text's last pass was made with its present width, wrap flag
+// and zoom context: then only its dirty paragraphs, or those without a
+// layout, need a pass.
+bool layoutCurrent(const textPresenter& t) {
+    return t.width == t.laidWidth && t.wrap == t.laidWrap && t.ctx.get() == t.laidCtx && (!t.ctx || t.ctx->z == t.laidZ);
+}
+// An empty text laid out as it is now: its placeholder line made and its
+// sums taken from it (most card fields of a story are empty).
+bool emptyAndLaidOut(const textPresenter& t) {
+    return t.chops.empty() && t.emptyStyler && t.height == t.emptyStyler->height;
+}
 int32_t alignOf(const someParamsRef& request) {
     plat::require(request, "kivTextObjectPart: no style request");
     if (!request->itHas("align")) request->setValue("align", 1);
@@ -61,6 +72,10 @@ void kivTextObjectPart::linkStuff(const std::string& key, const bPointRef& locat
         return;
     }
     if (text == src) return;
-    text->recalcWrapOrWidth();
+    // A text read from the store was laid out as it was read: only what is
+    // not current (dirty paragraphs, or all of it for another width, wrap
+    // or zoom) is laid out again.
+    if (!layoutCurrent(*text)) text->recalcWrapOrWidth();
+    else if (!emptyAndLaidOut(*text)) text->recalcAfter(false);
     changeSrc(text);
 }

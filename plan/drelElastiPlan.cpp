@@ -134,13 +134,18 @@ void drelElastiPlan::moveTo(double x, double y) {
 
 void drelElastiPlan::recalcBounds() {
     const int32_t d = textZoneWidth();
-    bGraphicsRef g = textUtils::PRIVbGraphics;
-    double w = 0;
-    if (g && !number.empty()) {
-        globPlan::setupFontSection(g);
-        w = g->stringWidth(number);
+    // The number is measured once for each text it takes: every sort comes
+    // here for every elasticker, and most keep their number.
+    if (number != measuredNumber || number.empty()) {
+        bGraphicsRef g = textUtils::PRIVbGraphics;
+        double w = 0;
+        if (g && !number.empty()) {
+            globPlan::setupFontSection(g);
+            w = g->stringWidth(number);
+        }
+        measuredNumber = g ? number : std::string();
+        widthNum = plat::toInt32(w + 2 * globElastikers::marg);
     }
-    widthNum = plat::toInt32(w + 2 * globElastikers::marg);
     bounds->becomes(loc->x - widthNum, loc->y - globElastikers::siderH, d + widthNum + 2 * globElastikers::marg,
                     globElastikers::siderH);
 }
@@ -160,6 +165,18 @@ void drelElastiPlan::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGr
     auto p = plan();
     plat::require(p, "drelElastiPlan.draw: no plan");
     const double x = bounds->x(), y = bounds->y(), w = bounds->w(), hb = bounds->h();
+    const double stemTop = y + hb + 1, stemH = std::fabs(stemTop - p->yEchelle()) - 1;
+    const plat::Color stemColour = mathAndGraphics::HSB(globPlan::sectionColor[zoneIndex(zone)], 0, 10, -20);
+    if (!boxInSight(g)) {
+        // Out of sight the box, its text and its button draw nothing; the
+        // stem may still cross the surface on its way down to the plan.
+        if (g->inView(loc->x, stemTop, 1, stemH)) {
+            g->setPen(1);
+            g->setForeColor(stemColour);
+            g->drawRect(loc->x, stemTop, 1, stemH);
+        }
+        return;
+    }
     if (!funkyHeader && theTools::theSelecting)
         funkyHeader = btnHandOverToTool::make(shared_from_this(), theTools::theSelecting);
     if (finder) {
@@ -174,11 +191,28 @@ void drelElastiPlan::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGr
     }
     drawDecor(g, x, y, w, hb);
     g->setPen(1);
-    g->setForeColor(mathAndGraphics::HSB(globPlan::sectionColor[zoneIndex(zone)], 0, 10, -20));
-    g->drawRect(loc->x, y + hb + 1, 1, std::fabs(y + hb + 1 - p->yEchelle()) - 1);
+    g->setForeColor(stemColour);
+    g->drawRect(loc->x, stemTop, 1, stemH);
     if (selected()) globDrel::drawSelectionHalo(g, x - 2, y - 2, w + 4, hb + 4);
     if (myEditor) myEditor->draw(ev, g, nullptr);
     if (placedOnPage >= 0 && placedSP) placedSP->drawAt(ev, g, finder, x + w, y + hb);
+}
+
+bool drelElastiPlan::boxInSight(const bGraphicsRef& g) const {
+    // The box with its selection halo, the text part (its first line may
+    // stand a little above or below the box) and the jump button centred on
+    // the box's lower right corner.
+    double left = bounds->x(), top = bounds->y();
+    double right = left + bounds->w(), bottom = top + bounds->h();
+    if (myEditor) {
+        left = std::min(left, myEditor->topX);
+        top = std::min(top, myEditor->topY);
+        right = std::max(right, myEditor->topX + myEditor->topW);
+        bottom = std::max(bottom, myEditor->topY + myEditor->topH);
+    }
+    double reach = 3;
+    if (placedOnPage >= 0 && placedSP) reach = std::max(reach, placedSP->diametre / 2 + 4);
+    return g->inView(left - reach, top - reach, right - left + 2 * reach, bottom - top + 2 * reach);
 }
 
 void drelElastiPlan::drawDecor(const bGraphicsRef& g, double x, double y, double w, double h) {

@@ -79,6 +79,9 @@ public:
     std::shared_ptr<drelPlan> plan() const { return thePlan.lock(); }
     // The width of the text zone: at least minWidth.
     int32_t textZoneWidth() const;
+    // Whether any of the box, its text, halo or jump button falls on the
+    // surface (or the printed page).
+    bool boxInSight(const bGraphicsRef& g) const;
 
     bRectRef bounds;
     double lastW = -1;
@@ -91,6 +94,7 @@ public:
     ddArrayRef dataID;
     std::string number;
     int32_t widthNum = 0;
+    std::string measuredNumber;  // the number widthNum was measured for
     btnHandOverToToolRef funkyHeader;
     bPointRef cloneLoc;
 };

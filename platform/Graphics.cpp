@@ -370,7 +370,16 @@ void Graphics::DrawString(const std::string& text, int32_t x, int32_t y, int32_t
     }
 }
 
-double Graphics::StringWidth(const std::string& text) { return d_->fm().horizontalAdvance(drawnText(text)); }
+double Graphics::StringWidth(const std::string& text) {
+    const QFontMetricsF& metrics = d_->fm();
+    if (text.size() > Impl::kMaxWidthKey) return metrics.horizontalAdvance(drawnText(text));
+    auto& widths = d_->current->widths;
+    if (auto it = widths.find(text); it != widths.end()) return it->second;
+    if (widths.size() >= Impl::kMaxWidths) widths.clear();
+    const double w = metrics.horizontalAdvance(drawnText(text));
+    widths.emplace(text, w);
+    return w;
+}
 
 int32_t Graphics::StringHeight(const std::string& text, int32_t wrap) {
     if (wrap <= 0) return TextHeight();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -77,7 +78,12 @@ struct Graphics::Impl {
     struct FontEntry {
         QFont font;
         std::unique_ptr<QFontMetricsF> metrics;
+        // Widths of the short strings measured in this font on this device:
+        // a redraw measures the same runs again, and a width asks Qt to
+        // shape the string every time. Emptied when full.
+        std::unordered_map<std::string, double> widths;
     };
+    static constexpr size_t kMaxWidths = 1024, kMaxWidthKey = 64;
     using FontKey = std::tuple<std::string, int32_t, bool, bool, bool, bool>;
     static constexpr size_t kMaxFonts = 64;
     std::map<FontKey, FontEntry> fonts;

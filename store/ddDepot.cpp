@@ -372,11 +372,14 @@ ddIDRef ddDepot::asIDsystem(const plat::Variant& value) {
         id2nm_.set(nextSYSID_, id);
         return id;
     }
-    std::string stored = kSystemMark + nameOf(value);
-    std::string key = nameKey(stored);
+    const std::string name = nameOf(value);
+    // The mark folds to itself and folding goes character by character, so
+    // the key is the mark before the folded name: an ASCII name then folds
+    // without leaving ASCII (every field binding comes here).
+    std::string key = kSystemMark + nameKey(name);
     if (const ddIDRef* found = nm2id_.find(key)) return *found;
     takeNumber();
-    auto id = ddID::make(this, nextSYSID_, std::move(stored));
+    auto id = ddID::make(this, nextSYSID_, kSystemMark + name);
     nm2id_.set(key, id);
     id2nm_.set(nextSYSID_, id);
     return id;

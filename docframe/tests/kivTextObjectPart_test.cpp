@@ -2,8 +2,12 @@
 // size, edited in place, and saved with the story.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ViewTestSupport.h"
 #include "docframe/kivTextObjectPart.h"
+#include "foundation/bGContext.h"
 #include "platform/Picture.h"
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
@@ -127,6 +131,73 @@ TEST_F(TextPart, TypedTextSurvivesASaveAndAnOpen) {
     again->setPID(id);
     EXPECT_EQ(again->value->text(), "Zoé");
     EXPECT_EQ(again->label->text(), "");
+}
+
+TEST_F(TextPart, BindingLaysOutOnlyWhatIsNotCurrent) {
+    // A stored text laid out as it was read; each case changes it a little
+    // before a card is bound to it and tells which paragraphs the binding
+    // lays out again (their old layouts carry a mark that a pass replaces).
+    constexpr double kMark = -777;
+    struct Case {
+        const char* what;
+        std::function<void(const pTextPresenterRef&)> change;
+        std::vector<bool> redone;
+    };
+    const Case cases[] = {
+        {"as read", [](const pTextPresenterRef&) {}, {false, false, false}},
+        {"a paragraph edited without a pass", [](const pTextPresenterRef& t) { t->chops[1]->dirtyAt = 1; },
+         {false, true, false}},
+        {"another width since the pass", [](const pTextPresenterRef& t) { t->width = 60; }, {true, true, true}},
+        {"no longer wrapped", [](const pTextPresenterRef& t) { t->wrap = false; }, {true, true, true}},
+        {"another zoom", [](const pTextPresenterRef& t) {
+             t->ctx = bGContext::make();
+             t->ctx->z = 2;
+         }, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        auto store = ddDepot::make();
+        ddIDRef id = store->asIDsystem(plat::Variant());
+        auto text = pTextPresenter::make();
+        text->setWrapAndWidth(100, true);
+        text->becomesWith("alpha beta gamma\rdelta\repsilon zeta", nullptr);
+        ASSERT_EQ(text->chops.size(), 3u) << c.what;
+        store->directAdd(id, store->asIDsystem("VALUE"), plat::Variant(text));
+        for (const paragObjRef& p : text->chops) textPresenter::presenterOf(*p)->height = kMark;
+        c.change(text);
+        auto card = std::make_shared<Card>();
+        card->setPID(id);
+        ASSERT_EQ(card->value->src, text) << c.what;
+        std::vector<bool> redone;
+        for (const paragObjRef& p : text->chops) redone.push_back(textPresenter::presenterOf(*p)->height != kMark);
+        EXPECT_EQ(redone, c.redone) << c.what;
+        // The part shows the text as laid out for its own width and wrap.
+        EXPECT_EQ(text->laidWidth, text->width) << c.what;
+        EXPECT_EQ(text->laidWrap, text->wrap) << c.what;
+    }
+}
+
+TEST_F(TextPart, AnEmptyTextIsLaidOutAgainOnlyWhenItsSumsAreNotItsPlaceholders) {
+    constexpr double kMark = -777;
+    struct Case {
+        const char* what;
+        double height;  // the text's sum before the binding
+        bool redone;
+    };
+    for (const Case& c : {Case{"as read", kMark, false}, Case{"emptied without a pass", 40, true}}) {
+        auto store = ddDepot::make();
+        ddIDRef id = store->asIDsystem(plat::Variant());
+        auto text = pTextPresenter::make();
+        text->setWrapAndWidth(100, true);
+        text->becomesWith("", nullptr);
+        ASSERT_TRUE(text->chops.empty() && text->emptyStyler) << c.what;
+        store->directAdd(id, store->asIDsystem("VALUE"), plat::Variant(text));
+        text->emptyStyler->height = kMark;
+        text->height = c.height;
+        auto card = std::make_shared<Card>();
+        card->setPID(id);
+        EXPECT_EQ(text->emptyStyler->height != kMark, c.redone) << c.what;
+        EXPECT_EQ(text->height, text->emptyStyler->height) << c.what;
+    }
 }
 
 }  // namespace

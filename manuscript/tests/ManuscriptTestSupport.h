@@ -120,9 +120,11 @@ public:
     drelPageRef page;
 };
 
-// A drawing surface that records what is drawn, in world units.
+// A drawing surface that records what is drawn, in world units. It has no
+// edges: everything is in sight.
 class RecordingGraphics : public bGraphics {
 public:
+    bool inView(double, double, double, double) const override { return true; }
     struct Op {
         std::string kind;
         double x, y, w, h;

@@ -16,6 +16,9 @@
 #include "store/pPoint.h"
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelElastiSider.h"
+#include "platform/Numbers.h"
+#include "product/globElastikers.h"
+#include "text/model/textUtils.h"
 
 using namespace planTest;
 
@@ -83,6 +86,47 @@ TEST_F(PlanTest, TheBoxIsWidthNumPlus106WideAndTheStemEndsAboveTheBands) {
     EXPECT_DOUBLE_EQ(stem[0].h, 65);
 }
 
+TEST_F(PlanTest, OnlyWhatIsInSightIsDrawnButAStemReachesDownIntoSight) {
+    // A surface of 1000 x 600 pixels whose top left corner shows the world
+    // point (-sx, -sy).
+    class EdgedSurface : public RecordingGraphics {
+    public:
+        bool inView(double x, double y, double w, double h) const override { return bGraphics::inView(x, y, w, h); }
+    };
+    struct Case {
+        const char* what;
+        double x, y;
+        int32_t sx, sy;
+        bool placed, box, stem;
+    };
+    const Case cases[] = {
+        {"in sight", 0, -100, 500, 300, false, true, true},
+        {"its box cut by the top edge", 0, -290, 500, 300, false, true, true},
+        {"above the top edge", 0, -306, 500, 300, false, false, true},
+        {"above, its jump button reaching in", 0, -306, 500, 300, true, true, true},
+        {"left of the surface", -375, -100, 100, 300, false, false, false},
+        {"above the surface, its stem too", 0, -100, 500, -100, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto e = addAt(c.x, c.y, "Une pomme");
+        e->placedOnPage = c.placed ? 0 : -1;
+        auto g = std::make_shared<EdgedSurface>();
+        g->trickWidth = 1000;
+        g->trickHeight = 600;
+        g->c = bGContext::make();
+        g->c->sx = c.sx;
+        g->c->sy = c.sy;
+        e->draw(event(), g, nullptr);
+        bool box = false;
+        for (const auto& op : g->of("fill", plat::Color(255, 255, 255)))
+            box = box || (op.x == e->bounds->x() && op.y == e->bounds->y());
+        EXPECT_EQ(box, c.box) << c.what;
+        auto stem = g->of("rect", mathAndGraphics::HSB(globPlan::sectionColor[size_t(e->zone)], 0, 10, -20));
+        EXPECT_EQ(stem.size(), c.stem ? 1u : 0u) << c.what;
+        if (!stem.empty()) EXPECT_DOUBLE_EQ(stem[0].y, c.y + 1) << c.what;
+    }
+}
+
 TEST_F(PlanTest, NumbersFollowThePlanOrderSectionBySection) {
     auto a = addAt(-370, -80);
     auto b = addAt(-300, -80);
@@ -95,6 +139,33 @@ TEST_F(PlanTest, NumbersFollowThePlanOrderSectionBySection) {
     EXPECT_EQ(c->number, "3.1");
     EXPECT_EQ(b->number, "1.2");
     for (const auto& m : markers()) EXPECT_TRUE(m->number.empty());
+}
+
+TEST_F(PlanTest, TheNumberPatchIsAsWideAsTheNumberAfterEachRenumbering) {
+    auto widthOf = [](const std::string& number) {
+        bGraphicsRef g = textUtils::PRIVbGraphics;
+        globPlan::setupFontSection(g);
+        return plat::toInt32(g->stringWidth(number) + 2 * globElastikers::marg);
+    };
+    std::vector<drelElastiPlanRef> all;
+    for (int i = 0; i < 10; ++i) all.push_back(addAt(-370 + 7 * i, -80 - 20 * i));
+    auto check = [&](const char* when) {
+        for (const auto& e : all) {
+            EXPECT_EQ(e->widthNum, widthOf(e->number)) << when << " " << e->number;
+            EXPECT_DOUBLE_EQ(e->bounds->w(), e->textZoneWidth() + e->widthNum + 2 * globElastikers::marg) << when;
+        }
+    };
+    ASSERT_EQ(all.back()->number, "1.10");
+    check("ten in the first section");
+    // The widest number moves to another section, then comes back to the
+    // front of the first one, and every number after it grows again.
+    all.back()->moveTo(200, -80);
+    view->sortElastiPlan();
+    ASSERT_EQ(all.back()->number, "4.1");
+    check("one moved away");
+    all.back()->moveTo(-370, -80);
+    view->sortElastiPlan();
+    check("moved back first");
 }
 
 TEST_F(PlanTest, TiesInTheWholePartOfXGoInContentOrder) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
@@ -267,6 +269,39 @@ TEST(PlatGraphics, TextSizeIsClampedToWholePixels) {
     EXPECT_GT(g->StringWidth("hello"), 0);
     EXPECT_EQ(g->StringWidth("\fhel\rlo"), g->StringWidth("hello"));
     EXPECT_GE(g->StringHeight("many words that wrap around", 40), 3 * g->TextHeight());
+}
+
+TEST(PlatGraphics, RememberedWidthsBelongToTheirFont) {
+    // Each width asked of a surface that has measured many strings in many
+    // fonts is the width a fresh surface gives for the first time.
+    struct Case {
+        int32_t size;
+        bool bold;
+        std::string text;
+    };
+    const std::string longText(100, 'w');
+    const std::vector<Case> cases = {{12, false, "hello"}, {24, false, "hello"}, {12, true, "hello"},
+                                     {12, false, "\fhel\rlo"}, {12, false, "Wolf 12"}, {12, false, longText},
+                                     {12, false, ""}};
+    GraphicsRef busy = canvas()->Graphics();
+    auto set = [](const GraphicsRef& g, const Case& c) {
+        g->setTextSize(c.size);
+        g->setBold(c.bold);
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            set(busy, c);
+            GraphicsRef fresh = canvas()->Graphics();
+            set(fresh, c);
+            EXPECT_EQ(busy->StringWidth(c.text), fresh->StringWidth(c.text)) << c.size << " " << c.bold << " " << c.text;
+        }
+        // More strings than a font keeps, between two rounds.
+        busy->setTextSize(12);
+        busy->setBold(false);
+        for (int i = 0; i < 1500; ++i) busy->StringWidth("w" + std::to_string(i));
+    }
+    busy->setTextSize(12);
+    EXPECT_LT(busy->StringWidth("i"), busy->StringWidth("ii"));
 }
 
 TEST(PlatGraphics, ControlCharactersDrawNothing) {

@@ -77,8 +77,13 @@ TEST(ddIDInterning, NamesCompareWithoutRegardToCase) {
     auto e = dd->asIDsystem("Été");
     EXPECT_EQ(dd->asIDsystem("éTÉ"), e);
     EXPECT_TRUE(dd->isValidName(kDot + "ÉTÉ"));
+    // A plain ASCII system name likewise, found by its stored spelling too.
+    auto v = dd->asIDsystem("VALUE_MINDIM");
+    EXPECT_EQ(dd->asIDsystem("value_Mindim"), v);
+    EXPECT_EQ(dd->toID(kDot + "Value_mindim"), v);
+    EXPECT_EQ(v->nm(), kDot + "VALUE_MINDIM");
     EXPECT_EQ(dd->nextID(), 1);
-    EXPECT_EQ(dd->nextSYSID(), -1);
+    EXPECT_EQ(dd->nextSYSID(), -2);
 }
 
 TEST(ddIDInterning, ToIDOnlyLooksUp) {

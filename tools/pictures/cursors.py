@@ -57,10 +57,6 @@ def finger():
     return b
 
 
-def sticker_corner(colour):
-    return path('M17 19H27L31 24L27 29H17Q15 29 15 27V21Q15 19 17 19Z', colour, INK, O)
-
-
 def grid():
     """A crosshair with the four corners of the frame being made."""
     b = fat_line('M16 4V28M4 16H28', W, 2)
@@ -122,6 +118,17 @@ def pencil_small():
     return b
 
 
+def pencil_sticker():
+    """A pencil writing down to the top-left corner, its point the hot spot
+    (2, 2), over the sticker it puts on: a plum number tab and a white label."""
+    b = path('M9 19H27L30.5 24L27 29H9Q7 29 7 27V21Q7 19 9 19Z', W, INK, O)
+    b += path('M9 19H15V29H9Q7 29 7 27V21Q7 19 9 19Z', PLUM, INK, O)
+    b += group(rect(0, -3.5, 14, 7, 1.5, SUN, INK, O) + rect(14, -3.5, 4.5, 7, 1.5, CORAL, INK, O),
+               'translate(6 6) rotate(45)')
+    b += path('M2 2L9.4 3.6L3.6 9.4Z', PAPER, INK, O) + path('M2 2L5.5 2.8L2.8 5.5Z', INK, None, 0)
+    return b
+
+
 def spacer(vertical):
     d = 'M4 16H28M2 16L7 11V21ZM30 16L25 11V21Z'
     b = fat_line('M5 16H27', W, 2.5)
@@ -159,7 +166,7 @@ CURSORS = (
     ('cursChrono4', 173, lambda: stopwatch(3), (16, 18), 'wait, frame 4'),
     ('cursCrop', 174, crop, (8, 8), 'crop marks, hot at the inner corner'),
     ('cursDoigt', 175, finger, (12, 2), 'the pointing finger over things that can be clicked'),
-    ('cursElasti', 176, lambda: arrow_shape() + sticker_corner(PLUM), (2, 2), 'the elasticker tools'),
+    ('cursElasti', 176, pencil_sticker, (2, 2), 'the elasticker tools: a pencil and a sticker, hot at the point'),
     ('cursFleche', 177, arrow_shape, (2, 2), 'the arrow'),
     ('cursGrid', 180, grid, (16, 16), 'a crosshair for creating and dragging'),
     ('cursHandle', 181, little_handle, (16, 16), 'a handle square'),
