@@ -76,8 +76,10 @@ void drelLayoutView::nextFrame(const uiEventRef& ev) {
                     default: P03_sheetsArrange(ev); break;
                 }
                 // A step may have restarted the pipeline; the count goes on
-                // from there. A wrap not yet finished goes on at the next tick.
-                if (phase == 2 && !(toDo == 3 && resizeNext >= 0)) toDo = toDo - 1;
+                // from there. A wrap not yet finished goes on at the next
+                // tick, with nothing new to draw.
+                if (phase == 2 && toDo == 3 && resizeNext >= 0) break;
+                if (phase == 2) toDo = toDo - 1;
                 if (ev) mustRedraw(ev, 0);
             } else {
                 finishedLoading = true;
