@@ -4,7 +4,9 @@
 // 600-dpi print scale, its wrap at the page width, the page flow, the
 // imposition), against the manuscript's own layout of the same text at its
 // page width. Counters: the pages, the longest single tick of a run, and the
-// two durations the pipeline traces (clone, resize).
+// two durations the pipeline traces (clone, resize). The flow is timed on a
+// fresh view (its first entry: every word measured at the print scale) and
+// on the same view entered again (the words known from the entry before).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -111,14 +113,17 @@ public:
     int Height() const override { return 0; }
 };
 
-// One run of the pipeline on a fresh view, tick by tick.
-void runBook(Book& b) {
+void freshView(Book& b) {
     b.view = drelLayoutView::make(b.dd->asIDsystem("DREL_LAYOUT_VIEW"));
     auto setup = plat::PrinterSetup::make();
     setup->paper = plat::PrinterSetup::Paper::Letter;
     setup->resolution = 600;
     b.view->printerSettings = setup;
     b.canvas->theDocument = b.view;
+}
+
+// One run of the pipeline on the book's view, entered afresh, tick by tick.
+void runBook(Book& b) {
     drelLayoutView::manuscriptTextOf = [&b](const uiEventRef&) { return b.text; };
     auto ev = uiEvent::make(b.canvas.get());
     TraceRows sink;
@@ -126,10 +131,11 @@ void runBook(Book& b) {
     trace::ListSink* previous = trace::putplace;
     trace::putplace = &sink;
     trace::PUTTRACEOFF = false;
+    b.view->viewLeaving(ev);
     b.view->viewEntering(ev);
     b.view->frame = 1;  // drawn once
     b.longestTick = 0;
-    for (int tick = 0; tick < 20 && !(b.view->phase == 1 && b.view->finishedLoading); ++tick) {
+    for (int tick = 0; tick < 1000 && !(b.view->phase == 1 && b.view->finishedLoading); ++tick) {
         const double start = plat::Microseconds();
         b.view->nextFrame(ev);
         b.longestTick = std::max(b.longestTick, (plat::Microseconds() - start) / 1000);
@@ -147,16 +153,7 @@ Book& book() {
     return b;
 }
 
-void BM_BookFlow(benchmark::State& state) {
-    Book& b = book();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.dd = ddDepot::make();
-        b.traced.clear();
-        state.ResumeTiming();
-        runBook(b);
-        benchmark::DoNotOptimize(b.view->pagesCount());
-    }
+void counters(benchmark::State& state, const Book& b) {
     state.counters["pages"] = double(b.view->pagesCount() + 1);
     state.counters["sheets"] = double(b.view->sheets.size());
     state.counters["longestTick_ms"] = b.longestTick;
@@ -165,7 +162,37 @@ void BM_BookFlow(benchmark::State& state) {
         state.counters[row.find("clone") != std::string::npos ? "clone_ms" : "resize_ms"] = ms;
     }
 }
+
+void BM_BookFlow(benchmark::State& state) {
+    Book& b = book();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.dd = ddDepot::make();
+        freshView(b);
+        b.traced.clear();
+        state.ResumeTiming();
+        runBook(b);
+        benchmark::DoNotOptimize(b.view->pagesCount());
+    }
+    counters(state, b);
+}
 BENCHMARK(BM_BookFlow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_BookFlowEnteredAgain(benchmark::State& state) {
+    Book& b = book();
+    b.dd = ddDepot::make();
+    freshView(b);
+    runBook(b);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.traced.clear();
+        state.ResumeTiming();
+        runBook(b);
+        benchmark::DoNotOptimize(b.view->pagesCount());
+    }
+    counters(state, b);
+}
+BENCHMARK(BM_BookFlowEnteredAgain)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_ManuscriptLayout(benchmark::State& state) {
     textPresenterRef t = story();

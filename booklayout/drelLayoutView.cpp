@@ -21,7 +21,8 @@ std::function<textPresenterRef(const uiEventRef&)> drelLayoutView::manuscriptTex
 std::function<coverSourceABLERef(const uiEventRef&)> drelLayoutView::coverSourceOfEvent;
 
 drelLayoutView::drelLayoutView()
-    : infoPaper(paperInfo::make()), textPointer(textLocator::make()), measureCtx(bGContext::make()) {}
+    : infoPaper(paperInfo::make()), textPointer(textLocator::make()), measureCtx(bGContext::make()),
+      printWordWidths(std::make_shared<wordWidths>()) {}
 
 drelLayoutViewRef drelLayoutView::make(const ddIDRef& id) {
     auto v = kivView::make<drelLayoutView>(id);
@@ -150,6 +151,7 @@ void drelLayoutView::viewEntering(const uiEventRef& ev) {
 void drelLayoutView::viewLeaving(const uiEventRef& ev) {
     kivView::viewLeaving(ev);
     textFormated = nullptr;
+    resizeNext = -1;
 }
 
 void drelLayoutView::printSetup(const uiEventRef& ev) {

@@ -58,6 +58,15 @@ public:
     // The context the clone is measured in: the print scale of the page
     // setup, so that its lines break as they will on paper.
     bGContextRef measureCtx;
+    // The clone's word widths at the print scale, kept from one clone to the
+    // next: entering the view again measures no word twice.
+    wordWidthsRef printWordWidths;
+    // The wrap at the page width goes on over several ticks, paragraph by
+    // paragraph, at most resizeSliceMs of work a tick: resizeNext is the
+    // paragraph it goes on from, -1 when no wrap is under way.
+    int32_t resizeNext = -1;
+    double resizeSpentMs = 0;
+    static double resizeSliceMs;
 
     drelLayoutView();
     drelLayoutViewRef self() { return std::static_pointer_cast<drelLayoutView>(shared_from_this()); }
@@ -128,6 +137,11 @@ public:
     static std::function<coverSourceABLERef(const uiEventRef&)> coverSourceOfEvent;
 
 private:
+    // Lays out the clone's paragraphs from resizeNext on until the budget of
+    // work is spent (at least one); the last one ends the wrap.
+    void wrapSome(double budgetMs);
+    // Lays out the rest of the clone at once, when a wrap is under way.
+    void finishResize();
     // Sets a page's side and rectangles and measures its text.
     void flowOne(const uiEventRef& ev, const layoutPageRef& page, bool verso);
     void drawWarning(const bGraphicsRef& g, double x, double y, const char* second);

@@ -2,6 +2,7 @@
 // from the printer check through the text clone, its wrap at the page width
 // and the page flow to the sheets and covers.
 #include <algorithm>
+#include <limits>
 
 #include "booklayout/drelLayoutView.h"
 #include "canvas/theCursorUTILS.h"
@@ -12,9 +13,11 @@
 #include "manuscript/drelPage.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/ddUtils.h"
 #include "story/drelDocument.h"
+#include "text/model/textUtils.h"
 
 namespace {
 
@@ -32,10 +35,20 @@ textPresenterRef storyText(const uiEventRef& ev) {
 
 }  // namespace
 
+// Work of the wrap in one tick: most of a 50 ms tick, so that the window
+// answers between two slices.
+double drelLayoutView::resizeSliceMs = 40;
+
 void drelLayoutView::changePhase(const uiEventRef& ev, int32_t newPhase, int32_t newToDo) {
     phase = newPhase < 0 ? 0 : newPhase;
     frame = 0;
     toDo = newToDo;
+    if (resizeNext >= 0) {
+        // A wrap under way: a run from the page flow goes on with it first,
+        // and the view at rest shows the text laid out whole.
+        if (phase == 2 && toDo >= 1 && toDo < 3) toDo = 3;
+        if (phase == 1) finishResize();
+    }
     if (ev && ev->stage) ev->stage->cursor(phase == 2 ? theCursorUTILS::cursChrono() : nullptr);
 }
 
@@ -62,7 +75,10 @@ void drelLayoutView::nextFrame(const uiEventRef& ev) {
                     case 2: P02_pagesArrange(ev); break;
                     default: P03_sheetsArrange(ev); break;
                 }
-                // A step may have restarted the pipeline; the count goes on from there.
+                // A step may have restarted the pipeline; the count goes on
+                // from there. A wrap not yet finished goes on at the next
+                // tick, with nothing new to draw.
+                if (phase == 2 && toDo == 3 && resizeNext >= 0) break;
                 if (phase == 2) toDo = toDo - 1;
                 if (ev) mustRedraw(ev, 0);
             } else {
@@ -96,6 +112,8 @@ void drelLayoutView::P00_textInit(const uiEventRef& ev) {
     textPresenterRef source = manuscriptTextOf ? manuscriptTextOf(ev) : storyText(ev);
     textFormated = source ? source->clone() : textPresenter::make();
     textFormated->wrap = true;
+    textFormated->sharedWordWidths = printWordWidths;
+    resizeNext = -1;
     // Measured at the print scale of the page setup, so that the lines break
     // where they will on paper; drawn through the view's own transform.
     measureCtx->z = printerSettings && printerSettings->horizontalResolution() > 0
@@ -107,11 +125,48 @@ void drelLayoutView::P00_textInit(const uiEventRef& ev) {
 }
 
 void drelLayoutView::P01_textResize(const uiEventRef&) {
-    if (!textFormated || textFormated->width == infoLayout->pageWidth) return;
+    if (!textFormated) {
+        resizeNext = -1;
+        return;
+    }
+    if (textFormated->width != infoLayout->pageWidth) {
+        // A new width: every paragraph is laid out again, slice by slice.
+        textFormated->width = infoLayout->pageWidth;
+        textFormated->pendingEdit.reset();
+        for (const paragObjRef& p : textFormated->chops)
+            if (p) p->dirtyAt = 1;
+        resizeNext = 0;
+        resizeSpentMs = 0;
+    } else if (resizeNext < 0) {
+        return;
+    }
+    wrapSome(resizeSliceMs);
+}
+
+void drelLayoutView::wrapSome(double budgetMs) {
+    // One long operation per slice, as a whole layout pass is.
+    plat::CancelScope cancelScope;
     const double start = plat::Microseconds();
-    textFormated->width = infoLayout->pageWidth;
-    textFormated->recalcWrapOrWidth();
-    trace::put(durationSince(start) + " ms (text resize)");
+    const int32_t last = int32_t(textFormated->chops.size()) - 1;
+    while (resizeNext <= last) {
+        paragObj& p = *plat::require(textFormated->chops[size_t(resizeNext)]);
+        if (p.dirtyAt > 0) textFormated->paragRecalc(p);
+        ++resizeNext;
+        if (!((plat::Microseconds() - start) / 1000 < budgetMs)) break;
+        textUtils::yield();
+    }
+    if (resizeNext > last) {
+        // The sums and the settings of the pass; a paragraph whose layout a
+        // cancel cut short is laid out again here.
+        textFormated->recalcAfter(false);
+        resizeNext = -1;
+    }
+    resizeSpentMs += (plat::Microseconds() - start) / 1000;
+    if (resizeNext < 0) trace::put(plat::Str(resizeSpentMs) + " ms (text resize)");
+}
+
+void drelLayoutView::finishResize() {
+    if (textFormated && resizeNext >= 0) wrapSome(std::numeric_limits<double>::infinity());
 }
 
 void drelLayoutView::flowOne(const uiEventRef& ev, const layoutPageRef& page, bool verso) {
@@ -121,6 +176,7 @@ void drelLayoutView::flowOne(const uiEventRef& ev, const layoutPageRef& page, bo
 }
 
 void drelLayoutView::P02_pagesArrange(const uiEventRef& ev) {
+    finishResize();
     plat::CancelScope cancelScope;
     textPointer->src = textFormated;
     textPointer->ch = 1;

@@ -3,6 +3,8 @@
 // breaks), restarts, and the view's stored pages and geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LayoutViewSupport.h"
 
 using namespace booktest;
@@ -10,6 +12,18 @@ using namespace booktest;
 namespace {
 
 using LayoutPipeline = LayoutFixture;
+
+// The wrap's work a tick, for the length of a test.
+struct WrapSlice {
+    double kept = drelLayoutView::resizeSliceMs;
+    explicit WrapSlice(double ms) { drelLayoutView::resizeSliceMs = ms; }
+    ~WrapSlice() { drelLayoutView::resizeSliceMs = kept; }
+};
+
+int resizeTraces(const TraceCapture& trace) {
+    return int(std::count_if(trace.rows.begin(), trace.rows.end(),
+                             [](const std::string& r) { return r.find(" ms (text resize)") != std::string::npos; }));
+}
 
 TEST_F(LayoutPipeline, ANewStoryStoresTheDefaultGeometryAndHasNoPage) {
     EXPECT_EQ(view->pagesCount(), -1);
@@ -222,6 +236,99 @@ TEST_F(LayoutPipeline, StoredPagesComeBackInOrderAndOthersAreSkipped) {
     EXPECT_TRUE(view->pages(1)->textOnTop);
     EXPECT_EQ(view->pages(1)->withImaBorder, 0);
     EXPECT_EQ(view->infoLayout->whichSheetsToPrint, 0);
+}
+
+TEST_F(LayoutPipeline, AWrapSpreadOverTicksGivesTheSamePages) {
+    // 71 paragraphs, a chapter at the 41st: pages start at 0, 35 and 40.
+    std::vector<std::string> paragraphs = lines(40);
+    paragraphs.push_back("#Two");
+    for (const std::string& l : lines(30, "more")) paragraphs.push_back(l);
+    struct WrapCase {
+        const char* name;
+        double sliceMs;
+        int restartAfter;  // wrap ticks before the flow is asked for again, -1 never
+        int wrapTicks;
+    };
+    const WrapCase cases[] = {
+        {"in one tick", 1e9, -1, 1},
+        {"a paragraph a tick", 0, -1, 71},
+        {"a paragraph a tick, the flow asked for on the way", 0, 3, 71},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WrapSlice slice(c.sliceMs);
+        dd = ddDepot::make();
+        makeView();
+        story = storyOf(paragraphs);
+        view->printerSettings = letterSetup();
+        auto ev = event();
+        view->viewEntering(ev);
+        TraceCapture trace;
+        int wrapTicks = 0;
+        for (int tick = 0; tick < 200 && !(view->phase == 1 && view->finishedLoading); ++tick) {
+            drawOnce();
+            const bool wrapping = view->phase == 2 && view->toDo == 3;
+            view->nextFrame(ev);
+            if (!wrapping) continue;
+            ++wrapTicks;
+            if (wrapTicks == c.restartAfter) {
+                view->changePhase(ev, 2, 2);
+                EXPECT_EQ(view->toDo, 3);  // the wrap goes on first
+            }
+            // The pages are flowed only once the whole text is wrapped.
+            EXPECT_EQ(view->pagesCount(), -1);
+        }
+        EXPECT_EQ(wrapTicks, c.wrapTicks);
+        EXPECT_EQ(resizeTraces(trace), 1);
+        EXPECT_EQ(sides(), "0r 0r 0r");
+        EXPECT_EQ(starts(), (std::vector<int32_t>{0, 35, 40}));
+        EXPECT_DOUBLE_EQ(view->textFormated->height, 71 * 25);
+    }
+}
+
+TEST_F(LayoutPipeline, AViewBroughtToRestDuringTheWrapHasItsTextWrappedWhole) {
+    WrapSlice slice(0);
+    story = storyOf(lines(20));
+    view->printerSettings = letterSetup();
+    auto ev = event();
+    view->viewEntering(ev);
+    drawOnce();
+    view->nextFrame(ev);  // printer check
+    view->nextFrame(ev);  // the first paragraph wrapped
+    ASSERT_EQ(view->toDo, 3);
+    view->changePhase(ev, 1, 0);
+    EXPECT_EQ(view->resizeNext, -1);
+    EXPECT_DOUBLE_EQ(view->textFormated->height, 20 * 25);
+    EXPECT_DOUBLE_EQ(view->textFormated->laidWidth, 624);
+    for (const paragObjRef& p : view->textFormated->chops) EXPECT_EQ(p->dirtyAt, 0);
+}
+
+TEST_F(LayoutPipeline, EnteringTheViewAgainMeasuresNoWordTwice) {
+    story = storyOf(lines(60));
+    view->printerSettings = letterSetup();
+    // The measures the wrap of one entry takes, and its pages.
+    auto enter = [this] {
+        auto ev = event();
+        view->viewLeaving(ev);
+        view->viewEntering(ev);
+        int measured = 0;
+        for (int tick = 0; tick < 40 && !(view->phase == 1 && view->finishedLoading); ++tick) {
+            drawOnce();
+            const int before = measuring.surface->measures;
+            const bool wrapping = view->phase == 2 && view->toDo == 3;
+            view->nextFrame(ev);
+            if (wrapping) measured += measuring.surface->measures - before;
+        }
+        return std::make_pair(measured, starts());
+    };
+    const auto first = enter();
+    EXPECT_GT(first.first, 0);
+    const auto again = enter();
+    EXPECT_EQ(again.first, 0);
+    EXPECT_EQ(again.second, first.second);
+    // At another print scale the words are measured anew.
+    view->printerSettings = letterSetup(300);
+    EXPECT_GT(enter().first, 0);
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ int32_t charCount(std::string_view s) {
 
 void paragCalculator::useStyleOf(const textString& r) {
     const textStyle& st = r.tStyle ? *r.tStyle : *defsty;
+    wordWidths& store = *widthStore;
+    // Widths measured on another surface (or on one that is gone) are not
+    // this surface's: the store starts again.
+    if (store.surface.owner_before(gHelp) || gHelp.owner_before(store.surface)) {
+        store.forget();
+        store.surface = gHelp;
+    }
     std::string key = st.tFont;
     key += '|';
     key += std::to_string(st.tSize);
@@ -41,13 +48,8 @@ void paragCalculator::useStyleOf(const textString& r) {
     key += st.tItalic ? 'i' : '-';
     key += st.tUnderline ? 'u' : '-';
     key += std::to_string(gHelp->z());
-    key += '|';
-    key += std::to_string(reinterpret_cast<uintptr_t>(gHelp.get()));
-    if (cachedWords_ > 200000) {
-        widthCaches_.clear();
-        cachedWords_ = 0;
-    }
-    widths_ = &widthCaches_[key];
+    if (store.count > 200000) store.forget();
+    widths_ = &store.byStyle[key];
 }
 
 // Width in pixels: the measure times the zoom, back on the 1/64 grid.
@@ -56,7 +58,7 @@ double paragCalculator::tokenWidth(const std::string& token) {
     if (it != widths_->end()) return it->second;
     const double w = std::round(gHelp->stringWidth(token) * gHelp->z() * 64) / 64;
     widths_->emplace(token, w);
-    ++cachedWords_;
+    ++widthStore->count;
     return w;
 }
 

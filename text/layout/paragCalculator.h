@@ -24,6 +24,24 @@ class paragPresenter;
 class paragCalculator;
 using paragCalculatorRef = std::shared_ptr<paragCalculator>;
 
+// Widths of words and break characters in pixels, one table per measuring
+// style (font, size, bold, italic, underline and zoom), as measured on one
+// measuring surface. A text's calculator keeps its own; texts laid out
+// alike one after the other (the book layout's successive copies of the
+// story) may share one, so that a word is measured once for all of them.
+struct wordWidths {
+    std::unordered_map<std::string, std::unordered_map<std::string, double>> byStyle;
+    std::weak_ptr<bGraphics> surface;  // the surface the widths come from
+    size_t count = 0;                  // widths held, over every table
+    // Every table emptied; the tables stay, so one a calculator is
+    // reading stays valid.
+    void forget() {
+        for (auto& table : byStyle) table.second.clear();
+        count = 0;
+    }
+};
+using wordWidthsRef = std::shared_ptr<wordWidths>;
+
 // One edit inside a paragraph whose layout was current, noted by the text
 // before the edit is made: characters inserted at a position, or removed
 // from it, without a paragraph break. The next layout of that paragraph
@@ -66,6 +84,9 @@ public:
     // consistent but the rest of the paragraph sits on its last line.
     bool abandoned = false;
 
+    // The word widths measured so far; the text may give a shared store.
+    wordWidthsRef widthStore = std::make_shared<wordWidths>();
+
     // Measure every try as it is built, without the word widths (for
     // comparing the two in tests).
     static bool referenceMeasuring;
@@ -97,11 +118,9 @@ private:
     // pgi; true when the paragraph is finished.
     bool layOneLine();
     bool resumeAfterEdit(const paragEdit& edit);
-    // Widths of words and break characters in the style last applied,
-    // kept across layouts; a style is told apart by its measuring settings.
-    std::unordered_map<std::string, std::unordered_map<std::string, double>> widthCaches_;
+    // The widths of the style last applied (a table of widthStore), kept
+    // across layouts; a style is told apart by its measuring settings.
     std::unordered_map<std::string, double>* widths_ = nullptr;
-    size_t cachedWords_ = 0;
     void useStyleOf(const textString& r);
     double tokenWidth(const std::string& token);
     // The width of a text from its words and spaces, stopping as soon as it

@@ -169,6 +169,7 @@ paragPresenterRef textPresenter::layoutOf(paragObj& paragraph) {
 
 paragCalculatorRef textPresenter::getCalculator(const paragObj& paragraph, paragPresenter& layout) {
     if (!pCalculator) pCalculator = std::make_shared<paragCalculator>(this);
+    if (sharedWordWidths) pCalculator->widthStore = sharedWordWidths;
     pCalculator->calculateFor(paragraph, layout);
     return pCalculator;
 }

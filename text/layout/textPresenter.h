@@ -41,6 +41,9 @@ public:
     double lastZ = 0;              // zoom of ctx at the last pass made with it
     bool debogRecalc = false;
     paragCalculatorRef pCalculator;
+    // Set, the word widths the calculator measures into and reads (shared
+    // with texts laid out alike); unset, the calculator keeps its own.
+    wordWidthsRef sharedWordWidths;
     // The edit under way inside one paragraph, noted by cut, clear and paste
     // before they edit, so that the next pass lays that paragraph out from
     // the edit on; dropped by every pass.

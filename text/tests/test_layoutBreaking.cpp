@@ -132,6 +132,32 @@ TEST(LineBreaking, ZoomChangesTheBreaks) {
     EXPECT_EQ(lineTexts(t, 0).front(), "abcde");
 }
 
+TEST(LineBreaking, TextsSharingWordWidthsMeasureAWordOnceOnItsSurface) {
+    FakeMeasuring fm;
+    auto widths = std::make_shared<wordWidths>();
+    auto lay = [&widths] {
+        textPresenterRef t = textPresenter::make();
+        t->sharedWordWidths = widths;
+        for (const char* p : {"alpha beta gamma", "gamma beta alpha"}) t->addQuickStr(t->addPrep(nullptr), p, nullptr);
+        t->setWrapAndWidth(100, true);
+        return t;
+    };
+    lay();
+    const int measured = fm.surface->measures;
+    EXPECT_GT(measured, 0);
+    textPresenterRef again = lay();
+    EXPECT_EQ(fm.surface->measures, measured);  // every word was known
+    EXPECT_EQ(lineTexts(again, 0), lineTexts(layPlain({"alpha beta gamma"}, 100), 0));
+    // On another surface the words are measured there, not taken from the first.
+    auto wide = std::make_shared<FakeSurface>();
+    wide->widths['a'] = 30;
+    textUtils::PRIVbGraphics = wide;
+    textPresenterRef there = lay();
+    EXPECT_GT(wide->measures, 0);
+    EXPECT_EQ(lineTexts(there, 0), lineTexts(layPlain({"alpha beta gamma"}, 100), 0));
+    EXPECT_NE(lineTexts(there, 0), lineTexts(again, 0));
+}
+
 // Loops that could never end must end: indents wider than the text, empty
 // runs at a negative free width, and the user cancelling during the cut.
 TEST(LineBreaking, NegativeFreeWidthStillAdvances) {
