@@ -117,7 +117,16 @@ TEST_F(BookPrintEndToEnd, ABookletPrintsFrontsThenBacksInBookletOrder) {
         fronts.push_back("[" + folio(4 * k + 4, last) + "|" + folio(4 * k + 1, last) + "]");
         backs.push_back("[" + folio(4 * k + 2, last) + "|" + folio(4 * k + 3, last) + "]");
     }
-    EXPECT_EQ(print(1), fronts);
+    std::string file;
+    const std::vector<std::string> printedFronts = print(1, &file);
+    EXPECT_EQ(printedFronts, fronts);
+    // The cover sheet: the back cover on the left, the front cover on the right.
+    const auto coverSheet = plat::testing::pdfPageWords(file).at(0);
+    std::string left, right;
+    for (const auto& w : coverSheet.words) (w.xMax <= coverSheet.width / 2 ? left : right) += w.text + " ";
+    EXPECT_NE(right.find("DURAND"), std::string::npos) << right;
+    EXPECT_NE(right.find("Wolf"), std::string::npos) << right;
+    EXPECT_NE(left.find("owls"), std::string::npos) << left;
     EXPECT_EQ(print(2), backs);
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);  // the box before the backs
     std::vector<std::string> all{"[-|-]"};
