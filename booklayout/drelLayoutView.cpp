@@ -64,7 +64,9 @@ void drelLayoutView::finish() {
         (*b)->active();
     }
     for (size_t i = 0; i < 2; ++i) {
+        // The tab's picture shows the way; its skin lights up under the mouse.
         btnScreenNice[i] = btnSprite::make(i == 0 ? btnScreenPrev : btnScreenNext, "tool", false);
+        btnScreenNice[i]->normalyHidden = true;
         btnScreenNice[i]->active();
     }
     ConstruNAV();

@@ -173,4 +173,21 @@ TEST_F(BookPrintEndToEnd, OneSidedBooksPrintTheirPagesInOrder) {
     EXPECT_GT(counted, 2000);
 }
 
+TEST_F(BookPrintEndToEnd, AConfirmedPageSetupMarksTheStoryChanged) {
+    auto a4 = plat::PrinterSetup::make();
+    a4->paper = plat::PrinterSetup::Paper::A4;
+    a4->resolution = 300;
+    story->setChanged(false);
+    plat::testing::answerNextPageSetups({{false, ""}});
+    layout->action(event(), layout->s0_psetup, plat::Variant());
+    EXPECT_FALSE(story->changed());  // cancelled: nothing changes
+    plat::testing::answerNextPageSetups({{true, a4->setupString()}});
+    layout->action(event(), layout->s0_psetup, plat::Variant());
+    EXPECT_TRUE(story->changed());
+    EXPECT_EQ(layout->printerSettingsSaved->text, a4->setupString());
+    EXPECT_EQ(layout->phase, 2);  // the book is laid out again on the new paper
+    settle();
+    EXPECT_NEAR(layout->infoPaper->width, 8.27 * 96, 1);
+}
+
 }  // namespace
