@@ -53,6 +53,27 @@ void drelLayoutView::finish() {
         }
         fond = uiHooks::getAppBmp("fond marqrela");
     }
+    // The strip: its transform and surfaces, the two screen switches, then
+    // its controls (the navigator first: the screens start right of it).
+    panCtx = bGContext::make();
+    BVG = std::make_shared<bGraphics>(plat::GraphicsRef(), panCtx);
+    BFG = std::make_shared<bGraphics>(plat::GraphicsRef(), panCtx);
+    const ActionnABLERef me = std::dynamic_pointer_cast<ActionnABLE>(shared_from_this());
+    for (uiButtonRef* b : {&btnScreenPrev, &btnScreenNext}) {
+        *b = std::make_shared<uiButton>();
+        (*b)->resp = me;
+        (*b)->active();
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        // The tab's picture shows the way; its skin lights up under the mouse.
+        btnScreenNice[i] = btnSprite::make(i == 0 ? btnScreenPrev : btnScreenNext, "tool", false);
+        btnScreenNice[i]->normalyHidden = true;
+        btnScreenNice[i]->active();
+    }
+    ConstruNAV();
+    ConstruS0();
+    ConstruS1();
+    ConstruS2();
     changePhase(nullptr, 0, 0);
 }
 
@@ -128,6 +149,7 @@ void drelLayoutView::selectPage(const uiEventRef& ev, int32_t index) {
     trace::put("PAGE rect: " + (page ? page->pagR->toStr() : std::string()));
     trace::put("PAGE loc:  " + (page && page->loc ? page->loc->toStr() : std::string()));
     trace::put("");
+    if (s1_noPage) s1_noPage->changeSrcData(std::to_string(n + 1));
 }
 
 // ---- entering, leaving, page setup ----
@@ -160,11 +182,6 @@ void drelLayoutView::printSetup(const uiEventRef& ev) {
     if (printerSettings) fileUtils::dumpPrinterSetup(*printerSettings);
     recalcZoomPaperLayout(ev);
     if (ev) mustRedraw(ev, 3);
-}
-
-bool drelLayoutView::keyDown(const uiEventRef& ev, const std::string& key) {
-    if (phase != 1) return true;  // nothing reaches the book while it is laid out
-    return drelView::keyDown(ev, key);
 }
 
 // ---- drawing ----

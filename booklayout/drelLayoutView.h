@@ -22,6 +22,9 @@
 #include "booklayout/layoutPage.h"
 #include "booklayout/layoutSheet.h"
 #include "booklayout/paperInfo.h"
+#include "buttons/btnJumbo.h"
+#include "booklayout/btnStylePanel.h"
+#include "editing/uiField.h"
 #include "foundation/bBitmap.h"
 #include "story/drelView.h"
 #include "text/layout/textLocator.h"
@@ -29,6 +32,8 @@
 
 class drelDocument;
 class drelLayoutView;
+class undoLayout;
+using undoLayoutRef = std::shared_ptr<undoLayout>;
 using drelLayoutViewRef = std::shared_ptr<drelLayoutView>;
 
 class drelLayoutView : public drelView {
@@ -127,14 +132,73 @@ public:
     // ---- Drawing.
     void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     virtual void drawBackgroundSpecial(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
-    // The control strip over the content (none yet).
-    virtual void drawPanels(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&) {}
+    // The control strip along the bottom (layoutStrip.cpp).
+    virtual void drawPanels(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
 
     // ---- Hooks for tests and the story: the manuscript's text of an event,
     // and the story document that the covers read. Unset: found through the
     // event's window.
     static std::function<textPresenterRef(const uiEventRef&)> manuscriptTextOf;
     static std::function<coverSourceABLERef(const uiEventRef&)> coverSourceOfEvent;
+
+    // ---- The control strip: three screens (0 settings, 1 pages, 2 printing),
+    // the page navigator, the screen switches and the book's summary line
+    // (layoutStrip.cpp, layoutStripActions.cpp). The controls are made once,
+    // with the view; their marks are set from the model at every drawing.
+    virtual void ConstruNAV();
+    virtual void ConstruS0();
+    virtual void ConstruS1();
+    virtual void ConstruS2();
+    virtual void drawScreenBtn(const bBitmapRef& bitmap, int32_t edge, const uiButtonRef& button,
+                               const bGraphicsRef& view, const bGraphicsRef& finder);
+    virtual void drawScreenHere(const bBitmapRef& bitmap, const bGraphicsRef& view);
+    void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
+    virtual void action_specific(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value);
+    virtual void setPagesBySheets(const uiEventRef& ev, int32_t n);
+    virtual void setRectoVerso(const uiEventRef& ev, bool twoSided);
+    virtual void setWithCover(const uiEventRef& ev, bool on);
+    virtual void setWithBack(const uiEventRef& ev, bool on);
+    virtual void setWhichSheetsToPrint(const uiEventRef& ev, int32_t n);
+
+    bGContextRef panCtx;
+    bGraphicsRef BVG, BFG;
+    int32_t s0_width = 0, s1_width = 0, s2_width = 0;
+    int32_t s1_xInfo = 0, s1_yInfo = 0;
+    uiButtonRef btnScreenNext, btnScreenPrev;
+    std::array<btnSpriteRef, 2> btnScreenNice{};
+    btnToolRef s1_goPrev, s1_goNext;
+    uiFieldRef s1_noPage;
+    btnJumboRef s0_psetup;
+    std::array<btnRadioCheckRef, 2> s0_pgSheet{}, s0_rectoverso{};
+    btnStylePanelRef s1_pageStyle;
+    btnToolRef s1_txtTop, s1_txtBot;
+    btnRadioCheckRef s1_addImage;
+    btnJumboRef s2_print;
+    btnRadioCheckRef s2_withCover, s2_withBack;
+    std::array<btnRadioCheckRef, 3> s2_whichSheets{};
+
+    // ---- Keys (layoutKeys.cpp): every key that reaches the view is taken.
+    virtual void keyCode(const uiEventRef& ev, int32_t code);
+
+    // ---- Page commands (layoutPageCommands.cpp).
+    virtual void setPageStyle(const uiEventRef& ev, int32_t style);
+    virtual void setPageTextTop(const uiEventRef& ev, bool onTop);
+    virtual void setPageImage(const uiEventRef& ev, bool ask);
+    virtual void setPageImageDirect(const uiEventRef& ev, const layoutPageRef& page, const plat::PictureRef& picture);
+    bool clipPasteSpecial(const uiEventRef& ev) override;
+    bool toolDoubleClicEdit(const uiEventRef& ev) override;
+    virtual void deletePage(const uiEventRef& ev);
+    void selectAdd(const kivObjectRef& object) override;
+    void selectAddAlone(const kivObjectRef& object) override;
+    virtual void updateNoPage(const kivObjectRef& object);
+
+    // ---- Undo (undoLayout.cpp): settings, pages and picture records.
+    virtual void undoPrepare(const uiEventRef& ev, const kivListRef& list, int32_t depth);
+    virtual void undoPrepare(const uiEventRef& ev, const layoutPageRef& page);
+    undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
+    virtual undoLayoutRef undoApply(const uiEventRef& ev, const undoLayoutRef& record);
+    virtual void undoBeforeApply(const undoLayoutRef& record,
+                                 const undoLayoutRef& inverse);
 
 private:
     // Lays out the clone's paragraphs from resizeNext on until the budget of

@@ -22,7 +22,10 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
         return nullptr;
     }
     if (ev && ev->stage) ev->stage->clearFinder();
-    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings);
+    // The dialog offers every printer page of the book: cover sheets first.
+    suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
+    const int32_t total = int32_t(sheets.size()) + suppSheets;
+    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings, total);
     if (!printer) {
         if (ev) mustRedraw(ev, 2);
         return nullptr;
@@ -46,9 +49,8 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
         allOrOne = false;
         oneSide = 2 - infoLayout->whichSheetsToPrint;
     }
-    suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     g->printCurpage = 1;
-    g->printTotpages = int32_t(sheets.size()) + suppSheets;
+    g->printTotpages = total;
     textPointer->src = textFormated;
     textPointer->ch = 1;
     textPointer->pgiNo = 0;

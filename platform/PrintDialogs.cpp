@@ -26,6 +26,18 @@ PrintDialogHandler& printDialogHandler() {
     return h;
 }
 
+int32_t& offered() {
+    static int32_t last = PrintRange::kLastPage;
+    return last;
+}
+
+// The offered range for the length of one dialog.
+struct OfferedRange {
+    int32_t before;
+    explicit OfferedRange(int32_t last) : before(offered()) { offered() = last; }
+    ~OfferedRange() { offered() = before; }
+};
+
 struct PaperId {
     PrinterSetup::Paper paper;
     QPageSize::PageSizeId id;
@@ -77,13 +89,20 @@ bool ShowPageSetupDialog(PrinterSetup& setup) {
     return true;
 }
 
-GraphicsRef ShowPrintDialog(PrinterSetup& setup) {
+int32_t offeredLastPage() { return offered(); }
+
+GraphicsRef ShowPrintDialog(PrinterSetup& setup) { return ShowPrintDialog(setup, PrintRange::kLastPage); }
+
+GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
+    const int32_t total = std::clamp(pageCount, 1, PrintRange::kLastPage);
+    OfferedRange range(total);
     if (printDialogHandler()) return printDialogHandler()(setup);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     applySetup(setup, *printer);
     QPrintDialog dialog(printer.get(), nullptr);
-    dialog.setMinMax(1, PrintRange::kLastPage);
+    dialog.setMinMax(1, total);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    printer->setFromTo(1, total);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     readSetup(*printer, setup);
     setup.resolution = std::clamp(printer->resolution(), 72, PrinterSetup::kMaxResolution);
@@ -92,7 +111,7 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup) {
     // "All pages" leaves both ends 0.
     bool all = printer->printRange() == QPrinter::AllPages || (printer->fromPage() == 0 && printer->toPage() == 0);
     gi->firstPage = all ? 1 : std::max(1, printer->fromPage());
-    gi->lastPage = all ? PrintRange::kLastPage : std::max(1, printer->toPage());
+    gi->lastPage = all ? total : std::max(1, printer->toPage());
     gi->copies = std::max(1, printer->copyCount());
     printer->setCopyCount(1);  // the caller prints each copy itself
     gi->resolution = printer->resolution();

@@ -22,6 +22,12 @@ bool ShowPageSetupDialog(PrinterSetup& setup);
 // document (Graphics::endDocument, or letting it go) ends the print job.
 // IOException when the chosen printer or file cannot be opened.
 GraphicsRef ShowPrintDialog(PrinterSetup& setup);
+// The same dialog offering pages 1 to pageCount: its range is set to them
+// before it shows, and "All" gives that range.
+GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount);
+// The last page the print dialog now showing offers (PrintRange::kLastPage
+// when none is showing or none was given); a handler reads it.
+int32_t offeredLastPage();
 
 using PageSetupHandler = std::function<bool(PrinterSetup&)>;
 using PrintDialogHandler = std::function<GraphicsRef(PrinterSetup&)>;

@@ -100,6 +100,8 @@ extern std::string LastPrintSettingsText;
 // when cancelled.
 bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
+// The same dialog offering pages 1 to pageCount ("All" gives that range).
+plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);
 // Nine trace lines of a printer setup's page geometry and resolution.
 void dumpPrinterSetup(const plat::PrinterSetup& setup);
 

@@ -38,4 +38,9 @@ plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup&
     return plat::ShowPrintDialog(setup);
 }
 
+plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount) {
+    CanvasAsleep asleep(event);
+    return plat::ShowPrintDialog(setup, pageCount);
+}
+
 }  // namespace fileUtils

@@ -211,3 +211,35 @@ TEST_F(BookPrinting, NoPrintedWordPassesItsTextAreasRightEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The paper's corner at the origin for the paper of the 600-dpi example
+// (quarter-inch and fifth-of-an-inch strips): the print transform is
+// (-150, -120) at 6.25 dots a unit.
+TEST_F(BookPrinting, ThePrintTransformOfThe600DotExample) {
+    book(1, 1, false, false);
+    view->printerSettings = letterSetup(600);
+    paperSetupNumbers n;
+    n.horizontalResolution = n.verticalResolution = 600;
+    n.width = 4800;
+    n.height = 6360;
+    n.pageWidth = 5100;
+    n.pageHeight = 6600;
+    n.pageLeft = -150;
+    n.pageTop = -120;
+    view->infoPaper->prepare(n, 96);
+    plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t600.pdf").string()}});
+    bGraphicsRef g = view->printPrepare(event());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(view->prctx[0]->sx, -150);
+    EXPECT_EQ(view->prctx[0]->sy, -120);
+    EXPECT_DOUBLE_EQ(view->prctx[0]->z, 6.25);
+    // The dialog was offered the book's printer pages.
+    ASSERT_FALSE(plat::testing::shownPrinterDialogs().empty());
+    EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, 1);
+    EXPECT_EQ(g->graphics()->LastPage(), 1);  // "All" is that range
+    g->graphics()->abortDocument();
+}
+
+}  // namespace

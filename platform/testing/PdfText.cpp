@@ -1,6 +1,8 @@
 #include "platform/testing/PdfText.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -49,6 +51,48 @@ PictureRef pdfPagePicture(const std::string& path, int page, int dotsPerInch) {
     std::remove((root + ".png").c_str());
     if (png.empty()) return nullptr;
     return Picture::decodePNG(png);
+}
+
+namespace {
+
+double attribute(const std::string& tag, const char* name) {
+    const std::string key = std::string(name) + "=\"";
+    size_t at = tag.find(key);
+    return at == std::string::npos ? 0 : std::strtod(tag.c_str() + at + key.size(), nullptr);
+}
+
+std::string unescaped(std::string t) {
+    const std::pair<const char*, const char*> entities[] = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}};
+    for (const auto& [from, to] : entities)
+        for (size_t at; (at = t.find(from)) != std::string::npos;) t.replace(at, std::strlen(from), to);
+    return t;
+}
+
+}  // namespace
+
+std::vector<PdfPage> pdfPageWords(const std::string& path) {
+    const std::string html = run("pdftotext -bbox " + quoted(path) + " - 2>/dev/null");
+    std::vector<PdfPage> pages;
+    for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        const size_t end = html.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = html.substr(at, end - at + 1);
+        if (tag.rfind("<page ", 0) == 0) {
+            pages.push_back({attribute(tag, "width"), attribute(tag, "height"), {}});
+        } else if (tag.rfind("<word ", 0) == 0 && !pages.empty()) {
+            const size_t close = html.find("</word>", end);
+            if (close == std::string::npos) break;
+            pages.back().words.push_back({attribute(tag, "xMin"), attribute(tag, "yMin"), attribute(tag, "xMax"),
+                                          attribute(tag, "yMax"), unescaped(html.substr(end + 1, close - end - 1))});
+        }
+    }
+    return pages;
+}
+
+int pdfPageCount(const std::string& path) {
+    const std::string info = run("pdfinfo " + quoted(path) + " 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
 std::string pdfPageSize(const std::string& path) {

@@ -47,10 +47,12 @@ bool answerPageSetup(PrinterSetup& setup) {
 }
 
 GraphicsRef answerPrintDialog(PrinterSetup& setup) {
-    shownPrinterDialogs().push_back({"print", setup.setupString()});
+    const int32_t offered = offeredLastPage();
+    shownPrinterDialogs().push_back({"print", setup.setupString(), offered});
     if (printAnswers().empty()) return nullptr;
     PrintDialogAnswer a = printAnswers().front();
     printAnswers().pop_front();
+    if (a.range.firstPage == 1 && a.range.lastPage == PrintRange::kLastPage) a.range.lastPage = offered;
     if (!a.confirm || a.pdfPath.empty()) return nullptr;
     return Graphics::openPrinterPDF(a.pdfPath, setup, a.range);
 }

@@ -18,7 +18,7 @@ struct PageSetupAnswer {
 
 struct PrintDialogAnswer {
     bool confirm = true;
-    PrintRange range;
+    PrintRange range;  // "All" (1 to kLastPage) gives the range the dialog offers
     std::string pdfPath;  // where the "printer" writes
 };
 
@@ -27,6 +27,7 @@ struct PrintDialogAnswer {
 struct ShownPrinterDialog {
     std::string kind;
     std::string setupString;
+    int32_t offeredLastPage = PrintRange::kLastPage;  // the print dialog's range, 1 to this
 };
 
 void answerNextPageSetups(std::vector<PageSetupAnswer> answers);

@@ -1,0 +1,193 @@
+// A real story (three chapters of about 2,500 words typed into the
+// manuscript, its covers filled on the project sheet, a picture page) laid
+// out by the book layout view and printed through the printer layer's PDF
+// path: the printer pages of each pass and the folios read from the left
+// and right half of every page, and no word of the text past its text
+// area's right edge.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/demo/bookStoryContent.h"
+#include "app/wiring.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/bVContext.h"
+#include "docframe/kivDocument.h"
+#include "foundation/bGraphics.h"
+#include "platform/Picture.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/PrinterDouble.h"
+#include "platform/testing/TestSupport.h"
+#include "product/globDrelTexts.h"
+
+namespace {
+
+bool isNumber(const std::string& w) {
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "[4|1]": the folios of the left and the right half of a page ("-" for none).
+std::string halves(const plat::testing::PdfPage& page) {
+    std::string left, right;
+    for (const auto& w : page.words) {
+        if (!isNumber(w.text)) continue;
+        std::string& side = w.xMax <= page.width / 2 ? left : right;
+        side += (side.empty() ? "" : ",") + w.text;
+    }
+    return "[" + (left.empty() ? "-" : left) + "|" + (right.empty() ? "-" : right) + "]";
+}
+
+class BookPrintEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        juxStartup::wireServices();
+        std::string why;
+        ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+        globDrel::theApplicationLanguage = 0;
+        juxStartup::initProductConstants();
+        plat::testing::clearPrinterDialogs();
+        plat::testing::clearMessageBoxes();
+        scratch = std::filesystem::temp_directory_path() / ("bookprint_e2e_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(scratch);
+        story = kivDocument::makeNew<drelDocument>(1);
+        ASSERT_TRUE(story);
+        ASSERT_TRUE(bookStory::write(*story));
+        layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
+        ASSERT_TRUE(layout);
+        canvas = story->theCanvas();
+        story->viewActivate(bVContext::make(layout->pID()), nullptr, nullptr, nullptr);
+        ASSERT_EQ(canvas->theDocument, layout);
+        settle();
+    }
+    void TearDown() override {
+        plat::testing::clearPrinterDialogs();
+        plat::testing::clearMessageBoxes();
+        if (story) {
+            story->setChanged(false);
+            story->close();
+        }
+        std::filesystem::remove_all(scratch);
+    }
+    uiEventRef event() { return uiEvent::make(canvas.get()); }
+    void settle() {
+        auto surface = bGraphics::make();
+        static plat::PictureRef screen = plat::Picture::NewPicture(1280, 800, 32);
+        surface->use(screen, nullptr);
+        for (int tick = 0; tick < 60 && !(layout->phase == 1 && layout->finishedLoading); ++tick) {
+            layout->draw(event(), surface, nullptr);
+            layout->nextFrame(event());
+        }
+        ASSERT_EQ(layout->phase, 1);
+    }
+    // Prints the pass to a PDF file, answering "All"; the halves of each page.
+    std::vector<std::string> print(int32_t which, std::string* file = nullptr) {
+        layout->infoLayout->whichSheetsToPrint = which;
+        const std::string path = (scratch / ("pass" + std::to_string(++jobs) + ".pdf")).string();
+        plat::testing::answerNextPrintDialogs({{true, {}, path}});
+        layout->print(event());
+        if (file) *file = path;
+        std::vector<std::string> out;
+        if (!std::filesystem::exists(path)) return out;
+        const auto pages = plat::testing::pdfPageWords(path);
+        EXPECT_EQ(plat::testing::pdfPageCount(path), int(pages.size()));
+        for (const auto& p : pages) out.push_back(halves(p));
+        return out;
+    }
+    std::filesystem::path scratch;
+    int jobs = 0;
+    std::shared_ptr<drelDocument> story;
+    drelLayoutViewRef layout;
+    uiCanvasRef canvas;
+};
+
+std::string folio(int32_t page, int32_t last) { return page <= last + 1 ? std::to_string(page) : "-"; }
+
+TEST_F(BookPrintEndToEnd, ABookletPrintsFrontsThenBacksInBookletOrder) {
+    const int32_t last = layout->pagesCount();
+    ASSERT_GE(last, 5);  // the story fills several pages
+    ASSERT_TRUE(layout->coverSheet[0]);
+    // Fronts: the cover sheet, then [4|1], [8|5] ...; backs: [2|3], [6|7] ...
+    std::vector<std::string> fronts{"[-|-]"}, backs;
+    for (int32_t k = 0; 4 * k <= last; ++k) {
+        fronts.push_back("[" + folio(4 * k + 4, last) + "|" + folio(4 * k + 1, last) + "]");
+        backs.push_back("[" + folio(4 * k + 2, last) + "|" + folio(4 * k + 3, last) + "]");
+    }
+    std::string file;
+    const std::vector<std::string> printedFronts = print(1, &file);
+    EXPECT_EQ(printedFronts, fronts);
+    // The cover sheet: the back cover on the left, the front cover on the right.
+    const auto coverSheet = plat::testing::pdfPageWords(file).at(0);
+    std::string left, right;
+    for (const auto& w : coverSheet.words) (w.xMax <= coverSheet.width / 2 ? left : right) += w.text + " ";
+    EXPECT_NE(right.find("DURAND"), std::string::npos) << right;
+    EXPECT_NE(right.find("Wolf"), std::string::npos) << right;
+    EXPECT_NE(left.find("owls"), std::string::npos) << left;
+    EXPECT_EQ(print(2), backs);
+    EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);  // the box before the backs
+    std::vector<std::string> all{"[-|-]"};
+    for (size_t k = 0; k < backs.size(); ++k) {
+        all.push_back(fronts[k + 1]);
+        all.push_back(backs[k]);
+    }
+    EXPECT_EQ(print(0), all);
+    // The dialog offered every printer page of the book.
+    ASSERT_FALSE(plat::testing::shownPrinterDialogs().empty());
+    EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, int32_t(all.size()));
+}
+
+TEST_F(BookPrintEndToEnd, OneSidedBooksPrintTheirPagesInOrder) {
+    layout->setRectoVerso(event(), false);
+    settle();
+    const int32_t last = layout->pagesCount();
+    std::vector<std::string> twoASheet{"[-|-]"};
+    for (int32_t p = 1; p <= last + 1; p += 2) twoASheet.push_back("[" + folio(p, last) + "|" + folio(p + 1, last) + "]");
+    EXPECT_EQ(print(0), twoASheet);
+
+    layout->setPagesBySheets(event(), 1);
+    settle();
+    const int32_t pages = layout->pagesCount() + 1;
+    std::string file;
+    const std::vector<std::string> printed = print(0, &file);
+    ASSERT_EQ(int32_t(printed.size()), pages + 2);  // the front cover, the back cover, then the pages
+    EXPECT_EQ(printed[0], "[-|-]");
+    EXPECT_EQ(printed[1], "[-|-]");
+    for (int32_t p = 1; p <= pages; ++p) {
+        const std::string& h = printed[size_t(p + 1)];
+        EXPECT_TRUE(h == "[" + std::to_string(p) + "|-]" || h == "[-|" + std::to_string(p) + "]") << p << " " << h;
+    }
+    // No word of the pages past their text area's right edge: the margins of
+    // a recto page, in points.
+    const double right = (layout->infoLayout->margHoriz[0] + layout->infoLayout->pageWidth) * 72.0 / 96;
+    const auto words = plat::testing::pdfPageWords(file);
+    int counted = 0;
+    for (size_t p = 2; p < words.size(); ++p)
+        for (const auto& w : words[p].words) {
+            EXPECT_LE(w.xMax, right + 0.5) << "page " << p << ": " << w.text;
+            ++counted;
+        }
+    EXPECT_GT(counted, 2000);
+}
+
+TEST_F(BookPrintEndToEnd, AConfirmedPageSetupMarksTheStoryChanged) {
+    auto a4 = plat::PrinterSetup::make();
+    a4->paper = plat::PrinterSetup::Paper::A4;
+    a4->resolution = 300;
+    story->setChanged(false);
+    plat::testing::answerNextPageSetups({{false, ""}});
+    layout->action(event(), layout->s0_psetup, plat::Variant());
+    EXPECT_FALSE(story->changed());  // cancelled: nothing changes
+    plat::testing::answerNextPageSetups({{true, a4->setupString()}});
+    layout->action(event(), layout->s0_psetup, plat::Variant());
+    EXPECT_TRUE(story->changed());
+    EXPECT_EQ(layout->printerSettingsSaved->text, a4->setupString());
+    EXPECT_EQ(layout->phase, 2);  // the book is laid out again on the new paper
+    settle();
+    EXPECT_NEAR(layout->infoPaper->width, 8.27 * 96, 1);
+}
+
+}  // namespace

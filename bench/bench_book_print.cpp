@@ -1,0 +1,200 @@
+// The 100,000-word story of bench_book_flow laid out as a booklet (two
+// pages a sheet, two-sided, front and back covers, Letter at 600 dpi) and
+// printed to PDF files, the fronts and then the backs, through the book's
+// own printing; against drawing the same sheets, covers first, on one
+// 600-dpi picture of the printable page. Counters: the printer pages and
+// the two PDF files' size together.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "benchFolder.h"
+#include "booklayout/drelLayoutView.h"
+#include "booklayout/pLayoutInfo.h"
+#include "canvas/uiCanvas.h"
+#include "foundation/bGraphics.h"
+#include "platform/Application.h"
+#include "platform/Graphics.h"
+#include "platform/MessageBox.h"
+#include "platform/Picture.h"
+#include "platform/PrintDialogs.h"
+#include "platform/PrinterSetup.h"
+#include "store/ddDepot.h"
+#include "store/storeValues.h"
+#include "store/textValues.h"
+#include "text/model/textUtils.h"
+
+namespace {
+
+constexpr int kParagraphs = 2000;
+constexpr int kWordsPerParagraph = 50;
+constexpr int kChapterEvery = 100;
+
+// The story of bench_book_flow: 100,000 words of a made-up vocabulary, a
+// chapter every 100 paragraphs.
+textPresenterRef story() {
+    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "che"};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::vector<std::string> vocabulary;
+    for (int i = 0; i < 6000; ++i) {
+        std::string w;
+        const int n = 1 + int(next() % 4);
+        for (int k = 0; k < n; ++k) w += syllables[next() % 20];
+        vocabulary.push_back(w);
+    }
+    auto body = paragStyle::make();
+    body->name = "texte";
+    body->dxFirst = 24;
+    auto chapter = paragStyle::make();
+    chapter->name = "chapitre";
+    auto bodyText = textStyle::make();
+    bodyText->tFont = "Verdana";
+    bodyText->tSize = 12;
+    auto chapterText = textStyle::make(bodyText);
+    chapterText->tSize = 20;
+    chapterText->tBold = true;
+    textPresenterRef t = textPresenter::make();
+    t->defaultTextStyle = bodyText;
+    for (int p = 0; p < kParagraphs; ++p) {
+        std::string s;
+        for (int w = 0; w < kWordsPerParagraph; ++w) {
+            const double u = double(next() % 1000000) / 1e6;
+            if (w) s += (next() % 12 == 0) ? ", " : " ";
+            s += vocabulary[size_t(u * u * u * 6000)];
+        }
+        if (p % kChapterEvery == 0) {
+            int c = t->addPrep(chapter);
+            t->addQuickStr(c, "Chapter " + std::to_string(p / kChapterEvery + 1), chapterText);
+        }
+        int i = t->addPrep(body);
+        t->addQuickStr(i, s + ".", bodyText);
+    }
+    return t;
+}
+
+struct Book {
+    ddDepotRef dd = ddDepot::make();
+    uiCanvasRef canvas;
+    drelLayoutViewRef view;
+    textPresenterRef text = story();
+    plat::PrinterSetupRef setup;
+};
+
+// The booklet laid out once, at rest.
+Book& book() {
+    static Book b;
+    if (b.view) return b;
+    b.canvas = uiCanvas::make();
+    b.canvas->setSize(1280, 800);
+    b.canvas->open();
+    b.view = drelLayoutView::make(b.dd->asIDsystem("DREL_LAYOUT_VIEW"));
+    b.setup = plat::PrinterSetup::make();
+    b.setup->paper = plat::PrinterSetup::Paper::Letter;
+    b.setup->resolution = 600;
+    b.view->printerSettings = b.setup;
+    b.view->infoLayout->pagesBySheet = 2;
+    b.view->infoLayout->rectoVerso = true;
+    b.view->infoLayout->withCover = b.view->infoLayout->withBack = true;
+    b.canvas->theDocument = b.view;
+    drelLayoutView::manuscriptTextOf = [](const uiEventRef&) { return book().text; };
+    auto ev = uiEvent::make(b.canvas.get());
+    b.view->viewEntering(ev);
+    b.view->frame = 1;
+    for (int tick = 0; tick < 40 && !(b.view->phase == 1 && b.view->finishedLoading); ++tick) b.view->nextFrame(ev);
+    return b;
+}
+
+void BM_PrintBookletToPDF(benchmark::State& state) {
+    Book& b = book();
+    const auto folder = benchSupport::scratchFolder("bench_book_print");
+    int32_t pages = 0;
+    std::vector<std::string> files;
+    plat::setMessageBoxHandler([](const plat::MessageBoxRequest&) { return 0; });
+    plat::setPrintDialogHandler([&](plat::PrinterSetup& s) {
+        files.push_back((folder / ("book" + std::to_string(files.size() % 2) + ".pdf")).string());
+        plat::GraphicsRef g = plat::Graphics::openPrinterPDF(files.back(), s, plat::PrintRange());
+        return g;
+    });
+    auto ev = uiEvent::make(b.canvas.get());
+    for (auto _ : state) {
+        files.clear();
+        pages = 0;
+        for (int32_t pass : {1, 2}) {
+            b.view->infoLayout->whichSheetsToPrint = pass;
+            b.view->print(ev);
+            pages += b.view->sheetsPrinted;
+        }
+    }
+    std::uintmax_t bytes = 0;
+    for (const std::string& f : files) bytes += std::filesystem::file_size(f);
+    state.counters["printerPages"] = pages;
+    state.counters["pdfMB"] = double(bytes) / 1e6;
+    state.counters["bookPages"] = double(b.view->pagesCount() + 1);
+    plat::setPrintDialogHandler(nullptr);
+    plat::setMessageBoxHandler(nullptr);
+}
+BENCHMARK(BM_PrintBookletToPDF)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_DrawSheetsOnPicture(benchmark::State& state) {
+    Book& b = book();
+    drelLayoutView& v = *b.view;
+    auto picture = plat::Picture::NewPicture(b.setup->pageWidth(), b.setup->pageHeight(), 32);
+    if (!picture) {
+        state.SkipWithError("no picture of the printable page");
+        return;
+    }
+    const double scale = b.setup->horizontalResolution() / 96.0;
+    auto transform = bGContext::make();
+    transform->sx = int32_t(scale * -v.infoPaper->limX[0]);
+    transform->sy = int32_t(scale * -v.infoPaper->limY[0]);
+    transform->z = scale;
+    v.prctx[0] = transform;
+    auto g = std::make_shared<bGraphics>(picture->Graphics(), transform);
+    g->forPrinting = true;
+    g->printWorldWidth = picture->Width() / scale;
+    g->printWorldHeight = g->printWorldContentHeight = picture->Height() / scale;
+    v.suppSheets = (v.coverSheet[0] ? 1 : 0) + (v.coverSheet[1] ? 1 : 0);
+    v.allOrOne = true;
+    const int32_t total = int32_t(v.sheets.size()) + v.suppSheets;
+    auto ev = uiEvent::make(b.canvas.get());
+    for (auto _ : state) {
+        g->printTotpages = total;
+        g->printCurpage = 1;
+        v.printCovers(ev, g);  // every cover sheet, one over the other
+        for (int32_t c = v.suppSheets + 1; c <= total; ++c) {
+            picture->Graphics()->setForeColor(plat::Color(255, 255, 255));
+            picture->Graphics()->FillRect(0, 0, picture->Width(), picture->Height());
+            g->printCurpage = c;
+            v.printPages(ev, g);
+        }
+        benchmark::DoNotOptimize(picture->Graphics()->Pixel(10, 10));
+    }
+    state.counters["printerPages"] = total;
+}
+BENCHMARK(BM_DrawSheetsOnPicture)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::Application app(argc, argv);
+    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
+    textUtils::PRIVbGraphics = bGraphics::make();
+    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    storeValues::registerAll();
+    textValues::registerAll();
+    booklayoutValues::registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
