@@ -84,6 +84,8 @@ Control::~Control() {
     if (c_->widget) delete c_->widget.data();
 }
 
+void* Control::nativeWidget() const { return c_->widget.data(); }
+
 int Control::left() const { return c_->l; }
 int Control::top() const { return c_->t; }
 int Control::width() const { return c_->w; }

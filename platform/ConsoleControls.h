@@ -37,6 +37,9 @@ public:
 
 protected:
     Control(Window& window, void* widget, int left, int top, int width, int height);
+    // The framework's widget of the control (null once it has gone), for the
+    // platform's own control classes.
+    void* nativeWidget() const;
     std::unique_ptr<Impl> c_;
 };
 
