@@ -113,6 +113,13 @@ void Control::setFont(const std::string& name, int points) {
     c_->widget->setFont(f);
 }
 
+void Control::setFontPixels(const std::string& name, int pixels) {
+    if (!c_->widget) return;
+    QFont f(QString::fromStdString(resolveFontFamily(name)));
+    f.setPixelSize(std::max(1, pixels));
+    c_->widget->setFont(f);
+}
+
 std::string Control::fontFamily() const { return c_->widget ? c_->widget->font().family().toStdString() : ""; }
 
 // ---- List box.

@@ -31,6 +31,9 @@ public:
     // Any name; drawn by the family of the font table ("Monaco", "Geneva"
     // and "System" too). Points as the size.
     void setFont(const std::string& name, int points);
+    // The same with the size in pixels (a size in the design's screen points,
+    // which are pixels).
+    void setFontPixels(const std::string& name, int pixels);
     std::string fontFamily() const;
 
     struct Impl;

@@ -38,7 +38,7 @@ FindReplace::FindReplace() : plat::Window(globDrel::MU("findWindowTitle"), kWidt
     btnReplace->setAnchors(plat::EdgeRight | plat::EdgeBottom);
     for (plat::Control* c : {static_cast<plat::Control*>(StaticText1.get()), static_cast<plat::Control*>(StaticText2.get()),
                              static_cast<plat::Control*>(btnSearch.get()), static_cast<plat::Control*>(btnReplace.get())})
-        c->setFont(kFont, kPoints);
+        c->setFontPixels(kFont, kPoints);
 
     // Every change goes to the engine at once, which starts a new pass.
     SearchFor->onTextChange = [this] { kiv::findTextSetSearchString(SearchFor->text()); };
