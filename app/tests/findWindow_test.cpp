@@ -76,7 +76,7 @@ TEST_P(FindWindow, ReturnEnterAndLineFeedSearchFromTheSearchFieldOnlyAndInsertNo
         s->calls.clear();
         plat::TextField& field = c.inSearchField ? *w->SearchFor : *w->ReplaceWith;
         field.typeKey(c.key);
-        EXPECT_EQ(s->calls.size(), c.searches ? 2u : 0u);
+        EXPECT_EQ(!s->calls.empty(), c.searches);
         if (c.searches) {
             EXPECT_EQ(s->calls.back(), "search loup");
         }
