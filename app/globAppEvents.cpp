@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/documentRegistry.h"
+#include "app/furniture/FindReplace.h"
 #include "app/globAppQuit.h"
 #include "app/shellHooks.h"
 #include "canvas/ui.h"
@@ -59,6 +60,8 @@ void quitApplication() {
             return;
         }
     }
+    // The find window closes with the application.
+    closeFindReplaceWindow();
     if (endEventLoop) endEventLoop();
 }
 

@@ -23,8 +23,8 @@ void OpenDocument(const plat::FolderItem& file);
 
 // The quit routine: asks every story window to close, frontmost first; a
 // window that refuses (its story's save was cancelled) stops the quit, and
-// the windows not asked yet stay open. When all have closed, the event loop
-// ends (the recent files are written after it).
+// the windows not asked yet stay open. When all have closed, the find window
+// closes and the event loop ends (the recent files are written after it).
 void quitApplication();
 // The loop's end that quitApplication calls: plat::Application::quit;
 // tests put their own.

@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
+#include "app/furniture/FindReplace.h"
 #include "app/furniture/SplashWindow.h"
+#include "app/furniture/statistiquesWindow.h"
 #include "app/furniture/cursorLoader.h"
 #include "app/globAppStartup.h"
 #include "app/shell/recentFiles.h"
@@ -246,6 +248,12 @@ void wireServices() {
         ui::theProgressDisplay = splash->myViewerProgress;
         splash->myViewerProgress->versionInfo = globDrel::theApplicationVersion;
     };
+    // The find window: Find and Find Next, and its place at start-up (step
+    // 13); the story window's word count shows the statistics window.
+    shellHooks::searchText = [] { globApp::showFindReplaceWindow(); };
+    shellHooks::searchTextNext = [] { globApp::searchTextNext(); };
+    globApp::startupSteps::placeFindWindow = [] { globApp::placeFindReplaceWindow(); };
+    storyHooks::wordCount = [](uiCanvas* canvas) { globApp::compterLesMots(canvas); };
     // The product's fonts are chosen from the shell's installed-font list.
     globDrel::fontChoicesHook = [] { return globApp::productFontChoices(); };
 

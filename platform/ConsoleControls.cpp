@@ -84,6 +84,8 @@ Control::~Control() {
     if (c_->widget) delete c_->widget.data();
 }
 
+void* Control::nativeWidget() const { return c_->widget.data(); }
+
 int Control::left() const { return c_->l; }
 int Control::top() const { return c_->t; }
 int Control::width() const { return c_->w; }
@@ -108,6 +110,13 @@ void Control::setFont(const std::string& name, int points) {
     QFont f(QString::fromStdString(resolveFontFamily(name)));
     f.setPointSize(std::max(1, points));
     if (name == "Monaco") f.setStyleHint(QFont::Monospace);
+    c_->widget->setFont(f);
+}
+
+void Control::setFontPixels(const std::string& name, int pixels) {
+    if (!c_->widget) return;
+    QFont f(QString::fromStdString(resolveFontFamily(name)));
+    f.setPixelSize(std::max(1, pixels));
     c_->widget->setFont(f);
 }
 

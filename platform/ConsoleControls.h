@@ -31,12 +31,18 @@ public:
     // Any name; drawn by the family of the font table ("Monaco", "Geneva"
     // and "System" too). Points as the size.
     void setFont(const std::string& name, int points);
+    // The same with the size in pixels (a size in the design's screen points,
+    // which are pixels).
+    void setFontPixels(const std::string& name, int pixels);
     std::string fontFamily() const;
 
     struct Impl;
 
 protected:
     Control(Window& window, void* widget, int left, int top, int width, int height);
+    // The framework's widget of the control (null once it has gone), for the
+    // platform's own control classes.
+    void* nativeWidget() const;
     std::unique_ptr<Impl> c_;
 };
 

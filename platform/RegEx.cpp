@@ -26,7 +26,12 @@ struct RegEx::Impl {
 
     std::optional<RegExMatch> from(qsizetype start) {
         if (start < 0 || start > text.size()) return std::nullopt;
-        QRegularExpressionMatch m = expression.match(text, start);
+        // The text came from UTF-8 through QString, so it is valid UTF-16:
+        // the engine need not check the whole text again at every match,
+        // which would make a run of matches quadratic.
+        QRegularExpressionMatch m =
+            expression.match(text, start, QRegularExpression::NormalMatch,
+                             QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!expression.isValid()) throw RegExError(expression.errorString().toStdString());
         if (!m.hasMatch()) {
             next = -1;

@@ -101,6 +101,10 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(uiHooks::profilerStart) && bool(uiHooks::profilerStop));
     EXPECT_TRUE(bool(globApp::startupSteps::profilerInit));
     EXPECT_TRUE(bool(globApp::startupSteps::showConsole));
+    // Find, Find Next and the find window's place; the word count's window.
+    EXPECT_TRUE(bool(shellHooks::searchText) && bool(shellHooks::searchTextNext));
+    EXPECT_TRUE(bool(globApp::startupSteps::placeFindWindow));
+    EXPECT_TRUE(bool(storyHooks::wordCount));
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {
