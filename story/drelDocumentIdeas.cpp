@@ -52,19 +52,22 @@ bool drelDocument::showViewForIdea(const uiEventRef& ev, const kivViewRef& targe
 void drelDocument::hazardHasHappened(int32_t viewNo, const std::string& fieldTag, const hazCardRef& picked,
                                      const hazCardRef& fields) {
     if (!picked) return;
-    // The story is held for the length of the insertion: the sheet's loop yields.
+    // The story and both cards are held for the length of the insertion: the
+    // sheet's loop yields.
     auto keep = shared_from_this();
+    const hazCardRef card = picked, labels = fields;
+    const std::string target = fieldTag;
     switch (viewNo) {
         case 1:
-            ideaIntoProject(fieldTag, *picked, fields);
+            ideaIntoProject(target, *card, labels);
             break;
         case 5:
-            ideaIntoManuscript(fieldTag, *picked);
+            ideaIntoManuscript(target, *card);
             break;
         case 31:
         case 32:
         case 33:
-            ideaIntoSheet(viewNo - 31, *picked, fields);
+            ideaIntoSheet(viewNo - 31, *card, labels);
             break;
         default:
             break;
