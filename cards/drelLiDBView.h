@@ -27,11 +27,12 @@
 #include "cards/kivStack.h"
 #include "foundation/someParams.h"
 #include "story/drelView.h"
+#include "story/recordSheetABLE.h"
 
 class drelLiDBView;
 using drelLiDBViewRef = std::shared_ptr<drelLiDBView>;
 
-class drelLiDBView : public drelView, public cardSheetABLE {
+class drelLiDBView : public drelView, public cardSheetABLE, public recordSheetABLE {
 public:
     // ---- Fields, in the order of the design.
     bRectRef paperZone;               // the paper; both layouts are built on this object
@@ -132,7 +133,7 @@ public:
     // A new unlinked card copied from the card, or from the current template
     // when the card is nil: its template copy, or a deep copy.
     virtual kivRecordRef recordNew(const kivRecordRef& card, bool asTemplate);
-    virtual void addNewRecord(const uiEventRef& ev, bool named);
+    void addNewRecord(const uiEventRef& ev, bool named) override;
     virtual void addNewField(const uiEventRef& ev);
     virtual kivFieldRef findField(const std::string& name);
     virtual std::string findFieldValue(const std::string& name);
@@ -161,6 +162,11 @@ public:
     int32_t sheetDecoCorrX() override { return decoCorrX; }
     int32_t sheetDecoCorrY() override { return decoCorrY; }
     kivListRef sheetNavigators() override { return navigators; }
+    // ---- recordSheetABLE (what the story reads to fill a new card).
+    kivObjectRef lastCardAdded() override { return lastRecordAdded; }
+    uiSpriteRef findCardField(const kivObjectRef& card, const std::string& name) override;
+    void showCardPage(const uiEventRef& ev, const kivObjectRef& card) override;
+    int32_t cardCount() override { return stack ? stack->content->uBound() + 1 : 0; }
     cardSheetABLERef asSheet() { return std::dynamic_pointer_cast<cardSheetABLE>(shared_from_this()); }
 
 protected:

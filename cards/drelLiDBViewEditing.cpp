@@ -99,6 +99,15 @@ void drelLiDBView::addNewField(const uiEventRef& ev) {
 
 kivFieldRef drelLiDBView::findField(const std::string& name) { return stack ? stack->findField(name) : nullptr; }
 
+uiSpriteRef drelLiDBView::findCardField(const kivObjectRef& card, const std::string& name) {
+    auto record = std::dynamic_pointer_cast<kivRecord>(card);
+    return record ? record->findField(name) : nullptr;
+}
+
+void drelLiDBView::showCardPage(const uiEventRef&, const kivObjectRef& card) {
+    if (auto record = std::dynamic_pointer_cast<kivRecord>(card)) showRecord(record);
+}
+
 std::string drelLiDBView::findFieldValue(const std::string& name) { return stack ? stack->value(name) : ""; }
 
 kivRecordRef drelLiDBView::findRecord(const kivFieldRef& field) {

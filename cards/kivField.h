@@ -21,6 +21,7 @@
 #include "foundation/bRect.h"
 #include "store/pPlainString.h"
 #include "story/helpContextABLE.h"
+#include "story/recordSheetABLE.h"
 
 class uiEditor;
 using uiEditorRef = std::shared_ptr<uiEditor>;
@@ -28,7 +29,7 @@ using uiEditorRef = std::shared_ptr<uiEditor>;
 class kivField;
 using kivFieldRef = std::shared_ptr<kivField>;
 
-class kivField : public kivObject, public helpEditedABLE {
+class kivField : public kivObject, public helpEditedABLE, public cardFieldABLE {
 public:
     bool dontShowLabel = false;      // no label and no label background; withLabel false
     bool dontEdit = false;           // the label is drawn without the finder: never clicked
@@ -81,7 +82,7 @@ public:
     virtual std::string value() { return ""; }
     // dontEdit, dontSelect, doClearUnderneath, hidden, autoSearch and the tag's text.
     virtual void beKivField(const kivFieldRef& other);
-    virtual uiEditorRef valueEditor() { return nullptr; }
+    uiEditorRef valueEditor() override { return nullptr; }
     virtual void startSession(const uiEventRef&) {}
     virtual int32_t headerSpace() { return 0; }
     // The label at (x, y) (its first baseline), unwrapped; its height.

@@ -30,13 +30,14 @@
 #include "product/focusPoint.h"
 #include "store/ddArray.h"
 #include "store/pPlainString.h"
+#include "story/hazardable.h"
 #include "story/storyHooks.h"
 
 class drelDocument;
 class kivObject;
 using drelDocumentRef = std::shared_ptr<drelDocument>;
 
-class drelDocument : public kivDocument, public focusPointHostABLE {
+class drelDocument : public kivDocument, public focusPointHostABLE, public hazardable {
 public:
     drelDocument();
 
@@ -61,6 +62,21 @@ public:
     void findTextBegin(const uiEventRef& ev, const SearchLocatorRef& position, const SearchLocatorRef& mark) override;
     bool findTextSearch(const uiEventRef& ev, const std::string& text, const SearchLocatorRef& position,
                         const SearchLocatorRef& mark) override;
+
+    // Reads the other story file and adds the cards of its sheets of the
+    // kind (3: characters, places, objects; 4: vocabulary, strategies) at the
+    // ends of this story's matching sheets, relabelled in the application's
+    // language, then shows the first of them (drelDocumentImport.cpp). A
+    // missing, unreadable or foreign file shows the read-error box and changes
+    // nothing. True exactly when a card was added.
+    bool importRecords(const uiEventRef& ev, const plat::FolderItem& file, int32_t kind) override;
+
+    // ---- hazardable: a drawn idea card put into the story (drelDocumentIdeas.cpp).
+    // 1: appended to the project field the target labels; 31 to 33: a new
+    // card of the characters, objects or places sheet; 5: a new note of the
+    // manuscript. Each insertion is one undo step; another kind does nothing.
+    void hazardHasHappened(int32_t viewNo, const std::string& fieldTag, const hazCardRef& picked,
+                           const hazCardRef& fields) override;
 
     // ---- The story's own operations.
     // The identifier kept under the key in the root object, made when absent.
@@ -99,6 +115,10 @@ public:
     // (1) for any other number, the dictionaries being only these two.
     static int32_t translationSource(int32_t language);
     virtual void linkStuffAppVersion();
+    // The cards of one zone of the other story (its root object, its
+    // language) into the sheet of this story that takes them, relabelled when
+    // the languages differ; nothing for a zone without such a sheet.
+    virtual void importStuff(const std::string& zoneKey, const ddStuffRef& otherRoot, int32_t otherLanguage);
 
     // ---- focusPointHostABLE (through the project sheet's projectSheetABLE).
     uiSpriteRef theTargetField() override { return targetField; }
@@ -164,6 +184,15 @@ private:
     findPassState findPass;
     void findNoteStoryState(const SearchLocatorRef& mark);
     bool findStoryChanged(const SearchLocatorRef& mark);
+
+    // The idea card's steps: the canvas's drawing event, the view shown.
+    uiEventRef ideaEvent();
+    bool showViewForIdea(const uiEventRef& ev, const kivViewRef& target);
+    void ideaIntoProject(const std::string& target, const hazCard& card, const hazCardRef& labels);
+    void ideaIntoSheet(int32_t index, const hazCard& card, const hazCardRef& labels);
+    void ideaIntoManuscript(const std::string& target, const hazCard& card);
+    // The view of this story that takes the cards of the zone, or null.
+    kivViewRef importTarget(const std::string& zoneKey) const;
 
     std::array<kivViewRef, 10> makeZoneViews();
     void translateContent();
