@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Color.h"
+
 namespace plat {
 
 class Window;
@@ -32,6 +34,12 @@ public:
     // and "System" too). Points as the size.
     void setFont(const std::string& name, int points);
     std::string fontFamily() const;
+    // The colour of the control's text.
+    void setTextColor(Color colour);
+    Color textColor() const;
+    // The framework's widget (null once it is gone), for the other platform
+    // classes only.
+    void* nativeHandle() const;
 
     struct Impl;
 

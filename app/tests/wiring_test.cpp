@@ -38,6 +38,9 @@
 #include "panels/btnZoomscale.h"
 #include "panels/viewMenuButtons.h"
 #include "store/ddDepot.h"
+#include "app/drelMenubar.h"
+#include "devtools/consoleCommands.h"
+#include "devtools/devWindowMenus.h"
 
 namespace {
 
@@ -101,6 +104,10 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(uiHooks::profilerStart) && bool(uiHooks::profilerStop));
     EXPECT_TRUE(bool(globApp::startupSteps::profilerInit));
     EXPECT_TRUE(bool(globApp::startupSteps::showConsole));
+    // The developer windows' menu bar is the shell's; "applib" has its editor.
+    ASSERT_TRUE(bool(devtoolsHooks::menuBar));
+    EXPECT_EQ(devtoolsHooks::menuBar(), drelMenubar::drelMenubar());
+    EXPECT_TRUE(bool(devtoolsHooks::openBitmapEditor));
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {
