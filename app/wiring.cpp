@@ -71,6 +71,7 @@
 #include "devtools/Profiler.h"
 #include "app/drelMenubar.h"
 #include "devtools/BmpEditor.h"
+#include "devtools/consoleCommands.h"
 #include "devtools/debugWindow.h"
 #include "devtools/devWindowMenus.h"
 #include "cards/LiDBpicker.h"

@@ -65,7 +65,10 @@ ReadoutField::~ReadoutField() {
 }
 
 std::string ReadoutField::text() const { return d_->line->text().toStdString(); }
-void ReadoutField::setText(const std::string& text) { d_->line->setText(QString::fromStdString(text)); }
+void ReadoutField::setText(const std::string& text) {
+    d_->line->setText(QString::fromStdString(text));
+    d_->line->setCursorPosition(0);  // the text shown from its start
+}
 void ReadoutField::setBorder(bool on) { d_->line->setFrame(on); }
 bool ReadoutField::hasBorder() const { return d_->line->hasFrame(); }
 
