@@ -71,7 +71,11 @@
 #include "panels/stylesDialog.h"
 #include "text/model/textUtils.h"
 #include "devtools/Profiler.h"
+#include "app/drelMenubar.h"
+#include "devtools/BmpEditor.h"
+#include "devtools/consoleCommands.h"
 #include "devtools/debugWindow.h"
+#include "devtools/devWindowMenus.h"
 #include "cards/LiDBpicker.h"
 #include "cards/cardSheets.h"
 #include "cards/drelLiDBnavigator.h"
@@ -317,6 +321,12 @@ void wireServices() {
     globApp::startupSteps::profilerInit = [] { Profiler::init(); };
     // The developer console, when "dw.ok" lies beside the application.
     globApp::startupSteps::showConsole = [] { debugWindow::showAtStartup(); };
+    // The developer windows show the shell's menu bar; "applib" shows the
+    // picture library editor.
+    devtoolsHooks::menuBar = [] { return drelMenubar::drelMenubar(); };
+    devtoolsHooks::openBitmapEditor = [] {
+        if (BmpEditor* editor = BmpEditor::instance()) editor->show();
+    };
 }
 
 void initProductConstants() {

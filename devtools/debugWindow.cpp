@@ -2,6 +2,7 @@
 
 #include "canvas/ui.h"
 #include "devtools/CommandLine.h"
+#include "devtools/devWindowMenus.h"
 #include "foundation/trace.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
@@ -42,6 +43,7 @@ struct debugWindow::Sinks {
 };
 
 debugWindow::debugWindow() : plat::Window("CmdLine & Trace", 492, 722) {
+    devtools::giveMenuBar(*this);
     setMinimumSize(300, 250);
     setMaximumSize(32000, 32000);
     using namespace plat;

@@ -1,6 +1,8 @@
 #include "docframe/appLibrary.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
@@ -19,9 +21,18 @@ std::unordered_map<std::string, pBitmapRef>& pictures() {
     return byName;
 }
 
-void indexPictures(const ddDepotRef& store, const ddIDRef& bmp) {
+// Indexes the records of the store, or only those of the set when one is
+// given, in the store's order: the first record of a name wins.
+void indexPictures(const ddDepotRef& store, const ddIDRef& bmp, const ddRefRef& only = nullptr) {
     auto& byName = pictures();
-    for (int32_t i = 1; i <= store->lastIndex(); ++i) {
+    std::vector<int32_t> records;
+    if (only) {
+        for (int32_t k = 0; k < only->count(); ++k) records.push_back(only->subsetAt(k));
+        std::sort(records.begin(), records.end());
+    } else {
+        for (int32_t i = 1; i <= store->lastIndex(); ++i) records.push_back(i);
+    }
+    for (int32_t i : records) {
         if (store->isDead(i)) continue;
         const ddIDRef& object = store->getO(i);
         const ddIDRef& property = store->getP(i);
@@ -58,6 +69,13 @@ pBitmapRef getAppBmp(const std::string& name) {
     auto& byName = pictures();
     auto it = byName.find(plat::CaseFold(name));
     return it == byName.end() ? nullptr : it->second;
+}
+
+void appLibraryRecordsChanged() {
+    ddDepotRef store = appLibrary ? appLibrary->depot() : nullptr;
+    if (!store || !appBMPLib) return;
+    pictures().clear();
+    indexPictures(store, store->asIDsystem("BMP"), appBMPLib);
 }
 
 plat::PictureRef getAppBmpPicture(const std::string& name) {

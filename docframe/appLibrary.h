@@ -2,7 +2,8 @@
 // The application's picture library: the store file "appLib.vPref" beside
 // the application, read once at start-up. Every interface picture is taken
 // from it by name; the pictures are the library's own objects, shared by all
-// callers. The application never writes the library.
+// callers. Only the developers' library editor changes it (in memory, and
+// in its file when asked).
 #include <string>
 
 #include "platform/GraphicsFwd.h"
@@ -32,5 +33,9 @@ bool initAppLibrary();
 pBitmapRef getAppBmp(const std::string& name);
 // Its platform picture, or null.
 plat::PictureRef getAppBmpPicture(const std::string& name);
+// The library's picture records changed in the store (a picture replaced,
+// renamed or deleted): lookups see the records known since the load as they
+// are now. A record added since the load is found only after the next load.
+void appLibraryRecordsChanged();
 
 }  // namespace kiv

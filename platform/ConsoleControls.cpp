@@ -84,7 +84,6 @@ Control::~Control() {
     if (c_->widget) delete c_->widget.data();
 }
 
-void* Control::nativeWidget() const { return c_->widget.data(); }
 
 int Control::left() const { return c_->l; }
 int Control::top() const { return c_->t; }
@@ -118,6 +117,24 @@ void Control::setFontPixels(const std::string& name, int pixels) {
     QFont f(QString::fromStdString(resolveFontFamily(name)));
     f.setPixelSize(std::max(1, pixels));
     c_->widget->setFont(f);
+}
+
+void Control::setTextColor(Color colour) {
+    if (!c_->widget) return;
+    QPalette p = c_->widget->palette();
+    const QColor c(colour.r, colour.g, colour.b);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    c_->widget->setPalette(p);
+}
+
+void* Control::nativeHandle() const { return c_->widget.data(); }
+
+Color Control::textColor() const {
+    if (!c_->widget) return Color();
+    const QColor c = c_->widget->palette().color(QPalette::WindowText);
+    return Color(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
 }
 
 std::string Control::fontFamily() const { return c_->widget ? c_->widget->font().family().toStdString() : ""; }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Color.h"
+
 namespace plat {
 
 class Window;
@@ -35,14 +37,17 @@ public:
     // which are pixels).
     void setFontPixels(const std::string& name, int pixels);
     std::string fontFamily() const;
+    // The colour of the control's text.
+    void setTextColor(Color colour);
+    Color textColor() const;
+    // The framework's widget (null once it is gone), for the other platform
+    // classes only.
+    void* nativeHandle() const;
 
     struct Impl;
 
 protected:
     Control(Window& window, void* widget, int left, int top, int width, int height);
-    // The framework's widget of the control (null once it has gone), for the
-    // platform's own control classes.
-    void* nativeWidget() const;
     std::unique_ptr<Impl> c_;
 };
 

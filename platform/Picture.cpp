@@ -119,8 +119,35 @@ QImage Picture::Impl::drawable() {
     return composed;
 }
 
+namespace {
+
+// The pixels with the mask as alpha, colours kept as they are (not
+// premultiplied): a pixel the mask hides keeps its colour.
+QImage withStraightAlpha(Picture::Impl& d, Picture& mask) {
+    d.surface->end();
+    const QImage& src = d.surface->image;
+    const QImage& m = *static_cast<const QImage*>(mask.nativeImage());
+    QImage out(src.size(), QImage::Format_ARGB32);
+    if (out.isNull()) return out;
+    for (int y = 0; y < src.height(); ++y) {
+        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* ms = reinterpret_cast<const QRgb*>(m.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            QRgb c = s[x];
+            int a = 255 - qGray(ms[x]);
+            if (d.transparent && (c & 0xFFFFFF) == 0xFFFFFF) a = 0;
+            o[x] = qRgba(qRed(c), qGreen(c), qBlue(c), a);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<uint8_t> Picture::encodePNG() {
-    QImage img = d_->mask ? d_->drawable().convertToFormat(QImage::Format_ARGB32) : (d_->surface->end(), d_->surface->image);
+    QImage img = d_->mask ? withStraightAlpha(*d_, *d_->mask) : (d_->surface->end(), d_->surface->image);
+    if (img.isNull()) return {};
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);

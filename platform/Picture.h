@@ -22,7 +22,8 @@ public:
     // A 32-bit picture from PNG bytes; an alpha channel becomes its mask.
     // Null for bytes that are not a PNG or a picture past the limits.
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes);
-    // PNG bytes; a masked picture is written with its mask as alpha.
+    // PNG bytes; a masked picture is written with its mask as alpha (not
+    // premultiplied: a pixel the mask hides keeps its colour).
     std::vector<uint8_t> encodePNG();
 
     ~Picture();

@@ -329,6 +329,7 @@ void Window::activate() {
     d_->widget.activateWindow();
 }
 bool Window::isActive() const { return d_->widget.isActiveWindow(); }
+void Window::takeFocus() { d_->widget.setFocus(Qt::OtherFocusReason); }
 void Window::updateNow() {
     if (detail::painting())
         d_->widget.update();
@@ -350,6 +351,9 @@ void Window::setFrame(Frame frame) {
         w.setWindowFlags(Qt::Window);
         setMinimumSize(-1, -1);
         setMaximumSize(-1, -1);
+    } else if (frame == Frame::DocumentNoMaximise) {
+        w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     } else {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (frame == Frame::FixedMinimisable) flags |= Qt::WindowMinimizeButtonHint;

@@ -21,7 +21,9 @@ public:
     // size without close, minimise or maximise button (FixedMinimisable keeps
     // the minimise button). Whether the buttons really go is the window
     // manager's matter; the size stays fixed in every case.
-    enum class Frame { Document, Fixed, FixedMinimisable };
+    // DocumentNoMaximise is resizable within its limits, with close and
+    // minimise buttons only.
+    enum class Frame { Document, Fixed, FixedMinimisable, DocumentNoMaximise };
 
     Window(const std::string& title, int width, int height);
     virtual ~Window();
@@ -73,6 +75,8 @@ public:
     // Brings the window to the front and asks the system to activate it.
     void activate();
     bool isActive() const;
+    // The window itself takes the keyboard focus: no control holds it.
+    void takeFocus();
     // Paints the window's content at once, outside the event loop (a canvas
     // then shows its last finished picture).
     void updateNow();

@@ -140,7 +140,7 @@ struct TextLabel::Impl {
 
 TextLabel::TextLabel(Window& window, const std::string& text, int left, int top, int width, int height)
     : Control(window, new QLabel, left, top, width, height), d_(std::make_unique<Impl>()) {
-    d_->label = static_cast<QLabel*>(nativeWidget());
+    d_->label = static_cast<QLabel*>(nativeHandle());
     d_->label->setTextFormat(Qt::PlainText);
     d_->label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setText(text);
@@ -172,7 +172,7 @@ struct TextField::Impl {
 
 TextField::TextField(Window& window, int left, int top, int width, int height)
     : Control(window, new FieldWidget, left, top, width, height), d_(std::make_unique<Impl>()) {
-    d_->line = static_cast<FieldWidget*>(nativeWidget());
+    d_->line = static_cast<FieldWidget*>(nativeHandle());
     d_->line->owner = this;
     d_->line->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(d_->line, &QLineEdit::textChanged, d_->line, [this] {
@@ -251,7 +251,7 @@ CommandButton::CommandButton(Window& window, const std::string& caption, Kind ki
                              int height)
     : Control(window, new QPushButton, left, top, width, height), d_(std::make_unique<Impl>()) {
     auto* top_ = static_cast<QWidget*>(window.nativeHandle());
-    d_->button = static_cast<QPushButton*>(nativeWidget());
+    d_->button = static_cast<QPushButton*>(nativeHandle());
     d_->kind = kind;
     d_->button->setText(QString::fromStdString(caption));
     d_->button->setAutoDefault(false);
@@ -283,7 +283,7 @@ void CommandButton::push() {
 
 SeparatorLine::SeparatorLine(Window& window, int left, int top, int width, int height)
     : Control(window, new QFrame, left, top, width, height) {
-    auto* line = static_cast<QFrame*>(nativeWidget());
+    auto* line = static_cast<QFrame*>(nativeHandle());
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 }

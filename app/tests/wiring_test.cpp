@@ -38,6 +38,9 @@
 #include "panels/btnZoomscale.h"
 #include "panels/viewMenuButtons.h"
 #include "store/ddDepot.h"
+#include "app/drelMenubar.h"
+#include "devtools/consoleCommands.h"
+#include "devtools/devWindowMenus.h"
 
 namespace {
 
@@ -105,6 +108,10 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_TRUE(bool(shellHooks::searchText) && bool(shellHooks::searchTextNext));
     EXPECT_TRUE(bool(globApp::startupSteps::placeFindWindow));
     EXPECT_TRUE(bool(storyHooks::wordCount));
+    // The developer windows' menu bar is the shell's; "applib" has its editor.
+    ASSERT_TRUE(bool(devtoolsHooks::menuBar));
+    EXPECT_EQ(devtoolsHooks::menuBar(), drelMenubar::drelMenubar());
+    EXPECT_TRUE(bool(devtoolsHooks::openBitmapEditor));
 }
 
 TEST(Wiring, TheInternalClipboardIsMadeOnceAndServesFocusAndScreenshots) {
