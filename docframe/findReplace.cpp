@@ -87,6 +87,10 @@ void findTextSearch() {
         focusBack(f);
         if (f.canvas()) f.canvas()->drawRemote();
         findTextReset();
+    } else if (f.canvas()) {
+        // A hit: the story's canvas shows it now, even while the find window
+        // keeps the keyboard (the canvas's own redraws wait for its focus).
+        f.canvas()->drawRemote();
     }
 }
 
@@ -118,6 +122,7 @@ void findTextReplace() {
     editor->directInsertReplace(f.ev, text);
     focusBack(f);
     f.canvas()->pleaseRedraw(2);
+    f.canvas()->drawRemote();
 }
 
 void findTextForget() {
