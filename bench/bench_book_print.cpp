@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "benchFolder.h"
+#include "booklayout/coverSource.h"
 #include "booklayout/drelLayoutView.h"
 #include "booklayout/pLayoutInfo.h"
 #include "canvas/uiCanvas.h"
@@ -81,6 +82,14 @@ textPresenterRef story() {
     return t;
 }
 
+// The project the covers show: a title and an author, no pictures.
+struct BenchCovers : coverSourceABLE {
+    std::string storyInfo(const std::string& key) override {
+        return key.find("Tit") != std::string::npos ? "The Long Book" : "A. Writer";
+    }
+    plat::PictureRef storyImage(const std::string&) override { return nullptr; }
+};
+
 struct Book {
     ddDepotRef dd = ddDepot::make();
     uiCanvasRef canvas;
@@ -106,6 +115,10 @@ Book& book() {
     b.view->infoLayout->withCover = b.view->infoLayout->withBack = true;
     b.canvas->theDocument = b.view;
     drelLayoutView::manuscriptTextOf = [](const uiEventRef&) { return book().text; };
+    drelLayoutView::coverSourceOfEvent = [](const uiEventRef&) -> coverSourceABLERef {
+        static auto covers = std::make_shared<BenchCovers>();
+        return covers;
+    };
     auto ev = uiEvent::make(b.canvas.get());
     b.view->viewEntering(ev);
     b.view->frame = 1;
