@@ -134,42 +134,45 @@ void hazDialog::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphic
     sizeFromCanvas(ev);
     frame += 1;
     if (phase == 0) return;
+    const int32_t drawn = phase;  // the buttons show the phase this pass began in
+    if (phase == 1) drawList(ev, g, hg);
+    else if (phase == 2) bucketHasFinished(ev);
+    else if (chosen) chosen->drawCardPicked(ev, g, hg);
+    // The buttons come last, over the cards: a fan's outer card reaches
+    // under them on a narrow canvas, and a card painted over Insert would
+    // take its clicks.
     const ButtonPlaces p = buttonPlaces();
     for (int k = 0; k < 3; ++k)
         if (btn[size_t(k)]) btn[size_t(k)]->moveTo(p.x, p.y[size_t(k)]);
     if (btn[0]) btn[0]->inactif = false;
-    if (btn[1]) btn[1]->inactif = phase < 3;
-    if (btn[2]) btn[2]->inactif = phase < 2;
+    if (btn[1]) btn[1]->inactif = drawn < 3;
+    if (btn[2]) btn[2]->inactif = drawn < 2;
     for (int k = 0; k < 3; ++k)
         if (btn[size_t(k)]) btn[size_t(k)]->draw(ev, g, hg);
+}
 
-    if (phase == 1) {
-        if (choices.empty()) return;
-        const ListPlaces l = listPlaces();
-        g->textSettings(globDrel::theFontWriting, 76, false, true, false);
-        const std::string title = globDrel::MU("HazSECT0");
-        const int32_t tw = int32_t(g->stringWidth(title));
-        const int32_t ta = int32_t(g->textAscent()), th = int32_t(g->textHeight());
-        g->setForeColor(mathAndGraphics::HSB(230, 40, 80));
-        g->drawString(title, width / 2 - tw / 2, l.top + ta - th - 10, -999);
-        int32_t hidden = 0;
-        for (size_t i = 0; i < choices.size(); ++i) {
-            const auto& bank = choices[i];
-            if (!bank) continue;
-            bank->refPoint->becomes(l.bankX, l.top + l.step * int32_t(i) - l.step * hidden);
-            if (!bank->deck || bank->deck->badlyDamaged) {
-                ++hidden;
-                continue;
-            }
-            bank->draw(ev, g, hg);
+void hazDialog::drawList(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
+    if (choices.empty()) return;
+    const ListPlaces l = listPlaces();
+    g->textSettings(globDrel::theFontWriting, 76, false, true, false);
+    const std::string title = globDrel::MU("HazSECT0");
+    const int32_t tw = int32_t(g->stringWidth(title));
+    const int32_t ta = int32_t(g->textAscent()), th = int32_t(g->textHeight());
+    g->setForeColor(mathAndGraphics::HSB(230, 40, 80));
+    g->drawString(title, width / 2 - tw / 2, l.top + ta - th - 10, -999);
+    int32_t hidden = 0;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const auto& bank = choices[i];
+        if (!bank) continue;
+        bank->refPoint->becomes(l.bankX, l.top + l.step * int32_t(i) - l.step * hidden);
+        if (!bank->deck || bank->deck->badlyDamaged) {
+            ++hidden;
+            continue;
         }
-        for (const auto& heading : decor)
-            if (heading) heading->draw(ev, g, nullptr);
-    } else if (phase == 2) {
-        bucketHasFinished(ev);
-    } else if (chosen) {
-        chosen->drawCardPicked(ev, g, hg);
+        bank->draw(ev, g, hg);
     }
+    for (const auto& heading : decor)
+        if (heading) heading->draw(ev, g, nullptr);
 }
 
 void hazDialog::drawBack(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef&) {

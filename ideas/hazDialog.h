@@ -93,5 +93,7 @@ public:
 
 private:
     void sizeFromCanvas(const uiEventRef& ev);
+    // The title, the banks and the section headings of the list.
+    void drawList(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
     bool swapped_ = false;  // the first frame swapped the canvas's layers
 };

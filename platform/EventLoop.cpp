@@ -29,8 +29,9 @@ int gPaintDepth = 0;
 std::function<void(std::exception_ptr)> gUnhandled;
 std::vector<std::function<void()>> gDeferred;
 
-// Keys typed while a long operation yields: held, then given back in order
-// once the outermost handler has ended, so that typing never loses a key.
+// Keys typed and buttons clicked while a long operation yields: held, then
+// given back in order once the outermost handler has ended, so that neither
+// typing nor a click is ever lost.
 struct HeldInput {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
@@ -61,8 +62,8 @@ void runDeferred() {
 
 // Installed on the application while a yield processes events: no user input
 // is delivered; Escape and Command-. (Ctrl-.) raise the cancel flag, other keys
-// are held and given back once the handler that yielded has ended, pointer
-// input is dropped.
+// and the mouse button presses and releases are held and given back once the
+// handler that yielded has ended; pointer moves and the wheel are dropped.
 class YieldFilter : public QObject {
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
@@ -80,11 +81,15 @@ protected:
             if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
                 gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
             return true;
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            // A click made while the program is busy is the writer's next
+            // action, as a key is: held, not lost.
+            gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
         case QEvent::MouseMove:
         case QEvent::Wheel:
         case QEvent::ContextMenu:

@@ -41,7 +41,8 @@ void whenHandlersDone(std::function<void()> fn);
 
 // The yield of long loops. Cheap: it does real work at most every
 // kYieldIntervalMs; then it processes painting and timers, never user input.
-// Escape or Command-. typed meanwhile asks the running long operation to stop.
+// Escape or Command-. typed meanwhile asks the running long operation to stop;
+// other keys and mouse clicks come once the handler that yielded has ended.
 constexpr int kYieldIntervalMs = 50;
 void yieldToEventLoop();
 

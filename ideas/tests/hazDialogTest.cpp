@@ -162,6 +162,30 @@ TEST_F(HazDialog, TheChosenCardIsHandedOnceAfterTheCanvasIsBack) {
     }
 }
 
+// The fan's outer card reaches under the buttons on a 1024-pixel canvas:
+// the buttons stay above it, in the picture and for the mouse.
+TEST_F(HazDialog, AClickOnInsertOverADrawnCardInsertsIt) {
+    writeBanks();
+    makeDialog();
+    for (size_t row : {size_t(6), size_t(3), size_t(0)}) {  // a record card, a tale fan, a title
+        SCOPED_TRACE(row);
+        story.calls.clear();
+        openDialog();
+        clickBank(row);
+        ASSERT_EQ(dialog->chosen, bank(row));
+        for (int k = 0; k < 9; ++k) {
+            tick();
+            redraw();
+        }
+        const auto at = dialog->btn[2]->loc;
+        pause();
+        click(at->xi(), at->yi());
+        EXPECT_EQ(canvas->theDialog, nullptr);
+        ASSERT_EQ(story.calls.size(), 1u);
+        EXPECT_EQ(story.calls[0].picked, bank(row)->picked);
+    }
+}
+
 TEST_F(HazDialog, IndexGoesBackToTheListAndOnlyTheNewDrawIsInserted) {
     writeBanks();
     makeDialog();

@@ -216,6 +216,28 @@ TEST_F(CanvasControlEvents, AFocusChangeDuringAHandlerArrivesOnceAfterIt) {
     EXPECT_FALSE(QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents));
 }
 
+// A click made while a long operation yields reaches the program once the
+// handler that yielded has ended (a child clicking Insert while a card is
+// still being laid out); the moves made meanwhile are dropped.
+TEST_F(CanvasControlEvents, AClickDuringAYieldComesOnceTheHandlerEnds) {
+    auto post = [&](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+        QPointF at(x, y);
+        QCoreApplication::postEvent(widget, new QMouseEvent(type, at, widget->mapToGlobal(at),
+                                                            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                                            buttons, Qt::NoModifier));
+    };
+    plat::runHandler([&] {
+        post(QEvent::MouseButtonPress, 40, 30, Qt::LeftButton);
+        post(QEvent::MouseMove, 41, 31, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, 41, 31, Qt::NoButton);
+        std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
+        plat::yieldToEventLoop();
+        EXPECT_TRUE(canvas.log.empty());  // nothing reaches the program inside the yield
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 40,30", "up 41,31"}));
+}
+
 TEST_F(CanvasControlEvents, AReleaseDuringAModalBoxComesAfterItWhereItHappened) {
     mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
     {
