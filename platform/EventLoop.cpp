@@ -40,14 +40,45 @@ std::vector<HeldInput> gHeldInput;
 bool gGivingBack = false;
 bool gYieldScopeEnding = false;
 
+bool isClick(const QEvent& e) {
+    const auto t = e.type();
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+}
+
+// A click aims at what was on the screen when it was made. When a modal box
+// came up before the held clicks could be given back, the writer has dealt
+// with the box since: the clicks are stale and are dropped.
+class ModalWatch : public QObject {
+public:
+    bool modalCame = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowBlocked) modalCame = true;
+        return false;
+    }
+};
+std::unique_ptr<ModalWatch> gModalWatch;  // lives while clicks are held
+
+void holdClick(QObject* receiver, const QEvent& e) {
+    if (!gModalWatch) {
+        gModalWatch = std::make_unique<ModalWatch>();
+        QCoreApplication::instance()->installEventFilter(gModalWatch.get());
+    }
+    gHeldInput.push_back({receiver, std::unique_ptr<QEvent>(e.clone())});
+}
+
 // Delivered at once, before anything typed later that is still queued; a key
 // held again while one is being handled joins the end of the same run.
 void giveBackHeldInput() {
     if (gGivingBack || gDepth > 0) return;
     gGivingBack = true;
+    const bool staleClicks = gModalWatch && gModalWatch->modalCame;
+    gModalWatch.reset();
     while (!gHeldInput.empty()) {
         HeldInput h = std::move(gHeldInput.front());
         gHeldInput.erase(gHeldInput.begin());
+        if (staleClicks && isClick(*h.event)) continue;
         if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
     }
     gGivingBack = false;
@@ -86,7 +117,7 @@ protected:
         case QEvent::MouseButtonDblClick:
             // A click made while the program is busy is the writer's next
             // action, as a key is: held, not lost.
-            gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            holdClick(obj, *e);
             return true;
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:

@@ -218,24 +218,42 @@ TEST_F(CanvasControlEvents, AFocusChangeDuringAHandlerArrivesOnceAfterIt) {
 
 // A click made while a long operation yields reaches the program once the
 // handler that yielded has ended (a child clicking Insert while a card is
-// still being laid out); the moves made meanwhile are dropped.
+// still being laid out); the moves made meanwhile are dropped. When a modal
+// box came up in the same handler, the click aimed at what the box replaced:
+// it is dropped.
 TEST_F(CanvasControlEvents, AClickDuringAYieldComesOnceTheHandlerEnds) {
+    widget->show();
+    QApplication::processEvents();
     auto post = [&](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
         QPointF at(x, y);
         QCoreApplication::postEvent(widget, new QMouseEvent(type, at, widget->mapToGlobal(at),
                                                             type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                                                             buttons, Qt::NoModifier));
     };
-    plat::runHandler([&] {
-        post(QEvent::MouseButtonPress, 40, 30, Qt::LeftButton);
-        post(QEvent::MouseMove, 41, 31, Qt::LeftButton);
-        post(QEvent::MouseButtonRelease, 41, 31, Qt::NoButton);
-        std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
-        plat::yieldToEventLoop();
-        EXPECT_TRUE(canvas.log.empty());  // nothing reaches the program inside the yield
-    });
-    QApplication::processEvents();
-    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 40,30", "up 41,31"}));
+    for (const bool boxCame : {false, true}) {
+        SCOPED_TRACE(boxCame);
+        canvas.log.clear();
+        plat::runHandler([&] {
+            post(QEvent::MouseButtonPress, 40, 30, Qt::LeftButton);
+            post(QEvent::MouseMove, 41, 31, Qt::LeftButton);
+            post(QEvent::MouseButtonRelease, 41, 31, Qt::NoButton);
+            std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
+            plat::yieldToEventLoop();
+            EXPECT_TRUE(canvas.log.empty());  // nothing reaches the program inside the yield
+            if (boxCame) {
+                QWidget box;
+                box.setWindowModality(Qt::ApplicationModal);
+                box.show();
+                QApplication::processEvents();
+            }
+        });
+        QApplication::processEvents();
+        std::vector<std::string> mouse;  // the box's focus change aside
+        for (const auto& line : canvas.log)
+            if (line.find("focus") == std::string::npos) mouse.push_back(line);
+        const std::vector<std::string> click{"down 40,30", "up 41,31"};
+        EXPECT_EQ(mouse, boxCame ? std::vector<std::string>{} : click);
+    }
 }
 
 TEST_F(CanvasControlEvents, AReleaseDuringAModalBoxComesAfterItWhereItHappened) {
