@@ -13,6 +13,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <utility>
+
 #include "platform/EventLoop.h"
 #include "platform/EventLoop_p.h"
 #include "platform/KeyString_p.h"
@@ -54,6 +56,12 @@ struct Canvas::Impl {
     bool pressTaken = false;
     bool releasePending = false;    // a release seen while a handler ran, not yet delivered
     QPoint pendingReleaseAt;
+    // While the program decides on a press: a release given back at the end
+    // of the press's own handler (held by a yield inside it) waits for the
+    // decision, and comes right after the press when it was taken.
+    bool pressDeciding = false;
+    bool releaseWhileDeciding = false;
+    QPoint releaseWhileDecidingAt;
     QPoint lastDrag;
     QTimer dragRepeat;
     int wheelX = 0, wheelY = 0;     // eighths of a degree not yet given as steps
@@ -136,15 +144,24 @@ protected:
         d->dragRepeat.stop();
         QPoint at = e->position().toPoint();
         bool taken = false;
+        d->pressDeciding = true;
+        d->releaseWhileDeciding = false;
         runHandler([&] { taken = d->owner->MouseDown(at.x(), at.y()); });
         if (!self || !d) return;
+        d->pressDeciding = false;
+        const bool released = std::exchange(d->releaseWhileDeciding, false);
         if (!taken) {
             // A press the canvas declines goes on to its window.
             e->ignore();
             return;
         }
-        d->pressTaken = true;
         d->lastDrag = at;
+        if (released) {
+            const QPoint releasedAt = d->releaseWhileDecidingAt;
+            runHandler([&] { d->owner->MouseUp(releasedAt.x(), releasedAt.y()); });
+            return;
+        }
+        d->pressTaken = true;
         d->dragRepeat.start(Canvas::kDragRepeatMs);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
@@ -162,6 +179,11 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
+        if (d->pressDeciding && e->buttons() == Qt::NoButton) {
+            d->releaseWhileDeciding = true;
+            d->releaseWhileDecidingAt = e->position().toPoint();
+            return;
+        }
         if (!d->pressTaken) {
             // The release of a press the canvas declined is its window's.
             e->ignore();

@@ -31,8 +31,10 @@ public:
     std::vector<std::string> log;
     bool takePress = true;
     int paints = 0;
+    std::function<void()> duringPress;
     bool MouseDown(int32_t x, int32_t y) override {
         log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+        if (duringPress) duringPress();
         return takePress;
     }
     void MouseDrag(int32_t x, int32_t y) override { log.push_back("drag " + std::to_string(x) + "," + std::to_string(y)); }
@@ -254,6 +256,26 @@ TEST_F(CanvasControlEvents, AClickDuringAYieldComesOnceTheHandlerEnds) {
         const std::vector<std::string> click{"down 40,30", "up 41,31"};
         EXPECT_EQ(mouse, boxCame ? std::vector<std::string>{} : click);
     }
+}
+
+// A press whose own handler yields (the program's long steps do): the
+// release that comes meanwhile is held, and reaches the program right after
+// the press, where it happened; the next move is a move, not a drag.
+TEST_F(CanvasControlEvents, AReleaseHeldByThePresssOwnYieldEndsThatPress) {
+    canvas.duringPress = [this] {
+        const QPointF at(11, 10);
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        plat::waitForEvents(5);
+    };
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    canvas.duringPress = nullptr;
+    mouse(QEvent::MouseMove, 60, 70, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 32, 30, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 33, 30, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 11,10", "move 60,70", "down 30,30", "drag 32,30",
+                                                    "up 33,30"}));
 }
 
 TEST_F(CanvasControlEvents, AReleaseDuringAModalBoxComesAfterItWhereItHappened) {
