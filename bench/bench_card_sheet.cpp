@@ -6,7 +6,9 @@
 // the same number of records to a bare store.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchProduct.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,7 +21,6 @@
 #include "cards/drelVocaView.h"
 #include "cards/drelWPview.h"
 #include "foundation/bGContext.h"
-#include "platform/Application.h"
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
@@ -71,20 +72,8 @@ const std::string& charactersFile() {
     return bytes;
 }
 
-struct Surface {
-    uiCanvasRef canvas = uiCanvas::make();
-    bGraphicsRef g = bGraphics::make(), finder = bGraphics::make();
-    uiEventRef ev;
-    Surface() {
-        canvas->setSize(kWidth, kHeight);
-        canvas->checkWindowResize();
-        ev = uiEvent::make(canvas.get());
-        auto ctx = bGContext::make();
-        ctx->sx = kWidth / 2;
-        ctx->sy = 300;
-        g->use(plat::Picture::NewPicture(kWidth, kHeight, 32), ctx);
-        finder->use(canvas->bufferFinder, ctx);
-    }
+struct Surface : benchSupport::CanvasSurfaces {
+    Surface() { open(kWidth, kHeight, 300); }
 };
 
 void BM_ReadStoreAlone(benchmark::State& state) {
@@ -185,11 +174,4 @@ BENCHMARK(BM_SameRecordsInABareStore)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

@@ -5,16 +5,12 @@
 // button.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchLibrary.h"
+#include "bench/support/benchMain.h"
 #include "buttons/demo/demoScene.h"
-#include "canvas/uiHooks.h"
-#include "docframe/appLibrary.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "store/storeValues.h"
-#include "text/model/textUtils.h"
 
 namespace {
 
@@ -107,15 +103,7 @@ BENCHMARK(BM_WidthChangeWithoutInterface)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFillOfBothPictures(benchmark::State& state) {
     auto w = makeWindow();
-    auto view = w.canvas->bufferView->Graphics();
-    auto finder = w.canvas->bufferFinder->Graphics();
-    for (auto _ : state) {
-        view->setForeColor(plat::Color(10, 20, 30));
-        view->FillRect(0, 0, kWidth, kHeight);
-        finder->setForeColor(plat::Color(0, 0, 11));
-        finder->FillRect(0, 0, kWidth, kHeight);
-        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
-    }
+    benchSupport::plainFillOfBothPictures(state, w.canvas, kWidth, kHeight);
 }
 BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
 
@@ -133,22 +121,13 @@ BENCHMARK(BM_TickOfAllButtons)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    storeValues::registerAll();
-    globDrel::initGlobDrelTranslationDictionary(nullptr);
-    globDrel::rollOverDisplayMaker = [](const textMetricsRef& m, int32_t p, int32_t a, int32_t cx, int32_t cy) {
-        return uiSpriteRef(rollOverDisplay::make(m, p, a, cx, cy));
-    };
-    globDrel::initGlobDrel();
-    if (!kiv::initAppLibrary()) return 1;
-    uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
-    btnHooks::curToolIndex = [] { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        // Read when the looks are made.
+        globDrel::rollOverDisplayMaker = [](const textMetricsRef& m, int32_t p, int32_t a, int32_t cx, int32_t cy) {
+            return uiSpriteRef(rollOverDisplay::make(m, p, a, cx, cy));
+        };
+        if (!benchSupport::startLookAndLibrary()) return false;
+        btnHooks::curToolIndex = [] { return 1; };
+        return true;
+    });
 }

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bench/benchFolder.h"
+#include "bench/support/benchFolder.h"
 #include "platform/BinaryStream.h"
 #include "platform/Object.h"
 #include "store/BinaryFile.h"
