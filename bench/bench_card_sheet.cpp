@@ -53,14 +53,19 @@ ddDepotRef readBytes(const std::string& bytes) {
     return store;
 }
 
+// The characters sheet of the store, as the story opens it.
+drelCharViewRef charactersSheet(const ddDepotRef& store) {
+    return drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                 globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                 globDrel::MU("zon3a"));
+}
+
 // The file of a story whose characters sheet holds 1,000 filled cards.
 const std::string& charactersFile() {
     static const std::string bytes = [] {
         benchSupport::startProduct();
         auto store = ddDepot::make();
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
+        auto sheet = charactersSheet(store);
         while (sheet->stack->content->uBound() < 999) sheet->addNewRecord(nullptr, true);
         for (int32_t i = 0; i <= sheet->stack->content->uBound(); ++i) {
             auto card = std::dynamic_pointer_cast<kivRecord>(sheet->stack->content->getBlindly(i));
@@ -82,18 +87,21 @@ void BM_ReadStoreAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The sheet's index arranged and drawn on the surfaces.
+void drawIndex(benchmark::State& state, const drelCharViewRef& sheet, Surface& s) {
+    if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
+    sheet->stkDecorator->arrange();
+    sheet->needDecoration = false;
+    sheet->drawVisible(s.ev, s.g, s.finder);
+}
+
 void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
     const std::string& bytes = charactersFile();
     Surface s;
     for (auto _ : state) {
         ddDepotRef store = readBytes(bytes);
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
-        if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
-        sheet->stkDecorator->arrange();
-        sheet->needDecoration = false;
-        sheet->drawVisible(s.ev, s.g, s.finder);
+        auto sheet = charactersSheet(store);
+        drawIndex(state, sheet, s);
     }
 }
 BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -107,13 +115,8 @@ void BM_LinkAndDrawAfterTheRead(benchmark::State& state) {
         state.PauseTiming();
         ddDepotRef store = readBytes(bytes);
         state.ResumeTiming();
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
-        if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
-        sheet->stkDecorator->arrange();
-        sheet->needDecoration = false;
-        sheet->drawVisible(s.ev, s.g, s.finder);
+        auto sheet = charactersSheet(store);
+        drawIndex(state, sheet, s);
         state.PauseTiming();
         sheet = nullptr;
         store = nullptr;
@@ -126,9 +129,7 @@ void BM_OpenCharactersSheetOnly(benchmark::State& state) {
     const std::string& bytes = charactersFile();
     for (auto _ : state) {
         ddDepotRef store = readBytes(bytes);
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
+        auto sheet = charactersSheet(store);
         benchmark::DoNotOptimize(sheet.get());
     }
 }

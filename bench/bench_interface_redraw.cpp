@@ -39,9 +39,9 @@ void BM_InterfaceRedrawWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_InterfaceRedrawWarm)->Unit(benchmark::kMillisecond);
 
-// Every frame finds a new width: both panels paint their caches again.
-void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
-    auto w = makeWindow();
+// Each frame at another width (one pixel less, then back): the canvas's
+// pictures made again and the whole canvas drawn.
+void redrawAtChangingWidths(benchmark::State& state, Window& w) {
     int width = kWidth;
     for (auto _ : state) {
         width = width == kWidth ? kWidth - 1 : kWidth;
@@ -50,13 +50,19 @@ void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
         w.canvas->drawInternal(nullptr, false);
         benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(width / 2, 10));
     }
+}
+
+// Every frame finds a new width: both panels paint their caches again.
+void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
+    auto w = makeWindow();
+    redrawAtChangingWidths(state, w);
     state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
 }
 BENCHMARK(BM_InterfaceRedrawAfterWidthChange)->Unit(benchmark::kMillisecond);
 
-// The two panels alone, on the canvas's pictures, each draw at another width:
-// what painting their caches again costs.
-void BM_PanelsRepaintingTheirCaches(benchmark::State& state) {
+// The two panels alone, drawn on the canvas's pictures; with
+// `changingWidths`, each draw at another width (one pixel less, then back).
+void drawPanels(benchmark::State& state, bool changingWidths) {
     auto w = makeWindow();
     auto view = bGraphics::make(), finder = bGraphics::make();
     view->use(w.canvas->bufferView, nullptr);
@@ -64,40 +70,28 @@ void BM_PanelsRepaintingTheirCaches(benchmark::State& state) {
     auto ev = w.canvas->eventDraw;
     int width = kWidth;
     for (auto _ : state) {
-        width = width == kWidth ? kWidth - 1 : kWidth;
-        view->trickWidth = width;
+        if (changingWidths) {
+            width = width == kWidth ? kWidth - 1 : kWidth;
+            view->trickWidth = width;
+        }
         w.scene.top->draw(ev, view, finder);
         w.scene.bottom->draw(ev, view, finder);
     }
-    state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
+    if (changingWidths) state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
 }
+
+// What painting their caches again costs.
+void BM_PanelsRepaintingTheirCaches(benchmark::State& state) { drawPanels(state, true); }
 BENCHMARK(BM_PanelsRepaintingTheirCaches)->Unit(benchmark::kMillisecond);
 
-void BM_PanelsWarm(benchmark::State& state) {
-    auto w = makeWindow();
-    auto view = bGraphics::make(), finder = bGraphics::make();
-    view->use(w.canvas->bufferView, nullptr);
-    finder->use(w.canvas->bufferFinder, nullptr);
-    auto ev = w.canvas->eventDraw;
-    for (auto _ : state) {
-        w.scene.top->draw(ev, view, finder);
-        w.scene.bottom->draw(ev, view, finder);
-    }
-}
+void BM_PanelsWarm(benchmark::State& state) { drawPanels(state, false); }
 BENCHMARK(BM_PanelsWarm)->Unit(benchmark::kMillisecond);
 
 // The same width changes with no interface: what the canvas's new pictures cost alone.
 void BM_WidthChangeWithoutInterface(benchmark::State& state) {
     auto w = makeWindow();
     w.canvas->theInterface = nullptr;
-    int width = kWidth;
-    for (auto _ : state) {
-        width = width == kWidth ? kWidth - 1 : kWidth;
-        w.canvas->setSize(width, kHeight);
-        w.canvas->checkWindowResize();
-        w.canvas->drawInternal(nullptr, false);
-        benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(width / 2, 10));
-    }
+    redrawAtChangingWidths(state, w);
 }
 BENCHMARK(BM_WidthChangeWithoutInterface)->Unit(benchmark::kMillisecond);
 
