@@ -10,94 +10,27 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchBook.h"
+#include "bench/support/benchMain.h"
 #include "booklayout/drelLayoutView.h"
-#include "booklayout/pLayoutInfo.h"
 #include "canvas/uiCanvas.h"
-#include "foundation/bGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/Picture.h"
-#include "platform/PrinterSetup.h"
 #include "store/ddDepot.h"
-#include "store/storeValues.h"
-#include "store/textValues.h"
-#include "text/model/textUtils.h"
 
 namespace {
 
 constexpr double kManuscriptWidth = 468;
-constexpr int kParagraphs = 2000;
-constexpr int kWordsPerParagraph = 50;
-constexpr int kChapterEvery = 100;
-
-// The story of bench_text_layout: 100,000 words of a made-up vocabulary.
-std::vector<std::string> storyParagraphs() {
-    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
-                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "che"};
-    uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    std::vector<std::string> vocabulary;
-    for (int i = 0; i < 6000; ++i) {
-        std::string w;
-        const int n = 1 + int(next() % 4);
-        for (int k = 0; k < n; ++k) w += syllables[next() % 20];
-        vocabulary.push_back(w);
-    }
-    std::vector<std::string> out;
-    for (int p = 0; p < kParagraphs; ++p) {
-        std::string s;
-        for (int w = 0; w < kWordsPerParagraph; ++w) {
-            const double u = double(next() % 1000000) / 1e6;
-            if (w) s += (next() % 12 == 0) ? ", " : " ";
-            s += vocabulary[size_t(u * u * u * 6000)];
-        }
-        out.push_back(s + ".");
-    }
-    return out;
-}
-
-// The story in the manuscript's body and chapter styles.
-textPresenterRef story() {
-    static const std::vector<std::string> paragraphs = storyParagraphs();
-    auto body = paragStyle::make();
-    body->name = "texte";
-    body->dxFirst = 24;
-    auto chapter = paragStyle::make();
-    chapter->name = "chapitre";
-    auto bodyText = textStyle::make();
-    bodyText->tFont = "Verdana";
-    bodyText->tSize = 12;
-    auto chapterText = textStyle::make(bodyText);
-    chapterText->tSize = 20;
-    chapterText->tBold = true;
-    textPresenterRef t = textPresenter::make();
-    t->defaultTextStyle = bodyText;
-    for (int p = 0; p < kParagraphs; ++p) {
-        if (p % kChapterEvery == 0) {
-            int c = t->addPrep(chapter);
-            t->addQuickStr(c, "Chapter " + std::to_string(p / kChapterEvery + 1), chapterText);
-        }
-        int i = t->addPrep(body);
-        t->addQuickStr(i, paragraphs[size_t(p)], bodyText);
-    }
-    return t;
-}
 
 struct Book {
     ddDepotRef dd = ddDepot::make();
     uiCanvasRef canvas;
     drelLayoutViewRef view;
-    textPresenterRef text = story();
+    textPresenterRef text = benchSupport::bookStory();
     double longestTick = 0;
     std::vector<std::string> traced;
 };
@@ -115,10 +48,7 @@ public:
 
 void freshView(Book& b) {
     b.view = drelLayoutView::make(b.dd->asIDsystem("DREL_LAYOUT_VIEW"));
-    auto setup = plat::PrinterSetup::make();
-    setup->paper = plat::PrinterSetup::Paper::Letter;
-    setup->resolution = 600;
-    b.view->printerSettings = setup;
+    b.view->printerSettings = benchSupport::letterAt600();
     b.canvas->theDocument = b.view;
 }
 
@@ -195,7 +125,7 @@ void BM_BookFlowEnteredAgain(benchmark::State& state) {
 BENCHMARK(BM_BookFlowEnteredAgain)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_ManuscriptLayout(benchmark::State& state) {
-    textPresenterRef t = story();
+    textPresenterRef t = benchSupport::bookStory();
     double w = kManuscriptWidth;
     for (auto _ : state) {
         w = w == kManuscriptWidth ? kManuscriptWidth + 0.5 : kManuscriptWidth;  // a real layout every time
@@ -207,17 +137,4 @@ BENCHMARK(BM_ManuscriptLayout)->Unit(benchmark::kMillisecond)->Iterations(5)->Re
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    storeValues::registerAll();
-    textValues::registerAll();
-    booklayoutValues::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv, benchSupport::startBookLayout); }

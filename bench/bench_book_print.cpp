@@ -7,80 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "benchFolder.h"
+#include "bench/support/benchBook.h"
+#include "bench/support/benchFolder.h"
+#include "bench/support/benchMain.h"
 #include "booklayout/coverSource.h"
 #include "booklayout/drelLayoutView.h"
-#include "booklayout/pLayoutInfo.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/bGraphics.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/PrintDialogs.h"
-#include "platform/PrinterSetup.h"
 #include "store/ddDepot.h"
-#include "store/storeValues.h"
-#include "store/textValues.h"
-#include "text/model/textUtils.h"
 
 namespace {
-
-constexpr int kParagraphs = 2000;
-constexpr int kWordsPerParagraph = 50;
-constexpr int kChapterEvery = 100;
-
-// The story of bench_book_flow: 100,000 words of a made-up vocabulary, a
-// chapter every 100 paragraphs.
-textPresenterRef story() {
-    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
-                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "che"};
-    uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    std::vector<std::string> vocabulary;
-    for (int i = 0; i < 6000; ++i) {
-        std::string w;
-        const int n = 1 + int(next() % 4);
-        for (int k = 0; k < n; ++k) w += syllables[next() % 20];
-        vocabulary.push_back(w);
-    }
-    auto body = paragStyle::make();
-    body->name = "texte";
-    body->dxFirst = 24;
-    auto chapter = paragStyle::make();
-    chapter->name = "chapitre";
-    auto bodyText = textStyle::make();
-    bodyText->tFont = "Verdana";
-    bodyText->tSize = 12;
-    auto chapterText = textStyle::make(bodyText);
-    chapterText->tSize = 20;
-    chapterText->tBold = true;
-    textPresenterRef t = textPresenter::make();
-    t->defaultTextStyle = bodyText;
-    for (int p = 0; p < kParagraphs; ++p) {
-        std::string s;
-        for (int w = 0; w < kWordsPerParagraph; ++w) {
-            const double u = double(next() % 1000000) / 1e6;
-            if (w) s += (next() % 12 == 0) ? ", " : " ";
-            s += vocabulary[size_t(u * u * u * 6000)];
-        }
-        if (p % kChapterEvery == 0) {
-            int c = t->addPrep(chapter);
-            t->addQuickStr(c, "Chapter " + std::to_string(p / kChapterEvery + 1), chapterText);
-        }
-        int i = t->addPrep(body);
-        t->addQuickStr(i, s + ".", bodyText);
-    }
-    return t;
-}
 
 // The project the covers show: a title and an author, no pictures.
 struct BenchCovers : coverSourceABLE {
@@ -94,7 +38,7 @@ struct Book {
     ddDepotRef dd = ddDepot::make();
     uiCanvasRef canvas;
     drelLayoutViewRef view;
-    textPresenterRef text = story();
+    textPresenterRef text = benchSupport::bookStory();
     plat::PrinterSetupRef setup;
 };
 
@@ -106,9 +50,7 @@ Book& book() {
     b.canvas->setSize(1280, 800);
     b.canvas->open();
     b.view = drelLayoutView::make(b.dd->asIDsystem("DREL_LAYOUT_VIEW"));
-    b.setup = plat::PrinterSetup::make();
-    b.setup->paper = plat::PrinterSetup::Paper::Letter;
-    b.setup->resolution = 600;
+    b.setup = benchSupport::letterAt600();
     b.view->printerSettings = b.setup;
     b.view->infoLayout->pagesBySheet = 2;
     b.view->infoLayout->rectoVerso = true;
@@ -197,17 +139,4 @@ BENCHMARK(BM_DrawSheetsOnPicture)->Unit(benchmark::kMillisecond)->Iterations(1)-
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    storeValues::registerAll();
-    textValues::registerAll();
-    booklayoutValues::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv, benchSupport::startBookLayout); }

@@ -3,13 +3,13 @@
 // of the same two pictures.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <random>
 
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchMain.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -67,25 +67,10 @@ BENCHMARK(BM_RedrawAndCopyToScreen500Sprites)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFillOfBothPictures(benchmark::State& state) {
     auto canvas = makeCanvas();
-    auto view = canvas->bufferView->Graphics();
-    auto finder = canvas->bufferFinder->Graphics();
-    for (auto _ : state) {
-        view->setForeColor(plat::Color(10, 20, 30));
-        view->FillRect(0, 0, kWidth, kHeight);
-        finder->setForeColor(plat::Color(0, 0, 11));
-        finder->FillRect(0, 0, kWidth, kHeight);
-        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
-    }
+    benchSupport::plainFillOfBothPictures(state, canvas, kWidth, kHeight);
 }
 BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

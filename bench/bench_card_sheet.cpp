@@ -6,7 +6,9 @@
 // the same number of records to a bare store.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchProduct.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,7 +21,6 @@
 #include "cards/drelVocaView.h"
 #include "cards/drelWPview.h"
 #include "foundation/bGContext.h"
-#include "platform/Application.h"
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
@@ -52,14 +53,19 @@ ddDepotRef readBytes(const std::string& bytes) {
     return store;
 }
 
+// The characters sheet of the store, as the story opens it.
+drelCharViewRef charactersSheet(const ddDepotRef& store) {
+    return drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
+                                                 globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
+                                                 globDrel::MU("zon3a"));
+}
+
 // The file of a story whose characters sheet holds 1,000 filled cards.
 const std::string& charactersFile() {
     static const std::string bytes = [] {
         benchSupport::startProduct();
         auto store = ddDepot::make();
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
+        auto sheet = charactersSheet(store);
         while (sheet->stack->content->uBound() < 999) sheet->addNewRecord(nullptr, true);
         for (int32_t i = 0; i <= sheet->stack->content->uBound(); ++i) {
             auto card = std::dynamic_pointer_cast<kivRecord>(sheet->stack->content->getBlindly(i));
@@ -71,20 +77,8 @@ const std::string& charactersFile() {
     return bytes;
 }
 
-struct Surface {
-    uiCanvasRef canvas = uiCanvas::make();
-    bGraphicsRef g = bGraphics::make(), finder = bGraphics::make();
-    uiEventRef ev;
-    Surface() {
-        canvas->setSize(kWidth, kHeight);
-        canvas->checkWindowResize();
-        ev = uiEvent::make(canvas.get());
-        auto ctx = bGContext::make();
-        ctx->sx = kWidth / 2;
-        ctx->sy = 300;
-        g->use(plat::Picture::NewPicture(kWidth, kHeight, 32), ctx);
-        finder->use(canvas->bufferFinder, ctx);
-    }
+struct Surface : benchSupport::CanvasSurfaces {
+    Surface() { open(kWidth, kHeight, 300); }
 };
 
 void BM_ReadStoreAlone(benchmark::State& state) {
@@ -93,18 +87,21 @@ void BM_ReadStoreAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The sheet's index arranged and drawn on the surfaces.
+void drawIndex(benchmark::State& state, const drelCharViewRef& sheet, Surface& s) {
+    if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
+    sheet->stkDecorator->arrange();
+    sheet->needDecoration = false;
+    sheet->drawVisible(s.ev, s.g, s.finder);
+}
+
 void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
     const std::string& bytes = charactersFile();
     Surface s;
     for (auto _ : state) {
         ddDepotRef store = readBytes(bytes);
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
-        if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
-        sheet->stkDecorator->arrange();
-        sheet->needDecoration = false;
-        sheet->drawVisible(s.ev, s.g, s.finder);
+        auto sheet = charactersSheet(store);
+        drawIndex(state, sheet, s);
     }
 }
 BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -118,13 +115,8 @@ void BM_LinkAndDrawAfterTheRead(benchmark::State& state) {
         state.PauseTiming();
         ddDepotRef store = readBytes(bytes);
         state.ResumeTiming();
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
-        if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
-        sheet->stkDecorator->arrange();
-        sheet->needDecoration = false;
-        sheet->drawVisible(s.ev, s.g, s.finder);
+        auto sheet = charactersSheet(store);
+        drawIndex(state, sheet, s);
         state.PauseTiming();
         sheet = nullptr;
         store = nullptr;
@@ -137,9 +129,7 @@ void BM_OpenCharactersSheetOnly(benchmark::State& state) {
     const std::string& bytes = charactersFile();
     for (auto _ : state) {
         ddDepotRef store = readBytes(bytes);
-        auto sheet = drelLiDBView::makeSheet<drelCharView>(store->asIDsystem(plat::Variant(std::string("DREL_CHAR_VIEW"))),
-                                                           globDrel::MU("z3newlb"), globDrel::MU("z3newNo"), "zon3",
-                                                           globDrel::MU("zon3a"));
+        auto sheet = charactersSheet(store);
         benchmark::DoNotOptimize(sheet.get());
     }
 }
@@ -185,11 +175,4 @@ BENCHMARK(BM_SameRecordsInABareStore)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

@@ -3,7 +3,9 @@
 // tasks, next to drawing the same cell texts with drawStringCropped alone.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchProduct.h"
 
 #include <cstdlib>
 #include <string>
@@ -15,7 +17,6 @@
 #include "cards/kivFldChoice.h"
 #include "cards/kivFldText.h"
 #include "foundation/bGContext.h"
-#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "product/productConstants.h"
@@ -63,24 +64,14 @@ kivFldTextRef textField(const std::string& tag, const std::string& value) {
     return f;
 }
 
-struct Bench {
-    uiCanvasRef canvas = uiCanvas::make();
+struct Bench : benchSupport::CanvasSurfaces {
     std::shared_ptr<Sheet> sheet = std::make_shared<Sheet>();
     kivDecoratorRef deco;
-    bGraphicsRef g = bGraphics::make(), finder = bGraphics::make();
-    uiEventRef ev;
     std::vector<std::string> cells;  // the texts of the index's cells, in row order
 
     Bench() {
         benchSupport::startProduct();
-        canvas->setSize(kWidth, kHeight);
-        canvas->checkWindowResize();
-        ev = uiEvent::make(canvas.get());
-        auto ctx = bGContext::make();
-        ctx->sx = kWidth / 2;
-        ctx->sy = 300;
-        g->use(plat::Picture::NewPicture(kWidth, kHeight, 32), ctx);
-        finder->use(canvas->bufferFinder, ctx);
+        open(kWidth, kHeight, 300);
     }
     void index() {
         sheet->pal = LiDB::newLiDBcolorPalette("zon3");
@@ -180,11 +171,4 @@ BENCHMARK(BM_IndexCellTextsCroppedAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

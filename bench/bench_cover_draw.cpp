@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
+#include "bench/support/benchMain.h"
 #include "booklayout/demo/coverScene.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
@@ -92,11 +92,8 @@ BENCHMARK(BM_CoverArrangement)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    coverDemo::startUp(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        coverDemo::startUp(1);
+        return true;
+    });
 }

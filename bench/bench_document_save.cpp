@@ -12,10 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bench/benchFolder.h"
+#include "bench/support/benchFolder.h"
+#include "bench/support/benchMain.h"
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
-#include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "store/ddArray.h"
 #include "store/ddFile.h"
@@ -96,15 +96,13 @@ BENCHMARK(BM_StoreFileWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->Rep
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    storeValues::registerAll();
-    kiv::documentFileExtension = ".jux";
-    kiv::documentFileType = "document/jux";
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    story() = nullptr;
-    return 0;
+    return benchSupport::runBenchmarks(
+        argc, argv,
+        [] {
+            storeValues::registerAll();
+            kiv::documentFileExtension = ".jux";
+            kiv::documentFileType = "document/jux";
+            return true;
+        },
+        [] { story() = nullptr; });
 }

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/benchFolder.h"
+#include "bench/support/benchFolder.h"
+#include "bench/support/benchMain.h"
 #include "docframe/kivView.h"
-#include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "platform/Graphics.h"
 #include "platform/OpenFile.h"
@@ -130,11 +130,8 @@ BENCHMARK(BM_PictureThroughQImageSave)->Unit(benchmark::kMillisecond)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    storeValues::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        storeValues::registerAll();
+        return true;
+    });
 }

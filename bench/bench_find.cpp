@@ -6,8 +6,9 @@
 // same text (a byte compare folding ASCII letters, from one hit to the next).
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
-#include "bench/benchStoryText.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchProduct.h"
+#include "bench/support/benchText.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -25,7 +26,6 @@
 #include "editing/uiTextEditor.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Application.h"
 #include "platform/EventLoop.h"
 #include "story/drelDocument.h"
 #include "text/layout/textPresenter.h"
@@ -170,12 +170,4 @@ BENCHMARK(BM_PlainLoopOverTheCardsTexts)->Unit(benchmark::kMillisecond)->Repetit
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

@@ -3,21 +3,17 @@
 // the same two pictures.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchLibrary.h"
+#include "bench/support/benchMain.h"
 #include "canvas/uiCanvas.h"
-#include "canvas/uiHooks.h"
-#include "docframe/appLibrary.h"
 #include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
 #include "help/helpDirectory.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
-#include "store/storeValues.h"
-#include "text/model/textUtils.h"
 
 namespace {
 
@@ -63,34 +59,16 @@ BENCHMARK(BM_BubbleRedrawTallestPage)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFillOfBothPictures(benchmark::State& state) {
     Scene s = makeScene();
-    auto view = s.canvas->bufferView->Graphics();
-    auto finder = s.canvas->bufferFinder->Graphics();
-    for (auto _ : state) {
-        view->setForeColor(plat::Color(10, 20, 30));
-        view->FillRect(0, 0, kWidth, kHeight);
-        finder->setForeColor(plat::Color(0, 0, 11));
-        finder->FillRect(0, 0, kWidth, kHeight);
-        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
-    }
+    benchSupport::plainFillOfBothPictures(state, s.canvas, kWidth, kHeight);
 }
 BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    storeValues::registerAll();
-    globDrel::initGlobDrelTranslationDictionary(nullptr);
-    globDrel::initGlobDrel();
-    if (!kiv::initAppLibrary()) return 1;
-    uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
-    globBulle::initBulleLibrary();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        if (!benchSupport::startLookAndLibrary()) return false;
+        globBulle::initBulleLibrary();
+        return true;
+    });
 }

@@ -3,10 +3,9 @@
 // with their pictures), next to a plain fill of the canvas's two pictures.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchMain.h"
 #include "ideas/demo/ideasScene.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 
 namespace {
@@ -34,26 +33,12 @@ void BM_PlainFillOfBothPictures(benchmark::State& state) {
     canvas->setSize(kWidth, kHeight);
     canvas->open();
     canvas->drawRemote();
-    auto view = canvas->bufferView->Graphics();
-    auto finder = canvas->bufferFinder->Graphics();
-    for (auto _ : state) {
-        view->setForeColor(plat::Color(10, 20, 30));
-        view->FillRect(0, 0, kWidth, kHeight);
-        finder->setForeColor(plat::Color(0, 0, 11));
-        finder->FillRect(0, 0, kWidth, kHeight);
-        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
-    }
+    benchSupport::plainFillOfBothPictures(state, canvas, kWidth, kHeight);
 }
 BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    if (!ideasDemo::startUp(1)) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] { return ideasDemo::startUp(1); });
 }

@@ -5,16 +5,12 @@
 // button.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/support/benchCanvas.h"
+#include "bench/support/benchLibrary.h"
+#include "bench/support/benchMain.h"
 #include "buttons/demo/demoScene.h"
-#include "canvas/uiHooks.h"
-#include "docframe/appLibrary.h"
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "store/storeValues.h"
-#include "text/model/textUtils.h"
 
 namespace {
 
@@ -43,9 +39,9 @@ void BM_InterfaceRedrawWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_InterfaceRedrawWarm)->Unit(benchmark::kMillisecond);
 
-// Every frame finds a new width: both panels paint their caches again.
-void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
-    auto w = makeWindow();
+// Each frame at another width (one pixel less, then back): the canvas's
+// pictures made again and the whole canvas drawn.
+void redrawAtChangingWidths(benchmark::State& state, Window& w) {
     int width = kWidth;
     for (auto _ : state) {
         width = width == kWidth ? kWidth - 1 : kWidth;
@@ -54,13 +50,19 @@ void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
         w.canvas->drawInternal(nullptr, false);
         benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(width / 2, 10));
     }
+}
+
+// Every frame finds a new width: both panels paint their caches again.
+void BM_InterfaceRedrawAfterWidthChange(benchmark::State& state) {
+    auto w = makeWindow();
+    redrawAtChangingWidths(state, w);
     state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
 }
 BENCHMARK(BM_InterfaceRedrawAfterWidthChange)->Unit(benchmark::kMillisecond);
 
-// The two panels alone, on the canvas's pictures, each draw at another width:
-// what painting their caches again costs.
-void BM_PanelsRepaintingTheirCaches(benchmark::State& state) {
+// The two panels alone, drawn on the canvas's pictures; with
+// `changingWidths`, each draw at another width (one pixel less, then back).
+void drawPanels(benchmark::State& state, bool changingWidths) {
     auto w = makeWindow();
     auto view = bGraphics::make(), finder = bGraphics::make();
     view->use(w.canvas->bufferView, nullptr);
@@ -68,54 +70,34 @@ void BM_PanelsRepaintingTheirCaches(benchmark::State& state) {
     auto ev = w.canvas->eventDraw;
     int width = kWidth;
     for (auto _ : state) {
-        width = width == kWidth ? kWidth - 1 : kWidth;
-        view->trickWidth = width;
+        if (changingWidths) {
+            width = width == kWidth ? kWidth - 1 : kWidth;
+            view->trickWidth = width;
+        }
         w.scene.top->draw(ev, view, finder);
         w.scene.bottom->draw(ev, view, finder);
     }
-    state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
+    if (changingWidths) state.counters["cacheRepaints"] = double(w.scene.top->cacheRepaints);
 }
+
+// What painting their caches again costs.
+void BM_PanelsRepaintingTheirCaches(benchmark::State& state) { drawPanels(state, true); }
 BENCHMARK(BM_PanelsRepaintingTheirCaches)->Unit(benchmark::kMillisecond);
 
-void BM_PanelsWarm(benchmark::State& state) {
-    auto w = makeWindow();
-    auto view = bGraphics::make(), finder = bGraphics::make();
-    view->use(w.canvas->bufferView, nullptr);
-    finder->use(w.canvas->bufferFinder, nullptr);
-    auto ev = w.canvas->eventDraw;
-    for (auto _ : state) {
-        w.scene.top->draw(ev, view, finder);
-        w.scene.bottom->draw(ev, view, finder);
-    }
-}
+void BM_PanelsWarm(benchmark::State& state) { drawPanels(state, false); }
 BENCHMARK(BM_PanelsWarm)->Unit(benchmark::kMillisecond);
 
 // The same width changes with no interface: what the canvas's new pictures cost alone.
 void BM_WidthChangeWithoutInterface(benchmark::State& state) {
     auto w = makeWindow();
     w.canvas->theInterface = nullptr;
-    int width = kWidth;
-    for (auto _ : state) {
-        width = width == kWidth ? kWidth - 1 : kWidth;
-        w.canvas->setSize(width, kHeight);
-        w.canvas->checkWindowResize();
-        w.canvas->drawInternal(nullptr, false);
-        benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(width / 2, 10));
-    }
+    redrawAtChangingWidths(state, w);
 }
 BENCHMARK(BM_WidthChangeWithoutInterface)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFillOfBothPictures(benchmark::State& state) {
     auto w = makeWindow();
-    auto view = w.canvas->bufferView->Graphics();
-    auto finder = w.canvas->bufferFinder->Graphics();
-    for (auto _ : state) {
-        view->setForeColor(plat::Color(10, 20, 30));
-        view->FillRect(0, 0, kWidth, kHeight);
-        finder->setForeColor(plat::Color(0, 0, 11));
-        finder->FillRect(0, 0, kWidth, kHeight);
-        benchmark::DoNotOptimize(finder->Pixel(kWidth / 2, kHeight / 2));
-    }
+    benchSupport::plainFillOfBothPictures(state, w.canvas, kWidth, kHeight);
 }
 BENCHMARK(BM_PlainFillOfBothPictures)->Unit(benchmark::kMillisecond);
 
@@ -133,22 +115,13 @@ BENCHMARK(BM_TickOfAllButtons)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
-    storeValues::registerAll();
-    globDrel::initGlobDrelTranslationDictionary(nullptr);
-    globDrel::rollOverDisplayMaker = [](const textMetricsRef& m, int32_t p, int32_t a, int32_t cx, int32_t cy) {
-        return uiSpriteRef(rollOverDisplay::make(m, p, a, cx, cy));
-    };
-    globDrel::initGlobDrel();
-    if (!kiv::initAppLibrary()) return 1;
-    uiHooks::getAppBmp = [](const std::string& name) -> bBitmapRef { return kiv::getAppBmp(name); };
-    btnHooks::curToolIndex = [] { return 1; };
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        // Read when the looks are made.
+        globDrel::rollOverDisplayMaker = [](const textMetricsRef& m, int32_t p, int32_t a, int32_t cx, int32_t cy) {
+            return uiSpriteRef(rollOverDisplay::make(m, p, a, cx, cy));
+        };
+        if (!benchSupport::startLookAndLibrary()) return false;
+        btnHooks::curToolIndex = [] { return 1; };
+        return true;
+    });
 }

@@ -11,7 +11,10 @@
 // redo, beside the same delete in the story without elastickers.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchManuscript.h"
+#include "bench/support/benchProduct.h"
+#include "bench/support/benchText.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,7 +27,6 @@
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
-#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "product/productConstants.h"
@@ -81,30 +83,20 @@ std::string storyText() {
     return s;
 }
 
-// A story document reduced to its manuscript, in its window.
-class ManuscriptDocument : public kivDocument {
-public:
-    void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
-    drelEditViewRef view;
-};
-
 // The manuscript view of a new document, its page holding the story, shown
 // by the window's canvas.
 struct Manuscript {
-    std::shared_ptr<ManuscriptDocument> doc;
+    std::shared_ptr<benchSupport::ManuscriptDocument> doc;
     drelEditViewRef view;
     uiCanvasRef canvas;
     Manuscript() {
         benchSupport::startProduct();
-        doc = kivDocument::makeNew<ManuscriptDocument>(1);
+        doc = kivDocument::makeNew<benchSupport::ManuscriptDocument>(1);
         view = doc->view;
         canvas = doc->theCanvas();
         canvas->theDocument = view;
         static const std::string text = storyText();
-        auto story = view->thePage->story();
-        story->paste(1, 0, text, view->thePage->styles[0]);
-        view->thePage->myEditor->recalcIntern();
-        view->thePage->recalcBounds();
+        benchSupport::putStory(view, text);
         view->width = kWidth;
         view->height = kHeight;
         view->ctx = bGContext::make();
@@ -146,14 +138,7 @@ BENCHMARK(BM_PageTypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Re
 void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
     Manuscript m;
     textPresenterRef t = m.view->thePage->story();
-    const int middle = t->length() / 2;
-    bool typed = false;
-    for (auto _ : state) {
-        if (typed) t->paste(middle, 1, "", nullptr);
-        else t->paste(middle, 0, "x", nullptr);
-        typed = !typed;
-    }
-    benchmark::DoNotOptimize(t->height);
+    benchSupport::typeOneCharacterInTheMiddle(state, t);
 }
 BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -279,12 +264,4 @@ BENCHMARK(BM_DeleteStretch)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

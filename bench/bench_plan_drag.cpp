@@ -4,7 +4,9 @@
 // without the sort and the renumbering.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchDocument.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchProduct.h"
 
 #include <cstdlib>
 #include <string>
@@ -16,7 +18,6 @@
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
 #include "plan/drelPlanView.h"
-#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "product/globDrelTexts.h"
@@ -30,11 +31,8 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000, kElastickers = 500;
 
-class PlanDocument : public kivDocument {
-public:
-    void linkStuff() override { view = drelPlanView::make(depot->asIDsystem("DREL_PLAN_VIEW")); }
-    drelPlanViewRef view;
-};
+constexpr char kPlanViewRecord[] = "DREL_PLAN_VIEW";
+using PlanDocument = benchSupport::OneViewDocument<drelPlanView, kPlanViewRecord>;
 
 struct Scene {
     std::shared_ptr<PlanDocument> doc;
@@ -94,12 +92,4 @@ BENCHMARK(BM_PlanRedrawOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

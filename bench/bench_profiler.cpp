@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchMain.h"
 #include "devtools/Profiler.h"
 #include "foundation/bGraphics.h"
-#include "platform/Application.h"
 #include "platform/Picture.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
@@ -86,14 +86,10 @@ BENCHMARK(BM_LayoutUnprofiled)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    bGraphicsRef m = bGraphics::make();
-    m->use(plat::Picture::NewPicture(1, 1, 8), nullptr);
-    textUtils::PRIVbGraphics = m;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        bGraphicsRef m = bGraphics::make();
+        m->use(plat::Picture::NewPicture(1, 1, 8), nullptr);
+        textUtils::PRIVbGraphics = m;
+        return true;
+    });
 }

@@ -6,16 +6,13 @@
 // 50 ms tick.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
+#include "bench/support/benchMain.h"
+#include "bench/support/benchTools.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/drelDummy.h"
 #include "docframe/theTools.h"
-#include "foundation/mathAndGraphics.h"
-#include "platform/Application.h"
-#include "platform/EventLoop.h"
-#include "store/ddUtils.h"
 
 namespace {
 
@@ -80,15 +77,4 @@ BENCHMARK(BM_PlainRectTests)->Unit(benchmark::kMillisecond)->Repetitions(7)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    mathAndGraphics::initMath();
-    ddUtils::yieldHook = [] { plat::yieldToEventLoop(); };
-    theTools::initTheTools();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv, benchSupport::startTools); }

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bench/benchFolder.h"
+#include "bench/support/benchFolder.h"
 #include "platform/BinaryStream.h"
 #include "platform/Object.h"
 #include "store/BinaryFile.h"
@@ -139,7 +139,9 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_StoreRead(benchmark::State& state) {
+// The store file written once, then read into a new store per iteration;
+// with `freeUntimed`, the store read is freed outside the timing.
+void readStoreFile(benchmark::State& state, bool freeUntimed) {
     auto f = ddFile::make(store());
     f->linkDirect(storeFile(), "", ".jux");
     f->write();
@@ -149,28 +151,20 @@ void BM_StoreRead(benchmark::State& state) {
         int32_t count = g->read();
         if (count == 0 || g->depot->lastIndex() != kObjects * kProperties) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(count);
-    }
-}
-BENCHMARK(BM_StoreRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// For the figure's split only: the same read with the freeing of the store
-// read outside the timing (the ratio is BM_StoreRead's: like the plain read,
-// it frees what it read).
-void BM_StoreReadNoFree(benchmark::State& state) {
-    auto f = ddFile::make(store());
-    f->linkDirect(storeFile(), "", ".jux");
-    f->write();
-    for (auto _ : state) {
-        auto g = ddFile::make();
-        g->linkDirect(storeFile(), "", ".jux");
-        int32_t count = g->read();
-        if (count == 0 || g->depot->lastIndex() != kObjects * kProperties) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(count);
+        if (!freeUntimed) continue;
         state.PauseTiming();
         g.reset();
         state.ResumeTiming();
     }
 }
+
+void BM_StoreRead(benchmark::State& state) { readStoreFile(state, false); }
+BENCHMARK(BM_StoreRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// For the figure's split only: the same read with the freeing of the store
+// read outside the timing (the ratio is BM_StoreRead's: like the plain read,
+// it frees what it read).
+void BM_StoreReadNoFree(benchmark::State& state) { readStoreFile(state, true); }
 BENCHMARK(BM_StoreReadNoFree)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlainRead(benchmark::State& state) {

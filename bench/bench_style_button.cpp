@@ -5,7 +5,10 @@
 // button's own drawing alone.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchManuscript.h"
+#include "bench/support/benchProduct.h"
+#include "bench/support/benchText.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,7 +22,6 @@
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
 #include "panels/btnBoldItalicUnderline.h"
-#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "product/globDrelLook.h"
@@ -34,47 +36,20 @@ namespace {
 constexpr int kWords = 100000;
 constexpr int kWordsPerParagraph = 120;
 
-// 100,000 made-up words in paragraphs of 120.
-std::string storyText() {
-    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
-                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
-    uint32_t seed = 4242;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    std::string s;
-    for (int w = 0; w < kWords; ++w) {
-        if (w && w % kWordsPerParagraph == 0) s += ".\r";
-        else if (w) s += " ";
-        const int n = 1 + int(next() % 3);
-        for (int k = 0; k < n; ++k) s += syllables[next() % 20];
-    }
-    return s + ".";
-}
-
-class ManuscriptDocument : public kivDocument {
-public:
-    void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
-    drelEditViewRef view;
-};
-
 // The manuscript in its window, the whole story selected in the focused
 // page editor; the interface layer holds the style button or nothing.
 struct SelectedManuscript {
-    std::shared_ptr<ManuscriptDocument> doc;
+    std::shared_ptr<benchSupport::ManuscriptDocument> doc;
     uiCanvasRef canvas;
     explicit SelectedManuscript(bool withButton) {
         benchSupport::startProduct();
-        doc = kivDocument::makeNew<ManuscriptDocument>(1);
+        doc = kivDocument::makeNew<benchSupport::ManuscriptDocument>(1);
         canvas = doc->theCanvas();
         drelEditViewRef view = doc->view;
         canvas->theDocument = view;
-        static const std::string text = storyText();
-        auto story = view->thePage->story();
-        story->paste(1, 0, text, view->thePage->styles[0]);
-        view->thePage->myEditor->recalcIntern();
-        view->thePage->recalcBounds();
+        // 100,000 made-up words in paragraphs of 120.
+        static const std::string text = benchSupport::syllableStory(kWords, kWordsPerParagraph);
+        benchSupport::putStory(view, text);
         auto ev = uiEvent::make(canvas.get());
         canvas->activateEditor(ev, view->thePage->myEditor);
         view->thePage->myEditor->selectAll(ev);
@@ -130,12 +105,4 @@ BENCHMARK(BM_StyleButtonDrawAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

@@ -5,7 +5,9 @@
 // layout of the same text.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchManuscript.h"
+#include "bench/support/benchProduct.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,7 +21,6 @@
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
 #include "panels/stylesDialog.h"
-#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "product/globDrelTexts.h"
@@ -32,12 +33,6 @@ namespace {
 
 constexpr int kParagraphs = 3000;
 constexpr int kCharsPerParagraph = 180;
-
-class ManuscriptDocument : public kivDocument {
-public:
-    void linkStuff() override { view = drelEditView::make(depot->asIDsystem("DREL_EDIT_VIEW")); }
-    drelEditViewRef view;
-};
 
 // A paragraph of made-up words, kCharsPerParagraph characters long.
 std::string paragraphText(uint32_t& seed) {
@@ -53,14 +48,14 @@ std::string paragraphText(uint32_t& seed) {
 }
 
 struct Story {
-    std::shared_ptr<ManuscriptDocument> doc;
+    std::shared_ptr<benchSupport::ManuscriptDocument> doc;
     drelEditViewRef view;
     drelPageRef page;
     uiCanvasRef canvas;
     stylesDialogRef dialog;
     Story() {
         benchSupport::startProduct();
-        doc = kivDocument::makeNew<ManuscriptDocument>(1);
+        doc = kivDocument::makeNew<benchSupport::ManuscriptDocument>(1);
         view = doc->view;
         page = view->thePage;
         canvas = doc->theCanvas();
@@ -133,12 +128,4 @@ BENCHMARK(BM_PlainFullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

@@ -15,11 +15,11 @@
 #include <QTextDocument>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchText.h"
 #include "foundation/bGraphics.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
@@ -33,35 +33,8 @@ constexpr int kParagraphs = 2000;
 constexpr int kWordsPerParagraph = 50;
 
 // A deterministic story of 100,000 words drawn from a vocabulary of 6,000
-// made-up words of one to four syllables, common words far more often
-// than rare ones, with commas and a full stop per paragraph.
-std::string storyText() {
-    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
-                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "che"};
-    uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    std::vector<std::string> vocabulary;
-    for (int i = 0; i < 6000; ++i) {
-        std::string w;
-        const int n = 1 + int(next() % 4);
-        for (int k = 0; k < n; ++k) w += syllables[next() % 20];
-        vocabulary.push_back(w);
-    }
-    std::string s;
-    for (int p = 0; p < kParagraphs; ++p) {
-        if (p) s += "\r";
-        for (int w = 0; w < kWordsPerParagraph; ++w) {
-            const double u = double(next() % 1000000) / 1e6;
-            if (w) s += (next() % 12 == 0) ? ", " : " ";
-            s += vocabulary[size_t(u * u * u * 6000)];
-        }
-        s += ".";
-    }
-    return s;
-}
+// made-up words, common words far more often than rare ones.
+std::string storyText() { return benchSupport::vocabularyStory(kParagraphs, kWordsPerParagraph); }
 
 // The platform's yield policy: real work at most every 50 ms, painting and
 // timers only.
@@ -167,14 +140,7 @@ BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 // the next iteration; each edit lays out the touched paragraph only.
 void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
     textPresenterRef t = laidOutStory();
-    const int middle = t->length() / 2;
-    bool typed = false;
-    for (auto _ : state) {
-        if (typed) t->paste(middle, 1, "", nullptr);
-        else t->paste(middle, 0, "x", nullptr);
-        typed = !typed;
-    }
-    benchmark::DoNotOptimize(t->height);
+    benchSupport::typeOneCharacterInTheMiddle(state, t);
 }
 BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

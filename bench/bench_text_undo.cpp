@@ -6,11 +6,12 @@
 
 #include <cstdlib>
 
+#include "bench/support/benchMain.h"
+#include "bench/support/benchText.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivTextObjectPart.h"
 #include "docframe/kivView.h"
 #include "editing/undos.h"
-#include "platform/Application.h"
 #include "platform/Picture.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
@@ -83,16 +84,10 @@ BENCHMARK(BM_TypeIntoBareEditor)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    storeValues::registerAll();
-    textValues::registerAll();
-    auto measuring = bGraphics::make();
-    measuring->use(plat::Picture::NewPicture(8, 8, 32), nullptr);
-    textUtils::PRIVbGraphics = measuring;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        storeValues::registerAll();
+        textValues::registerAll();
+        benchSupport::bindMeasuringSurface();
+        return true;
+    });
 }

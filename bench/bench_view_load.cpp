@@ -11,9 +11,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "bench/benchFolder.h"
+#include "bench/support/benchFolder.h"
+#include "bench/support/benchMain.h"
 #include "docframe/kivView.h"
-#include "platform/Application.h"
 #include "store/ddFile.h"
 #include "store/pColor.h"
 #include "store/pPoint.h"
@@ -108,12 +108,8 @@ BENCHMARK(BM_StoreReadOnly)->Unit(benchmark::kMillisecond)->Repetitions(7)->Repo
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    storeValues::registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchSupport::runBenchmarks(argc, argv, [] {
+        storeValues::registerAll();
+        return true;
+    });
 }

@@ -5,22 +5,19 @@
 // page-sized picture with the same transforms and slices, for the ratio.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
-#include "benchFolder.h"
+#include "bench/support/benchFolder.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchTools.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/drelDummy.h"
 #include "docframe/printLayout.h"
 #include "docframe/theTools.h"
 #include "foundation/bGraphics.h"
-#include "foundation/mathAndGraphics.h"
-#include "platform/Application.h"
-#include "platform/EventLoop.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 #include "platform/PrintDialogs.h"
-#include "store/ddUtils.h"
 
 namespace {
 
@@ -112,15 +109,4 @@ BENCHMARK(BM_DrawPages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::Application app(argc, argv);
-    mathAndGraphics::initMath();
-    ddUtils::yieldHook = [] { plat::yieldToEventLoop(); };
-    theTools::initTheTools();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv, benchSupport::startTools); }

@@ -4,8 +4,9 @@
 // beside the two bare expression passes over the same ASCII text.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchProduct.h"
-#include "bench/benchStoryText.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchProduct.h"
+#include "bench/support/benchText.h"
 
 #include <cstdlib>
 #include <string>
@@ -16,7 +17,6 @@
 #include "docframe/kivDocument.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Application.h"
 #include "platform/RegEx.h"
 #include "text/layout/textPresenter.h"
 
@@ -89,12 +89,4 @@ BENCHMARK(BM_TwoBareExpressionPasses)->Unit(benchmark::kMillisecond)->Repetition
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv); }

@@ -1,27 +1,14 @@
 #include "booklayout/layoutBack.h"
 
+#include "booklayout/coverPaint.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "product/globDrelLook.h"
 #include "text/model/textUtils.h"
 
+using namespace coverPaint;
+
 namespace {
-
-const plat::Color kBlack(0, 0, 0);
-const plat::Color kWhite(255, 255, 255);
-const plat::Color kPlaceholder(68, 68, 187);
-
-void outline(const bGraphicsRef& g, plat::Color c, double pen, double x, double y, double w, double h) {
-    g->setForeColor(c);
-    g->setPen(pen);
-    g->drawRect(x, y, w, h);
-}
-
-void hit(const bGraphicsRef& hg, const btnJumpAndEditFieldRef& zone, double x, double y, double w, double h) {
-    if (!hg || !zone || !zone->CLKID) return;
-    hg->setForeColor(zone->CLKID->c);
-    hg->fillRect(x, y, w, h);
-}
 
 // A wrapping text in the story font with its own default styles.
 textPresenterRef storyText(int32_t size, bool italic, double dxFirst, double dyLine) {
@@ -135,17 +122,12 @@ void layoutBack::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraph
     plat::require(g);
     const bool screen = !g->forPrinting;
     if (screen && paper && !pagR->undefined()) {
-        g->setForeColor(kWhite);
-        g->fillRect(x, y, pagR->w(), pagR->h());
-        outline(g, kBlack, 1, x, y, pagR->w(), pagR->h());
+        drawPaper(g, x, y, pagR->w(), pagR->h());
     }
     // The summary box, drawn from the summary's start as far as it fits.
     if (!resR->undefined()) {
         const double rx = x + resR->x(), ry = y + resR->y() - 10, rw = resR->w(), rh = resR->h() + 10;
-        g->setForeColor(kWhite);
-        g->fillRect(rx, ry, rw, rh);
-        outline(g, kBlack, contourCadre, rx, ry, rw, rh);
-        hit(hg, jumpers[2], rx, ry, rw, rh);
+        framedBox(g, hg, jumpers[2], kWhite, contourCadre, rx, ry, rw, rh);
         drawPtr->src = resPres;
         drawPtr->ch = 1;
         drawPtr->pgiNo = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "booklayout/coverPaint.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
@@ -12,31 +13,7 @@
 #include "foundation/bBitmap.h"
 #include "text/model/textUtils.h"
 
-namespace {
-
-const plat::Color kBlack(0, 0, 0);
-const plat::Color kWhite(255, 255, 255);
-// The outline of an element that has nothing to show yet (screen only).
-const plat::Color kPlaceholder(68, 68, 187);
-
-void fill(const bGraphicsRef& g, plat::Color c, double x, double y, double w, double h) {
-    g->setForeColor(c);
-    g->fillRect(x, y, w, h);
-}
-
-void outline(const bGraphicsRef& g, plat::Color c, double pen, double x, double y, double w, double h) {
-    g->setForeColor(c);
-    g->setPen(pen);
-    g->drawRect(x, y, w, h);
-}
-
-void hit(const bGraphicsRef& hg, const btnJumpAndEditFieldRef& zone, double x, double y, double w, double h) {
-    if (!hg || !zone || !zone->CLKID) return;
-    hg->setForeColor(zone->CLKID->c);
-    hg->fillRect(x, y, w, h);
-}
-
-}  // namespace
+using namespace coverPaint;
 
 layoutCover::layoutCover()
     : autR(bRect::make()),
@@ -200,8 +177,7 @@ void layoutCover::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGrap
     const bool screen = !g->forPrinting;
     // 1. The paper.
     if (screen && paper && !pagR->undefined()) {
-        fill(g, kWhite, x, y, pagR->w(), pagR->h());
-        outline(g, kBlack, 1, x, y, pagR->w(), pagR->h());
+        drawPaper(g, x, y, pagR->w(), pagR->h());
     }
     // 2. The picture.
     if (!imaR->undefined()) {
@@ -245,17 +221,13 @@ void layoutCover::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGrap
     // 4. The title box, over the top of the picture.
     if (!titR->undefined()) {
         const double tx = x + titR->x(), ty = y + titR->y() - 10, tw = titR->w(), th = titR->h() + 10;
-        fill(g, kWhite, tx, ty, tw, th);
-        outline(g, kBlack, contourCadre, tx, ty, tw, th);
-        hit(hg, jumpers[2], tx, ty, tw, th);
+        framedBox(g, hg, jumpers[2], kWhite, contourCadre, tx, ty, tw, th);
         titPres->draw(g, plat::toInt32(x + titLoc->x), plat::toInt32(y + titLoc->y), 0);
     }
     // 5. The author band.
     if (!autR->undefined()) {
         const double ax = x + autR->x(), ay = y + autR->y(), aw = autR->w(), ah = autR->h();
-        fill(g, mathAndGraphics::HSB(48, 100, 70), ax, ay, aw, ah);
-        outline(g, kBlack, contourCadre, ax, ay, aw, ah);
-        hit(hg, jumpers[0], ax, ay, aw, ah);
+        framedBox(g, hg, jumpers[0], mathAndGraphics::HSB(48, 100, 70), contourCadre, ax, ay, aw, ah);
         if (!autMet->tData.empty()) {
             autMet->setForecolor(kWhite);
             autMet->draw(g, plat::toInt32(x + autLoc->x), plat::toInt32(y + autLoc->y));

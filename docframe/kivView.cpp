@@ -74,6 +74,20 @@ void kivView::construct(const ddIDRef& id) {
     setSpriteVisible(content);
 }
 
+void kivView::forEachStoredObject(const std::function<kivObjectRef(const pClassIDRef&)>& make,
+                                  const std::function<void(const kivObjectRef&, const ddStuffRef&)>& each) {
+    ddDepotRef store = privID ? privID->dd() : nullptr;
+    const int32_t last = contentID && store ? contentID->uBound() : -1;
+    for (int32_t k = 0; k <= last; ++k) {
+        ddIDRef id = contentID->get(store.get(), k);
+        if (!id) continue;
+        auto stuffOf = ddStuff::make();
+        stuffOf->setGather(id);
+        auto code = stuffOf->at("CLASS").objectAs<pClassID>();
+        if (kivObjectRef object = code ? make(code) : nullptr) each(object, stuffOf);
+    }
+}
+
 int32_t kivView::pID() const { return privID ? privID->no() : 0; }
 
 bVContextRef kivView::viewInfo() { return bVContext::make(pID(), currentPage()); }

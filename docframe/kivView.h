@@ -12,6 +12,7 @@
 // export) are declared here with a neutral body.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,7 @@
 #include "platform/PrinterSetup.h"
 #include "store/ddArray.h"
 #include "store/ddID.h"
+#include "store/pClassID.h"
 #include "store/ddSerializable.h"
 #include "store/ddStuff.h"
 #include "store/pPlainString.h"
@@ -252,6 +254,12 @@ public:
 protected:
     // Binds the view to its identifier and loads its content and selection.
     void construct(const ddIDRef& id);
+    // For loadContent: the records the view's "CONTENT" names, in stored
+    // order, each read into a stuff; `make` answers the object of the stored
+    // class code (a record with no identifier, no class code or no object is
+    // passed over), and `each` gets the object and its stuff, not yet bound.
+    void forEachStoredObject(const std::function<kivObjectRef(const pClassIDRef&)>& make,
+                             const std::function<void(const kivObjectRef&, const ddStuffRef&)>& each);
 
 private:
     // The view's own metrics for an orientation, filled from getScrollData.

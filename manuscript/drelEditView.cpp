@@ -74,21 +74,13 @@ void drelEditView::loadContent() {
     elasLIST = uiList::make();
     noteList = uiList::make();
     drelEditViewRef me = self();
-    ddDepotRef store = privID ? privID->dd() : nullptr;
     std::vector<std::pair<kivObjectRef, ddStuffRef>> others;
-    const int32_t last = contentID && store ? contentID->uBound() : -1;
-    for (int32_t k = 0; k <= last; ++k) {
-        ddIDRef id = contentID->get(store.get(), k);
-        if (!id) continue;
-        auto stuffOf = ddStuff::make();
-        stuffOf->setGather(id);
-        auto code = stuffOf->at("CLASS").objectAs<pClassID>();
-        kivObjectRef object = code ? newAnyObject(code) : nullptr;
-        if (!object) continue;
+    // The first page is bound at once; the other objects wait for it.
+    auto take = [&](const kivObjectRef& object, const ddStuffRef& stuffOf) {
         if (auto page = std::dynamic_pointer_cast<drelPage>(object)) {
             if (thePage) {
                 trace::put("drelEditView.loadContent: a second page is left out");
-                continue;
+                return;
             }
             thePage = page;
             page->myView = me;
@@ -99,7 +91,8 @@ void drelEditView::loadContent() {
             others.emplace_back(object, stuffOf);
         }
         textUtils::yield();
-    }
+    };
+    forEachStoredObject([this](const pClassIDRef& code) { return newAnyObject(code); }, take);
     if (thePage) {
         for (auto& [object, stuffOf] : others) {
             auto elasticker = std::dynamic_pointer_cast<drelElasticker>(object);

@@ -14,34 +14,8 @@ namespace {
 const char* const kStyleKeys[3] = {"bold", "italic", "underline"};
 }
 
-btnBoldItalicUnderline::btnBoldItalicUnderline(const rollOverDisplayRef& display) {
-    active();
-    loc = bPoint::make(0, 0);
-    const std::string name = globDrel::MU("BOITUN");
-    icon[0] = uiBitmap::make(name, nullptr, 0);
-    icon[1] = uiBitmap::make(name + " ina", nullptr, 0);
-    mark = uiBitmap::make("cur ZOOMSCALE", nullptr, 0);
-    tempLoc = bPoint::make(0, 0);
-    calcWH();
-    inactif = false;
-    pressed = false;
-    mOver = 0;
-    state = 0;
-    normalyHidden = true;
-    rollOverText = globDrel::MU("ro textstyle");
-    rollover = display;
-}
-
-void btnBoldItalicUnderline::calcWH() {
-    width = icon[0]->width();
-    height = icon[0]->height();
-}
-
-void btnBoldItalicUnderline::moveTo(int32_t x, int32_t y) {
-    loc->becomes(double(x), double(y));
-    icon[0]->moveTo(x, y);
-    icon[1]->moveTo(x, y);
-}
+btnBoldItalicUnderline::btnBoldItalicUnderline(const rollOverDisplayRef& display)
+    : btnMarkedParts(globDrel::MU("BOITUN"), globDrel::MU("ro textstyle"), display) {}
 
 void btnBoldItalicUnderline::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
     uiCanvas* canvas = ev ? ev->stage : nullptr;
@@ -49,15 +23,9 @@ void btnBoldItalicUnderline::draw(const uiEventRef& ev, const bGraphicsRef& view
     auto editor = std::dynamic_pointer_cast<uiTextEditor>(canvas ? canvas->theEditor : nullptr);
     inactif = dialog || !editor;
 
-    const uiBitmapRef& shown = inactif ? icon[1] : icon[0];
     // Under a dialog the button has no press area.
-    shown->draw(ev, view, dialog ? nullptr : finder, dialog ? nullptr : CLKID);
     int32_t sx = 0, sy = 0;
-    if (view && view->Context()) {
-        sx = view->Context()->sx;
-        sy = view->Context()->sy;
-    }
-    rollOverX = sx + shown->loc()->xi();
+    drawPicture(ev, view, finder, inactif, !dialog, sx, sy);
     // The parts start 3 pixels inside the picture's left edge, which the
     // picture's own centring puts at x - width / 2 made whole.
     x0 = icon[0]->left() + sx + 3;

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "buttons/btnTool.h"
+#include "panels/btnMarkedParts.h"
 #include "story/storyHooks.h"
 
 class btnBoldItalicUnderline;
 using btnBoldItalicUnderlineRef = std::shared_ptr<btnBoldItalicUnderline>;
 
-class btnBoldItalicUnderline : public btnTool, public textStyleButtonABLE {
+class btnBoldItalicUnderline : public btnMarkedParts, public textStyleButtonABLE {
 public:
     explicit btnBoldItalicUnderline(const rollOverDisplayRef& display);
     static btnBoldItalicUnderlineRef make(const rollOverDisplayRef& display) {
@@ -27,22 +27,16 @@ public:
 
     // rendu from the event's mouse x: the part under it, clamped to 0..2.
     virtual void locate(const uiEventRef& ev);
-    virtual void calcWH();
 
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     bool mouseDown(const uiEventRef& ev) override;
-    void mouseDrag(const uiEventRef&, const uiEventRef&) override {}
     void mouseUp(const uiEventRef& pressEvent, const uiEventRef& current) override;
-    void nextFrame(const uiEventRef&) override {}
-    // The picture's centre.
-    void moveTo(int32_t x, int32_t y) override;
 
+    // rendu: 0 bold, 1 italic, 2 underline; the mark is drawn under a style that is on.
     int32_t by = 0;     // canvas y of the marks' top edge
-    int32_t rendu = 0;  // 0 bold, 1 italic, 2 underline
     int32_t x0 = 0;     // canvas x of the bold part's left edge
     std::array<bool, 3> checked{};
-    uiBitmapRef mark;   // "cur ZOOMSCALE", drawn under a style that is on
 
     static constexpr int32_t kPartWidth = 13;
 };

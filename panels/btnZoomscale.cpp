@@ -8,50 +8,20 @@
 #include "docframe/kivView.h"
 #include "product/globDrelTexts.h"
 
-btnZoomscale::btnZoomscale(const rollOverDisplayRef& display) {
-    active();
-    loc = bPoint::make(0, 0);
-    icon[0] = uiBitmap::make("ico ZOOMSCALE1.1", nullptr, 0);
-    icon[1] = uiBitmap::make("ico ZOOMSCALE1.1 ina", nullptr, 0);
-    mark = uiBitmap::make("cur ZOOMSCALE", nullptr, 0);
-    tempLoc = bPoint::make(0, 0);
+btnZoomscale::btnZoomscale(const rollOverDisplayRef& display)
+    : btnMarkedParts("ico ZOOMSCALE1.1", globDrel::MU("ro zoom"), display) {
     const int32_t w = icon[0]->width(), h = icon[0]->height();
     regPoint = bPoint::make(w / 2.0 - 5, h / 2.0 - 3);
     icon[0]->regPoint = regPoint;
     icon[1]->regPoint = regPoint;
-    calcWH();
-    inactif = false;
-    pressed = false;
-    mOver = 0;
-    state = 0;
-    normalyHidden = true;
     rendu = 2;
-    rollOverText = globDrel::MU("ro zoom");
-    rollover = display;
-}
-
-void btnZoomscale::calcWH() {
-    width = icon[0]->width();
-    height = icon[0]->height();
-}
-
-void btnZoomscale::moveTo(int32_t x, int32_t y) {
-    loc->becomes(double(x), double(y));
-    icon[0]->moveTo(x, y);
-    icon[1]->moveTo(x, y);
 }
 
 void btnZoomscale::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
     uiCanvas* canvas = ev ? ev->stage : nullptr;
     inactif = canvas && canvas->theDialog;
-    const uiBitmapRef& shown = inactif ? icon[1] : icon[0];
-    shown->draw(ev, view, inactif ? nullptr : finder, inactif ? nullptr : CLKID);
     int32_t sx = 0, sy = 0;
-    if (view && view->Context()) {
-        sx = view->Context()->sx;
-        sy = view->Context()->sy;
-    }
-    rollOverX = sx + shown->loc()->xi();
+    drawPicture(ev, view, finder, inactif, !inactif, sx, sy);
     x0 = int32_t(std::trunc(loc->x)) + sx - 28;
     by = int32_t(std::trunc(loc->y)) + sy + 11;
     if (inactif) return;

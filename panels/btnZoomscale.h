@@ -8,36 +8,31 @@
 #include <cstdint>
 #include <memory>
 
-#include "buttons/btnTool.h"
+#include "panels/btnMarkedParts.h"
 
 class kivView;
 class btnZoomscale;
 using btnZoomscaleRef = std::shared_ptr<btnZoomscale>;
 
-class btnZoomscale : public btnTool {
+class btnZoomscale : public btnMarkedParts {
 public:
     explicit btnZoomscale(const rollOverDisplayRef& display);
     static btnZoomscaleRef make(const rollOverDisplayRef& display) { return std::make_shared<btnZoomscale>(display); }
 
     // Moves rendu from the event's mouse position.
     virtual void locate(const uiEventRef& ev);
-    virtual void calcWH();
 
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     bool mouseDown(const uiEventRef& ev) override;
-    void mouseDrag(const uiEventRef&, const uiEventRef&) override {}
     void mouseUp(const uiEventRef& pressEvent, const uiEventRef& current) override;
-    void nextFrame(const uiEventRef&) override {}
-    void moveTo(int32_t x, int32_t y) override;
 
+    // rendu: the step, 0 .. 4 (2 at first); the mark is drawn under it.
     int32_t by = 0;     // canvas y of the line between the upper row and the scale
     bPointRef regPoint;
-    int32_t rendu = 2;  // the step, 0 .. 4
     int32_t x0 = 0;     // canvas x of step 0's left edge
     // Weak: the story owns its views; only compared, never used.
     std::weak_ptr<kivView> lastView;
-    uiBitmapRef mark;   // "cur ZOOMSCALE", under the current step
 
     static constexpr int32_t kStepWidth = 13;
 };

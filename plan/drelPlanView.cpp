@@ -51,19 +51,11 @@ void drelPlanView::loadContent() {
     backgroundColor = globDrel::tableColor;
     thePlan = nullptr;
     drelPlanViewRef me = self();
-    ddDepotRef store = privID ? privID->dd() : nullptr;
     std::vector<std::pair<kivObjectRef, ddStuffRef>> others;
-    const int32_t last = contentID && store ? contentID->uBound() : -1;
-    for (int32_t k = 0; k <= last; ++k) {
-        ddIDRef id = contentID->get(store.get(), k);
-        if (!id) continue;
-        auto stuffOf = ddStuff::make();
-        stuffOf->setGather(id);
-        auto code = stuffOf->at("CLASS").objectAs<pClassID>();
-        kivObjectRef object = code ? newAnyObject(code) : nullptr;
-        if (!object) continue;
+    // The first plan is bound at once; the elastickers wait for it.
+    auto take = [&](const kivObjectRef& object, const ddStuffRef& stuffOf) {
         if (auto plan = std::dynamic_pointer_cast<drelPlan>(object)) {
-            if (thePlan) continue;
+            if (thePlan) return;
             thePlan = plan;
             plan->active();
             plan->pSTUFF(stuffOf);
@@ -72,7 +64,8 @@ void drelPlanView::loadContent() {
             others.emplace_back(object, stuffOf);
         }
         textUtils::yield();
-    }
+    };
+    forEachStoredObject([this](const pClassIDRef& code) { return newAnyObject(code); }, take);
     const bool stored = thePlan != nullptr;
     if (!stored) {
         thePlan = drelPlan::make(me);

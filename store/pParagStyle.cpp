@@ -3,10 +3,6 @@
 #include "store/pFields.h"
 #include "store/textStream.h"
 
-// This style for the stream functions, without taking a share of it (it may
-// not be held by a shared_ptr).
-paragStyleRef pParagStyle::self() { return paragStyleRef(paragStyleRef(), this); }
-
 void pParagStyle::serializeREAD(ddDepot* store, int32_t, ddStream* stream) {
     ddStream& s = pFields::bodyStream(stream, "paragraph style");
     textUtils::readParagStyle(store, s, self(), textUtils::kStreamVersion);

@@ -3,10 +3,6 @@
 #include "store/pFields.h"
 #include "store/textStream.h"
 
-// This style for the stream functions, without taking a share of it (it may
-// not be held by a shared_ptr).
-textStyleRef pTextStyle::self() { return textStyleRef(textStyleRef(), this); }
-
 void pTextStyle::serializeREAD(ddDepot* store, int32_t, ddStream* stream) {
     ddStream& s = pFields::bodyStream(stream, "character style");
     textUtils::readTextStyle(store, s, self(), textUtils::kStreamVersion);

@@ -14,6 +14,7 @@
 #include "buttons/btnHooks.h"
 #include "canvas/tests/canvas_driver.h"
 #include "canvas/tests/canvas_fixture.h"
+#include "canvas/uiButton.h"
 #include "canvas/uiHooks.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
@@ -29,6 +30,18 @@
 #include "text/model/textUtils.h"
 
 namespace buttonsTest {
+
+// A responder that counts the actions it gets and keeps the sending
+// button's state at the last one.
+class ClickCounter : public ActionnABLE {
+public:
+    int clicks = 0;
+    int stateThen = -1;
+    void action(const uiEventRef&, const uiSpriteRef& sender, const plat::Variant&) override {
+        ++clicks;
+        if (auto b = std::dynamic_pointer_cast<uiButton>(sender)) stateThen = b->state;
+    }
+};
 
 // One drawn picture part: which picture, destination and source.
 struct Part {

@@ -9,16 +9,6 @@
 namespace {
 using namespace buttonsTest;
 
-class Counter : public ActionnABLE {
-public:
-    int clicks = 0;
-    int stateThen = -1;
-    void action(const uiEventRef&, const uiSpriteRef& sender, const plat::Variant&) override {
-        ++clicks;
-        if (auto b = std::dynamic_pointer_cast<uiButton>(sender)) stateThen = b->state;
-    }
-};
-
 class CaptionButtons : public Bench {
 protected:
     void SetUp() override {
@@ -34,9 +24,9 @@ protected:
         lib.add("btn wtxt", 25, 20);
         lib.add("hi wtxt", 25, 24);
         lib.add("ina wtxt", 25, 24);
-        counter = std::make_shared<Counter>();
+        counter = std::make_shared<ClickCounter>();
     }
-    std::shared_ptr<Counter> counter;
+    std::shared_ptr<ClickCounter> counter;
 };
 
 TEST_F(CaptionButtons, RadioSizeLabelAndHitArea) {

@@ -8,16 +8,6 @@
 namespace {
 using namespace buttonsTest;
 
-class Responder : public ActionnABLE {
-public:
-    int clicks = 0;
-    int stateThen = -1;
-    void action(const uiEventRef&, const uiSpriteRef& sender, const plat::Variant&) override {
-        ++clicks;
-        if (auto b = std::dynamic_pointer_cast<uiButton>(sender)) stateThen = b->state;
-    }
-};
-
 class ToolButtons : public Bench {
 protected:
     void SetUp() override {
@@ -25,14 +15,14 @@ protected:
         for (const char* n : {"btn tool 0", "hi tool 0", "btn tool 1", "hi tool 1"}) lib.add(n, 36, 36);
         lib.add("ico X", 20, 20);
         lib.add("ico X ina", 20, 20);
-        responder = std::make_shared<Responder>();
+        responder = std::make_shared<ClickCounter>();
     }
     btnToolRef toolAt(int x, int y) {
         auto b = btnTool::make(responder, "tool", "ico X", true, false, nullptr);
         b->moveTo(x, y);
         return b;
     }
-    std::shared_ptr<Responder> responder;
+    std::shared_ptr<ClickCounter> responder;
 };
 
 TEST_F(ToolButtons, SkinTableChoosesTheElementAndWhereItShows) {

@@ -17,6 +17,7 @@
 #include "docframe/docHooks.h"
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
+#include "editing/tests/EditingTestSupport.h"
 #include "foundation/trace.h"
 #include "platform/testing/TestSupport.h"
 #include "store/fileUtils.h"
@@ -144,24 +145,7 @@ public:
 using TestDocumentRef = std::shared_ptr<TestDocument>;
 
 // Collects the trace lines while it lives.
-class TraceCatcher : public trace::ListSink {
-public:
-    TraceCatcher() : previous_(trace::putplace) { trace::putplace = this; }
-    ~TraceCatcher() override { trace::putplace = previous_; }
-    void AddRow(const std::string& text) override { lines.push_back(text); }
-    int ListCount() const override { return int(lines.size()); }
-    void setScrollPosition(int) override {}
-    int Height() const override { return 0; }
-    bool has(const std::string& line) const {
-        for (const auto& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    trace::ListSink* previous_;
-};
+using editingTest::TraceCatcher;
 
 // The bytes of a file ("" when it cannot be read).
 inline std::string bytesOf(const std::filesystem::path& p) {
@@ -230,6 +214,19 @@ protected:
         EXPECT_TRUE(d->saveAs());
         plat::testing::clearMessageBoxes();
         return d;
+    }
+    // Saves the document as that file of the scratch folder (the file dialog
+    // answered) and opens the file again as a T; nil, with a failure
+    // recorded, when the save failed.
+    template <class T>
+    std::shared_ptr<T> savedAndOpenedAgain(const std::shared_ptr<T>& d, const std::string& fileName) {
+        const plat::FolderItem file(folder.file(fileName));
+        plat::testing::answerNextFileDialogs({file});
+        if (!d->saveAs()) {
+            ADD_FAILURE() << "the document was not saved as " << fileName;
+            return nullptr;
+        }
+        return kivDocument::makeOpen<T>(file);
     }
     std::vector<plat::MessageBoxRequest>& boxes() { return plat::testing::shownMessageBoxes(); }
 

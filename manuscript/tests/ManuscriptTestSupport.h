@@ -24,22 +24,31 @@
 #include "product/globLiDB.h"
 #include "product/globNotes.h"
 #include "product/globPlan.h"
+#include "product/tests/productTestSupport.h"
 #include "store/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace manuscriptTest {
 
+// The shipped text table, the language, a real measuring surface and the
+// product's constants (the product's hooks stay as they are).
 inline void startProduct(int32_t language) {
-    plat::FolderItem::overrideApplicationFolder(JUX_PRODUCT_DATA_DIR);
-    std::string why;
-    const bool loaded = globDrel::initGlobDrelTranslationDictionary(&why);
-    plat::FolderItem::overrideApplicationFolder({});
-    ASSERT_TRUE(loaded) << why;
+    productTest::loadShippedTable();
+    if (::testing::Test::HasFatalFailure()) return;
     globDrel::theApplicationLanguage = language;
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    if (!textUtils::PRIVbGraphics) textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    productTest::bindMeasuringSurface();
     globDrel::initProductConstants();
+}
+
+// The story's side of a fixture's start, after the framework's: the text
+// values, the manuscript's hooks unset, the product in `language` and the
+// store's messages in the product's texts.
+inline void startStory(int32_t language) {
+    textValues::registerAll();
+    manuscriptHooks::reset();
+    startProduct(language);
+    fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
+    fileUtils::languageHook = [] { return globDrel::theApplicationLanguage; };
 }
 
 // A story document reduced to its manuscript: the view over "DREL_EDIT_VIEW".
@@ -57,11 +66,7 @@ class ManuscriptFixture : public docframeTest::DocframeFixture {
 public:
     void SetUp() override {
         DocframeFixture::SetUp();
-        textValues::registerAll();
-        manuscriptHooks::reset();
-        startProduct(language);
-        fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
-        fileUtils::languageHook = [] { return globDrel::theApplicationLanguage; };
+        startStory(language);
         open(kivDocument::makeNew<ManuscriptDocument>(1));
     }
     void TearDown() override {
@@ -79,9 +84,7 @@ public:
     }
     // Saves the document into the scratch folder and opens it again.
     void saveAndReopen(const std::string& name = "story.jux") {
-        plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file(name))});
-        ASSERT_TRUE(doc->saveAs());
-        auto reopened = kivDocument::makeOpen<ManuscriptDocument>(plat::FolderItem(folder.file(name)));
+        auto reopened = savedAndOpenedAgain(doc, name);
         ASSERT_TRUE(reopened && reopened->view);
         open(reopened);
     }

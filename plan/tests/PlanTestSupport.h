@@ -43,11 +43,7 @@ class PlanFixture : public docframeTest::DocframeFixture {
 public:
     void SetUp() override {
         DocframeFixture::SetUp();
-        textValues::registerAll();
-        manuscriptHooks::reset();
-        startProduct(language);
-        fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
-        fileUtils::languageHook = [] { return globDrel::theApplicationLanguage; };
+        startStory(language);
         theTools::resetForTesting();
         theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
         theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
@@ -77,9 +73,7 @@ public:
         view->ctx->z = 1;
     }
     void saveAndReopen(const std::string& name = "story.jux") {
-        plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file(name))});
-        ASSERT_TRUE(doc->saveAs());
-        auto reopened = kivDocument::makeOpen<PlanStory>(plat::FolderItem(folder.file(name)));
+        auto reopened = savedAndOpenedAgain(doc, name);
         ASSERT_TRUE(reopened && reopened->plan);
         open(reopened);
     }

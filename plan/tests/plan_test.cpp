@@ -123,7 +123,9 @@ TEST_F(PlanTest, OnlyWhatIsInSightIsDrawnButAStemReachesDownIntoSight) {
         EXPECT_EQ(box, c.box) << c.what;
         auto stem = g->of("rect", mathAndGraphics::HSB(globPlan::sectionColor[size_t(e->zone)], 0, 10, -20));
         EXPECT_EQ(stem.size(), c.stem ? 1u : 0u) << c.what;
-        if (!stem.empty()) EXPECT_DOUBLE_EQ(stem[0].y, c.y + 1) << c.what;
+        if (!stem.empty()) {
+            EXPECT_DOUBLE_EQ(stem[0].y, c.y + 1) << c.what;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/tests/EditingTestSupport.h"
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
 #include "platform/FolderItem.h"
@@ -56,19 +57,7 @@ inline void startProduct(int32_t language) {
 }
 
 // Collects the trace lines while it lives.
-class TraceCatcher : public trace::ListSink {
-public:
-    TraceCatcher() : previous_(trace::putplace) { trace::putplace = this; }
-    ~TraceCatcher() override { trace::putplace = previous_; }
-    void AddRow(const std::string& text) override { lines.push_back(text); }
-    int ListCount() const override { return int(lines.size()); }
-    void setScrollPosition(int) override {}
-    int Height() const override { return 0; }
-    std::vector<std::string> lines;
-
-private:
-    trace::ListSink* previous_;
-};
+using editingTest::TraceCatcher;
 
 inline const char* languageName(int32_t language) { return language == 0 ? "English" : "French"; }
 

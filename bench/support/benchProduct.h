@@ -5,15 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/bGraphics.h"
+#include "bench/support/benchText.h"
 #include "foundation/trace.h"
 #include "platform/FolderItem.h"
-#include "platform/Picture.h"
 #include "product/globDrelTexts.h"
 #include "product/productConstants.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
-#include "text/model/textUtils.h"
 
 namespace benchSupport {
 
@@ -27,9 +25,7 @@ inline void startProduct() {
     std::string why;
     if (!globDrel::initGlobDrelTranslationDictionary(&why)) std::abort();
     plat::FolderItem::overrideApplicationFolder({});
-    static plat::PictureRef measuring = plat::Picture::NewPicture(8, 8, 32);
-    textUtils::PRIVbGraphics = bGraphics::make();
-    textUtils::PRIVbGraphics->use(measuring, nullptr);
+    bindMeasuringSurface();
     globDrel::initProductConstants();
     trace::PUTTRACEOFF = true;
 }
