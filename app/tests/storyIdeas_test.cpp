@@ -182,6 +182,61 @@ TEST_P(IdeaStory, ManuscriptNotesFromASeededDraw) {
     }
 }
 
+TEST_P(IdeaStory, UndoingANoteGivesTheKeyboardBackToWhatHadItBefore) {
+    // The card's note takes the keyboard; its undo takes the note away, and
+    // the keys go where they went before the card was drawn: into the page,
+    // or nowhere.
+    for (const bool pageFocused : {true, false}) {
+        SCOPED_TRACE(pageFocused ? "page focused" : "nothing focused");
+        auto d = newStory();
+        drelEditViewRef m = manuscript(d);
+        ASSERT_TRUE(m);
+        uiCanvasRef canvas = d->theCanvas();
+        d->viewActivate(m->viewInfo(), nullptr, nullptr, nullptr);
+        const focusABLERef page = m->thePage->myEditor->asFocusABLE();
+        // Entering the manuscript opens its page for typing; the writer may
+        // have clicked beside it since.
+        canvas->activateEditor(eventOf(d), pageFocused ? page : nullptr);
+        const focusABLERef before = canvas->theEditor;
+        EXPECT_EQ(before, pageFocused ? page : nullptr);
+        const std::string story = m->thePage->myEditor->text();
+
+        d->hazardHasHappened(5, "3", cardOf({"compass", "dragon", "breakfast"}), nullptr);
+        ASSERT_EQ(m->noteList->uBound(), 0);
+        auto note = std::dynamic_pointer_cast<drelNote>(m->noteList->get(0));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(canvas->theEditor, note->myEditor->asFocusABLE());
+
+        undo(d);
+        EXPECT_EQ(m->noteList->uBound(), -1);
+        EXPECT_EQ(canvas->theEditor, before);
+        // Nor is the note left selected, for a Delete to act on.
+        EXPECT_LT(m->selection->has(note), 0);
+        canvas->KeyDown("x");
+        EXPECT_EQ(note->myEditor->text(), "");
+        EXPECT_EQ(m->thePage->myEditor->text().size(), story.size() + (pageFocused ? 1 : 0));
+        d->close();
+    }
+}
+
+TEST_P(IdeaStory, ARedoBringsTheNoteBackWithItsText) {
+    auto d = newStory();
+    drelEditViewRef m = manuscript(d);
+    ASSERT_TRUE(m);
+    d->hazardHasHappened(5, "3", cardOf({"compass", "dragon", "breakfast"}), nullptr);
+    ASSERT_EQ(m->noteList->uBound(), 0);
+    auto note = std::dynamic_pointer_cast<drelNote>(m->noteList->get(0));
+    ASSERT_TRUE(note);
+    undo(d);
+    ASSERT_EQ(m->noteList->uBound(), -1);
+    undos::doRedo(eventOf(d));
+    ASSERT_EQ(m->noteList->uBound(), 0);
+    EXPECT_EQ(m->noteList->get(0), note);
+    EXPECT_GE(m->content->has(note), 0);
+    EXPECT_EQ(note->myEditor->text(), "compass\rdragon\rbreakfast");
+    d->close();
+}
+
 TEST_P(IdeaStory, AKindWithoutTargetChangesNothing) {
     for (int32_t kind : {0, 7, 30, 34, -1}) {
         auto d = newStory();
