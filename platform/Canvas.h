@@ -35,8 +35,8 @@ public:
     // press declined goes on to the window (Window::onMouseDown). While
     // the button is held the drags repeat every kDragRepeatMs, moving or not.
     // A release that falls while another handler runs comes, at the place
-    // where it happened, once no handler runs (before any later press); a
-    // release the control never saw is not sent (the next press comes alone).
+    // where it happened, once no handler runs (before any later press); one a yield dropped, with the
+    // first move made with the button up; one the control never saw is not sent (the next press comes alone).
     virtual bool MouseDown(int32_t x, int32_t y) { (void)x, (void)y; return false; }
     virtual void MouseDrag(int32_t x, int32_t y) { (void)x, (void)y; }
     virtual void MouseUp(int32_t x, int32_t y) { (void)x, (void)y; }

@@ -31,8 +31,10 @@ public:
     std::vector<std::string> log;
     bool takePress = true;
     int paints = 0;
+    std::function<void()> duringPress;
     bool MouseDown(int32_t x, int32_t y) override {
         log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+        if (duringPress) duringPress();
         return takePress;
     }
     void MouseDrag(int32_t x, int32_t y) override { log.push_back("drag " + std::to_string(x) + "," + std::to_string(y)); }
@@ -246,6 +248,30 @@ TEST_F(CanvasControlEvents, APressWhoseReleaseWasNeverSeenLetsTheNextPressThroug
     mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);  // the release went elsewhere
     mouse(QEvent::MouseButtonRelease, 31, 30, Qt::NoButton);
     EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "down 30,30", "up 31,30"}));
+}
+
+// A press whose handler yields, as the program's long steps do: the release
+// that comes meanwhile is dropped with the rest of the pointer input. The
+// next move, made with the button up, is no drag: the press ends first.
+TEST_F(CanvasControlEvents, AReleaseAYieldDroppedEndsThePressBeforeTheNextMove) {
+    canvas.duringPress = [this] {
+        const QPointF at(11, 10);
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        plat::waitForEvents(5);
+    };
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    canvas.duringPress = nullptr;
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10"}));
+    mouse(QEvent::MouseMove, 60, 70, Qt::NoButton);
+    mouse(QEvent::MouseMove, 61, 70, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 10,10", "move 60,70", "move 61,70"}));
+    // The next press is a press of its own, with its drags and release.
+    mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 32, 30, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 33, 30, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 10,10", "move 60,70", "move 61,70",
+                                                    "down 30,30", "drag 32,30", "up 33,30"}));
 }
 
 TEST_F(CanvasControlEvents, InputMethodTextArrivesAsTyped) {
