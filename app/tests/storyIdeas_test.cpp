@@ -128,6 +128,34 @@ TEST_P(IdeaStory, ACharacterCardIsOneStepFillingTheFieldsItsLabelsName) {
     d->close();
 }
 
+TEST_P(IdeaStory, UndoingACharacterCardLeavesNoneOfItsFieldsTheKeyboard) {
+    const bool en = lang() == 0;
+    const std::vector<std::string> labels = en ? std::vector<std::string>{"NAME(S)", "Physical Description"}
+                                               : std::vector<std::string>{"NOM(S)", "Description physique"};
+    auto d = newStory();
+    drelLiDBViewRef chars = sheet(d, 0);
+    uiCanvasRef canvas = d->theCanvas();
+    const int32_t cards = cardCount(chars);
+    d->hazardHasHappened(31, "P", cardOf({"Amara Okafor", "Tall, with a yellow raincoat."}), cardOf(labels));
+    ASSERT_EQ(cardCount(chars), cards + 1);
+    kivRecordRef added = cardOf(chars, cards);
+    std::vector<std::pair<std::shared_ptr<kivField>, std::string>> fields;
+    for (const std::string& label : labels) {
+        auto field = std::dynamic_pointer_cast<kivField>(added->findField(label));
+        ASSERT_TRUE(field) << label;
+        fields.emplace_back(field, "");
+    }
+    undo(d);
+    EXPECT_EQ(cardCount(chars), cards);
+    for (auto& [field, value] : fields) {
+        EXPECT_NE(canvas->theEditor, field->valueEditor()->asFocusABLE()) << field->label();
+        value = field->value();
+    }
+    canvas->KeyDown("x");
+    for (const auto& [field, value] : fields) EXPECT_EQ(field->value(), value) << field->label();
+    d->close();
+}
+
 TEST_P(IdeaStory, ObjectAndPlaceCardsGoToTheirOwnSheets) {
     for (int32_t kind : {32, 33}) {
         auto d = newStory();
