@@ -1,5 +1,7 @@
 #include "cards/kivField.h"
 
+#include "cards/kivRecord.h"
+#include "cards/kivStack.h"
 #include "docframe/kivView.h"
 #include "editing/uiBitmapEditor.h"
 #include "foundation/bGraphics.h"
@@ -93,6 +95,13 @@ void kivField::internalChange(const uiEventRef& ev, const plat::Variant& changed
     } else if (myLabel && myLabel->isMine(changed)) {
         v->scrollForEditor(ev, nullptr, myLabel);
     }
+}
+
+bool kivField::focusGetting(const uiEventRef& ev) {
+    auto card = std::dynamic_pointer_cast<kivRecord>(container());
+    auto stack = card ? std::dynamic_pointer_cast<kivStack>(card->container()) : nullptr;
+    if (stack && stack->content && stack->content->has(card) < 0) return false;
+    return kivObject::focusGetting(ev);
 }
 
 void kivField::focusLoosing(const uiEventRef&) {

@@ -61,6 +61,10 @@ public:
     void internalChange(const uiEventRef& ev, const plat::Variant& changed) override;
     bRectRef getBounds() override { return bounds; }
     // The tag becomes the key of the label's text in the run's language, or "".
+    // Refused for a field whose card is no longer in its stack (an undo took
+    // the card away and keeps it for a redo): keys typed would go into a card
+    // nobody sees.
+    bool focusGetting(const uiEventRef& ev) override;
     void focusLoosing(const uiEventRef& ev) override;
     using kivObject::becomes;
     void becomes(const kivObjectRef& other) override;

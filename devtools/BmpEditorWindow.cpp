@@ -65,10 +65,10 @@ void BmpEditor::CreateControls() {
     BMPList->setAnchors(EdgeLeft | EdgeTop | EdgeRight | EdgeBottom);
     BMPList->setColumns({" ", "Record", "Name"});
     BMPList->setColumnWidths({20, 50});
-    BMPList->setFont("System", 10);
+    BMPList->setFontPixels("System", 10);
     noLine = std::make_unique<StaticLabel>(*this, "<no>", 14, 15, 69, 21);
     noLine->setAnchors(EdgeLeft | EdgeTop);
-    noLine->setFont("System", 10);
+    noLine->setFontPixels("System", 10);
     noLine->setTextColor(kLabelGrey);
     SaveLibraryButton = std::make_unique<PushButton>(*this, "Save Library", 393, 599, 104, 20);
     SaveLibraryButton->setAnchors(EdgeRight | EdgeBottom);
@@ -86,14 +86,14 @@ void BmpEditor::CreateControls() {
     saveInPNG->setAnchors(EdgeLeft | EdgeBottom);
     for (PushButton* b : {SaveLibraryButton.get(), TrimBMPbutton.get(), NewBMPButton.get(), SaveBMPButton.get(),
                           deleteBMP.get(), saveInPNG.get()})
-        b->setFont("System", 12);
-    trimAllSave->setFont("System", 10);
+        b->setFontPixels("System", 12);
+    trimAllSave->setFontPixels("System", 10);
     showcolor = std::make_unique<ReadoutField>(*this, 107, 5, 118, 17);
     showcolor->setAnchors(EdgeTop | EdgeRight);
     showcolor->setText("120°, 100%, 100%");
     showcolor->setBorder(false);
     showcolor->setColors(Color(0, 0, 0), Color(255, 255, 255));
-    showcolor->setFont("System", 10);
+    showcolor->setFontPixels("System", 10);
 
     // Their events.
     CVcomplet->onPaint = [this](const GraphicsRef& g) { paintComposite(g); };

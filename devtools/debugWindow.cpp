@@ -48,18 +48,18 @@ debugWindow::debugWindow() : plat::Window("CmdLine & Trace", 492, 722) {
     setMaximumSize(32000, 32000);
     using namespace plat;
     ListBox1 = std::make_unique<ListBox>(*this, 10, 40, 472, 641);
-    ListBox1->setFont("Monaco", 9);
+    ListBox1->setFontPixels("Monaco", 9);
     ListBox1->setAnchors(EdgeLeft | EdgeTop | EdgeRight | EdgeBottom);
     ListBox1->setColumnWidth(1200);
     ListBox1->setHeading("Output ");
     ListBox1->AddRow("Tapez ? pour connaître toutes les commandes...");
     commandes = std::make_unique<EditLine>(*this, 10, 687, 456, 24);
-    commandes->setFont("Geneva", 12);
+    commandes->setFontPixels("Geneva", 12);
     commandes->setAnchors(EdgeLeft | EdgeRight | EdgeBottom);
     StaticText1 = std::make_unique<StaticLabel>(*this, "Label:", 10, 3, 293, 14);
     StaticText2 = std::make_unique<StaticLabel>(*this, "Label:", 10, 21, 293, 14);
     for (StaticLabel* l : {StaticText1.get(), StaticText2.get()}) {
-        l->setFont("Geneva", 9);
+        l->setFontPixels("Geneva", 9);
         l->setAnchors(EdgeLeft | EdgeTop | EdgeRight);
         l->setDimmed(true);
     }
@@ -67,7 +67,7 @@ debugWindow::debugWindow() : plat::Window("CmdLine & Trace", 492, 722) {
     btnBF = std::make_unique<PushButton>(*this, "toggle", 433, 8, 48, 20);
     btnEMPTY = std::make_unique<PushButton>(*this, "EMPTY", 372, 8, 49, 20);
     for (PushButton* b : {btnTRACE.get(), btnBF.get(), btnEMPTY.get()}) {
-        b->setFont("System", 10);
+        b->setFontPixels("System", 10);
         b->setAnchors(EdgeTop | EdgeRight);
     }
 

@@ -144,6 +144,7 @@ undoContextRef kivTextEditor::undo(const uiEventRef& ev, const undoContextRef& r
     inverse->added = r->deled;
     inverse->deled = r->added;
     inverse->registered = true;
+    const focusABLERef focusedBefore = ev->stage->theEditor;
     ev->stage->activateEditor(ev, nullptr);
     if (r->added) src->cut(r->ch, r->added->length());
     int32_t d = 0;
@@ -152,6 +153,10 @@ undoContextRef kivTextEditor::undo(const uiEventRef& ev, const undoContextRef& r
         d = r->deled->length();
     }
     kiv::doViewActivate(ev, std::static_pointer_cast<undoKIV>(r));
+    // This editor may refuse the focus back (an undo of the same step took its
+    // object out of the view); the editor that had it before keeps it then.
+    if (!ev->stage->theEditor && focusedBefore && focusedBefore != asFocusABLE())
+        ev->stage->activateEditor(ev, focusedBefore);
     src->char2Loc(r->ch + d, chBegin);
     chEnd->inactive = true;
     if (r->editCtx && r->editCtx->chBegin->ch != r->ch + d) r->editCtx->dump();

@@ -54,6 +54,10 @@ public:
     void contentObjectInsertPostProcessing(const kivObjectRef& object, int32_t index) override;
     void contentObjectRemovePreProcessing(const kivObjectRef& object) override;
     void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) override;
+    // A selection restored by an undo or a redo leaves out the objects no
+    // longer in the view (a note an undo took away): a later Delete or drag
+    // must not act on what nobody sees.
+    void selectReplace(const kivListRef& list) override;
     // A new note at (x, y), with its identifier, not in the content yet.
     drelNoteRef newNoteObject(const uiEventRef& ev, double x, double y);
     // A new note at the event's mouse position (pixels of the canvas).

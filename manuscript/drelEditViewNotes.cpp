@@ -46,6 +46,14 @@ void drelEditView::contentPostProcessing(const std::vector<kivObjectRef>& object
     sortNotes();
 }
 
+void drelEditView::selectReplace(const kivListRef& list) {
+    kivListRef shown = kivList::make();
+    if (list)
+        for (int32_t i = 0; i <= list->uBound(); ++i)
+            if (kivObjectRef o = list->getObj(i); o && content && content->has(o) >= 0) shown->addBlindly(o);
+    drelView::selectReplace(shown);
+}
+
 drelNoteRef drelEditView::newNoteObject(const uiEventRef&, double x, double y) {
     drelNoteRef note = drelNote::make(std::static_pointer_cast<kivView>(shared_from_this()));
     newIDforObject(note);

@@ -243,9 +243,13 @@ void drelNote::swapTextContent(const uiEventRef& ev, const std::shared_ptr<drelP
 // ---- Focus and keys
 
 bool drelNote::focusGetting(const uiEventRef& ev) {
+    // A note that an undo took out of the view keeps its view for a redo, but
+    // takes no keystrokes: they would go into a note nobody sees.
+    std::shared_ptr<kivView> v = view();
+    if (!v || !v->content || v->content->has(shared_from_this()) < 0) return false;
     tempOpened = !maximized;
     changeState(true);
-    if (auto v = view()) v->scrollForEditor(ev, bounds[1], myEditor);
+    v->scrollForEditor(ev, bounds[1], myEditor);
     return true;
 }
 

@@ -169,6 +169,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (handlerDepth() > 0) return;
         QPoint at = e->position().toPoint();
+        if (d->pressTaken && e->buttons() == Qt::NoButton) {
+            // The button is up, but its release never reached the control
+            // (it fell outside the program's windows, or the system kept it).
+            // The press ends where the button was last seen down, before this
+            // move; taken for a drag, the move would scroll a view as if
+            // dragging out.
+            d->pressTaken = false;
+            d->dragRepeat.stop();
+            QPointer<CanvasWidget> self = this;
+            const QPoint releasedAt = d->lastDrag;
+            runHandler([&] { d->owner->MouseUp(releasedAt.x(), releasedAt.y()); });
+            if (!self || !d) return;
+        }
         if (d->pressTaken) {
             d->lastDrag = at;
             d->dragRepeat.start(Canvas::kDragRepeatMs);

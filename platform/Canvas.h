@@ -37,7 +37,8 @@ public:
     // A release that falls while another handler runs comes, at the place
     // where it happened, once no handler runs (before any later press); one
     // made while the press's own handler yields comes right after MouseDown;
-    // a release the control never saw is not sent (the next press comes alone).
+    // one the control never saw ends the press at the first move made with
+    // the button up, or is not sent when the next press comes first.
     virtual bool MouseDown(int32_t x, int32_t y) { (void)x, (void)y; return false; }
     virtual void MouseDrag(int32_t x, int32_t y) { (void)x, (void)y; }
     virtual void MouseUp(int32_t x, int32_t y) { (void)x, (void)y; }

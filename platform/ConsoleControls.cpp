@@ -1,6 +1,7 @@
 #include "platform/ConsoleControls.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,6 +117,7 @@ void Control::setFontPixels(const std::string& name, int pixels) {
     if (!c_->widget) return;
     QFont f(QString::fromStdString(resolveFontFamily(name)));
     f.setPixelSize(std::max(1, pixels));
+    if (name == "Monaco") f.setStyleHint(QFont::Monospace);
     c_->widget->setFont(f);
 }
 
@@ -138,6 +140,8 @@ Color Control::textColor() const {
 }
 
 std::string Control::fontFamily() const { return c_->widget ? c_->widget->font().family().toStdString() : ""; }
+
+int Control::fontPixels() const { return c_->widget ? QFontInfo(c_->widget->font()).pixelSize() : 0; }
 
 // ---- List box.
 

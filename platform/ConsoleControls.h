@@ -37,6 +37,9 @@ public:
     // which are pixels).
     void setFontPixels(const std::string& name, int pixels);
     std::string fontFamily() const;
+    // The height in pixels of the font the control draws with, whichever
+    // way its size was given.
+    int fontPixels() const;
     // The colour of the control's text.
     void setTextColor(Color colour);
     Color textColor() const;

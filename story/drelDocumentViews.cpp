@@ -75,7 +75,9 @@ void drelDocument::viewActivate(const bVContextRef& context, const bGContextRef&
         if (uiTextEditorRef editor = editorSelection->ed.lock()) {
             editorSelection->apply(editor);
             canvas->activateEditor(ev, editor);
-            v->scrollForEditor(ev, editor->getBounds(nullptr), editor);
+            // An editor that refused the focus (its object is no longer in
+            // the view) is not scrolled to either.
+            if (canvas->theEditor == editor->asFocusABLE()) v->scrollForEditor(ev, editor->getBounds(nullptr), editor);
         }
     }
     canvas->pleaseRedraw(2);

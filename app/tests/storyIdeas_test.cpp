@@ -128,6 +128,34 @@ TEST_P(IdeaStory, ACharacterCardIsOneStepFillingTheFieldsItsLabelsName) {
     d->close();
 }
 
+TEST_P(IdeaStory, UndoingACharacterCardLeavesNoneOfItsFieldsTheKeyboard) {
+    const bool en = lang() == 0;
+    const std::vector<std::string> labels = en ? std::vector<std::string>{"NAME(S)", "Physical Description"}
+                                               : std::vector<std::string>{"NOM(S)", "Description physique"};
+    auto d = newStory();
+    drelLiDBViewRef chars = sheet(d, 0);
+    uiCanvasRef canvas = d->theCanvas();
+    const int32_t cards = cardCount(chars);
+    d->hazardHasHappened(31, "P", cardOf({"Amara Okafor", "Tall, with a yellow raincoat."}), cardOf(labels));
+    ASSERT_EQ(cardCount(chars), cards + 1);
+    kivRecordRef added = cardOf(chars, cards);
+    std::vector<std::pair<std::shared_ptr<kivField>, std::string>> fields;
+    for (const std::string& label : labels) {
+        auto field = std::dynamic_pointer_cast<kivField>(added->findField(label));
+        ASSERT_TRUE(field) << label;
+        fields.emplace_back(field, "");
+    }
+    undo(d);
+    EXPECT_EQ(cardCount(chars), cards);
+    for (auto& [field, value] : fields) {
+        EXPECT_NE(canvas->theEditor, field->valueEditor()->asFocusABLE()) << field->label();
+        value = field->value();
+    }
+    canvas->KeyDown("x");
+    for (const auto& [field, value] : fields) EXPECT_EQ(field->value(), value) << field->label();
+    d->close();
+}
+
 TEST_P(IdeaStory, ObjectAndPlaceCardsGoToTheirOwnSheets) {
     for (int32_t kind : {32, 33}) {
         auto d = newStory();
@@ -180,6 +208,61 @@ TEST_P(IdeaStory, ManuscriptNotesFromASeededDraw) {
         EXPECT_EQ(m->noteList->uBound(), notes) << c.target;
         d->close();
     }
+}
+
+TEST_P(IdeaStory, UndoingANoteGivesTheKeyboardBackToWhatHadItBefore) {
+    // The card's note takes the keyboard; its undo takes the note away, and
+    // the keys go where they went before the card was drawn: into the page,
+    // or nowhere.
+    for (const bool pageFocused : {true, false}) {
+        SCOPED_TRACE(pageFocused ? "page focused" : "nothing focused");
+        auto d = newStory();
+        drelEditViewRef m = manuscript(d);
+        ASSERT_TRUE(m);
+        uiCanvasRef canvas = d->theCanvas();
+        d->viewActivate(m->viewInfo(), nullptr, nullptr, nullptr);
+        const focusABLERef page = m->thePage->myEditor->asFocusABLE();
+        // Entering the manuscript opens its page for typing; the writer may
+        // have clicked beside it since.
+        canvas->activateEditor(eventOf(d), pageFocused ? page : nullptr);
+        const focusABLERef before = canvas->theEditor;
+        EXPECT_EQ(before, pageFocused ? page : nullptr);
+        const std::string story = m->thePage->myEditor->text();
+
+        d->hazardHasHappened(5, "3", cardOf({"compass", "dragon", "breakfast"}), nullptr);
+        ASSERT_EQ(m->noteList->uBound(), 0);
+        auto note = std::dynamic_pointer_cast<drelNote>(m->noteList->get(0));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(canvas->theEditor, note->myEditor->asFocusABLE());
+
+        undo(d);
+        EXPECT_EQ(m->noteList->uBound(), -1);
+        EXPECT_EQ(canvas->theEditor, before);
+        // Nor is the note left selected, for a Delete to act on.
+        EXPECT_LT(m->selection->has(note), 0);
+        canvas->KeyDown("x");
+        EXPECT_EQ(note->myEditor->text(), "");
+        EXPECT_EQ(m->thePage->myEditor->text().size(), story.size() + (pageFocused ? 1 : 0));
+        d->close();
+    }
+}
+
+TEST_P(IdeaStory, ARedoBringsTheNoteBackWithItsText) {
+    auto d = newStory();
+    drelEditViewRef m = manuscript(d);
+    ASSERT_TRUE(m);
+    d->hazardHasHappened(5, "3", cardOf({"compass", "dragon", "breakfast"}), nullptr);
+    ASSERT_EQ(m->noteList->uBound(), 0);
+    auto note = std::dynamic_pointer_cast<drelNote>(m->noteList->get(0));
+    ASSERT_TRUE(note);
+    undo(d);
+    ASSERT_EQ(m->noteList->uBound(), -1);
+    undos::doRedo(eventOf(d));
+    ASSERT_EQ(m->noteList->uBound(), 0);
+    EXPECT_EQ(m->noteList->get(0), note);
+    EXPECT_GE(m->content->has(note), 0);
+    EXPECT_EQ(note->myEditor->text(), "compass\rdragon\rbreakfast");
+    d->close();
 }
 
 TEST_P(IdeaStory, AKindWithoutTargetChangesNothing) {

@@ -433,5 +433,27 @@ TEST_F(Editor, AtTheSmallestSizeTheControlsKeepToTheirEdges) {
     EXPECT_LE(editor->showcolor->left() + editor->showcolor->width(), editor->width());
 }
 
+TEST_F(Editor, TheControlsTextsHaveTheirSizesInPixels) {
+    openOver(standardLibrary());
+    struct Size {
+        const char* name;
+        plat::Control* control;
+        int pixels;
+    };
+    const Size sizes[] = {
+        {"list", editor->BMPList.get(), 10},
+        {"row number", editor->noLine.get(), 10},
+        {"readout", editor->showcolor.get(), 10},
+        {"Save Library", editor->SaveLibraryButton.get(), 12},
+        {"Trim", editor->TrimBMPbutton.get(), 12},
+        {"New", editor->NewBMPButton.get(), 12},
+        {"Save", editor->SaveBMPButton.get(), 12},
+        {"DELETE", editor->deleteBMP.get(), 12},
+        {"Save All in PNG", editor->saveInPNG.get(), 12},
+        {"Trim both", editor->trimAllSave.get(), 10},
+    };
+    for (const Size& s : sizes) EXPECT_EQ(s.control->fontPixels(), s.pixels) << s.name;
+}
+
 }  // namespace
 }  // namespace bmpEditorTest

@@ -108,6 +108,21 @@ TEST_F(ConsoleWindow, TheButtons) {
     EXPECT_FALSE(ui::DEBUG_PAINT_FINDER);
 }
 
+TEST_F(ConsoleWindow, TheControlsTextsHaveTheirSizesInPixels) {
+    struct Size {
+        const char* name;
+        plat::Control* control;
+        int pixels;
+    };
+    const Size sizes[] = {
+        {"rows", w->ListBox1.get(), 9},        {"command", w->commandes.get(), 12},
+        {"first caption", w->StaticText1.get(), 9}, {"second caption", w->StaticText2.get(), 9},
+        {"trace", w->btnTRACE.get(), 10},      {"toggle", w->btnBF.get(), 10},
+        {"empty", w->btnEMPTY.get(), 10},
+    };
+    for (const Size& s : sizes) EXPECT_EQ(s.control->fontPixels(), s.pixels) << s.name;
+}
+
 TEST_F(ConsoleWindow, TheNewestRowStaysInViewAndTheControlsKeepToTheirEdges) {
     w->show();
     // Rows taller than the 20 pixels the trace's own scroll rule counts on.

@@ -310,6 +310,22 @@ TEST_F(CanvasControlEvents, APressWhoseReleaseWasNeverSeenLetsTheNextPressThroug
     EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "down 30,30", "up 31,30"}));
 }
 
+// A release the control never saw (it fell outside the program's windows):
+// the next move, made with the button up, is no drag: the press ends first,
+// where the button was last seen down.
+TEST_F(CanvasControlEvents, AReleaseNeverSeenEndsThePressBeforeTheNextMove) {
+    mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 60, 70, Qt::NoButton);
+    mouse(QEvent::MouseMove, 61, 70, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 10,10", "move 60,70", "move 61,70"}));
+    // The next press is a press of its own, with its drags and release.
+    mouse(QEvent::MouseButtonPress, 30, 30, Qt::LeftButton);
+    mouse(QEvent::MouseMove, 32, 30, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 33, 30, Qt::NoButton);
+    EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10", "up 10,10", "move 60,70", "move 61,70",
+                                                    "down 30,30", "drag 32,30", "up 33,30"}));
+}
+
 TEST_F(CanvasControlEvents, InputMethodTextArrivesAsTyped) {
     plat::testing::commitInputMethodText(canvas, "\xC3\xA9");        // dead key ´ then e
     plat::testing::commitInputMethodText(canvas, "\xC5\x93\xC3\xA7");  // a compose window's "œç"

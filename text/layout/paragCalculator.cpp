@@ -41,15 +41,29 @@ void paragCalculator::useStyleOf(const textString& r) {
         store.forget();
         store.surface = gHelp;
     }
+    // Forgetting keeps the tables, so widths_ stays valid.
+    if (store.count > 200000) store.forget();
+    const double z = gHelp->z();
+    StyleInUse& u = styleInUse_;
+    const bool sameStore = !u.store.owner_before(widthStore) && !widthStore.owner_before(u.store);
+    if (widths_ && sameStore && u.size == st.tSize && u.bold == st.tBold && u.italic == st.tItalic &&
+        u.underline == st.tUnderline && u.z == z && u.font == st.tFont)
+        return;
     std::string key = st.tFont;
     key += '|';
     key += std::to_string(st.tSize);
     key += st.tBold ? 'b' : '-';
     key += st.tItalic ? 'i' : '-';
     key += st.tUnderline ? 'u' : '-';
-    key += std::to_string(gHelp->z());
-    if (store.count > 200000) store.forget();
+    key += std::to_string(z);
     widths_ = &store.byStyle[key];
+    u.store = widthStore;
+    u.font = st.tFont;
+    u.size = st.tSize;
+    u.bold = st.tBold;
+    u.italic = st.tItalic;
+    u.underline = st.tUnderline;
+    u.z = z;
 }
 
 // Width in pixels: the measure times the zoom, back on the 1/64 grid.

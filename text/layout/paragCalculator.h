@@ -121,6 +121,16 @@ private:
     // The widths of the style last applied (a table of widthStore), kept
     // across layouts; a style is told apart by its measuring settings.
     std::unordered_map<std::string, double>* widths_ = nullptr;
+    // The store and measuring settings widths_ was found for: runs that go
+    // on in the same style (most of a story) keep the table without building
+    // its key again.
+    struct StyleInUse {
+        std::weak_ptr<wordWidths> store;
+        std::string font;
+        int32_t size = 0;
+        bool bold = false, italic = false, underline = false;
+        double z = 0;
+    } styleInUse_;
     void useStyleOf(const textString& r);
     double tokenWidth(const std::string& token);
     // The width of a text from its words and spaces, stopping as soon as it

@@ -169,3 +169,44 @@ TEST(LayoutPicture, WordWidthsBreakLikeWholeMeasures) {
         ADD_FAILURE() << "layout " << i << "\nfast " << a << "\nref  " << b;
     }
 }
+
+// One text laid out again after a zoom, then after one of its run styles was
+// changed in place: the widths the text measured before are never taken for
+// the new measures, and every line breaks as measuring each piece whole does.
+TEST(LayoutPicture, ATextLaidOutAgainAfterAZoomOrAStyleChangeBreaksLikeWholeMeasures) {
+    RealMeasuring rm;
+    auto layouts = [&](bool reference) {
+        paragCalculator::referenceMeasuring = reference;
+        std::vector<std::vector<double>> out;
+        auto keep = [&out](const textPresenterRef& t) {
+            for (const paragObjRef& p : t->chops) {
+                paragPresenterRef pp = textPresenter::presenterOf(*p);
+                std::vector<double> v(pp->lnW);
+                for (int32_t k : pp->lnWRAP) v.push_back(k);
+                out.push_back(v);
+            }
+        };
+        textPresenterRef t = styledStory();
+        t->setCtx(bGContext::make());
+        t->setWidth(233.5);
+        keep(t);
+        bGContextRef zoomed = bGContext::make();
+        zoomed->z = 1.5;
+        t->setCtx(zoomed);
+        keep(t);
+        const textStyleRef& style = t->chops[1]->tString[0]->tStyle;
+        style->tSize = 21;
+        style->tBold = true;
+        t->recalcWrapOrWidth();
+        keep(t);
+        paragCalculator::referenceMeasuring = false;
+        return out;
+    };
+    const auto fast = layouts(false), ref = layouts(true);
+    ASSERT_EQ(fast.size(), ref.size());
+    for (size_t i = 0; i < fast.size(); ++i) EXPECT_EQ(fast[i], ref[i]) << "layout " << i;
+    // The style change moved the breaks: the three layouts are not all alike.
+    const size_t n = fast.size() / 3;
+    EXPECT_NE(std::vector<std::vector<double>>(fast.begin() + long(n), fast.begin() + long(2 * n)),
+              std::vector<std::vector<double>>(fast.begin() + long(2 * n), fast.end()));
+}
