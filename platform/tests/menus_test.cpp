@@ -362,14 +362,17 @@ TEST_F(Menus, EveryWindowShowsTheOneModelAboveItsContent) {
     EXPECT_FALSE(formatMenu->actions()[0]->isEnabled());  // automatic, no handler
 }
 
+// A canvas that records the keys it is given.
+struct KeyCanvas : plat::Canvas {
+    using plat::Canvas::Canvas;
+    std::vector<std::string> keys;
+    bool KeyDown(const std::string& key) override { return keys.push_back(key), true; }
+};
+
 TEST_F(Menus, ATypedShortcutReachesTheHandlerAndThenNotTheCanvas) {
     plat::Window w("w", 300, 200);
     w.setMenuBar(bar);
-    struct KeyCanvas : plat::Canvas {
-        using plat::Canvas::Canvas;
-        std::vector<std::string> keys;
-        bool KeyDown(const std::string& key) override { return keys.push_back(key), true; }
-    } canvas(&w);
+    KeyCanvas canvas(&w);
     int saves = 0;
     w.addMenuHandler("FileSave", [&](int) { return ++saves, true; });
     w.show();
@@ -391,11 +394,7 @@ TEST_F(Menus, ATypedShortcutReachesTheHandlerAndThenNotTheCanvas) {
 TEST_F(Menus, TypingAfterAMenuClosedWithEscapeReachesTheCanvas) {
     plat::Window w("w", 300, 200);
     w.setMenuBar(bar);
-    struct KeyCanvas : plat::Canvas {
-        using plat::Canvas::Canvas;
-        std::vector<std::string> keys;
-        bool KeyDown(const std::string& key) override { return keys.push_back(key), true; }
-    } canvas(&w);
+    KeyCanvas canvas(&w);
     w.show();
     w.activate();
     canvas.SetFocus();
