@@ -27,12 +27,13 @@
 #include "cards/kivStack.h"
 #include "foundation/someParams.h"
 #include "story/drelView.h"
+#include "story/helpContextABLE.h"
 #include "story/recordSheetABLE.h"
 
 class drelLiDBView;
 using drelLiDBViewRef = std::shared_ptr<drelLiDBView>;
 
-class drelLiDBView : public drelView, public cardSheetABLE, public recordSheetABLE {
+class drelLiDBView : public drelView, public cardSheetABLE, public recordSheetABLE, public helpSheetABLE {
 public:
     // ---- Fields, in the order of the design.
     bRectRef paperZone;               // the paper; both layouts are built on this object
@@ -168,6 +169,10 @@ public:
     void showCardPage(const uiEventRef& ev, const kivObjectRef& card) override;
     int32_t cardCount() override { return stack ? stack->content->uBound() + 1 : 0; }
     cardSheetABLERef asSheet() { return std::dynamic_pointer_cast<cardSheetABLE>(shared_from_this()); }
+    // ---- helpSheetABLE (what the help reads to choose its page).
+    int32_t helpShownCard() override { return currentRecIndex; }
+    // The value under the name on the card of the stack that holds the field.
+    std::string helpCardValue(const uiSpriteRef& field, const std::string& name) override;
 
 protected:
     // The steps of the five-argument design constructor.

@@ -120,6 +120,11 @@ kivRecordRef drelLiDBView::findRecord(const kivFieldRef& field) {
     return nullptr;
 }
 
+std::string drelLiDBView::helpCardValue(const uiSpriteRef& field, const std::string& name) {
+    kivRecordRef card = findRecord(std::dynamic_pointer_cast<kivField>(field));
+    return card ? card->value(name) : std::string();
+}
+
 // ---- Tab order
 
 kivObjectRef drelLiDBView::getNextObject(const uiEventRef& ev, const kivObjectRef& after) {

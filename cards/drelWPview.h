@@ -41,6 +41,8 @@ public:
     void ConstructorInitNavigators() override { navigators = nullptr; }
     // The title band across the paper's top.
     void drawHeader(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) override;
+    // The help reads a task's stage from this field.
+    std::string helpStageTag() override { return STEPTAG; }
 
     // ---- The add-task menu.
     // A chosen item adds a task to its stage and opens the task's editor;

@@ -52,8 +52,9 @@ hyperPresenterRef makeC2_04() {
     b.title("Pour imaginer... il faut travailler!");
     b.body("THOMAS EDISON (1847-1931), l’un des plus grands créateurs de notre époque, est l’auteur de cette "
            "phrase célèbre :");
-    // Reported by M. A. Rosanoff, Harper's Monthly Magazine, September 1932.
-    b.runs(1).text("« Le génie, c’est 1 % d’inspiration et 99 % de transpiration! »", 5);
+    // Edison's saying is reported in several forms; the page gives it in the
+    // round figures children meet in class.
+    b.runs(1).text("« La création, c’est 10 % d’inspiration et 90 % de transpiration! »", 5);
     return b.finish();
 }
 
@@ -83,10 +84,10 @@ hyperPresenterRef makeC2_06() {
     helpPageBuilder b("C2-06", "I0-7", family::advice);
     b.title("Prendre une pause...");
     b.body("Les professionnels de l’écriture ont tous compris qu’il peut être payant de prendre une pause et de "
-           "laisser son cerveau régler le problème sans y penser consciemment. Le poète Jean de La Fontaine "
-           "l’écrivait déjà : ");
-    // Jean de La Fontaine, Fables, book II, fable 11, "Le Lion et le Rat" (1668).
-    b.runs(1).text("« Patience et longueur de temps font plus que force ni que rage. »", 5);
+           "laisser son cerveau régler le problème sans y penser consciemment. Le poète Doug King le disait "
+           "ainsi : ");
+    // The poet's "Learn to pause... or nothing worthwhile will catch up to you."
+    b.runs(1).text("« Apprends à t’arrêter… sinon rien de valable ne pourra te rattraper. »", 5);
     return b.finish();
 }
 

@@ -36,9 +36,27 @@ void hyperString::recordPart(const bGraphicsRef& g, double x, double y, const bR
 }
 
 void hyperString::vDraw(const bGraphicsRef& g, double x, double y, int start, int count, bool apply) {
-    textString::vDraw(g, x, y, start, count, apply);
+    const int shown = brokenPartLength(start, count);
+    if (shown == count) {
+        textString::vDraw(g, x, y, start, count, apply);
+    } else {
+        // The line breaks inside the caption, after its spaces: they are
+        // drawn as nothing, so that the underline stops at the last word. The
+        // part keeps its whole width for the line's measures and its zone.
+        textString::vDraw(g, x, y, start, shown, apply);
+        lastTSUB = plat::Mid(tData, start, count);
+        lastSUBW = g->stringWidth(lastTSUB, false);
+    }
     ensureZones();
     recordPart(g, x, y, start <= 1 ? zone : zone2);
+}
+
+int hyperString::brokenPartLength(int start, int count) const {
+    if (start + count - 1 >= length()) return count;  // the part ends the caption
+    const std::string part = plat::Mid(tData, start, count);
+    int shown = count;
+    for (size_t i = part.size(); i > 0 && part[i - 1] == ' ' && shown > 0; --i) --shown;
+    return shown;
 }
 
 void hyperString::vDraw(const bGraphicsRef& g, double x, double y, bool apply) {

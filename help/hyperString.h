@@ -46,7 +46,8 @@ public:
     virtual void define(int32_t mode, const std::string& dest, const std::string& text, const textStyleRef& style);
 
     // Draws as a plain run, then records the part's rectangle: in zone when
-    // the part begins the run (start <= 1), else in zone2.
+    // the part begins the run (start <= 1), else in zone2. A part that a line
+    // break ends inside the run is drawn without its trailing spaces.
     void vDraw(const bGraphicsRef& g, double x, double y, int start, int count, bool apply) override;
     // Draws the whole run: zone is its rectangle, zone2 is emptied.
     void vDraw(const bGraphicsRef& g, double x, double y, bool apply) override;
@@ -63,5 +64,8 @@ public:
 
 private:
     void ensureZones();
+    // The characters of the part that are drawn: all of them, but the
+    // trailing spaces of a part that stops before the run's end.
+    int brokenPartLength(int start, int count) const;
     void recordPart(const bGraphicsRef& g, double x, double y, const bRectRef& into);
 };

@@ -20,6 +20,7 @@
 #include "docframe/kivTextObjectPart.h"
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
+#include "story/helpContextABLE.h"
 
 class drelPage;
 
@@ -39,7 +40,7 @@ public:
 class drelNote;
 using drelNoteRef = std::shared_ptr<drelNote>;
 
-class drelNote : public kivObject {
+class drelNote : public kivObject, public helpEditedABLE {
 public:
     // Button indexes of the header.
     static constexpr int32_t kFold = 0, kNext = 1, kPrevious = 2, kSwap = 3;
@@ -102,6 +103,8 @@ public:
     double nxConstraint(double x, bool open);
     // "rank / count" from the view's note list.
     std::string label();
+    // The help tells a note apart from the other edited texts.
+    editedKind helpKind() const override { return editedKind::note; }
 
     std::array<bRectRef, 2> bounds;  // 0 the tab, 1 the open card
     std::shared_ptr<drelNoteTextPart> myEditor;

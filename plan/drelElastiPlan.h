@@ -20,6 +20,7 @@
 #include "docframe/kivTextObjectPart.h"
 #include "manuscript/elasPlanLink.h"
 #include "store/ddArray.h"
+#include "story/helpContextABLE.h"
 #include "text/layout/textLocator.h"
 
 class drelPlan;
@@ -29,7 +30,7 @@ class uiTextEditor;
 class drelElastiPlan;
 using drelElastiPlanRef = std::shared_ptr<drelElastiPlan>;
 
-class drelElastiPlan : public kivObject, public planElastickerABLE, public ddSerialNoticable {
+class drelElastiPlan : public kivObject, public planElastickerABLE, public ddSerialNoticable, public helpEditedABLE {
 public:
     // An elasticker of the plan view (which holds its plan); quiet for a section marker.
     drelElastiPlan(const std::shared_ptr<kivView>& view, bool quiet);
@@ -66,6 +67,8 @@ public:
     std::string planText() override;
     ddIDRef planID() const override { return privID; }
     void drawDecor(const bGraphicsRef& g, double x, double y, double w, double h) override;
+    // ---- helpEditedABLE (the help tells an elasticker's text from the plan's).
+    editedKind helpKind() const override { return editedKind::planElasticker; }
 
     // ---- Its own.
     void prepareNew(double x, double y);

@@ -11,13 +11,14 @@
 
 #include "docframe/kivObject.h"
 #include "docframe/kivTextObjectPart.h"
+#include "story/helpContextABLE.h"
 
 class kivView;
 
 class drelPlan;
 using drelPlanRef = std::shared_ptr<drelPlan>;
 
-class drelPlan : public kivObject {
+class drelPlan : public kivObject, public helpEditedABLE {
 public:
     static constexpr int32_t kColumns = 5;
 
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<uiEditor> hasEditor(const uiEventRef& ev) override;
     bool dropAcceptable(const uiListRef&) override { return true; }
     bool focusGetting(const uiEventRef& ev) override;
+    // The help tells the plan's column texts apart from the other edited texts.
+    editedKind helpKind() const override { return editedKind::plan; }
 
     // The top of the band row: loc.y - siderH - 3 margins (-33).
     double yEchelle() const;

@@ -1,147 +1,250 @@
-// The advice page chosen from the zone shown and the object being edited,
-// over every row of the choice table, in both languages.
-#include "BubbleTestSupport.h"
-#include "editing/uiEditor.h"
-#include "story/helpContextABLE.h"
+// The advice page the help character opens on, chosen from the zone shown
+// and the object being edited: in a real story (the sheets, the manuscript
+// and the plan its link step made), in both editions, the caret placed as
+// the writer places it and the character clicked.
+#include <functional>
 
-using namespace helptest;
+#include "../../cards/tests/StorySheetsSupport.h"
+#include "cards/kivFldText.h"
+#include "docframe/theTools.h"
+#include "help/btnHelperBoy.h"
+#include "help/bulleBoy.h"
+#include "help/globBulle.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelNote.h"
+#include "manuscript/drelPage.h"
+#include "manuscript/toolElasticker.h"
+#include "plan/drelElastiPlan.h"
+#include "plan/drelPlanView.h"
+#include "plan/toolElasPlanner.h"
+#include "product/globElastikers.h"
 
 namespace {
 
-// A card sheet: the card it shows and the stage value of the card that
-// holds the edited field (fields it does not hold have no card).
-class SheetView : public storyTest::TestZoneView, public helpSheetABLE {
-public:
-    int32_t shown = 0;
-    uiSpriteRef heldField;
-    std::string stage;
-    std::string tag;
-    int32_t helpShownCard() override { return shown; }
-    std::string helpCardValue(const uiSpriteRef& field, const std::string& name) override {
-        return field == heldField && name == tag && !tag.empty() ? stage : std::string();
+class HelpContext : public cardsTest::StorySheets {
+protected:
+    void SetUp() override {
+        StorySheets::SetUp();
+        zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+            return std::static_pointer_cast<kivView>(drelEditView::make(id));
+        });
+        zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+            return std::static_pointer_cast<kivView>(drelPlanView::make(id));
+        });
+        theTools::resetForTesting();
+        theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
+        theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
+        theTools::initTheTools();
+        savedPDF = fileUtils::JUXhasFolderPDF;
+        fileUtils::JUXhasFolderPDF = false;
+        storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
+        globBulle::initBulleLibrary();
+        globBulle::helpForView.clear();
+        globBulle::helpForEditedObject = 0;
+        story = newStory();
     }
-    std::string helpStageTag() override { return tag; }
+    void TearDown() override {
+        if (story) story->close();
+        story = nullptr;
+        globBulle::bulleBackgroundImage = nullptr;
+        globBulle::bulleBtnIndexImage = nullptr;
+        globBulle::bulleWidthAvailable = 0;
+        globBulle::bullePages = nullptr;
+        globBulle::helpForView.clear();
+        globBulle::helpForEditedObject = 0;
+        fileUtils::JUXhasFolderPDF = savedPDF;
+        theTools::elastickerFactory = nullptr;
+        theTools::elasPlannerFactory = nullptr;
+        StorySheets::TearDown();
+    }
+
+    uiEventRef ev() const { return uiEvent::make(story->theCanvas().get()); }
+    // The zone's view becomes the story's current view.
+    kivViewRef show(const std::string& zone) {
+        story->viewOnlyActivate(ev(), story->viewID2index(story->viewByName(zone)), -999);
+        EXPECT_TRUE(plat::EqualsText(story->viewFindName(), zone)) << zone;
+        return story->view();
+    }
+    // The caret goes into the editor, as a click in its text puts it there.
+    void caretIn(const uiEditorRef& editor) {
+        ASSERT_TRUE(editor);
+        story->theCanvas()->activateEditor(ev(), editor->asFocusABLE());
+        ASSERT_EQ(story->theCanvas()->theEditor, editor->asFocusABLE()) << "the editor refused the focus";
+    }
+    // The page the help character opens on when the writer clicks it; the
+    // bubble is closed again by a second click.
+    std::string clickedHelp() {
+        auto helper = std::dynamic_pointer_cast<btnHelperBoy>(story->helperBoy);
+        EXPECT_TRUE(helper);
+        if (!helper) return "<no help character>";
+        clickCharacter(helper);
+        EXPECT_TRUE(helper->talking);
+        const std::string page = helper->bulle->helpPage;
+        clickCharacter(helper);
+        EXPECT_FALSE(helper->talking);
+        return page;
+    }
+    // A click on the middle of the character where the canvas draws it now.
+    void clickCharacter(const btnHelperBoyRef& helper) {
+        auto canvas = story->theCanvas();
+        canvas->drawRemote();
+        const auto& rest = helper->icon[0];
+        const int32_t x = rest->left() + helper->bulle->locLast->xi() + rest->width() / 2;
+        const int32_t y = rest->top() + helper->bulle->locLast->yi() + rest->height() / 2;
+        canvas->MouseDown(x, y);
+        canvas->MouseUp(x, y);
+    }
+    // The text editor of the first text field of the card.
+    static uiEditorRef firstTextOf(const kivRecordRef& card) {
+        for (int32_t i = 0; card && i <= card->content->uBound(); ++i)
+            if (auto f = std::dynamic_pointer_cast<kivFldText>(card->content->get(i)); f && !f->hidden)
+                return f->valueEditor();
+        return nullptr;
+    }
+    // The schedule's first task of that stage.
+    kivRecordRef taskOfStage(const std::string& stage) {
+        drelWPviewRef s = schedule(story);
+        for (int32_t i = 0; i < cardCount(s); ++i)
+            if (cardOf(s, i)->value(s->STEPTAG) == stage) return cardOf(s, i);
+        ADD_FAILURE() << "no task of stage " << stage;
+        return nullptr;
+    }
+
+    drelDocumentRef story;
+    bool savedPDF = false;
 };
 
-class Edited : public uiSprite, public helpEditedABLE {
-public:
-    editedKind k = editedKind::cardField;
-    std::string label;
-    editedKind helpKind() const override { return k; }
-    std::string helpLabel() override { return label; }
-};
-
-class FocusEditor : public uiEditor {
-public:
-    bool focusGetting(const uiEventRef&) override { return true; }
-};
+INSTANTIATE_TEST_SUITE_P(Editions, HelpContext, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& i) {
+                             return std::string(productTest::languageName(i.param));
+                         });
 
 }  // namespace
 
-class HelpContext : public BubbleFixture {
-protected:
-    void sheetMaker(const std::string& viewKey, const std::string& zone, const std::string& stageTag) {
-        zoneViews::setMaker(viewKey, [zone, stageTag](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs& a) {
-            auto v = kivView::make<SheetView>(id);
-            v->key = zone;
-            v->args = a;
-            v->tag = stageTag;
-            return v;
-        });
+TEST_P(HelpContext, OnTheScheduleTheStageOfTheTaskBeingWrittenChoosesThePage) {
+    show("zon6");
+    EXPECT_EQ(clickedHelp(), "C0-03");  // no caret
+    const std::vector<std::pair<std::string, std::string>> stages = {
+        {"1", "C1-01"}, {"2", "C2-01"}, {"3", "C3-01"}, {"4", "C4-01"}, {"5", "C5-01"}, {"6", "C6-01"}};
+    drelWPviewRef s = schedule(story);
+    for (const auto& [stage, page] : stages) {
+        SCOPED_TRACE("stage " + stage);
+        kivRecordRef task = taskOfStage(stage);
+        ASSERT_TRUE(task);
+        caretIn(task->findField(s->TASKTAG)->valueEditor());
+        EXPECT_EQ(clickedHelp(), page);
+        // The task's date is a field of the same card.
+        caretIn(task->findField("z6 date")->valueEditor());
+        EXPECT_EQ(clickedHelp(), page);
     }
-};
+    // A task whose stage field is empty, or holds no stage number.
+    kivRecordRef task = taskOfStage("4");
+    for (const std::string stage : {"", "7"}) {
+        SCOPED_TRACE("stage [" + stage + "]");
+        task->setValue(s->STEPTAG, stage);
+        caretIn(task->findField(s->TASKTAG)->valueEditor());
+        EXPECT_EQ(clickedHelp(), stage.empty() ? "C0-03" : "I00");
+    }
+}
 
-TEST_F(HelpContext, EveryRowOfTheChoiceTable) {
-    using K = helpEditedABLE::editedKind;
+TEST_P(HelpContext, OnTheProjectTheCardShownAndTheFieldOfTheFirstCardChooseThePage) {
+    show("zon1");
+    drelProjViewRef p = project(story);
+    struct Case {
+        std::string field;  // "" no caret; else the tag of the field the caret is in
+        std::string page;
+    };
+    const std::vector<Case> firstCard = {{"", "IG-1"},           {"tplAbs", "IG-1"},     {"tplTit", "C5-02"},
+                                         {"tplSuj", "C1-02"},    {"tplTypReci", "C1-09"}, {"tplIntent", "C1-06"},
+                                         {"tplDest", "C1-07"},   {"tplMire", "C1-08"}};
+    p->showRecord(0);
+    for (const Case& c : firstCard) {
+        SCOPED_TRACE("field " + c.field);
+        story->theCanvas()->activateEditor(ev(), nullptr);
+        if (!c.field.empty()) caretIn(p->findField(c.field)->valueEditor());
+        EXPECT_EQ(clickedHelp(), c.page);
+    }
+    // The other cards: by their number alone, whatever is edited.
+    const std::vector<std::pair<int32_t, std::string>> others = {{1, "I00"}, {2, "I00"}, {3, "C6-01"}};
+    for (const auto& [card, page] : others) {
+        SCOPED_TRACE("card " + std::to_string(card));
+        story->theCanvas()->activateEditor(ev(), nullptr);
+        p->showRecord(card);
+        ASSERT_EQ(p->currentRecIndex, card);
+        EXPECT_EQ(clickedHelp(), page);
+        caretIn(firstTextOf(cardOf(p, card)));
+        EXPECT_EQ(clickedHelp(), page);
+    }
+}
+
+TEST_P(HelpContext, TheSheetsOfCharactersObjectsPlacesVocabularyAndStrategiesGoByTheirZoneAlone) {
+    const std::vector<std::pair<std::string, std::string>> sheets = {
+        {"zon3a", "C1-24"}, {"zon3c", "C2-07"}, {"zon3b", "C2-07"}, {"zon4a", "C4-03"}, {"zon4b", "C4-02"}};
+    for (const auto& [zone, page] : sheets) {
+        SCOPED_TRACE(zone);
+        auto sheet = std::dynamic_pointer_cast<drelLiDBView>(show(zone));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(clickedHelp(), page);  // the index page, no caret
+        sheet->showRecord(0);
+        caretIn(firstTextOf(cardOf(sheet, 0)));
+        EXPECT_EQ(clickedHelp(), page);
+        EXPECT_EQ(globBulle::helpForView, zone.substr(0, 4) == "zon3" ? "Zon3" : "Zon4");
+        story->theCanvas()->activateEditor(ev(), nullptr);
+    }
+}
+
+TEST_P(HelpContext, OnThePlanAnElastickerTextAndThePlanTextAreToldApart) {
+    auto view = std::dynamic_pointer_cast<drelPlanView>(show("zon2"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(clickedHelp(), "C1-25");  // no caret
+    drelElastiPlanRef e = view->newElasPlanObject(ev(), -200, -100);
+    view->actionInsert(ev(), e, globDrel::MU("undoNewEla"));
+    caretIn(e->myEditor);
+    EXPECT_EQ(clickedHelp(), "C1-26");
+    for (int32_t column = 0; column < drelPlan::kColumns; ++column) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        caretIn(view->thePlan->myEditor[size_t(column)]);
+        EXPECT_EQ(clickedHelp(), "C1-25");
+    }
+}
+
+TEST_P(HelpContext, OnTheManuscriptANoteAndThePageAreToldApart) {
+    auto view = std::dynamic_pointer_cast<drelEditView>(show("zon5"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(clickedHelp(), "IL-2");  // no caret
+    caretIn(view->thePage->myEditor);
+    EXPECT_EQ(clickedHelp(), "IL-2");
+    auto note = std::dynamic_pointer_cast<drelNote>(view->placeNewNoteThere(ev(), 400, 50));
+    ASSERT_TRUE(note);
+    caretIn(note->myEditor);
+    EXPECT_EQ(clickedHelp(), "C2-03");
+}
+
+TEST_P(HelpContext, TheBookLayoutGoesByItsZoneAlone) {
+    show("zon5");
+    caretIn(std::dynamic_pointer_cast<drelEditView>(story->view())->thePage->myEditor);
+    show("zon9");
+    EXPECT_EQ(clickedHelp(), "C5-01");
+}
+
+// The table alone, for what no view of a story gives.
+TEST(HelpChoice, NumbersAndZonesOutsideTheTableGiveTheMasterIndex) {
     struct Case {
         std::string zone;
-        int32_t shownCard;
-        std::string edited;  // "" nothing, "field", "field:<label key>", "other field", "elasticker", "plan", "page", "note"
-        std::string stage;
+        int32_t object;
         std::string page;
     };
     const std::vector<Case> cases = {
-        {"zon6", 0, "", "", "C0-03"},
-        {"zon6", 0, "field", "1", "C1-01"},
-        {"zon6", 0, "field", "2", "C2-01"},
-        {"zon6", 0, "field", "3", "C3-01"},
-        {"zon6", 0, "field", "4", "C4-01"},
-        {"zon6", 0, "field", "5", "C5-01"},
-        {"zon6", 0, "field", "6", "C6-01"},
-        {"zon6", 0, "field", " 4 (corriger)", "C4-01"},
-        {"zon6", 0, "field", "", "C0-03"},
-        {"zon6", 0, "field", "7", "I00"},
-        {"zon6", 0, "other field", "4", "C0-03"},
-        {"zon6", 0, "note", "4", "C0-03"},
-        {"zon1", -1, "", "", "I00"},
-        {"zon1", 0, "", "", "IG-1"},
-        {"zon1", 0, "field", "", "IG-1"},
-        {"zon1", 0, "field:tplTit", "", "C5-02"},
-        {"zon1", 0, "field:tplSuj", "", "C1-02"},
-        {"zon1", 0, "field:tplTypReci", "", "C1-09"},
-        {"zon1", 0, "field:tplIntent", "", "C1-06"},
-        {"zon1", 0, "field:tplDest", "", "C1-07"},
-        {"zon1", 0, "field:tplMire", "", "C1-08"},
-        {"zon1", 1, "", "", "I00"},
-        {"zon1", 2, "", "", "I00"},
-        {"zon1", 1, "field:tplTit", "", "I00"},
-        {"zon1", 3, "", "", "C6-01"},
-        {"zon1", 4, "", "", "I00"},
-        {"zon3a", 0, "field", "", "C1-24"},
-        {"zon3c", 0, "", "", "C2-07"},
-        {"zon3b", 0, "field", "", "C2-07"},
-        {"zon4a", 0, "", "", "C4-03"},
-        {"zon4b", 0, "field", "", "C4-02"},
-        {"zon2", 0, "elasticker", "", "C1-26"},
-        {"zon2", 0, "plan", "", "C1-25"},
-        {"zon2", 0, "", "", "C1-25"},
-        {"zon5", 0, "page", "", "IL-2"},
-        {"zon5", 0, "", "", "IL-2"},
-        {"zon5", 0, "note", "", "C2-03"},
-        {"zon9", 0, "", "", "C5-01"},
-        {"zon9", 0, "note", "", "C5-01"},
+        {"", 0, "I00"},       {"zon6", 7, "I00"},  {"zon6", -1, "I00"}, {"zon1", 0, "I00"},  {"zon1", 5, "I00"},
+        {"zon1", 17, "I00"},  {"Zon3", 4, "I00"},  {"Zon4", 0, "I00"},  {"zon2", 3, "I00"},  {"zon5", 3, "I00"},
+        {"ZON9", 42, "C5-01"}, {"zon7", 0, "I00"}, {"Zon1", 4, "C6-01"},
     };
-    // Before any reading: the master index.
-    EXPECT_EQ(globBulle::getAppropriateHelp(), "I00");
-    for (int32_t language : {0, 1}) {
-        setLanguage(language);
-        sheetMaker("DREL_WP2_VIEW", "zon6", "z6 phase");
-        sheetMaker("DREL_PROJECT_VIEW", "zon1", "");
-        auto d = newStory(language + 1);
-        auto canvas = d->theCanvas();
-        auto ev = canvas->eventDraw;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(language) + " " + c.zone + " card " + std::to_string(c.shownCard) + " " +
-                         c.edited + " [" + c.stage + "]");
-            d->viewOnlyActivate(ev, d->viewID2index(d->viewByName(c.zone)), -999);
-            auto thing = std::make_shared<Edited>();
-            if (c.edited.rfind("field:", 0) == 0) thing->label = globDrel::MU(c.edited.substr(6));
-            else if (c.edited == "field" || c.edited == "other field") thing->label = "RÉSUMÉ";
-            const std::map<std::string, K> kinds = {{"elasticker", K::planElasticker},
-                                                    {"plan", K::plan},
-                                                    {"page", K::page},
-                                                    {"note", K::note}};
-            if (kinds.count(c.edited)) thing->k = kinds.at(c.edited);
-            if (auto sheet = std::dynamic_pointer_cast<SheetView>(d->view())) {
-                sheet->shown = c.shownCard;
-                sheet->heldField = c.edited == "other field" ? nullptr : thing;
-                sheet->stage = c.stage;
-            }
-            auto editor = std::make_shared<FocusEditor>();
-            editor->resp = thing;
-            canvas->activateEditor(ev, c.edited.empty() ? nullptr : focusABLERef(editor));
-            globBulle::contextualizeHelp(ev);
-            EXPECT_EQ(globBulle::getAppropriateHelp(), c.page);
-            // The sheet zones fold to their group.
-            const std::string folded = c.zone.rfind("zon3", 0) == 0   ? "Zon3"
-                                       : c.zone.rfind("zon4", 0) == 0 ? "Zon4"
-                                                                      : c.zone;
-            EXPECT_EQ(globBulle::helpForView, folded);
-            canvas->activateEditor(ev, nullptr);
-        }
-        // A view under no zone key gives the master index.
-        globBulle::helpForView = "";
-        globBulle::helpForEditedObject = 0;
-        EXPECT_EQ(globBulle::getAppropriateHelp(), "I00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone + " " + std::to_string(c.object));
+        globBulle::helpForView = c.zone;
+        globBulle::helpForEditedObject = c.object;
+        EXPECT_EQ(globBulle::getAppropriateHelp(), c.page);
     }
+    globBulle::helpForView.clear();
+    globBulle::helpForEditedObject = 0;
 }

@@ -74,6 +74,40 @@ TEST_F(LinkZones, aLinkBrokenOverTwoLinesAnswersOnBothPartsAndNotBetweenThem) {
     EXPECT_EQ(page->Loc2Url(60, 18), nullptr);  // second line, after the link
 }
 
+// A caption the line breaks inside is drawn up to its last word on the first
+// line, so that its underline stops there; its zone keeps the space, and the
+// line's other runs stand where they stood.
+TEST_F(LinkZones, aBrokenCaptionIsDrawnWithoutTheSpacesTheLineBreaksAfter) {
+    struct Case {
+        std::string before, caption, after;
+        int32_t width;
+        std::vector<std::string> drawn;
+        Box zone, zone2;
+    };
+    const std::vector<Case> cases = {
+        // One space at the break, then two.
+        {"aaaaa ", "bb cccc ", "dd", 100, {"aaaaa @0,9", "bb@60,9", "cccc @0,21", "dd@50,21"},
+         {60, 0, 30, 12}, {0, 12, 50, 12}},
+        {"aaaa ", "bb  cccc", "", 100, {"aaaa @0,9", "bb@50,9", "cccc@0,21"}, {50, 0, 40, 12}, {0, 12, 40, 12}},
+        // The whole caption on one line keeps its own trailing space.
+        {"a ", "bb ", "cc", 300, {"a @0,9", "bb @20,9", "cc@50,9"}, {20, 0, 30, 12}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        page = hyperPresenter::make();
+        surface = std::make_shared<RecordingSurface>();
+        const int32_t p = page->addPrep(nullptr);
+        page->addQuickStr(p, c.before, nullptr);
+        hyperStringRef l = link(p, c.caption);
+        if (!c.after.empty()) page->addQuickStr(p, c.after, nullptr);
+        layAndDraw(c.width);
+        EXPECT_EQ(surface->drawn, c.drawn);
+        expectRect(l->zone, c.zone);
+        if (c.zone2.w > 0) expectRect(l->zone2, c.zone2);
+        else EXPECT_TRUE(l->zone2->undefined());
+    }
+}
+
 TEST_F(LinkZones, aWholeDrawingEmptiesTheSecondZone) {
     const int32_t p = page->addPrep(nullptr);
     page->addQuickStr(p, "aaaaa ", nullptr);

@@ -79,7 +79,7 @@ std::vector<PageCase> pageCases() {
                      }});
     cases.push_back({"C2-04", "I0-7", [](bool) {
                          return std::vector<std::string>{T("Pour imaginer... il faut travailler!"), "ps- t-'* (*)* :'",
-                                                         "ps1 t5'« * % * % *! »'"};
+                                                         "ps1 t5'« * 10 % * 90 % *! »'"};
                      }});
     cases.push_back({"C2-05", "I0-2", [](bool pdf) {
                          std::vector<std::string> items = {
@@ -92,7 +92,7 @@ std::vector<PageCase> pageCases() {
                      }});
     cases.push_back({"C2-06", "I0-7", [](bool) {
                          return std::vector<std::string>{T("Prendre une pause..."), "ps- t-'* : '",
-                                                         "ps1 t5'« * »'"};
+                                                         "ps1 t5'« *… *. »'"};
                      }});
     cases.push_back({"C2-07", "I0-2", [](bool pdf) {
                          return join({T("Les portraits et les descriptions"), P, "ps7 t4'*'"}, pdf,
@@ -277,6 +277,26 @@ TEST_F(RemainingPages, theParagraphCountsFollowThePdfFolder) {
         EXPECT_EQ(build(code, false)->txtPres->chops.size(), without) << code;
         EXPECT_EQ(build(code, true)->txtPres->chops.size(), with) << code;
     }
+}
+
+// The two sayings of the experts' corner: the figures of the first, and the
+// one ellipsis character (no full stops standing for one) of the second.
+TEST_F(RemainingPages, theSayingsCarryTheirFiguresAndTheirOneEllipsis) {
+    auto saying = [this](const char* code) { return build(code, false)->txtPres->chops.back()->tString.at(0)->tData; };
+    auto count = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+        return n;
+    };
+    const std::string edison = saying("C2-04");
+    EXPECT_EQ(count(edison, "10 % "), 1u) << edison;
+    EXPECT_EQ(count(edison, "90 % "), 1u) << edison;
+    EXPECT_EQ(count(edison, "99"), 0u) << edison;
+    const std::string pause = saying("C2-06");
+    EXPECT_EQ(count(pause, "…"), 1u) << pause;
+    EXPECT_EQ(count(pause, "..."), 0u) << pause;
+    EXPECT_NE(pause.find("arrêter"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("rattraper"), std::string::npos) << pause;
 }
 
 // Every one of the printable sheets is offered by the PDF index pages.
