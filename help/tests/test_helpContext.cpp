@@ -2,8 +2,6 @@
 // and the object being edited: in a real story (the sheets, the manuscript
 // and the plan its link step made), in both editions, the caret placed as
 // the writer places it and the character clicked.
-#include <functional>
-
 #include "../../cards/tests/StorySheetsSupport.h"
 #include "cards/kivFldText.h"
 #include "docframe/theTools.h"
@@ -17,7 +15,6 @@
 #include "plan/drelElastiPlan.h"
 #include "plan/drelPlanView.h"
 #include "plan/toolElasPlanner.h"
-#include "product/globElastikers.h"
 
 namespace {
 
