@@ -67,15 +67,6 @@ protected:
         if (byCentre) return {sx + b->loc->x - b->width / 2.0, sy + b->loc->y - b->height / 2.0, double(b->width), double(b->height)};
         return {sx + b->loc->x, sy + b->loc->y, double(b->width), double(b->height)};
     }
-    // The hit picture answers the sprite at the centre and near each corner.
-    void expectInReach(const Box& b, const uiSpriteRef& sprite, const std::string& what) {
-        const double in = 4;
-        const double xs[] = {b.x + b.w / 2, b.x + in, b.x + b.w - in};
-        const double ys[] = {b.y + b.h / 2, b.y + in, b.y + b.h - in};
-        for (double x : xs)
-            for (double y : ys)
-                EXPECT_EQ(canvas->locateInFinder(int32_t(x), int32_t(y)), sprite) << what << " at " << x << ", " << y;
-    }
     std::shared_ptr<drelDocument> story;
     drelLayoutViewRef layout;
     uiCanvasRef canvas;
@@ -91,18 +82,35 @@ TEST_P(StripReach, EverySwitchAndControlIsInReachAtCommonWindowSizes) {
             canvas->drawRemote();
             ASSERT_EQ(layout->phase, 1);
             // The switches: to the settings or printing screen on the left,
-            // to the pages or printing screen on the right.
-            std::vector<std::pair<btnSpriteRef, const char*>> switches;
-            if (screen > 0) switches.push_back({layout->btnScreenNice[0], "the left switch"});
-            if (screen < 2) switches.push_back({layout->btnScreenNice[1], "the right switch"});
-            for (const auto& [skin, what] : switches) {
-                ASSERT_TRUE(skin && skin->loc);
-                // Drawn in canvas pixels, placed by its centre.
-                const Box b{skin->loc->x - skin->width / 2.0, skin->loc->y - skin->height / 2.0, double(skin->width),
-                            double(skin->height)};
-                EXPECT_GE(b.x, 0) << what;
-                EXPECT_LE(b.x + b.w, w) << what;
-                expectInReach(b, skin, what);
+            // to the pages or printing screen on the right. Each is its tab
+            // (the picture, without its top 16 rows) with the skin over it;
+            // the hit picture answers the switch over the whole tab.
+            struct Switch {
+                size_t side;  // 0 left, 1 right
+                uiButtonRef button;
+                bBitmapRef tab;
+            };
+            std::vector<Switch> switches;
+            if (screen > 0) switches.push_back({0, layout->btnScreenPrev, layout->icoLayout[size_t(screen - 1)]});
+            if (screen < 2) switches.push_back({1, layout->btnScreenNext, layout->icoLayout[size_t(screen + 1)]});
+            for (const Switch& sw : switches) {
+                const std::string what = sw.side == 0 ? "the left switch" : "the right switch";
+                const btnSpriteRef& skin = layout->btnScreenNice[sw.side];
+                ASSERT_TRUE(skin && skin->loc && sw.tab && sw.tab->pic) << what;
+                const double tw = sw.tab->pic->Width(), th = sw.tab->pic->Height() - 16;
+                const double x0 = sw.side == 1 ? skin->loc->x - 9 : skin->loc->x - tw + 9;
+                const Box tab{x0, double(layout->yBot + 1), tw, th};
+                EXPECT_GE(tab.x, 0) << what;
+                EXPECT_LE(tab.x + tab.w, w) << what;
+                // Its hit area is the oval around the tab: its middle, and
+                // the ends of its two axes a few pixels in.
+                const double in = 6, cx = tab.x + tab.w / 2, cy = tab.y + tab.h / 2;
+                const std::pair<double, double> points[] = {
+                    {cx, cy}, {tab.x + in, cy}, {tab.x + tab.w - in, cy}, {cx, tab.y + in}, {cx, tab.y + tab.h - in}};
+                for (const auto& [x, y] : points) {
+                    const uiSpriteRef hit = canvas->locateInFinder(int32_t(x), int32_t(y));
+                    EXPECT_TRUE(hit == skin || hit == sw.button) << what << " at " << x << ", " << y;
+                }
             }
             // Every control of the screen answers at its own face: nothing
             // of the strip or the window lies over it.
@@ -124,8 +132,9 @@ TEST_P(StripReach, EverySwitchAndControlIsInReachAtCommonWindowSizes) {
                 EXPECT_GT(b.y, layout->yBot) << "control " << i << " above the strip";
                 // A chosen radio, or an inactive control, takes no press: no hit colour.
                 auto radio = std::dynamic_pointer_cast<btnRadioCheck>(c);
-                if (!(radio && radio->isRadio && radio->state == 1) && !c->inactif)
+                if (!(radio && radio->isRadio && radio->state == 1) && !c->inactif) {
                     EXPECT_EQ(canvas->locateInFinder(int32_t(b.x + b.w / 2), int32_t(b.y + b.h / 2)), c) << "control " << i;
+                }
                 faces.push_back(b);
             }
             // The book's summary line stands clear of the screen's picture
