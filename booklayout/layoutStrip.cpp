@@ -18,7 +18,6 @@
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
-#include "text/model/textUtils.h"
 
 namespace {
 
@@ -258,14 +257,12 @@ void drelLayoutView::drawPanels(const uiEventRef& ev, const bGraphicsRef& g, con
     // panel's bottom line. A line longer than the navigator starts right of
     // the screen's picture instead, and goes down below any control whose
     // columns it shares.
-    const bGraphicsRef measure = view ? view : textUtils::PRIVbGraphics;
-    if (measure) {
-        measure->textSettings(globDrel::theFontSystem, 11, false, false, false);
-        const double w = measure->stringWidth(information);
-        const double ascent = measure->textAscent(), high = measure->textHeight();
+    if (view) {
+        view->textSettings(globDrel::theFontSystem, 11, false, false, false);
+        const double w = view->stringWidth(information);
+        const double ascent = view->textAscent(), high = view->textHeight();
         double x = s1_xInfo - w;
-        const double hereRight = hereBox[2] > 0 ? hereBox[0] + hereBox[2] - panCtx->sx : kStripTop;
-        if (hereBox[2] > 0 && x < hereRight + 3) x = hereRight + 3;
+        if (hereBox[2] > 0) x = std::max(x, hereBox[0] + hereBox[2] - panCtx->sx + 3.0);
         double baseline = s1_yInfo;
         for (bool moved = true; moved;) {
             moved = false;
@@ -279,10 +276,8 @@ void drelLayoutView::drawPanels(const uiEventRef& ev, const bGraphicsRef& g, con
             }
         }
         summaryBox = {whole(panCtx->sx + x), whole(panCtx->sy + baseline - ascent), whole(std::ceil(w)), whole(std::ceil(high))};
-        if (view) {
-            view->setForeColor(plat::Color(34, 34, 34));
-            view->drawString(information, x, baseline, -999);
-        }
+        view->setForeColor(plat::Color(34, 34, 34));
+        view->drawString(information, x, baseline, -999);
     }
 }
 
