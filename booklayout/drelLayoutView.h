@@ -124,6 +124,15 @@ public:
     bGraphicsRef printPrepare(const uiEventRef& ev) override;
     void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
     virtual void printCovers(const uiEventRef& ev, const bGraphicsRef& g);
+    // When the print dialog handed back another resolution or paper than the
+    // book was laid out for, the book is laid out again for the printer at
+    // once, behind the progress window; false when the user cancelled it
+    // (the view then lays the book out again at its own pace).
+    bool layOutForPrinter(const uiEventRef& ev, const std::string& setupShown);
+    // Printer dots a unit of the page setup (1 without one): the scale the
+    // clone is measured at.
+    double printScale() const;
+    int32_t lastSheetOfJob = 0;  // the last sheet number the current job prints
     int32_t suppSheets = 0;
     int32_t oneSide = 0;
     bool allOrOne = true;
@@ -152,6 +161,10 @@ public:
     virtual void drawScreenBtn(const bBitmapRef& bitmap, int32_t edge, const uiButtonRef& button,
                                const bGraphicsRef& view, const bGraphicsRef& finder);
     virtual void drawScreenHere(const bBitmapRef& bitmap, const bGraphicsRef& view);
+    // The right end of the strip's free band, in canvas pixels: left of what
+    // the story window puts over the strip's right end (its vertical scroll
+    // bar, its help character). The canvas width without a story window.
+    virtual int32_t stripFreeRight(const uiEventRef& ev, int32_t canvasWidth) const;
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     virtual void action_specific(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value);
     virtual void setPagesBySheets(const uiEventRef& ev, int32_t n);
@@ -166,6 +179,11 @@ public:
     int32_t s1_xInfo = 0, s1_yInfo = 0;
     uiButtonRef btnScreenNext, btnScreenPrev;
     std::array<btnSpriteRef, 2> btnScreenNice{};
+    // At each drawing: the strip's free band (left and right ends, in canvas
+    // pixels), and the boxes of the screen's picture and of the summary line
+    // (x, y, width, height in canvas pixels).
+    int32_t stripLeft = 0, stripRight = 0;
+    std::array<int32_t, 4> hereBox{}, summaryBox{};
     btnToolRef s1_goPrev, s1_goNext;
     uiFieldRef s1_noPage;
     btnJumboRef s0_psetup;

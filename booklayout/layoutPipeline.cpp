@@ -116,12 +116,16 @@ void drelLayoutView::P00_textInit(const uiEventRef& ev) {
     resizeNext = -1;
     // Measured at the print scale of the page setup, so that the lines break
     // where they will on paper; drawn through the view's own transform.
-    measureCtx->z = printerSettings && printerSettings->horizontalResolution() > 0
-                        ? printerSettings->horizontalResolution() / 96.0
-                        : 1.0;
+    measureCtx->z = printScale();
     textFormated->ctx = measureCtx;
     textFormated->width = -1;
     trace::put(durationSince(start) + " ms (text clone)");
+}
+
+double drelLayoutView::printScale() const {
+    return printerSettings && printerSettings->horizontalResolution() > 0
+               ? printerSettings->horizontalResolution() / 96.0
+               : 1.0;
 }
 
 void drelLayoutView::P01_textResize(const uiEventRef&) {
@@ -129,9 +133,11 @@ void drelLayoutView::P01_textResize(const uiEventRef&) {
         resizeNext = -1;
         return;
     }
-    if (textFormated->width != infoLayout->pageWidth) {
-        // A new width: every paragraph is laid out again, slice by slice.
+    if (textFormated->width != infoLayout->pageWidth || measureCtx->z != printScale()) {
+        // A new width, or a page setup of another resolution: every
+        // paragraph is laid out again, slice by slice.
         textFormated->width = infoLayout->pageWidth;
+        measureCtx->z = printScale();
         textFormated->pendingEdit.reset();
         for (const paragObjRef& p : textFormated->chops)
             if (p) p->dirtyAt = 1;

@@ -1,9 +1,14 @@
 // Printing the book: one printer page a sheet, at the paper's true size,
 // cover sheets first, copies one after the other; a two-sided booklet in
 // two passes, the fronts and then the backs.
+#include <algorithm>
+
 #include "booklayout/drelLayoutView.h"
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
+#include "docframe/progressScope.h"
+#include "foundation/trace.h"
+#include "platform/EventLoop.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
@@ -24,12 +29,25 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     if (ev && ev->stage) ev->stage->clearFinder();
     // The dialog offers every printer page of the book: cover sheets first.
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
-    const int32_t total = int32_t(sheets.size()) + suppSheets;
-    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings, total);
+    const int32_t offered = int32_t(sheets.size()) + suppSheets;
+    const std::string setupShown = printerSettings->setupString();
+    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings, offered);
     if (!printer) {
         if (ev) mustRedraw(ev, 2);
         return nullptr;
     }
+    // The dialog may answer with the printer's own resolution or another
+    // paper: the book is measured again where it is printed.
+    if (!layOutForPrinter(ev, setupShown)) {
+        printer->abortDocument();
+        if (ev) mustRedraw(ev, 2);
+        return nullptr;
+    }
+    suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
+    const int32_t total = int32_t(sheets.size()) + suppSheets;
+    // "All" of the dialog is the whole book as it is now laid out.
+    const bool wholeBook = printer->FirstPage() <= 1 && printer->LastPage() == offered;
+    lastSheetOfJob = wholeBook ? std::max(total, offered) : printer->LastPage();
     const double scale = printerSettings->horizontalResolution() / 96.0;
     auto transform = bGContext::make();
     transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);
@@ -69,7 +87,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
     bGraphicsRef g = printPrepare(ev);
     if (!g || !g->graphics()) return;
     const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer->FirstPage(), last = printer->LastPage(), copies = printer->Copies();
+    const int32_t first = printer->FirstPage(), last = lastSheetOfJob, copies = printer->Copies();
     if (last < first || copies < 1) {
         ui::beepError();
         printer->abortDocument();
@@ -106,7 +124,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
 void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
     plat::require(g);
     const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? printer->LastPage() : 1;
+    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? lastSheetOfJob : 1;
     const int32_t copies = printer ? printer->Copies() : 1;
     const double W = infoPaper->width;
     for (const layoutSheetRef& sheet : coverSheet) {
@@ -149,4 +167,33 @@ void drelLayoutView::printPages(const uiEventRef& ev, const bGraphicsRef& g) {
             page->drawPage(ev, g, nullptr, textFormated, textPointer, half == 0 ? 0 : plat::toInt32(W / 2), 0, index,
                            false);
     }
+}
+
+bool drelLayoutView::layOutForPrinter(const uiEventRef& ev, const std::string& setupShown) {
+    if (!printerSettings) return false;
+    const bool sameSetup = printerSettings->setupString() == setupShown;
+    if (sameSetup && textFormated && measureCtx->z == printScale() && textFormated->width == infoLayout->pageWidth)
+        return true;
+    // One long operation: an Escape typed meanwhile stops it, and nothing is
+    // printed.
+    progressScope progress(globDrel::MU("LAYBTNprint"));
+    plat::CancelScope cancelScope;
+    trace::put("drelLayoutView.layOutForPrinter: the book is laid out again at " +
+               std::to_string(printerSettings->horizontalResolution()) + " dots an inch");
+    infoPaper->prepare(*printerSettings, plat::toInt32(infoLayout->editingRes));
+    infoLayout->preparePage(infoPaper);
+    if (!textFormated) P00_textInit(ev);
+    P01_textResize(ev);
+    finishResize();
+    if (!plat::userCancelled()) P02_pagesArrange(ev);
+    if (!plat::userCancelled()) P03_sheetsArrange(ev);
+    if (plat::userCancelled()) {
+        // Cut short: the view lays the whole book out again from its text.
+        if (textFormated) textFormated->width = -1;
+        changePhase(ev, 2, 3);
+        return false;
+    }
+    changePhase(ev, 1, 0);
+    selectPage(ev, workPage());
+    return true;
 }

@@ -3,20 +3,47 @@
 // along the bottom of the canvas, the marks of every control set afresh
 // from the layout information and the selected page.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "booklayout/drelLayoutView.h"
+#include "buttons/btnGroup.h"
+#include "buttons/btnScroller.h"
 #include "canvas/uiCanvas.h"
+#include "docframe/kivDocuments.h"
 #include "foundation/someParams.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "story/drelDocument.h"
 
 namespace {
 
 // Whole pixels from a real position: the fraction dropped.
 int32_t whole(double v) { return int32_t(v); }
+
+// The strip's top line in the controls' coordinates (their origin is 8
+// pixels below it).
+constexpr double kStripTop = -8;
+
+struct stripBox {
+    double x = 0, y = 0, w = 0, h = 0;
+    double right() const { return x + w; }
+    double bottom() const { return y + h; }
+};
+
+// A control's box in the strip's coordinates: buttons stand on their
+// centre, radios and check boxes on the centre of their skin at their left
+// end, the page-style panel on its top-left corner.
+stripBox boxOf(const uiButtonRef& b) {
+    if (!b || !b->loc) return {};
+    if (auto r = std::dynamic_pointer_cast<btnRadioCheck>(b))
+        return {r->loc->x - r->topX, r->loc->y - r->height / 2.0, double(r->width), double(r->height)};
+    if (std::dynamic_pointer_cast<btnStylePanel>(b)) return {b->loc->x, b->loc->y, double(b->width), double(b->height)};
+    return {b->loc->x - b->width / 2.0, b->loc->y - b->height / 2.0, double(b->width), double(b->height)};
+}
 
 btnRadioCheckRef radio(const ActionnABLERef& me, const std::string& label) {
     return btnRadioCheck::make(me, label, "litRound", "ico radio", true);
@@ -127,9 +154,13 @@ void drelLayoutView::ConstruS2() {
     s2_print->moveTo(whole(x + s2_print->width / 2.0), whole(cy));
     x += s2_print->width + 11;
     const int32_t r = s2_whichSheets[0]->height;
-    s2_whichSheets[0]->moveTo(x + t, whole(cy - r - 3));
-    s2_whichSheets[1]->moveTo(x + t, whole(cy));
-    s2_whichSheets[2]->moveTo(x + t, whole(cy + r + 3));
+    // The column of three is taller than the button beside it: it comes down
+    // as far as its top must to stay inside the strip (whose top line is 8
+    // pixels above the controls' origin).
+    const double down = std::max(0.0, kStripTop + 1 - (cy - r - 3 - r / 2.0));
+    s2_whichSheets[0]->moveTo(x + t, whole(cy + down - r - 3));
+    s2_whichSheets[1]->moveTo(x + t, whole(cy + down));
+    s2_whichSheets[2]->moveTo(x + t, whole(cy + down + r + 3));
     int32_t widest = 0;
     for (const auto& b : s2_whichSheets) widest = std::max(widest, b->width);
     s2_width = x + widest;
@@ -156,10 +187,27 @@ void drelLayoutView::drawPanels(const uiEventRef& ev, const bGraphicsRef& g, con
     const bGraphicsRef view = g ? BVG : nullptr, finder = hg ? BFG : nullptr;
     panCtx->z = 1;
     panCtx->sy = yBot + 8;
+    // The switches stand at the ends of the strip's free band.
+    stripLeft = 0;
+    stripRight = std::max(stripLeft, stripFreeRight(ev, M));
     auto navigator = [&] { drawAll({s1_goPrev, s1_noPage, s1_goNext}, ev, view, finder); };
+    // The screen is centred in the canvas, and kept between the switches
+    // (its picture reaches left of its origin) when the band is wide enough.
+    auto place = [&](int32_t width, bool previous, bool next) {
+        const bBitmapRef& here = icoHereLayout[size_t(workScreen)];
+        const int32_t reach = here && here->pic ? whole(5.0 * here->pic->Width() / 6) : 0;
+        const bBitmapRef& tab = icoLayout[0] ? icoLayout[0] : icoLayout[1];
+        const int32_t tabWidth = tab && tab->pic ? tab->pic->Width() : 0;
+        const int32_t low = stripLeft + (previous ? tabWidth : 0) + reach + 2;
+        const int32_t high = stripRight - (next ? tabWidth + 9 : 0) - width - 2;
+        int32_t sx = whole((M - width) / 2.0);
+        if (low <= high) sx = std::clamp(sx, low, high);
+        panCtx->sx = sx;
+    };
 
+    std::vector<uiButtonRef> shown;
     if (workScreen == 1) {
-        panCtx->sx = whole((M - s1_width) / 2.0);
+        place(s1_width, true, true);
         drawScreenHere(icoHereLayout[1], view);
         drawScreenBtn(icoLayout[2], M, btnScreenNext, pv, pf);
         drawScreenBtn(icoLayout[0], -1, btnScreenPrev, pv, pf);
@@ -176,9 +224,11 @@ void drelLayoutView::drawPanels(const uiEventRef& ev, const bGraphicsRef& g, con
             s1_pageStyle->style = page->layStyle;
         }
         navigator();
-        drawAll({s1_pageStyle, s1_pageStyle->topOrBot == 0 ? s1_txtTop : s1_txtBot, s1_addImage}, ev, view, finder);
+        const uiButtonRef txt = s1_pageStyle->topOrBot == 0 ? s1_txtTop : s1_txtBot;
+        drawAll({s1_pageStyle, txt, s1_addImage}, ev, view, finder);
+        shown = {s1_pageStyle, txt, s1_addImage};
     } else if (workScreen == 2) {
-        panCtx->sx = whole((M - s2_width) / 2.0);
+        place(s2_width, true, false);
         drawScreenHere(icoHereLayout[2], view);
         drawScreenBtn(icoLayout[1], -1, btnScreenPrev, pv, pf);
         if (!infoLayout->rectoVerso && infoLayout->whichSheetsToPrint == 2) infoLayout->whichSheetsToPrint = 0;
@@ -189,8 +239,9 @@ void drelLayoutView::drawPanels(const uiEventRef& ev, const bGraphicsRef& g, con
         navigator();
         drawAll({s2_withCover, s2_withBack, s2_print, s2_whichSheets[0], s2_whichSheets[1], s2_whichSheets[2]}, ev,
                 view, finder);
+        shown = {s2_withCover, s2_withBack, s2_print, s2_whichSheets[0], s2_whichSheets[1], s2_whichSheets[2]};
     } else {
-        panCtx->sx = whole((M - s0_width) / 2.0);
+        place(s0_width, false, true);
         drawScreenHere(icoHereLayout[0], view);
         drawScreenBtn(icoLayout[1], M, btnScreenNext, pv, pf);
         s0_pgSheet[0]->state = infoLayout->pagesBySheet == 1 ? 1 : 0;
@@ -199,21 +250,60 @@ void drelLayoutView::drawPanels(const uiEventRef& ev, const bGraphicsRef& g, con
         s0_rectoverso[1]->state = infoLayout->rectoVerso ? 1 : 0;
         navigator();
         drawAll({s0_psetup, s0_pgSheet[0], s0_pgSheet[1], s0_rectoverso[0], s0_rectoverso[1]}, ev, view, finder);
+        shown = {s0_psetup, s0_pgSheet[0], s0_pgSheet[1], s0_rectoverso[0], s0_rectoverso[1]};
     }
 
+    // The summary line ends under the navigator's right end, on the style
+    // panel's bottom line. A line longer than the navigator starts right of
+    // the screen's picture instead, and goes down below any control whose
+    // columns it shares.
     if (view) {
         view->textSettings(globDrel::theFontSystem, 11, false, false, false);
-        view->setForeColor(plat::Color(34, 34, 34));
         const double w = view->stringWidth(information);
-        view->drawString(information, s1_xInfo - w, s1_yInfo, -999);
+        const double ascent = view->textAscent(), high = view->textHeight();
+        double x = s1_xInfo - w;
+        if (hereBox[2] > 0) x = std::max(x, hereBox[0] + hereBox[2] - panCtx->sx + 3.0);
+        double baseline = s1_yInfo;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const uiButtonRef& c : shown) {
+                const stripBox b = boxOf(c);
+                if (b.w <= 0 || b.x >= x + w || x >= b.right()) continue;
+                if (b.y < baseline - ascent + high && baseline - ascent < b.bottom()) {
+                    baseline = std::ceil(b.bottom()) + ascent + 1;
+                    moved = true;
+                }
+            }
+        }
+        summaryBox = {whole(panCtx->sx + x), whole(panCtx->sy + baseline - ascent), whole(std::ceil(w)), whole(std::ceil(high))};
+        view->setForeColor(plat::Color(34, 34, 34));
+        view->drawString(information, x, baseline, -999);
     }
+}
+
+int32_t drelLayoutView::stripFreeRight(const uiEventRef& ev, int32_t M) const {
+    auto story = std::dynamic_pointer_cast<drelDocument>(kiv::documentOfEvent(ev));
+    if (!story) return M;
+    int32_t right = M;
+    // The vertical scroll bar runs down the canvas's right edge.
+    if (const btnScrollerRef& bar = story->viewScroller[1]; bar && bar->loc) right = std::min(right, bar->loc->xi());
+    // The help character stands at the right end of the zone bar and reaches
+    // up into the strip: the band ends left of its columns.
+    const btnToolRef& helper = story->helperBoy;
+    if (helper && helper->loc && helper->width > 0 && story->funkyGroup) {
+        story->funkyGroup->prepareCtx(M, globDrel::botPanelHeight);
+        const double left = story->funkyGroup->ctxDraw->sx + helper->loc->x - helper->width / 2.0;
+        right = std::min(right, int32_t(std::floor(left)));
+    }
+    return right - 2;
 }
 
 void drelLayoutView::drawScreenBtn(const bBitmapRef& bitmap, int32_t edge, const uiButtonRef& button,
                                    const bGraphicsRef& view, const bGraphicsRef& finder) {
     if (!bitmap || !bitmap->pic || !button) return;
     const int32_t w = bitmap->pic->Width(), h = bitmap->pic->Height();
-    const int32_t x0 = edge >= 0 ? edge - w + 4 : -20;
+    // Each tab inside the strip's free band, against its end.
+    const int32_t x0 = edge >= 0 ? std::min(edge - w + 4, stripRight - w) : std::max(-20, stripLeft);
     if (view) view->drawBitmap(bitmap, x0, yBot + 1, w, h - 16, 0, 16, w, h - 16);
     if (finder && button->CLKID) {
         finder->setForeColor(button->CLKID->c);
@@ -227,7 +317,9 @@ void drelLayoutView::drawScreenBtn(const bBitmapRef& bitmap, int32_t edge, const
 }
 
 void drelLayoutView::drawScreenHere(const bBitmapRef& bitmap, const bGraphicsRef& view) {
-    if (!view || !bitmap || !bitmap->pic) return;
+    hereBox = {};
+    if (!bitmap || !bitmap->pic) return;
     const int32_t w = bitmap->pic->Width();
-    view->drawBitmapSXSY(bitmap, whole(-5.0 * w / 6), -7, w, hBot, 0, 25, w, hBot + 1);
+    hereBox = {whole(panCtx->sx - 5.0 * w / 6), whole(panCtx->sy - 7), w, hBot};
+    if (view) view->drawBitmapSXSY(bitmap, whole(-5.0 * w / 6), -7, w, hBot, 0, 25, w, hBot + 1);
 }

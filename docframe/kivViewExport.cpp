@@ -1,15 +1,55 @@
 // The view as a picture (its whole content at zoom 1, 40 units of margin
-// around its bounds) and the head of every plain-text export; the HTML and
+// around its bounds, without the caret, selection or halo of the moment) and the head of every plain-text export; the HTML and
 // text bodies are the product views' own.
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivView.h"
 #include "foundation/bGraphics.h"
+#include "foundation/pictureSurface.h"
 #include "foundation/trace.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 
+namespace {
+
+// Draws the view's content once on a surface where nothing shows, taking a
+// picture: its texts are laid out at the view's zoom of the moment.
+void layOutForPicture(kivView& view, const uiEventRef& ev) {
+    plat::PictureRef scratch = plat::Picture::NewPicture(1, 1, 24);
+    if (!scratch) return;
+    auto surface = bGraphics::make();
+    surface->use(scratch, bGContext::make());
+    pictureSurface::scope picture(surface.get());
+    view.drawVisible(ev, surface, nullptr);
+    surface->useNil();
+}
+
+}  // namespace
+
 plat::PictureRef kivView::exportAsPNG(const uiEventRef& ev) {
+    // The picture is made at zoom 1 whatever the view's zoom: its texts are
+    // laid out at zoom 1 for it (a first pass on a scratch surface, before
+    // the bounds are taken), and at the view's zoom again afterwards.
+    struct zoomBack {
+        kivView& v;
+        const uiEventRef& ev;
+        double z;
+        ~zoomBack() {
+            if (!v.ctx || v.ctx->z == z) return;
+            v.ctx->z = z;
+            // A destructor throws nothing: the next drawing lays the texts out.
+            try {
+                layOutForPicture(v, ev);
+            } catch (...) {
+                trace::put("<error> exportAsPNG: the texts were not laid out again at the view's zoom");
+            }
+        }
+    };
+    zoomBack back{*this, ev, ctx ? ctx->z : 1};
+    if (ctx && ctx->z != 1) {
+        ctx->z = 1;
+        layOutForPicture(*this, ev);
+    }
     // The content as it is now (objects may have moved since the last pass).
     recalcBounds();
     bRectRef area = bRect::make();
@@ -24,7 +64,11 @@ plat::PictureRef kivView::exportAsPNG(const uiEventRef& ev) {
     transform->sy = plat::toInt32(-area->y());
     auto surface = bGraphics::make();
     surface->use(picture, transform);
-    drawVisible(ev, surface, nullptr);
+    {
+        // The content alone: nothing of the editing of the moment.
+        pictureSurface::scope content(surface.get());
+        drawVisible(ev, surface, nullptr);
+    }
     surface->useNil();
     return picture;
 }

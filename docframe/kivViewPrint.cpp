@@ -1,6 +1,8 @@
 // Printing a view: its page setup, the print job's transforms and bands, the
 // page and copy loop, each page's slice of the content, and the header and
 // footer that name the story, the zone, the date, the page and the author.
+#include <algorithm>
+
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/ui.h"
 #include "docframe/docHooks.h"
@@ -25,6 +27,10 @@ const plat::Color kFooterInk(0x55, 0x55, 0x55);
 const plat::Color kSignatureInk(0x88, 0x88, 0x88);
 const plat::Color kHeaderInk(0x33, 0x33, 0x33);
 const plat::Color kWhite(255, 255, 255);
+
+// The last page of the job that printPrepare set up, for print: the dialog's
+// last page, or all the job's pages when the dialog was left at all of them.
+int32_t jobLastPage = 1;
 
 }  // namespace
 
@@ -62,7 +68,15 @@ void kivView::printSetupInternal(const uiEventRef& ev) {
 bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
     if (!printerSettings || !printerSettingsReviewed) printSetup(ev);
     if (!printerSettings) return nullptr;
-    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings);
+    bRectRef a = getBounds();
+    // The dialog offers the pages the view takes on the paper of the setup.
+    const int32_t offered =
+        printerSettings->pageWidth() > 0 && printerSettings->pageHeight() > 0
+            ? printLayout::make(printerSettings->horizontalResolution(), printerSettings->pageWidth(),
+                                printerSettings->pageHeight(), *a)
+                  .pages
+            : 1;
+    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings, offered);
     if (!printer) {
         trace::put("print: CANCELLED");
         return nullptr;
@@ -73,8 +87,11 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
         printer->endDocument();
         return nullptr;
     }
-    bRectRef a = getBounds();
     printLayout layout = printLayout::make(printerSettings->horizontalResolution(), width, height, *a);
+    // A paper chosen in the dialog may give another page count: "all pages"
+    // stays all of them.
+    const bool allPages = printer->FirstPage() <= 1 && printer->LastPage() == offered;
+    jobLastPage = allPages ? std::max(layout.pages, offered) : printer->LastPage();
 
     prctx[1] = bGContext::make();
     prctx[1]->z = layout.base;
@@ -105,7 +122,7 @@ void kivView::print(const uiEventRef& ev) {
     bGraphicsRef g = printPrepare(ev);
     if (!g || !g->g) return;
     plat::GraphicsRef printer = g->g;
-    const int32_t first = printer->FirstPage(), last = printer->LastPage(), copies = printer->Copies();
+    const int32_t first = printer->FirstPage(), last = jobLastPage, copies = printer->Copies();
     // A range that gives no page, and a first page past the end (which
     // would send an empty sheet), are refused with the error beep, and the
     // job is dropped.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "canvas/uiCanvas.h"
+#include "foundation/pictureSurface.h"
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
@@ -176,6 +177,16 @@ void uiTextEditor::draw(const uiEventRef& ev, const bGraphicsRef& view, const bG
     const double y = topY;
     const double limit = fieldMaximumWidth;
     if (view->forPrinting) {
+        t.draw(view, x, y, limit);
+        return;
+    }
+    if (pictureSurface::isPicture(view.get())) {
+        // The text alone, laid out at its view's zoom of the moment: a view
+        // makes its picture at zoom 1.
+        if (t.ctx && t.ctx->z != t.lastZ && t.setCtx(t.ctx)) {
+            if (chBegin->pleaseRefresh == 0) chBegin->pleaseRefresh = 1;
+            if (chEnd->pleaseRefresh == 0) chEnd->pleaseRefresh = 1;
+        }
         t.draw(view, x, y, limit);
         return;
     }

@@ -22,6 +22,9 @@ btnHelperBoy::btnHelperBoy() {
     active();
     canBeToggled = false;
     tempLoc = bPoint::make(0, 0);
+    // Where its group placed it (the middle of its foot), for the sprites
+    // that keep clear of it.
+    loc = bPoint::make(0, 0);
     icon[0] = placedPicture("helper 2", 22, regPoint);
     icon[1] = placedPicture("helper 3", 24, regPoint);
     calcWH();

@@ -6,6 +6,7 @@
 #include "canvas/uiEvent.h"
 #include "docframe/kivView.h"
 #include "foundation/bGraphics.h"
+#include "foundation/pictureSurface.h"
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
 #include "platform/Numbers.h"
@@ -97,7 +98,7 @@ void drelPage::recalcBounds() {
 }
 
 double drelPage::extraPaper(const bGraphicsRef& g) const {
-    if (g && g->forPrinting) return 0;
+    if (g && (g->forPrinting || pictureSurface::isPicture(g.get()))) return 0;
     std::shared_ptr<kivView> v = view();
     double extra = 0;
     if (v) extra = v->ctx && v->ctx->z != 0 ? v->height / v->ctx->z : double(v->height);
@@ -123,7 +124,7 @@ void drelPage::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphics
     g->drawRect(x, y, w, H);
     g->setForeColor(globElastikers::paperColorLighter);
     g->drawRect(myEditor->topX, myEditor->topY, myEditor->topW, H - 2.0 * margeY);
-    if (!printing) drawEditline(ev, g);
+    if (!printing && !pictureSurface::isPicture(g.get())) drawEditline(ev, g);
     myEditor->draw(ev, g, nullptr);
     // The elastickers' positions, all refreshed from the layout in one pass,
     // then their places on the page.

@@ -1,5 +1,6 @@
 #include "product/focusPoint.h"
 
+#include "foundation/pictureSurface.h"
 #include "platform/Exceptions.h"
 #include "product/drelTargetSprite.h"
 #include "product/globDrelLook.h"
@@ -82,7 +83,7 @@ void goToProjectField(const uiEventRef& ev, const std::string& name, int32_t car
 }
 
 void drawSelectionHalo(const bGraphicsRef& g, double x, double y, double w, double h, int32_t) {
-    if (!g) return;
+    if (!g || pictureSurface::isPicture(g.get())) return;
     g->drawHalo(x - 1, y - 1, w + 2, h + 2, 1, theSelectionColor, theSelectionColorDK);
 }
 

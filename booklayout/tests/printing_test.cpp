@@ -13,6 +13,7 @@
 
 #include "LayoutViewSupport.h"
 #include "platform/Beep.h"
+#include "platform/EventLoop.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/PrinterDouble.h"
 #include "platform/testing/TestSupport.h"
@@ -142,7 +143,7 @@ TEST_F(BookPrinting, ThePrintTransformPutsThePapersCornerAtTheOrigin) {
     view->printerSettings = letterSetup(600);
     view->recalcZoomPaperLayout(event());
     settle();
-    plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t.pdf").string()}});
+    plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t.pdf").string(), 600}});
     bGraphicsRef g = view->printPrepare(event());
     ASSERT_TRUE(g);
     // Half-inch strips: 48 units, 300 dots.
@@ -167,47 +168,111 @@ TEST_F(BookPrinting, WithoutPageSetupThePageSetupComesInstead) {
 }
 
 // With the real fonts, the lines broken at the print scale stay inside the
-// text area on paper: no printed word ends right of it.
+// text area on paper: no printed word ends right of it. The print dialog
+// answers with the printer's resolution, which need not be the page
+// setup's; the book is then measured again before the first sheet, and what
+// was printed is what the view goes on showing.
+struct ResolutionCase {
+    const char* name;
+    int32_t setupDots, printerDots;
+    bool laidOutAgain;
+};
+
 TEST_F(BookPrinting, NoPrintedWordPassesItsTextAreasRightEdge) {
     static plat::PictureRef measuringPicture = plat::Picture::NewPicture(8, 8, 32);
     bGraphicsRef previous = textUtils::PRIVbGraphics;
     auto real = bGraphics::make();
     real->use(measuringPicture, nullptr);
     textUtils::PRIVbGraphics = real;
-    std::vector<std::string> paragraphs;
-    for (int p = 0; p < 12; ++p) {
-        std::string s;
-        for (int w = 0; w < 70; ++w) s += std::string(w ? " " : "") + (w % 3 ? "wolf" : "underneath") + std::to_string(p);
-        paragraphs.push_back(s);
+    const ResolutionCase cases[] = {
+        {"the printer at the setup's resolution", 600, 600, false},
+        {"a setup at 72 printed at 1200", 72, 1200, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Paragraphs in several sizes, each a run of long and short words.
+        story = textPresenter::make();
+        auto body = paragStyle::make();
+        body->name = "texte";
+        const double sizes[] = {10, 13, 14, 17, 21, 11.5};
+        for (int p = 0; p < 12; ++p) {
+            std::string s;
+            for (int w = 0; w < 70; ++w)
+                s += std::string(w ? " " : "") + (w % 3 ? "wolf" : "underneath") + std::to_string(p);
+            auto style = textStyle::make();
+            style->tFont = "Times New Roman";
+            style->tSize = sizes[p % 6];
+            story->addQuickStr(story->addPrep(body), s, style);
+        }
+        dd = ddDepot::make();
+        makeView();
+        runToRest(letterSetup(c.setupDots));
+        const std::vector<int32_t> laidOut = starts();
+        std::vector<std::vector<std::string>> jobWords;
+        for (int job = 0; job < 2; ++job) {
+            const std::string path = (scratch / ("bbox" + std::to_string(++jobs) + ".pdf")).string();
+            plat::testing::PrintDialogAnswer answer{true, {}, path};
+            answer.resolution = c.printerDots;
+            plat::testing::answerNextPrintDialogs({answer});
+            view->print(event());
+            ASSERT_TRUE(std::filesystem::exists(path));
+            // The text area's right edge, in points: 120 + 624 units of 1/96 inch.
+            const double right = (120 + 624) * 72.0 / 96;
+            std::vector<std::string> words;
+            for (const auto& page : plat::testing::pdfPageWords(path))
+                for (const auto& w : page.words) {
+                    EXPECT_LE(w.xMax, right + 0.5) << w.text << " job " << job;
+                    words.push_back(w.text);
+                }
+            EXPECT_GT(words.size(), 100u);
+            jobWords.push_back(words);
+            // The view shows the book as printed, at rest.
+            EXPECT_EQ(view->phase, 1);
+            EXPECT_DOUBLE_EQ(view->measureCtx->z, c.printerDots / 96.0);
+        }
+        // The second job finds the book measured for the printer: the same
+        // pages, the same words.
+        EXPECT_EQ(jobWords[0], jobWords[1]);
+        if (!c.laidOutAgain) {
+            EXPECT_EQ(starts(), laidOut);
+        }
     }
-    story = storyOf(paragraphs);
-    auto style = textStyle::make();
-    style->tFont = "Times New Roman";
-    style->tSize = 14;
-    story->defaultTextStyle = style;
-    runToRest(letterSetup(600));
-    const std::string path = (scratch / "bbox.pdf").string();
-    plat::testing::answerNextPrintDialogs({{true, {}, path}});
-    view->print(event());
     textUtils::PRIVbGraphics = previous;
-    ASSERT_TRUE(std::filesystem::exists(path));
-    // The text area's right edge, in points: 120 + 624 units of 1/96 inch.
-    const double right = (120 + 624) * 72.0 / 96;
-    const std::string cmd = "pdftotext -bbox '" + path + "' - 2>/dev/null";
-    FILE* out = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(out);
-    std::string html;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, out)) html.append(buffer, n);
-    pclose(out);
-    int words = 0;
-    double widest = 0;
-    for (size_t at = html.find("xMax=\""); at != std::string::npos; at = html.find("xMax=\"", at + 1)) {
-        widest = std::max(widest, std::stod(html.substr(at + 6)));
-        ++words;
-    }
-    EXPECT_GT(words, 100);
-    EXPECT_LE(widest, right + 0.5);
+}
+
+// Escape typed while the book is measured again for the printer stops the
+// job: nothing is printed, and the view lays the book out again on its own.
+TEST_F(BookPrinting, TheNewLayoutForThePrinterCanBeCancelled) {
+    book(8, 2, false, false);
+    view->printerSettings->resolution = 72;
+    view->recalcZoomPaperLayout(event());
+    settle();
+    const std::string path = (scratch / "cancelled.pdf").string();
+    plat::testing::answerNextPrintDialogs({{true, {}, path}});
+    // The writer types Escape while the book is laid out again.
+    ddUtils::yieldHook = [] {
+        plat::testing::postCancelKey();
+        plat::waitForEvents(0);
+    };
+    view->print(event());
+    ddUtils::yieldHook = [this] { ++yields; };
+    EXPECT_LE(plat::testing::pdfPageCount(path), 0);
+    EXPECT_EQ(view->phase, 2);
+    settle();
+    EXPECT_EQ(view->phase, 1);
+    EXPECT_EQ(view->pagesCount() + 1, 8);
+    EXPECT_DOUBLE_EQ(view->measureCtx->z, 1200 / 96.0);
+}
+
+// A page setup of another resolution measures the book again, also when its
+// page width stays the same.
+TEST_F(BookPrinting, APageSetupOfAnotherResolutionMeasuresTheTextAgain) {
+    book(2, 1, false, false);
+    ASSERT_DOUBLE_EQ(view->measureCtx->z, 150 / 96.0);
+    view->printerSettings->resolution = 300;
+    view->recalcZoomPaperLayout(event());
+    settle();
+    EXPECT_DOUBLE_EQ(view->measureCtx->z, 300 / 96.0);
 }
 
 }  // namespace
@@ -220,6 +285,8 @@ namespace {
 TEST_F(BookPrinting, ThePrintTransformOfThe600DotExample) {
     book(1, 1, false, false);
     view->printerSettings = letterSetup(600);
+    view->recalcZoomPaperLayout(event());
+    settle();
     paperSetupNumbers n;
     n.horizontalResolution = n.verticalResolution = 600;
     n.width = 4800;
@@ -229,7 +296,7 @@ TEST_F(BookPrinting, ThePrintTransformOfThe600DotExample) {
     n.pageLeft = -150;
     n.pageTop = -120;
     view->infoPaper->prepare(n, 96);
-    plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t600.pdf").string()}});
+    plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t600.pdf").string(), 600}});
     bGraphicsRef g = view->printPrepare(event());
     ASSERT_TRUE(g);
     EXPECT_EQ(view->prctx[0]->sx, -150);

@@ -237,6 +237,33 @@ TEST_F(Printing, ARangeThatGivesNoPageBeepsAndPrintsNothing) {
     }
 }
 
+// The print dialog offers the view's own pages, 1 to its page count, and
+// "all" of them prints every one, at whatever resolution the dialog hands
+// back.
+TEST_F(Printing, TheDialogOffersThePagesOfTheView) {
+    struct Case {
+        const char* what;
+        double height;  // of the content; the page's slice is about 900
+        int32_t pages;
+    };
+    const Case cases[] = {{"one page", 500, 1}, {"three pages", 1910, 3}, {"five pages", 3660, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->content->removeAll();
+        view->bounds->becomes(0, 0, 617, c.height);
+        view->add(Box::make("top", 0, 0, 617, 100));
+        pt::clearPrinterDialogs();
+        const std::string path = pdf("offered.pdf");
+        view->printerSettingsReviewed = false;
+        pt::answerNextPageSetups({{true, kSetup96}});
+        pt::answerNextPrintDialogs({{true, {}, path}});
+        view->print(event());
+        ASSERT_EQ(kinds(), (std::vector<std::string>{"page setup", "print"}));
+        EXPECT_EQ(pt::shownPrinterDialogs()[1].offeredLastPage, c.pages);
+        EXPECT_EQ(pt::pdfPageCount(path), c.pages);
+    }
+}
+
 TEST_F(Printing, EachPageShowsItsSliceBetweenTheBandsAtAnyScale) {
     // A box filling the whole content crosses every slice, so it is drawn
     // whole on every page: its colour runs from the header's rule down

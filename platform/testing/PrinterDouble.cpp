@@ -1,5 +1,6 @@
 #include "platform/testing/PrinterDouble.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/Graphics.h"
@@ -54,6 +55,7 @@ GraphicsRef answerPrintDialog(PrinterSetup& setup) {
     printAnswers().pop_front();
     if (a.range.firstPage == 1 && a.range.lastPage == PrintRange::kLastPage) a.range.lastPage = offered;
     if (!a.confirm || a.pdfPath.empty()) return nullptr;
+    if (a.resolution > 0) setup.resolution = std::min(a.resolution, PrinterSetup::kMaxResolution);
     return Graphics::openPrinterPDF(a.pdfPath, setup, a.range);
 }
 

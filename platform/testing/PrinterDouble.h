@@ -2,7 +2,8 @@
 // The test main's page setup and print dialogs: each answers with the next
 // queued answer and records that it was shown. With nothing queued, both
 // dialogs are cancelled. A confirmed print dialog gives a printer page that
-// writes a PDF file, laid out by the setup.
+// writes a PDF file, laid out by the setup; like the real dialog, it hands
+// the setup back at the printer's own resolution.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct PrintDialogAnswer {
     bool confirm = true;
     PrintRange range;  // "All" (1 to kLastPage) gives the range the dialog offers
     std::string pdfPath;  // where the "printer" writes
+    // The printer's resolution the confirmed dialog puts into the setup, as
+    // the real one does (1200 for its PDF printer); 0 keeps the setup's.
+    int32_t resolution = 1200;
 };
 
 // "page setup" or "print", in the order shown, with the setup string each

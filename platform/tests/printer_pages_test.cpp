@@ -106,7 +106,7 @@ TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasSh
     EXPECT_EQ(setup.setupString(), letter);
 
     std::string path = folder.file("out.pdf").string();
-    pt::answerNextPrintDialogs({{false, {}, path}, {true, {3, 5, 2}, path}});
+    pt::answerNextPrintDialogs({{false, {}, path}, {true, {3, 5, 2}, path, 0}});
     EXPECT_EQ(plat::ShowPrintDialog(setup), nullptr);
     plat::GraphicsRef g = plat::ShowPrintDialog(setup);
     ASSERT_TRUE(g);
@@ -115,10 +115,18 @@ TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasSh
     EXPECT_EQ(g->LastPage(), 5);
     EXPECT_EQ(g->Copies(), 2);
     g->endDocument();
+    // Left to itself, a confirmed dialog hands the setup back at the
+    // printer's own resolution, as the real one does.
+    pt::answerNextPrintDialogs({{true, {}, path}});
+    g = plat::ShowPrintDialog(setup);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->HorizontalResolution(), 1200);
+    EXPECT_EQ(setup.horizontalResolution(), 1200);
+    g->endDocument();
 
     const std::vector<std::pair<std::string, std::string>> shown = {
         {"page setup", before}, {"print", before},  {"page setup", before},
-        {"page setup", before}, {"print", letter}, {"print", letter}};
+        {"page setup", before}, {"print", letter}, {"print", letter}, {"print", letter}};
     ASSERT_EQ(pt::shownPrinterDialogs().size(), shown.size());
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(pt::shownPrinterDialogs()[i].kind, shown[i].first) << i;

@@ -1,0 +1,107 @@
+// The picture of a view (Export as PNG, Copy as a picture) of a real
+// story's manuscript: the content alone, whatever the writer is doing in it
+// (the page open for typing, its caret and edit line, a selection) and
+// whatever the view's zoom.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/demo/bookStoryContent.h"
+#include "app/wiring.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/kivDocument.h"
+#include "editing/uiTextEditor.h"
+#include "platform/Picture.h"
+#include "product/globDrelTexts.h"
+#include "platform/Graphics.h"
+#include "text/layout/textLocator.h"
+
+namespace {
+
+class ViewPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        juxStartup::wireServices();
+        std::string why;
+        ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+        globDrel::theApplicationLanguage = 0;
+        juxStartup::initProductConstants();
+        story = kivDocument::makeNew<drelDocument>(1);
+        ASSERT_TRUE(story);
+        ASSERT_TRUE(bookStory::write(*story));
+        manuscript = std::dynamic_pointer_cast<drelEditView>(story->editView);
+        ASSERT_TRUE(manuscript && manuscript->thePage);
+        canvas = story->theCanvas();
+        story->viewActivate(manuscript->viewInfo(), nullptr, nullptr, nullptr);
+        ASSERT_EQ(canvas->theDocument, manuscript);
+    }
+    void TearDown() override {
+        if (canvas) canvas->activateEditor(canvas->eventDraw, nullptr);
+        if (story) {
+            story->setChanged(false);
+            story->close();
+        }
+    }
+    uiEventRef event() { return uiEvent::make(canvas.get()); }
+    uiTextEditorRef editor() { return manuscript->thePage->myEditor; }
+    // The view shown at that zoom, its page open for typing or not, the
+    // caret at `from` and, when `to` is past it, the text up to `to` selected.
+    void show(double zoom, bool typing, int32_t from, int32_t to) {
+        manuscript->ctx->z = zoom;
+        canvas->activateEditor(event(), typing ? editor()->asFocusABLE() : nullptr);
+        auto first = textLocator::make(), second = textLocator::make();
+        editor()->char2Loc(from, first);
+        editor()->char2Loc(to, second);
+        editor()->selectText(event(), first, second);
+        canvas->drawRemote();
+    }
+    // The pixels of two pictures of one size that differ by more than a few
+    // levels in a colour; -1 when their sizes differ.
+    static int64_t pixelsApart(const plat::PictureRef& a, const plat::PictureRef& b) {
+        if (!a || !b || a->Width() != b->Width() || a->Height() != b->Height()) return -1;
+        int64_t apart = 0;
+        plat::GraphicsRef ga = a->Graphics(), gb = b->Graphics();
+        for (int32_t y = 0; y < a->Height(); ++y)
+            for (int32_t x = 0; x < a->Width(); ++x) {
+                const plat::Color p = ga->Pixel(x, y), q = gb->Pixel(x, y);
+                if (std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8) ++apart;
+            }
+        return apart;
+    }
+
+    std::shared_ptr<drelDocument> story;
+    drelEditViewRef manuscript;
+    uiCanvasRef canvas;
+};
+
+TEST_F(ViewPicture, ThePictureShowsTheContentAloneAtAnyZoom) {
+    show(1, false, 1, 1);
+    const plat::PictureRef plain = manuscript->exportAsPNG(event());
+    ASSERT_TRUE(plain);
+    struct Case {
+        const char* what;
+        double zoom;
+        bool typing;
+        int32_t from, to;
+    };
+    const Case cases[] = {
+        {"the caret and its edit line far down the page", 1, true, 1900, 1900},
+        {"a selection over three lines", 1, true, 40, 400},
+        {"the view zoomed in, a caret", 4.0 / 3, true, 700, 700},
+        {"the view zoomed out, a selection", 0.75, true, 10, 90},
+        {"the page closed, the view zoomed in", 7.0 / 6, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.zoom, c.typing, c.from, c.to);
+        // Pixel for pixel, but for the faint shading of glyph edges that
+        // the platform may render one level apart from one drawing to the next.
+        EXPECT_EQ(pixelsApart(manuscript->exportAsPNG(event()), plain), 0);
+        // The view is left as it was: its zoom, and its text laid out for it.
+        EXPECT_DOUBLE_EQ(manuscript->ctx->z, c.zoom);
+        EXPECT_DOUBLE_EQ(editor()->src->lastZ, c.zoom);
+    }
+}
+
+}  // namespace
