@@ -275,8 +275,11 @@ int prepareFiles(const std::filesystem::path& dir) {
 }
 
 // Runs one figure and prints its time in seconds; a negative time for a failure.
+// "Prepare" writes the files to read (for profiling one figure by hand:
+// --figure Prepare <folder>, then perf record ... --figure StoreRead <folder>).
 double runFigure(const std::string& figure, const std::filesystem::path& dir) {
     registerValues();
+    if (figure == "Prepare") return prepareFiles(dir) == 0 ? 0 : -1;
     if (figure == "StoreWrite") {
         ddDepotRef dd = makeStore();
         auto f = ddFile::make(dd);

@@ -146,8 +146,10 @@ size_t ddFileStream::readSlow(void* data, size_t n) {
         bufStart_ = pos_;
         used_ = chunk.size();
         if (chunk.empty()) break;
-        // The chunk becomes the read-ahead copy (a write makes it the write buffer's size again).
-        buf_ = std::move(chunk);
+        // The chunk is copied into the read-ahead buffer, which every refill
+        // reuses: the whole file passes through the same pages (each page
+        // first touched costs a fault, far more than copying it).
+        buf_.assign(chunk.data(), chunk.size());
     }
     return done;
 }
