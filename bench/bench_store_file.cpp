@@ -13,15 +13,19 @@
 // or an earlier run of itself, has already grown and paged in, so a read is
 // timed as a program opening a story at start-up meets it. The child times
 // only its figure (what it prepares beforehand, such as the store to write,
-// is outside), and the parent reports that time per run.
+// is outside), and the parent reports that time per run; the counter cpu_ms
+// is the child's CPU time for the figure (user and system, page faults
+// included), steadier than the wall time on a busy machine.
 //
 // Files go to /dev/shm when it exists, so the disk's flush time does not hide
 // the code's own time; JUX_BENCH_DIR names another folder (a real disk).
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -255,7 +259,27 @@ bool sqliteRead(const std::filesystem::path& file, std::vector<Name>& names, std
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+// The process's CPU time (user and system: the page faults count), which a
+// busy machine blurs much less than the wall time.
+double cpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The CPU time of the last figure run, printed beside its wall time.
+double figureCpu = 0;
+double cpuStart = 0;
+
+double since(Clock::time_point t0) {
+    figureCpu = cpuSeconds() - cpuStart;
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+Clock::time_point startClocks() {
+    cpuStart = cpuSeconds();
+    return Clock::now();
+}
 
 void registerValues() {
     ddFIleUtils::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
@@ -284,7 +308,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
         ddDepotRef dd = makeStore();
         auto f = ddFile::make(dd);
         f->linkDirect(plat::FolderItem(dir / "written.jux"), "", ".jux");
-        const auto t0 = Clock::now();
+        const auto t0 = startClocks();
         const int32_t count = f->write();
         const double t = since(t0);
         return count == 0 ? -1 : t;
@@ -292,7 +316,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
     if (figure == "PlainWrite") {
         const std::string bytes(size_t(storeFile(dir).Length()), 'x');
         plat::FolderItem item(dir / "plain.bin");
-        const auto t0 = Clock::now();
+        const auto t0 = startClocks();
         auto s = plat::FileBinaryStream::create(item);
         if (!s) return -1;
         s->Write(bytes);
@@ -300,7 +324,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
         return since(t0);
     }
     if (figure == "StoreRead" || figure == "StoreReadAndFree") {
-        const auto t0 = Clock::now();
+        const auto t0 = startClocks();
         auto g = ddFile::make();
         g->linkDirect(storeFile(dir), "", ".jux");
         const int32_t count = g->read();
@@ -310,7 +334,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
     }
     if (figure == "PlainRead") {
         plat::FolderItem item = storeFile(dir);
-        const auto t0 = Clock::now();
+        const auto t0 = startClocks();
         const int64_t length = item.Length();
         auto s = plat::FileBinaryStream::openRead(item);
         if (!s) return -1;
@@ -324,7 +348,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
         std::vector<Name> names;
         std::vector<Row> rows;
         rowsOf(dd, names, rows);
-        const auto t0 = Clock::now();
+        const auto t0 = startClocks();
         const bool ok = sqliteWrite(dir / "written.sqlite", names, rows);
         const double t = since(t0);
         return ok ? t : -1;
@@ -332,7 +356,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
     if (figure == "SqliteRead") {
         std::vector<Name> names;
         std::vector<Row> rows;
-        const auto t0 = Clock::now();
+        const auto t0 = startClocks();
         const bool ok = sqliteRead(databaseFile(dir), names, rows);
         const double t = since(t0);
         return ok && rows.size() == size_t(kObjects * kProperties) ? t : -1;
@@ -349,7 +373,7 @@ std::string& selfPath() {
 
 bool filesReady = false;
 
-double figureInChild(const std::string& figure, std::string& error) {
+double figureInChild(const std::string& figure, double& cpu, std::string& error) {
     const std::string command = "'" + selfPath() + "' --figure " + figure + " '" + folder().string() + "'";
     FILE* child = ::popen(command.c_str(), "r");
     if (!child) {
@@ -357,7 +381,7 @@ double figureInChild(const std::string& figure, std::string& error) {
         return -1;
     }
     double seconds = -1;
-    if (std::fscanf(child, "%lf", &seconds) != 1) seconds = -1;
+    if (std::fscanf(child, "%lf %lf", &seconds, &cpu) != 2) seconds = -1;
     if (::pclose(child) != 0 || seconds < 0) error = figure + " failed in its process";
     return seconds;
 }
@@ -371,14 +395,19 @@ void BM_Figure(benchmark::State& state, const std::string& figure) {
         }
         filesReady = true;
     }
+    double cpuTotal = 0;
     for (auto _ : state) {
-        const double seconds = figureInChild(figure, error);
+        double cpu = 0;
+        const double seconds = figureInChild(figure, cpu, error);
         if (seconds < 0) {
             state.SkipWithError(error.c_str());
             break;
         }
         state.SetIterationTime(seconds);
+        cpuTotal += cpu;
     }
+    // The figure's own CPU time per run, in milliseconds (the child's, not this process's).
+    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     if (figure == "StoreWrite" || figure == "StoreRead") state.counters["bytes"] = double(storeFile(folder()).Length());
     if (figure == "SqliteWrite" || figure == "SqliteRead")
         state.counters["bytes"] = double(std::filesystem::file_size(databaseFile(folder())));
@@ -391,7 +420,10 @@ void registerFigures() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(10)
-            ->Repetitions(3)
+            ->Repetitions(5)
+            // The fastest repetition beside the median: on a busy machine the
+            // other programs only ever add time.
+            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
             ->ReportAggregatesOnly(true);
 }
 
@@ -400,7 +432,7 @@ void registerFigures() {
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--figure") {
         const double seconds = runFigure(argv[2], argv[3]);
-        std::printf("%.9f\n", seconds);
+        std::printf("%.9f %.9f\n", seconds, figureCpu);
         return seconds < 0 ? 1 : 0;
     }
     selfPath() = std::filesystem::read_symlink("/proc/self/exe").string();
