@@ -2,6 +2,30 @@
 # Tests live in <folder>/tests/*.cpp, form one executable <folder>_tests, and every
 # test they hold carries the CTest label <folder>.
 
+# Precompiled headers: the standard headers (and for the tests the test
+# framework) are compiled once, by the two object libraries below, and every
+# library and test executable reuses that result instead of parsing them again
+# in each source. JUX_PCH=OFF builds without them (every source still includes
+# what it uses, so both ways compile).
+option(JUX_PCH "Precompile the standard and test-framework headers" ON)
+if(JUX_PCH)
+  add_library(jux_pch_std OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
+  target_precompile_headers(jux_pch_std PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/std.h)
+  if(JUX_TESTS)
+    add_library(jux_pch_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
+    target_link_libraries(jux_pch_tests PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(jux_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/tests.h)
+  endif()
+endif()
+
+# jux_use_pch(<target> std|tests): <target>'s sources start from the given
+# precompiled headers.
+function(jux_use_pch target kind)
+  if(JUX_PCH)
+    target_precompile_headers(${target} REUSE_FROM jux_pch_${kind})
+  endif()
+endfunction()
+
 function(jux_library name)
   cmake_parse_arguments(JL "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -11,6 +35,7 @@ function(jux_library name)
   set(target jux_${name})
   if(srcs)
     add_library(${target} STATIC ${srcs})
+    jux_use_pch(${target} std)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     foreach(dep IN LISTS JL_DEPS)
       target_link_libraries(${target} PUBLIC jux_${dep})
@@ -24,7 +49,11 @@ function(jux_library name)
   endif()
 endfunction()
 
+# jux_tests(<folder> [OWN_PCH]): OWN_PCH precompiles the test headers for
+# this executable alone (for tests compiled with other flags, such as the
+# position-independent code Qt asks of its users).
 function(jux_tests name)
+  cmake_parse_arguments(JT "OWN_PCH" "" "" ${ARGN})
   if(NOT JUX_TESTS)
     return()
   endif()
@@ -34,6 +63,15 @@ function(jux_tests name)
   endif()
   set(target ${name}_tests)
   add_executable(${target} ${tsrcs})
+  if(NOT JT_OWN_PCH)
+    jux_use_pch(${target} tests)
+  elseif(JUX_PCH)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/tests.h)
+  endif()
+  # Not position-independent: a test executable is started once per test, and
+  # a position-independent one spends much of its start-up in the dynamic
+  # loader applying its own relocations.
+  target_link_options(${target} PRIVATE -no-pie)
   target_link_libraries(${target} PRIVATE jux_${name} jux_testmain GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE JUX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

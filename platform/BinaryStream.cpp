@@ -68,6 +68,12 @@ void MemoryBinaryStream::setLength(int64_t n) {
     if (pos_ > Length()) pos_ = Length();
 }
 
+size_t BinaryStream::ReadInto(void* data, size_t n) {
+    const std::string bytes = Read(int64_t(n));
+    if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
+    return bytes.size();
+}
+
 std::string MemoryBinaryStream::Read(int64_t n) {
     if (n <= 0) return {};
     int64_t left = BytesLeft();
@@ -128,6 +134,15 @@ void FileBinaryStream::setLength(int64_t n) {
     if (!f_ || !writable_) return;
     std::fflush(f_);
     if (::ftruncate(fileno(f_), off_t(n < 0 ? 0 : n)) != 0) writeError = true;
+}
+
+size_t FileBinaryStream::ReadInto(void* data, size_t n) {
+    if (!f_ || n == 0) return 0;
+    const int64_t left = BytesLeft();
+    const size_t take = int64_t(n) < left ? n : size_t(left);
+    const size_t got = take > 0 ? std::fread(data, 1, take, f_) : 0;
+    if (got < n) readError = true;
+    return got;
 }
 
 std::string FileBinaryStream::Read(int64_t n) {

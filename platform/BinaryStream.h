@@ -31,6 +31,9 @@ public:
 
     // Exactly n bytes, or fewer at the end (readError then set).
     virtual std::string Read(int64_t n) = 0;
+    // The same into the caller's memory (data holds n bytes): the number of
+    // bytes read. A reader with a buffer of its own refills it with no copy.
+    virtual size_t ReadInto(void* data, size_t n);
     virtual void Write(const std::string& bytes) = 0;
 
     uint8_t ReadUInt8();
@@ -85,6 +88,7 @@ public:
     int64_t Length() const override;
     void setLength(int64_t n) override;
     std::string Read(int64_t n) override;
+    size_t ReadInto(void* data, size_t n) override;
     void Write(const std::string& bytes) override;
     // Flushes and closes; writeError tells whether everything reached the disk.
     void Close() override;

@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 #include "store/ddIndiRef.h"
 #include "store/ddUtils.h"
+#include "store/ddValuePool.h"
 
 const ddIDRef ddDepot::nilID_;
 
@@ -289,6 +290,15 @@ void ddDepot::reserveRecords(size_t n) {
     n += rec_.size();
     rec_.reserve(n);
     vlu_.reserve(n);
+    // The columns are filled once from start to end by the reader.
+    ddAdviseLargePages(rec_.data() + rec_.size(), (rec_.capacity() - rec_.size()) * sizeof(Record));
+    ddAdviseLargePages(vlu_.data() + vlu_.size(), (vlu_.capacity() - vlu_.size()) * sizeof(plat::Variant));
+}
+
+void ddDepot::reserveSlots(size_t n) {
+    n += slotID_.size();
+    slotID_.reserve(n);
+    slotUse_.reserve(n);
 }
 
 void ddDepot::emptyAll() {

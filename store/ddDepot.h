@@ -232,6 +232,8 @@ private:
     void emptyAll();
     // Room for n more records (the reader's estimate from the file's size).
     void reserveRecords(size_t n);
+    // Room for n more identifier slots (the reader's count of identifiers).
+    void reserveSlots(size_t n);
 
     ddIDTable<std::string> nm2id_;  // case-folded stored name -> identifier
     ddIDTable<int32_t> id2nm_;      // number -> identifier

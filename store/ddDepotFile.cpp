@@ -27,6 +27,7 @@
 #include "store/ddFIleUtils.h"
 #include "store/ddSerializable.h"
 #include "store/ddUtils.h"
+#include "store/ddValuePool.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr double kReportEvery = 500000.0;  // microseconds
 constexpr int64_t kRecordHead = 20;        // record number, object, property, type code, value word
 constexpr int64_t kSmallestEntry = 5;      // a name length byte and the number
 constexpr size_t kAhead = 8;               // records between a value's prefetch and its write
+constexpr int64_t kValueBytesPerFileByte = 3;  // the value pool's room for a read, per byte of records
 
 void yieldNow() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
@@ -418,9 +420,15 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             throw Refused("identifier count " + plat::Str(int64_t(n)) + " does not fit in the " +
                               plat::Str(s.bytesLeft()) + " bytes left");
         int32_t highest = 0, lowest = 0;
+        // Everything the read fills is sized before it starts, from the
+        // identifier count and the bytes left, so nothing grows (and is
+        // copied) on the way: the tables and slots by the count (the records
+        // name mostly the table's identifiers), the record columns and the
+        // value objects by the bytes left.
         nm2id_.reserve(size_t(n));
         id2nm_.reserve(size_t(n));
         byObject_.reserve(size_t(n));
+        reserveSlots(size_t(n) + 1);
         std::string key;
         for (int32_t i = 1; i <= n; ++i) {
             std::string name = file->readToken(1);
@@ -440,6 +448,10 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // At most one record per 20 bytes left; the estimate is capped, so a
         // file of huge bodies does not reserve for records it cannot hold.
         reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, 1 << 20)));
+        // A value object takes a few times the bytes of its frame and body in
+        // the file (its class's fields, its shared count); the room is only
+        // address space until a value is made in it.
+        ddValuePool::reserve(size_t(std::min<int64_t>(s.bytesLeft() * kValueBytesPerFileByte, int64_t(1) << 30)));
         // The record columns and identifier values mostly name the identifiers
         // of the table just read: kept by number (a few more than the table
         // holds, for the anonymous system identifiers a record may bring).

@@ -134,20 +134,20 @@ size_t ddFileStream::readSlow(void* data, size_t n) {
         }
         bs_->setPosition(pos_);
         if (n - done >= kBuffer) {
-            std::string direct = bs_->Read(int64_t(n - done));
-            std::memcpy(out + done, direct.data(), direct.size());
-            done += direct.size();
-            pos_ += int64_t(direct.size());
+            const size_t got = bs_->ReadInto(out + done, n - done);
+            done += got;
+            pos_ += int64_t(got);
             used_ = 0;
             bufStart_ = pos_;
             break;
         }
-        std::string chunk = bs_->Read(std::min<int64_t>(int64_t(kReadAhead), len_ - pos_));
+        // The read-ahead buffer is made once and refilled in place: the whole
+        // file passes through the same pages (each page first touched costs a
+        // fault, far more than reading into it).
+        if (buf_.size() < kReadAhead) buf_.resize(kReadAhead);
         bufStart_ = pos_;
-        used_ = chunk.size();
-        if (chunk.empty()) break;
-        // The chunk becomes the read-ahead copy (a write makes it the write buffer's size again).
-        buf_ = std::move(chunk);
+        used_ = bs_->ReadInto(base(), size_t(std::min<int64_t>(int64_t(kReadAhead), len_ - pos_)));
+        if (used_ == 0) break;
     }
     return done;
 }

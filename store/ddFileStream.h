@@ -76,9 +76,10 @@ protected:
 
 private:
     static constexpr size_t kBuffer = 64 * 1024;
-    // A read takes this much at once (a store file is read from start to end):
-    // fewer calls, and no large allocation between the small ones of the values.
-    static constexpr size_t kReadAhead = 8 * 1024 * 1024;
+    // A read takes this much at once (a store file is read from start to end),
+    // into one buffer kept for the whole read: few calls, and a few pages
+    // touched again and again rather than a fresh page for every 4 KB read.
+    static constexpr size_t kReadAhead = 256 * 1024;
     uint8_t* base() { return reinterpret_cast<uint8_t*>(buf_.data()); }
     const uint8_t* base() const { return reinterpret_cast<const uint8_t*>(buf_.data()); }
     void writeSlow(const void* data, size_t n);

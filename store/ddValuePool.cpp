@@ -1,12 +1,54 @@
 #include "store/ddValuePool.h"
 
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+constexpr size_t kLargePage = size_t(2) << 20;
+}
+
+void ddAdviseLargePages(void* p, size_t bytes) noexcept {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kLargePage - 1) & ~uintptr_t(kLargePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~uintptr_t(kLargePage - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
+void* ddAllocateLargePages(size_t bytes) noexcept {
+    bytes = (bytes + kLargePage - 1) & ~(kLargePage - 1);
+    if (bytes == 0) bytes = kLargePage;
+    void* p = std::aligned_alloc(kLargePage, bytes);
+    if (p) ddAdviseLargePages(p, bytes);
+    return p;
+}
+
 ddSmallPool::~ddSmallPool() {
     for (void* c : chunks_) ::operator delete(c, std::align_val_t(kGrain));
+    for (void* c : large_) std::free(c);
+}
+
+void ddSmallPool::reserve(size_t bytes) {
+    if (size_t(end_ - next_) >= bytes || bytes <= kChunk) return;
+    large_.reserve(large_.size() + 1);
+    void* c = ddAllocateLargePages(bytes);
+    if (!c) return;  // the chunks as usual
+    large_.push_back(c);
+    next_ = static_cast<char*>(c);
+    end_ = next_ + ((bytes + kLargePage - 1) & ~(kLargePage - 1));
 }
 
 void ddSmallPool::newChunk() {
     // The rest of the current chunk (less than one block) is left unused.
-    chunks_.reserve(chunks_.size() + 1);
+    // The list has room before the chunk is made, so that it cannot be lost.
+    if (chunks_.size() == chunks_.capacity()) chunks_.reserve(chunks_.size() * 2 + 8);
     char* c = static_cast<char*>(::operator new(kChunk, std::align_val_t(kGrain)));
     chunks_.push_back(c);
     next_ = c;
@@ -41,6 +83,11 @@ namespace ddValuePool {
 void* allocate(size_t bytes) {
     if constexpr (kPassThrough) return ::operator new(bytes);
     return threadPool().allocate(bytes);
+}
+
+void reserve(size_t bytes) {
+    if constexpr (kPassThrough) return;
+    threadPool().reserve(bytes);
 }
 
 void deallocate(void* p, size_t bytes) noexcept {

@@ -56,7 +56,11 @@ public:
         b->next = free_[c];
         free_[c] = b;
     }
-    size_t chunkCount() const { return chunks_.size(); }
+    size_t chunkCount() const { return chunks_.size() + large_.size(); }
+    // Room for at least `bytes` more of blocks cut one after the other from
+    // one piece of memory (a story file's values while it is read): what is
+    // left of the current chunk is dropped unless it already has the room.
+    void reserve(size_t bytes);
 
 private:
     struct Block {
@@ -68,6 +72,7 @@ private:
     char* next_ = nullptr;
     char* end_ = nullptr;
     std::vector<void*> chunks_;
+    std::vector<void*> large_;  // the pieces reserve made (freed with std::free)
 };
 
 namespace ddValuePool {
@@ -75,7 +80,19 @@ namespace ddValuePool {
 // or the general allocator in sanitizer builds.
 void* allocate(size_t bytes);
 void deallocate(void* p, size_t bytes) noexcept;
+// Room for about `bytes` of values in the calling thread's pool (nothing in
+// sanitizer builds, where every block is the general allocator's).
+void reserve(size_t bytes);
 }  // namespace ddValuePool
+
+// Asks the system to back the whole pages inside [p, p + bytes) with large
+// pages where it can: memory that is filled once from start to end (a store's
+// record columns while its file is read) then takes one page fault per large
+// page instead of one per small page. Only a hint; no effect elsewhere.
+void ddAdviseLargePages(void* p, size_t bytes) noexcept;
+// The same for memory of its own: `bytes` (at least one large page) aligned
+// to large pages, freed with std::free; null when none can be had.
+void* ddAllocateLargePages(size_t bytes) noexcept;
 
 template <class T>
 struct ddPoolAllocator {

@@ -74,4 +74,32 @@ TEST(BinaryStream, FileRoundTripSeekPatchAndTruncate) {
     EXPECT_NE(missing.LastErrorCode(), 0);
 }
 
+// Reading into the caller's memory: the bytes at the position, the position
+// moved on, and at the end fewer bytes with the read error set, for a file
+// and for memory alike.
+TEST(BinaryStream, ReadIntoFillsTheCallersMemoryAndFlagsTheEnd) {
+    plat::testing::ScratchAppFolder folder;
+    FolderItem f(folder.file("into.bin"));
+    {
+        auto s = FileBinaryStream::create(f);
+        ASSERT_NE(s, nullptr);
+        s->Write("abcdef");
+        s->Close();
+    }
+    auto file = FileBinaryStream::openRead(f);
+    ASSERT_NE(file, nullptr);
+    MemoryBinaryStream memory(std::string("abcdef"));
+    for (BinaryStream* s : {static_cast<BinaryStream*>(file.get()), static_cast<BinaryStream*>(&memory)}) {
+        char buf[8] = {};
+        s->setPosition(1);
+        EXPECT_EQ(s->ReadInto(buf, 3), 3u);
+        EXPECT_EQ(std::string(buf, 3), "bcd");
+        EXPECT_EQ(s->Position(), 4);
+        EXPECT_FALSE(s->readError);
+        EXPECT_EQ(s->ReadInto(buf, 8), 2u);
+        EXPECT_EQ(std::string(buf, 2), "ef");
+        EXPECT_TRUE(s->readError);
+    }
+}
+
 }  // namespace

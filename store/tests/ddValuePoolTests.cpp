@@ -54,6 +54,29 @@ TEST(SmallPool, BlocksAreAlignedDistinctAndWholeAcrossChunks) {
     for (auto* p : blocks) pool.deallocate(p, 48);
 }
 
+// A reserve gives one piece for all the blocks it has room for: they follow
+// each other with no new chunk, whole, and the pool frees the piece at its end.
+TEST(SmallPool, ReservedRoomHoldsTheBlocksInOnePiece) {
+    ddSmallPool pool;
+    const size_t count = 4 * ddSmallPool::kChunk / 48;
+    pool.reserve(count * 48);
+    EXPECT_EQ(pool.chunkCount(), 1u);
+    std::vector<unsigned char*> blocks;
+    for (size_t i = 0; i < count; ++i) {
+        auto* p = static_cast<unsigned char*>(pool.allocate(48));
+        ASSERT_TRUE(aligned(p));
+        if (i > 0) ASSERT_EQ(p, blocks.back() + 48) << i;
+        std::memset(p, int(i & 0xFF), 48);
+        blocks.push_back(p);
+    }
+    EXPECT_EQ(pool.chunkCount(), 1u);
+    for (size_t i = 0; i < count; ++i) ASSERT_EQ(blocks[i][47], (unsigned char)(i & 0xFF)) << i;
+    // Room already there (or a small ask) makes no new piece.
+    pool.reserve(16);
+    EXPECT_EQ(pool.chunkCount(), 1u);
+    for (auto* p : blocks) pool.deallocate(p, 48);
+}
+
 TEST(SmallPool, LargeAndEmptyBlocksGoToTheGeneralAllocator) {
     ddSmallPool pool;
     void* big = pool.allocate(ddSmallPool::kLargest + 1);
