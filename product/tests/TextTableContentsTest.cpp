@@ -59,8 +59,9 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     for (const char* key : kDeploymentKeys) keys.insert(key);
     ASSERT_EQ(keys.size(), 348u);
     // Exactly these rows, the 187 vocabulary and strategy rows, the 64
-    // menu captions and the 5 texts of the find window, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 348 + 187 + 64 + 5);
+    // menu captions, the 5 texts of the find window and the 22 texts of the
+    // file dialogs and boxes, read from their own files.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 348 + 187 + 64 + 5 + 22);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
