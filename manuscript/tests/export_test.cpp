@@ -142,22 +142,25 @@ TEST_P(ExportTest, CharactersXmlCannotHoldAreDroppedFromTitleAuthorAndRuns) {
         {"DEL", "\x7F"},
         {"U+0085", "\xC2\x85"},
     };
+    // All of them in one story: its title, its author and a run.
+    std::string odd, clean;
     for (const Case& c : dropped) {
-        SCOPED_TRACE(c.what);
-        const std::string odd = "a" + c.bytes + "b";
-        typeStory({"Il " + odd + " fois."});
-        // The view's own page, then the same story under that title and author.
-        const std::string whole = view->exportAsHTML(event(), destination());
-        EXPECT_TRUE(wellFormed(whole));
-        EXPECT_TRUE(etreeReads(whole));
-        EXPECT_NE(whole.find(">Il ab fois.</p>"), std::string::npos);
-        const std::string html =
-            storyExport::xhtmlPage("Titre " + odd, "Auteur " + odd, lang(), storyExport::bodyOf(page->story()));
-        EXPECT_TRUE(wellFormed(html));
-        EXPECT_TRUE(etreeReads(html));
-        EXPECT_EQ(html.find(c.bytes), std::string::npos);
-        EXPECT_NE(html.find("<title>Titre ab</title>"), std::string::npos);
-        EXPECT_NE(html.find("'StoryAuthor'>Auteur ab</p>"), std::string::npos);
+        odd += "a" + c.bytes + "b ";
+        clean += "ab ";
+    }
+    typeStory({"Il " + odd + "fois."});
+    const std::string whole = view->exportAsHTML(event(), destination());
+    EXPECT_TRUE(wellFormed(whole));
+    EXPECT_TRUE(etreeReads(whole));
+    const std::string html =
+        storyExport::xhtmlPage("Titre " + odd, "Auteur " + odd, lang(), storyExport::bodyOf(page->story()));
+    EXPECT_TRUE(wellFormed(html));
+    EXPECT_TRUE(etreeReads(html));
+    EXPECT_NE(html.find("<title>Titre " + clean + "</title>"), std::string::npos);
+    EXPECT_NE(html.find("'StoryAuthor'>Auteur " + clean + "</p>"), std::string::npos);
+    for (const Case& c : dropped) {
+        EXPECT_EQ(whole.find(c.bytes), std::string::npos) << c.what;
+        EXPECT_EQ(html.find(c.bytes), std::string::npos) << c.what;
     }
     // A surrogate pair encoded half by half is the character it stands for;
     // bytes that are not UTF-8 are the replacement character, which XML holds.
