@@ -1,17 +1,35 @@
 #include "app/documentRegistry.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "app/shellHooks.h"
 #include "docframe/appLibrary.h"
 #include "foundation/trace.h"
+#include "platform/BinaryStream.h"
 #include "platform/FileDialogs.h"
 #include "product/globDrelTexts.h"
+#include "store/fileMessages.h"
 #include "store/fileTypes.h"
 #include "store/fileUtils.h"
 
 namespace globApp {
+
+namespace {
+
+// The read-error box for a story file that could not even be bound, with
+// the reason an open of it gives.
+void tellUnreadable(plat::FolderItem file) {
+    if (file.isFolder()) {
+        fileMessages::readError(file, fileMessages::reason("fileWhyNotAFile", EISDIR));
+        return;
+    }
+    if (auto s = plat::FileBinaryStream::openRead(file)) s->Close();
+    fileMessages::readError(file);
+}
+
+}  // namespace
 
 std::vector<kivDocumentRef> documentList;
 int32_t nextNumber = 0;
@@ -118,8 +136,7 @@ void documentOpen(std::optional<plat::FolderItem> file) {
         // A file that could not even be bound (missing, unreadable) has had
         // no box yet; the store showed its own for a damaged one, and the
         // story its question for one of a newer version.
-        if (!d || !d->f || !d->f->exists())
-            trace::msgReadError(*file, globDrel::theApplicationLanguage, "");
+        if (!d || !d->f || !d->f->exists()) tellUnreadable(*file);
         return;
     }
     documentRegister(d);

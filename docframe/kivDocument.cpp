@@ -134,7 +134,8 @@ bool kivDocument::saveAs() {
     request.defaultName = f->withExtension(f->docName);
     std::string ext = kiv::docFileExtension();
     if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
-    request.filters.push_back({kiv::docFileType(), {ext}});
+    // The type as a person reads it ("Story (*.jux)"), never its internal name.
+    request.filters.push_back({fileUtils::MU("fileTypeStory"), {ext}});
     std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
     if (!chosen) return false;
     kivFileRef binding = kivFile::make();

@@ -34,7 +34,7 @@ bool exportHelpInto(const plat::FolderItem& folder) {
         const std::string reason = plat::writeWholeFile(target, html);
         if (!reason.empty()) {
             trace::put("   help page " + code + " could not be written: " + reason);
-            fileMessages::writeError(target, reason);
+            fileMessages::writeError(target);
             return false;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The story's two exports, built as one text each: an XHTML page with its
 // fixed style sheet, well-formed (quoted attributes, closed empty elements,
-// the story's language, every text escaped), and the plain text, paragraphs
-// joined by CR and converted to Mac Roman. While the developer console is
+// the story's language, every text escaped), and the plain text, in UTF-8
+// with a line feed ending every line and paragraph. While the developer console is
 // on, the XHTML export also leaves the story's section for a web site,
 // "<name>.php", beside the page.
 #include <string>
@@ -29,8 +29,9 @@ plat::FolderItem webSectionFile(const plat::FolderItem& destination);
 // existing file is replaced only when the writer says so in a question box.
 // False when nothing was written (refused, or a write failure, traced).
 bool writeWebSection(const plat::FolderItem& destination, const std::string& section);
-// The plain text: the header, the story's paragraphs joined by CR, two ends
-// of line; in Mac Roman ("?" for what it lacks).
+// The plain text: the header, the story's paragraphs, two ends of line; as
+// other programs read text (globDrel::convertEncondingAuto: UTF-8, every
+// paragraph ended by a line feed, a page break's form feed kept).
 std::string plainText(const std::string& header, const textObjRef& story);
 
 }  // namespace storyExport

@@ -48,7 +48,8 @@ public:
     bool toolDoubleClicEdit(const uiEventRef& ev) override;
     void recalcBounds() override;
     kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& current) override;
-    // The plan as text (sections, their texts, their numbered elastickers), in Mac Roman.
+    // The plan as text (sections, their texts, their numbered elastickers), in
+    // UTF-8 with line feeds (globDrel::convertEncondingAuto).
     std::string exportAsTXT(const uiEventRef& ev) override;
     // The same before the conversion, "\n" at each line end.
     std::string exportText(const uiEventRef& ev);

@@ -94,6 +94,16 @@ void MemoryBinaryStream::Write(const std::string& bytes) {
 
 FileBinaryStream::~FileBinaryStream() { Close(); }
 
+void FileBinaryStream::failed() {
+    writeError = true;
+    if (errorCode == 0) errorCode = seekFlushError_ != 0 ? seekFlushError_ : errno != 0 ? errno : EIO;
+}
+
+void FileBinaryStream::flushBeforeSeek() const {
+    if (!f_ || !writable_) return;
+    if (std::fflush(f_) != 0 && seekFlushError_ == 0) seekFlushError_ = errno != 0 ? errno : EIO;
+}
+
 std::shared_ptr<FileBinaryStream> FileBinaryStream::openRead(FolderItem& file) {
     std::FILE* f = std::fopen(file.path().c_str(), "rb");
     file.setLastErrorCode(f ? 0 : errno);
@@ -118,11 +128,15 @@ std::shared_ptr<FileBinaryStream> FileBinaryStream::create(FolderItem& file) {
 int64_t FileBinaryStream::Position() const { return f_ ? int64_t(std::ftell(f_)) : 0; }
 
 void FileBinaryStream::setPosition(int64_t pos) {
-    if (f_) std::fseek(f_, long(pos < 0 ? 0 : pos), SEEK_SET);
+    if (!f_) return;
+    flushBeforeSeek();
+    if (seekFlushError_ != 0) failed();
+    std::fseek(f_, long(pos < 0 ? 0 : pos), SEEK_SET);
 }
 
 int64_t FileBinaryStream::Length() const {
     if (!f_) return 0;
+    flushBeforeSeek();
     long here = std::ftell(f_);
     std::fseek(f_, 0, SEEK_END);
     long end = std::ftell(f_);
@@ -132,8 +146,9 @@ int64_t FileBinaryStream::Length() const {
 
 void FileBinaryStream::setLength(int64_t n) {
     if (!f_ || !writable_) return;
-    std::fflush(f_);
-    if (::ftruncate(fileno(f_), off_t(n < 0 ? 0 : n)) != 0) writeError = true;
+    flushBeforeSeek();
+    if (seekFlushError_ != 0) failed();
+    if (::ftruncate(fileno(f_), off_t(n < 0 ? 0 : n)) != 0) failed();
 }
 
 size_t FileBinaryStream::ReadInto(void* data, size_t n) {
@@ -161,16 +176,16 @@ void FileBinaryStream::Write(const std::string& bytes) {
         writeError = true;
         return;
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) writeError = true;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) failed();
 }
 
 void FileBinaryStream::Close() {
     if (!f_) return;
     if (writable_) {
-        if (std::fflush(f_) != 0) writeError = true;
-        if (::fsync(fileno(f_)) != 0) writeError = true;
+        if (std::fflush(f_) != 0 || seekFlushError_ != 0) failed();
+        if (::fsync(fileno(f_)) != 0) failed();
     }
-    if (std::fclose(f_) != 0 && writable_) writeError = true;
+    if (std::fclose(f_) != 0 && writable_) failed();
     f_ = nullptr;
 }
 

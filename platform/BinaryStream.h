@@ -28,6 +28,9 @@ public:
     bool readError = false;
     // A write failed (disk full, device error).
     bool writeError = false;
+    // The errno value of the first system call of a file stream that failed
+    // to write, cut or close (ENOSPC for a full disk); 0 when none failed.
+    int errorCode = 0;
 
     // Exactly n bytes, or fewer at the end (readError then set).
     virtual std::string Read(int64_t n) = 0;
@@ -96,8 +99,14 @@ public:
 
 private:
     explicit FileBinaryStream(std::FILE* f, bool writable) : f_(f), writable_(writable) {}
+    // Marks a write that failed, keeping the first errno value.
+    void failed();
+    // Writes out what the C library holds before a seek, which would drop
+    // it; a failure is kept for the next write or the close to report.
+    void flushBeforeSeek() const;
     std::FILE* f_;
     bool writable_;
+    mutable int seekFlushError_ = 0;
 };
 
 }  // namespace plat

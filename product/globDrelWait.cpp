@@ -5,7 +5,8 @@
 
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
-#include "platform/MacRoman.h"
+#include "platform/Strings.h"
+#include "platform/TextStreams.h"
 
 namespace globDrel {
 
@@ -31,6 +32,19 @@ void waitJustAWhile(double milliseconds) {
     }
 }
 
-std::string convertEncondingAuto(const std::string& text) { return plat::Utf8ToMacRoman(text, '?'); }
+std::string convertEncondingAuto(const std::string& text) {
+    const std::string valid = plat::ValidUtf8(text);
+    std::string out;
+    out.reserve(valid.size());
+    for (size_t i = 0; i < valid.size(); ++i) {
+        if (valid[i] != '\r') {
+            out += valid[i];
+            continue;
+        }
+        out += plat::EndOfLine;
+        if (i + 1 < valid.size() && valid[i + 1] == '\n') ++i;
+    }
+    return out;
+}
 
 }  // namespace globDrel

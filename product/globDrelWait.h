@@ -1,7 +1,8 @@
 #pragma once
 // Two small services of the product's commands: a wait that keeps the event
 // loop working (a window just shown gets drawn before a long step), and the
-// Mac Roman form in which every plain-text export is written.
+// form in which every text for other programs is written (the plain-text
+// exports, copy as text).
 #include <string>
 
 namespace globDrel {
@@ -12,8 +13,9 @@ namespace globDrel {
 // belongs to the wait: cleared when it starts and when a cancel ended it.
 void waitJustAWhile(double milliseconds);
 
-// The text in Mac Roman bytes; a character Mac Roman lacks becomes '?'.
-// Whoever reads such bytes back as text uses plat::MacRomanToUtf8.
+// The text in the platform's encoding and line end: UTF-8 (a byte that is
+// not UTF-8 becomes U+FFFD), every CR, CR LF or LF a line feed; a page
+// break's form feed stays. Every character is kept, accents and all.
 std::string convertEncondingAuto(const std::string& text);
 
 }  // namespace globDrel

@@ -2,23 +2,27 @@
 
 #include <cstring>
 
-#include "foundation/trace.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
 #include "store/ddFIleUtils.h"
-#include "store/fileUtils.h"
+#include "store/fileMessages.h"
 
 std::function<std::shared_ptr<plat::BinaryStream>(std::shared_ptr<plat::BinaryStream>)> BinaryFile::streamFilter;
 
 BinaryFile::~BinaryFile() { close(); }
 
-void BinaryFile::fail(const std::string& reason, bool replace) {
-    if (failure_.empty() || replace) failure_ = reason.empty() ? "failed" : reason;
+void BinaryFile::fail(const std::string& reason, bool replace, const std::string& shownKey, int code) {
+    if (!failure_.empty() && !replace) return;
+    failure_ = reason.empty() ? "failed" : reason;
+    failureKey_ = shownKey;
+    failureCode_ = code;
 }
 
 void BinaryFile::openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state) {
     close();
     failure_.clear();
+    failureKey_.clear();
+    failureCode_ = 0;
     if (streamFilter && stream) stream = streamFilter(stream);
     bs = std::move(stream);
     if (!bs) return;
@@ -35,7 +39,7 @@ bool BinaryFile::openRead(const plat::FolderItem& file) {
     auto s = plat::FileBinaryStream::openRead(file_);
     if (!s) {
         opened = kClosed;
-        trace::msgReadError(file_, fileUtils::applicationLanguage(), "");
+        fileMessages::readError(file_);
         return false;
     }
     openStream(s, kReading);
@@ -50,7 +54,7 @@ bool BinaryFile::openWrite(const plat::FolderItem& file, const std::optional<pla
     auto s = file_.Exists() ? plat::FileBinaryStream::openReadWrite(file_) : plat::FileBinaryStream::create(file_);
     if (!s) {
         opened = kClosed;
-        trace::msgWriteError(shownAs ? *shownAs : file_, fileUtils::applicationLanguage(), "");
+        fileMessages::writeError(shownAs ? *shownAs : file_, fileMessages::reasonOf(file_.LastErrorCode()));
         return false;
     }
     openStream(s, kWriting);
@@ -125,7 +129,8 @@ void BinaryFile::writeToken(const std::string& text, int32_t prefixKind) {
     if (int64_t(text.size()) > maxOf(prefixKind)) {
         // A longer text would wrap its length and leave the file unreadable.
         ++writes;
-        fail("a text of " + plat::Str(int64_t(text.size())) + " bytes is too long for its length field");
+        fail("a text of " + plat::Str(int64_t(text.size())) + " bytes is too long for its length field", false,
+             "fileWhyTextTooLong");
         return;
     }
     writeNumber(int32_t(text.size()), prefixKind);
@@ -139,7 +144,7 @@ void BinaryFile::close() {
             if (opened == kWriting && stream_->position() < stream_->length()) bs->setLength(stream_->position());
         }
         bs->Close();
-        if (bs->writeError) fail("the file could not be written");
+        if (bs->writeError) fail("the file could not be written", false, "", bs->errorCode);
     }
     stream_.reset();
     bs.reset();

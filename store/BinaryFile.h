@@ -37,7 +37,8 @@ public:
 
     // Whether the stream is at its end; NilObjectException when closed.
     bool EOF_();
-    // Opens the file for reading; on failure shows the read-error box and answers false.
+    // Opens the file for reading; on failure shows the read-error box (with the
+    // reason of the failing open) and answers false.
     bool openRead(const plat::FolderItem& file);
     // Opens an existing file for reading and writing at its first byte, without
     // cutting it, or creates it; on failure shows the write-error box and answers
@@ -65,10 +66,17 @@ public:
     ddFileStream& fileStream();
     // Whether anything went wrong since the file was opened (kept after close).
     bool failed() const { return !failure_.empty(); }
+    // The reason for the trace.
     const std::string& failure() const { return failure_; }
-    // Marks the file failed with a reason (the first reason is kept unless
-    // replace is set).
-    void fail(const std::string& reason, bool replace = false);
+    // What the boxes say of it: a reason of the text table ("" when the
+    // failure gave none) and the errno value of the failing system call (0
+    // when no system call failed).
+    const std::string& failureKey() const { return failureKey_; }
+    int failureCode() const { return failureCode_; }
+    // Marks the file failed with a reason for the trace, the key of the reason
+    // the boxes show and the errno value of the failing call (the first
+    // failure is kept unless replace is set).
+    void fail(const std::string& reason, bool replace = false, const std::string& shownKey = "", int code = 0);
 
     std::shared_ptr<plat::BinaryStream> bs;
     int32_t opened = kClosed;
@@ -83,5 +91,7 @@ public:
 private:
     std::unique_ptr<ddFileStream> stream_;
     std::string failure_;
+    std::string failureKey_;
+    int failureCode_ = 0;
     plat::FolderItem file_;
 };

@@ -270,7 +270,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
     }
     if (busy_ != Busy::No) {
         trace::put("ddDepot.fileWriteBin: refused, the store is already being saved or read");
-        file->fail("the store is already being saved or read");
+        file->fail("the store is already being saved or read", false, "fileWhyInUse");
         file->close();
         return file->writes;
     }
@@ -290,9 +290,12 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
         const auto& names = nm2id_.entries();
         size_t n = names.size();
         for (size_t i = 0; i < n; ++i)
-            if (names[i].id->nm().size() > 255)
-                throw Refused("the identifier name \"" + plat::Left(names[i].id->nm(), 40) + "...\" is " +
-                                  plat::Str(int64_t(names[i].id->nm().size())) + " bytes long (255 at most)");
+            if (names[i].id->nm().size() > 255) {
+                const std::string why = "the identifier name \"" + plat::Left(names[i].id->nm(), 40) + "...\" is " +
+                                        plat::Str(int64_t(names[i].id->nm().size())) + " bytes long (255 at most)";
+                file->fail(why, false, "fileWhyTextTooLong");
+                throw Refused(why);
+            }
         file->writeNumber(int32_t(n), 4);
         for (size_t i = 0; i < n && !file->failed(); ++i) {
             const ddIDRef& id = names[i].id;
@@ -382,7 +385,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
     plat::require(file, "ddDepot.fileReadBin: no file");
     if (busy_ != Busy::No) {
         trace::put("ddDepot.fileReadBin: refused, the store is already being saved or read");
-        file->fail("the store is already being saved or read");
+        file->fail("the store is already being saved or read", false, "fileWhyInUse");
         file->close();
         return file->reads;
     }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Strings.h"
 #include "platform/TempFiles.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 
 ddFile::ddFile(ddDepotRef store) : binfile(BinaryFile::make()), depot(store ? std::move(store) : ddDepot::make()) {}
@@ -40,17 +41,33 @@ int32_t ddFile::read() {
     if (binfile->failed()) {
         readFailure_ = binfile->failure();
         if (readFailure_ != "not a store file") {
-            trace::msgReadError(*folderFile, fileUtils::applicationLanguage(), readFailure_);
+            fileMessages::readError(*folderFile, shownFailure("fileWhyDamaged"));
             return 0;
         }
     }
     return count;
 }
 
+std::string ddFile::shownFailure(const std::string& otherwise) const {
+    if (binfile->failureCode() != 0) return fileMessages::reasonOf(binfile->failureCode());
+    return fileMessages::reason(binfile->failureKey().empty() ? otherwise : binfile->failureKey());
+}
+
 int32_t ddFile::write() {
     if (!folderFile) return 0;
     binfile->fileType = fileType;
-    plat::FolderItem temp = plat::uniqueSiblingFile(*folderFile);
+    // What the save replaces: the file a symbolic link names (the link stays
+    // a link), and never a file that may not be written, nor a folder, a
+    // device or a pipe. A refusal changes nothing on disk.
+    plat::SaveTarget target = plat::checkSaveTarget(*folderFile);
+    if (target.error != 0) {
+        folderFile->setLastErrorCode(target.error);
+        trace::put("[a] write refused, the file is unchanged (error " + plat::Str(int64_t(target.error)) + ")");
+        trace::put("    " + target.file.NativePath());
+        fileMessages::writeError(*folderFile, fileMessages::reasonOf(target));
+        return 0;
+    }
+    plat::FolderItem temp = plat::uniqueSiblingFile(target.file);
     tempFile = temp;
     // A failure names the story file: the temporary file is none of the
     // writer's business.
@@ -65,15 +82,20 @@ int32_t ddFile::write() {
     double t1 = plat::Microseconds();
     trace::put("[a] fileWrite() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
     trace::put("    " + folderFile->NativePath());
-    std::string failure = binfile->failed() ? binfile->failure() : std::string();
-    if (failure.empty() && !plat::replaceFile(temp, *folderFile))
-        failure = "the saved file could not replace the old one (error " +
-                  plat::Str(int64_t(folderFile->LastErrorCode())) + ")";
+    std::string failure, shown;
+    if (binfile->failed()) {
+        failure = binfile->failure();
+        shown = shownFailure("fileWhyNotWritten");
+    } else if (!plat::replaceFile(temp, target.file)) {
+        const int code = target.file.LastErrorCode();
+        failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
+        shown = fileMessages::reasonOf(code);
+    }
     tempFile.reset();
     if (!failure.empty()) {
         temp.Delete();
         trace::put("[a] write FAILED, the file is unchanged: " + failure);
-        trace::msgWriteError(*folderFile, fileUtils::applicationLanguage(), failure);
+        fileMessages::writeError(*folderFile, shown);
         return 0;
     }
     return count;

@@ -4,8 +4,14 @@
 //
 // A write never goes over the bound file itself: the store is written into a
 // temporary file beside it, and only when everything was written does that
-// file take the bound file's place, in one rename. A write that fails leaves
-// the old file as it was, shows the write-error box and answers 0.
+// file take the bound file's place, in one rename. A bound file that is a
+// symbolic link is followed: the temporary file is made beside the file it
+// names, which it replaces, and the link stays. A bound file that may not be
+// written (its permission bits, for root as well, or a read-only disk) or is
+// not a regular file is refused before anything is written. A write that is
+// refused or fails leaves the old file as it was, shows the write-error box
+// (the bound file's name, the reason and the system's error code) and
+// answers 0.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,5 +69,7 @@ public:
 
 private:
     plat::FileDialogRequest dialogRequest(bool save) const;
+    // The reason the boxes give for the binary file's failure.
+    std::string shownFailure(const std::string& otherwise) const;
     std::string readFailure_;
 };

@@ -1,16 +1,57 @@
 #include "store/fileMessages.h"
 
+#include <cerrno>
+
 #include "foundation/trace.h"
+#include "platform/Strings.h"
 #include "store/fileUtils.h"
 
 namespace fileMessages {
 
-void readError(const plat::FolderItem& file, const std::string& reason) {
-    trace::msgReadError(file, fileUtils::applicationLanguage(), reason);
+namespace {
+
+struct Why {
+    int code;
+    const char* key;
+};
+
+// The errors a file operation meets in practice; any other is a system error.
+constexpr Why kWhy[] = {
+    {EACCES, "fileWhyAccess"},       {EPERM, "fileWhyAccess"},          {EROFS, "fileWhyReadOnlyDisk"},
+    {ENOENT, "fileWhyMissing"},      {ENOTDIR, "fileWhyMissing"},       {ENOSPC, "fileWhyFull"},
+    {EDQUOT, "fileWhyFull"},         {EFBIG, "fileWhyTooBig"},          {EISDIR, "fileWhyNotAFile"},
+    {ENAMETOOLONG, "fileWhyNameTooLong"}, {ELOOP, "fileWhyLinks"},      {EBUSY, "fileWhyBusy"},
+    {ETXTBSY, "fileWhyBusy"},        {EIO, "fileWhyDisk"},              {EMFILE, "fileWhyTooManyOpen"},
+    {ENFILE, "fileWhyTooManyOpen"},
+};
+
+}  // namespace
+
+std::string reason(const std::string& key, int code) {
+    std::string out = fileUtils::MU(key);
+    if (code != 0) out += ", " + fileUtils::MU("fileWhyCode") + " " + plat::Str(int64_t(code));
+    return out;
 }
 
-void writeError(const plat::FolderItem& file, const std::string& reason) {
-    trace::msgWriteError(file, fileUtils::applicationLanguage(), reason);
+std::string reasonOf(int code) {
+    if (code == 0) return reason("fileWhyUnknown");
+    for (const Why& w : kWhy)
+        if (w.code == code) return reason(w.key, code);
+    return reason("fileWhySystem", code);
+}
+
+std::string reasonOf(const plat::SaveTarget& refused) {
+    if (refused.readOnly) return reason("fileWhyReadOnly", refused.error);
+    if (refused.notRegular) return reason("fileWhyNotAFile", refused.error);
+    return reasonOf(refused.error);
+}
+
+void readError(const plat::FolderItem& file, const std::string& why) {
+    trace::msgReadError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOf(file.LastErrorCode()) : why);
+}
+
+void writeError(const plat::FolderItem& file, const std::string& why) {
+    trace::msgWriteError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOf(file.LastErrorCode()) : why);
 }
 
 }  // namespace fileMessages

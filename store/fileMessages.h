@@ -1,14 +1,25 @@
 #pragma once
 // The boxes that tell the user a file could not be read or written, in the
-// application's language (fileUtils::applicationLanguage).
-#include <cstdint>
+// application's language (fileUtils::applicationLanguage), and the reasons
+// they give: a row of the text table (keys "fileWhy...", through
+// fileUtils::MU) followed by the system's error code of the failing call,
+// "the disk is full, error 28".
 #include <string>
 
 #include "platform/FolderItem.h"
+#include "platform/TempFiles.h"
 
 namespace fileMessages {
 
-// An empty reason shows the file's last error code.
+// The reason of a failed system call from its errno value, with the code;
+// "fileWhyUnknown" alone for 0.
+std::string reasonOf(int code);
+// A reason of the text table by its key, with the code when it is not 0.
+std::string reason(const std::string& key, int code = 0);
+// The reason a save target was refused (plat::checkSaveTarget).
+std::string reasonOf(const plat::SaveTarget& refused);
+
+// An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
 

@@ -18,6 +18,8 @@
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
 #include "platform/Strings.h"
+#include "platform/TempFiles.h"
+#include "store/fileMessages.h"
 #include "text/model/textUtils.h"
 
 namespace fileUtils {
@@ -153,7 +155,7 @@ plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma
     plat::FolderItem f = file;
     auto s = plat::FileBinaryStream::openRead(f);
     if (!s) {
-        trace::msgReadError(f, applicationLanguage(), "");
+        fileMessages::readError(f);
         return nullptr;
     }
     std::string data = s->Read(s->Length());
@@ -163,23 +165,15 @@ plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma
 
 bool saveAsPNG(const plat::FolderItem& file, const plat::PictureRef& picture, double gamma) {
     plat::FolderItem f = file;
-    auto s = f.Exists() ? plat::FileBinaryStream::openReadWrite(f) : plat::FileBinaryStream::create(f);
-    if (!s) {
-        trace::msgWriteError(f, applicationLanguage(), "");
-        return false;
-    }
     std::string png = picture2strpng(picture, gamma);
-    if (!png.empty()) {
-        s->setPosition(0);
-        s->Write(png);
-        s->setLength(int64_t(png.size()));
-    }
-    s->Close();
-    if (s->writeError) {
-        trace::msgWriteError(f, applicationLanguage(), "");
+    if (png.empty()) return false;
+    const std::string failure = plat::writeWholeFile(f, png);
+    if (!failure.empty()) {
+        trace::put("fileUtils.saveAsPNG: not written (" + failure + "): " + f.NativePath());
+        fileMessages::writeError(f);
         return false;
     }
-    return !png.empty();
+    return true;
 }
 
 // ---- Question boxes
@@ -259,7 +253,7 @@ plat::PictureRef GetPictureDiaBox() {
     plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
     if (!picture) {
         trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
-        trace::msgReadError(*chosen, applicationLanguage(), "not a picture that can be read");
+        fileMessages::readError(*chosen, fileMessages::reason("fileWhyNotPicture"));
     }
     return picture;
 }

@@ -56,8 +56,10 @@ plat::PictureRef strpng2picture(const std::string& png, bool mask, double gamma)
 std::string picture2strpng(const plat::PictureRef& picture, double gamma);
 // Null, after the read-error box, when the file cannot be opened.
 plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma);
-// Writes the PNG over the file (cut to the data) or creates it; the
-// write-error box when it cannot be opened; false when nothing was written.
+// Writes the PNG in place of the file, or creates it, through a temporary
+// file and one rename (plat::writeWholeFile: a read-only file, a folder or a
+// device is refused, a link is followed); the write-error box when it cannot
+// be written; false when nothing was written.
 bool saveAsPNG(const plat::FolderItem& file, const plat::PictureRef& picture, double gamma);
 
 // ---- Question boxes. Answers: 1 the action button, 2 the alternate button,

@@ -1,5 +1,7 @@
 #include "store/utf8textfile.h"
 
+#include <cerrno>
+
 #include "foundation/trace.h"
 #include "platform/BinaryStream.h"
 #include "platform/Exceptions.h"
@@ -35,7 +37,8 @@ void utf8textfile::readData(bool withLength) {
     bool failed = s->readError;
     s->Close();
     if (failed) {
-        fileMessages::readError(*file);
+        // The file grew shorter while it was read.
+        fileMessages::readError(*file, fileMessages::reasonOf(EIO));
         return;
     }
     data = std::move(bytes);
@@ -51,7 +54,7 @@ void utf8textfile::writeData() {
     s->Write(data);
     s->setLength(s->Position());
     s->Close();
-    if (s->writeError) fileMessages::writeError(*file);
+    if (s->writeError) fileMessages::writeError(*file, fileMessages::reasonOf(s->errorCode));
 }
 
 // Writes the text over the linked file; a file carries no creator or type
@@ -72,14 +75,14 @@ void utf8textfile::readFromTextFile(const std::optional<plat::FolderItem>& f) {
     if (!source.Exists()) return;
     auto s = plat::FileBinaryStream::openRead(source);
     if (!s) {
-        fileMessages::readError(source, "UTF8-101");
+        fileMessages::readError(source);
         return;
     }
     std::string bytes = s->Read(s->Length());
     bool failed = s->readError;
     s->Close();
     if (failed) {
-        fileMessages::readError(source, "UTF8-101");
+        fileMessages::readError(source, fileMessages::reasonOf(EIO));
         return;
     }
     data = plat::MacRomanToUtf8(bytes);

@@ -40,8 +40,8 @@ public:
     void write();
 
     // Imports a Mac Roman text file; with none given, asks for one with the
-    // open dialog. A file that cannot be read is reported ("UTF8-101") and
-    // nothing changes. Afterwards the object is bound to
+    // open dialog. A file that cannot be read is reported (the reason of the
+    // failing open) and nothing changes. Afterwards the object is bound to
     // withoutExtension(name) + ".utf8" in the same folder; the imported file
     // is never changed.
     void readFromTextFile(const std::optional<plat::FolderItem>& f);

@@ -12,7 +12,7 @@
 #include "foundation/trace.h"
 #include "docframe/kiv.h"
 #include "platform/FileDialogs.h"
-#include "platform/MacRoman.h"
+#include "product/globDrelTexts.h"
 #include "story/DocumentWindow.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
@@ -123,7 +123,7 @@ bool DocumentWindow::fileImportRecords(int32_t index) {
     plat::FileDialogRequest request;
     std::string ext = kiv::docFileExtension();
     if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
-    request.filters.push_back({kiv::docFileType(), {ext}});
+    request.filters.push_back({globDrel::MU("fileTypeStory"), {ext}});
     std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
     if (!chosen) return false;
     kivDocumentRef d = theDocument();
@@ -159,11 +159,11 @@ bool DocumentWindow::pageCommand(int32_t styleIndex) {
 bool DocumentWindow::copySpecialText() {
     kivViewRef v = theView();
     if (!v || !kiv::theClipboard) return true;
-    // The export is the view's plain text in Mac Roman bytes.
+    // The export is the view's plain text as other programs read it: UTF-8, LF line ends.
     const std::string text = v->exportAsTXT(commandEvent());
     if (text.empty()) return true;
     v->clipOpen();
-    kiv::theClipboard->cString = plat::MacRomanToUtf8(text);
+    kiv::theClipboard->cString = text;
     kiv::theClipboard->close();
     return true;
 }

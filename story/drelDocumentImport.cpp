@@ -2,12 +2,15 @@
 // of its own that lives only for the import; the cards of its sheets are
 // copied, with new identifiers, to the ends of this story's matching sheets,
 // and their labels put into the application's language.
+#include <cerrno>
+
 #include "docframe/kivFile.h"
 #include "foundation/trace.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "story/drelDocument.h"
 #include "story/recordSheetABLE.h"
@@ -32,10 +35,11 @@ int32_t cardsIn(const kivViewRef& view) {
     return sheet ? sheet->cardCount() : 0;
 }
 
-// The read-error box for a file the import cannot take.
-void refuse(const plat::FolderItem& file, const std::string& why) {
+// The read-error box for a file the import cannot take; shown is the reason
+// in the box (fileMessages), why the trace's.
+void refuse(const plat::FolderItem& file, const std::string& why, const std::string& shown) {
     trace::put("<error> import: the file is refused (" + why + "): " + file.NativePath());
-    trace::msgReadError(file, globDrel::theApplicationLanguage, why);
+    fileMessages::readError(file, shown);
 }
 
 }  // namespace
@@ -83,22 +87,25 @@ bool drelDocument::importRecords(const uiEventRef& ev, const plat::FolderItem& f
 
     auto other = kivFile::make();
     if (!other->open(file, nullptr) || !other->exists()) {
-        refuse(file, "the file cannot be found");
+        const bool folder = file.isFolder();
+        refuse(file, "the file cannot be found",
+               folder ? fileMessages::reason("fileWhyNotAFile", EISDIR) : fileMessages::reasonOf(ENOENT));
         return false;
     }
     other->read();
     if (other->readFailed()) {
-        // The store file has told a damaged file itself; the rest is told here.
+        // The store file has told a file it could not open or found damaged
+        // itself; one that is no store file is told here.
         const std::string why = other->ddf->readFailure();
-        if (other->readNotAStoreFile() || why == "the file cannot be opened")
-            refuse(file, why);
+        if (other->readNotAStoreFile())
+            refuse(file, why, fileMessages::reason("fileWhyNotStory"));
         else
             trace::put("<error> import: the file is refused (" + why + "): " + file.NativePath());
         return false;
     }
     ddDepotRef store = other->depot();
     if (!store || !store->isValidName(kStoryRoot)) {
-        refuse(file, "not a story");
+        refuse(file, "not a story", fileMessages::reason("fileWhyNotStory"));
         return false;
     }
     auto root = ddStuff::make();

@@ -25,6 +25,15 @@ bool isStory(const plat::FolderItem& file) {
     return plat::EqualsText(fileTypeNames::typeOf(file), "document/jux");
 }
 
+// A path holding a NUL, a line end or any other control character (C0, DEL,
+// C1) names no file a writer chose: the system would cut it at a NUL, and a
+// menu item would show it broken.
+bool holdsControlCharacter(const std::string& path) {
+    for (uint32_t c : plat::ToCodepoints(path))
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    return false;
+}
+
 }  // namespace
 
 void docRecentInit() {
@@ -44,6 +53,10 @@ void docRecentInit() {
         const std::string piece = all.substr(start, bar - start);
         start = bar + 1;
         if (piece.empty()) continue;
+        if (holdsControlCharacter(piece)) {
+            trace::put("[RECENT] left out, the entry holds a control character");
+            continue;
+        }
         std::filesystem::path p(piece);
         // Only an absolute path names a file.
         if (!p.is_absolute()) continue;
@@ -77,6 +90,10 @@ void docRecentSave() {
         const std::string path = canonicalPath(entry);
         if (path.find('|') != std::string::npos) {
             trace::put("[RECENT] left out, its path holds the separator: " + path);
+            continue;
+        }
+        if (holdsControlCharacter(path)) {
+            trace::put("[RECENT] left out, its path holds a control character");
             continue;
         }
         kept.push_back(path);

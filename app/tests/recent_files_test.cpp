@@ -128,6 +128,28 @@ TEST_F(RecentFiles, APathHoldingTheSeparatorIsNotWritten) {
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(RecentFiles, AnEntryHoldingAControlCharacterIsDroppedAndNeverWritten) {
+    plat::FolderItem a = storyFile("a.jux"), b = storyFile("b.jux");
+    const std::string folder = globApp::canonicalPath(plat::FolderItem(users.desktop())) + "/";
+    const std::string odd[] = {std::string("nul\0.jux", 8), "line\nend.jux", "tab\there.jux", "del\x7F.jux",
+                               "c1\xC2\x85.jux"};
+    std::string bytes = globApp::canonicalPath(a);
+    for (const std::string& name : odd) {
+        // Each names a story that exists, when a name can hold the character at all.
+        if (name.find('\0') == std::string::npos) storyFile(name);
+        bytes += "|" + folder + name;
+    }
+    writeRecentsFile(bytes + "|" + globApp::canonicalPath(b));
+    globApp::docRecentInit();
+    EXPECT_EQ(recentTexts(), (std::vector<std::string>{"a.jux", "b.jux"}));
+
+    // Registered during the run, such a story still never reaches the file.
+    for (const std::string& name : odd)
+        if (name.find('\0') == std::string::npos) globApp::docRecentRegister(plat::FolderItem(users.desktop() / name));
+    globApp::docRecentSave();
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b));
+}
+
 TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
     kivDocumentRef a = openStory("A"), b = openStory("B");
     const plat::FolderItem newFile(users.desktop() / "Dragon.jux");

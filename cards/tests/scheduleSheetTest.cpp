@@ -201,7 +201,7 @@ TEST_P(Schedule, TheLostKeyExport) {
         EXPECT_NE(text.find("\tI define my narrative project.\t\tMarch 3\t\tx\t\n"), std::string::npos);
         EXPECT_NE(text.find("1.Prewriting\n"), std::string::npos);
     } else {
-        EXPECT_NE(text.find("\tT\x89" "che\tDate\tFait\n"), std::string::npos);
+        EXPECT_NE(text.find("\tTâche\tDate\tFait\n"), std::string::npos);
     }
     d->close();
 }

@@ -77,11 +77,12 @@ TEST_F(SheetExport, CardPageByteForByte) {
               "Done\t \n");
 }
 
-TEST_F(SheetExport, EmptySheetMissingFieldAndMacRoman) {
-    card(0)->setValue("z3newlb", "L\xC3\xA9" "a");
+TEST_F(SheetExport, EmptySheetMissingFieldAndAccents) {
+    card(0)->setValue("z3newlb", "L\xC3\xA9" "a \xE2\x98\x83");
     // A card without a role field: its cell is empty.
     card(0)->content->remove(card(0)->findField("z3 rol"));
-    EXPECT_EQ(body(), "NAME(S)\tRole in the Story\t\nL\x8E" "a\t\t\n");
+    // Every character as it stands, in UTF-8.
+    EXPECT_EQ(body(), "NAME(S)\tRole in the Story\t\nL\xC3\xA9" "a \xE2\x98\x83\t\t\n");
     sheet->stack->content->removeAll();
     EXPECT_EQ(body(), "NAME(S)\tRole in the Story\t\n");
 }

@@ -71,6 +71,7 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"prPg", {"Page ", "Page "}},
         {"prOf", {" of ", " de "}},
         {"printSign", {"Jux! Writing  -  example.org", "Jux! Durizi  -  example.org"}},
+        {"fileTypeStory", {"Story", "Histoire"}},
     };
     return t;
 }

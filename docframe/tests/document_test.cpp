@@ -60,7 +60,8 @@ TEST_P(Document, SaveUnboundAsksForAFileAndCancelledChangesNothing) {
     EXPECT_TRUE(dialog.save);
     EXPECT_EQ(dialog.defaultName, T("Untitled-") + "1.jux");
     ASSERT_EQ(dialog.filters.size(), 1u);
-    EXPECT_EQ(dialog.filters[0].name, "document/jux");
+    // The type as a person reads it, never its internal name "document/jux".
+    EXPECT_EQ(dialog.filters[0].name, language() == 0 ? "Story" : "Histoire");
     EXPECT_EQ(dialog.filters[0].extensions, std::vector<std::string>{"jux"});
     EXPECT_TRUE(d->changed());
     EXPECT_FALSE(d->f->vf);

@@ -1,6 +1,6 @@
 // The story's exports: the XHTML page against golden files in both
 // languages, its style sheet, its well-formedness whatever the story holds,
-// the web section beside it, and the Mac Roman plain text.
+// the web section beside it, and the plain text (UTF-8, LF line ends).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +40,14 @@ protected:
         const std::string f = folder.file("check.html").string();
         std::ofstream(f, std::ios::binary) << text;
         return std::system(("xmllint --noout --nonet '" + f + "' 2>/dev/null").c_str()) == 0;
+    }
+    // True when Python's XML reader takes the text as a whole document.
+    bool etreeReads(const std::string& text) {
+        const std::string f = folder.file("check.html").string();
+        std::ofstream(f, std::ios::binary) << text;
+        const std::string read = "python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' '" + f +
+                                 "' 2>/dev/null";
+        return std::system(read.c_str()) == 0;
     }
     // A story of the three styles, a page break and a bold-italic run in a chapter.
     void richStory() {
@@ -117,6 +125,50 @@ TEST_P(ExportTest, MarkupInTitleAuthorAndRunsIsEscapedAndThePageWellFormed) {
     EXPECT_NE(html.find("Un &lt;b&gt;faux&lt;/b&gt; &amp; &lt;?php"), std::string::npos);
 }
 
+TEST_P(ExportTest, CharactersXmlCannotHoldAreDroppedFromTitleAuthorAndRuns) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case dropped[] = {
+        {"U+FFFE", "\xEF\xBF\xBE"},
+        {"U+FFFF", "\xEF\xBF\xBF"},
+        {"U+FDD0", "\xEF\xB7\x90"},
+        {"U+1FFFE", "\xF0\x9F\xBF\xBE"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF"},
+        {"a high surrogate alone", "\xED\xA0\x80"},
+        {"a low surrogate alone", "\xED\xB0\x80"},
+        {"NUL", std::string(1, '\0')},
+        {"DEL", "\x7F"},
+        {"U+0085", "\xC2\x85"},
+    };
+    // All of them in one story: its title, its author and a run.
+    std::string odd, clean;
+    for (const Case& c : dropped) {
+        odd += "a" + c.bytes + "b ";
+        clean += "ab ";
+    }
+    typeStory({"Il " + odd + "fois."});
+    const std::string whole = view->exportAsHTML(event(), destination());
+    EXPECT_TRUE(wellFormed(whole));
+    EXPECT_TRUE(etreeReads(whole));
+    const std::string html =
+        storyExport::xhtmlPage("Titre " + odd, "Auteur " + odd, lang(), storyExport::bodyOf(page->story()));
+    EXPECT_TRUE(wellFormed(html));
+    EXPECT_TRUE(etreeReads(html));
+    EXPECT_NE(html.find("<title>Titre " + clean + "</title>"), std::string::npos);
+    EXPECT_NE(html.find("'StoryAuthor'>Auteur " + clean + "</p>"), std::string::npos);
+    for (const Case& c : dropped) {
+        EXPECT_EQ(whole.find(c.bytes), std::string::npos) << c.what;
+        EXPECT_EQ(html.find(c.bytes), std::string::npos) << c.what;
+    }
+    // A surrogate pair encoded half by half is the character it stands for;
+    // bytes that are not UTF-8 are the replacement character, which XML holds.
+    const std::string kept = storyExport::xhtmlPage("\xED\xA0\xBD\xED\xB8\x80 \xFF", "", lang(), "");
+    EXPECT_TRUE(wellFormed(kept));
+    EXPECT_NE(kept.find("<title>\xF0\x9F\x98\x80 \xEF\xBF\xBD</title>"), std::string::npos);
+}
+
 TEST_P(ExportTest, WebSectionOnlyWithTheConsoleAndReplacedOnlyWhenAsked) {
     typeStory({"Il était une fois."});
     const plat::FolderItem php = storyExport::webSectionFile(destination());
@@ -157,7 +209,7 @@ TEST_P(ExportTest, SectionWriteFailureIsTracedAndTheExportGoesOn) {
     EXPECT_TRUE(traced);
 }
 
-TEST_P(ExportTest, PlainTextIsMacRomanWithCRBetweenParagraphs) {
+TEST_P(ExportTest, PlainTextIsUtf8WithALineFeedEndingEveryParagraph) {
     const std::string empty = view->exportAsTXT(event());
     const std::string expectedHead = GetParam() == 0 ? "{TITLE}\n{NAME}\t\nManuscript\n\n" : "{TITRE}\n{NOM}\t\nManuscrit\n\n";
     EXPECT_EQ(empty, expectedHead + "\n\n");
@@ -165,13 +217,13 @@ TEST_P(ExportTest, PlainTextIsMacRomanWithCRBetweenParagraphs) {
     richStory();
     const std::string text = view->exportAsTXT(event());
     const std::string story = text.substr(expectedHead.size());
-    EXPECT_EQ(story.substr(0, 15), "Le dragon bleu\r");
-    EXPECT_NE(story.find("\r\fLa fin.\n\n"), std::string::npos);
-    EXPECT_NE(story.find("\x8E"), std::string::npos);  // "é" of "était"
-    EXPECT_EQ(story.find("\xC3"), std::string::npos);  // no UTF-8 left
-    EXPECT_EQ(plat::MacRomanToUtf8(story).find("Il était une fois"), 15u);
-    // A character Mac Roman lacks becomes "?".
-    typeStory({"Ω ≈ 日"});
+    EXPECT_EQ(story.substr(0, 15), "Le dragon bleu\n");
+    EXPECT_EQ(story.find('\r'), std::string::npos);
+    // The page break's form feed stays at the start of its paragraph.
+    EXPECT_NE(story.find("\n\fLa fin.\n\n"), std::string::npos);
+    EXPECT_EQ(story.find("Il était une fois"), 15u);
+    // Every character is kept, whatever an older encoding lacked.
+    typeStory({"Ω ≈ 日", "œuvre « à »"});
     const std::string lacking = view->exportAsTXT(event()).substr(expectedHead.size());
-    EXPECT_EQ(lacking, std::string("\xBD \xC5 ?\n\n"));
+    EXPECT_EQ(lacking, std::string("Ω ≈ 日\nœuvre « à »\n\n"));
 }

@@ -1,9 +1,9 @@
 // The storyline plan as plain text: sections in plan order, each with its
-// column's text and its numbered elastickers, in Mac Roman, in both editions.
+// column's text and its numbered elastickers, in UTF-8 with line feeds, in
+// both editions.
 #include <gtest/gtest.h>
 
 #include "PlanTestSupport.h"
-#include "platform/MacRoman.h"
 
 using namespace planTest;
 
@@ -31,7 +31,7 @@ TEST_P(PlanExportTest, TheWorkedExampleGivesItsExactBytes) {
     expected += globPlan::sectionName[3] + "\n\n";
     expected += globPlan::sectionName[4] + "\n";
     EXPECT_EQ(view->exportText(event()), expected);
-    EXPECT_EQ(view->exportAsTXT(event()), plat::Utf8ToMacRoman(expected));
+    EXPECT_EQ(view->exportAsTXT(event()), expected);
     if (language == 0) {
         EXPECT_EQ(expected,
                   "The Cat\nAnn\t\nStoryline\n\n1. Exposition\n\tOnce\n\t1.1 Meet\n\n2. Trigger\n\n3. Rising Action "
@@ -39,11 +39,13 @@ TEST_P(PlanExportTest, TheWorkedExampleGivesItsExactBytes) {
     }
 }
 
-TEST_P(PlanExportTest, AccentsAreMacRomanAndWhatItLacksIsReplaced) {
+TEST_P(PlanExportTest, EveryCharacterIsKeptAndNoCarriageReturnIsLeft) {
     addAt(-300, -80, "été \u65e5");
+    typeColumn(1, "un\rdeux");
     const std::string bytes = view->exportAsTXT(event());
-    const std::string line = std::string("\t1.1 ") + char(0x8E) + "t" + char(0x8E) + " ?\n";
-    EXPECT_NE(bytes.find(line), std::string::npos);
+    EXPECT_NE(bytes.find("\t1.1 été \u65e5\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\tun\n\tdeux\n"), std::string::npos);
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
 }
 
 TEST_P(PlanExportTest, APlanWithoutElastickersExportsTheHeaderAlone) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cmath>
 
 #include "platform/BinaryStream.h"
+#include "platform/testing/ChildProcess.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace plat;
@@ -100,6 +105,32 @@ TEST(BinaryStream, ReadIntoFillsTheCallersMemoryAndFlagsTheEnd) {
         EXPECT_EQ(std::string(buf, 2), "ef");
         EXPECT_TRUE(s->readError);
     }
+}
+
+// Bytes the disk refuses (here past the process's file size limit) are
+// reported with the system's code, also when they went out with a length
+// query or a seek rather than with the close.
+TEST(BinaryStream, AWriteTheDiskRefusesIsReportedWithItsCode) {
+    plat::testing::ScratchAppFolder folder;
+    const std::string answer = plat::testing::inChildProcess([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string out;
+        for (int ask = 0; ask < 3; ++ask) {
+            FolderItem f(folder.file("big" + std::to_string(ask) + ".bin"));
+            auto s = FileBinaryStream::create(f);
+            if (!s) return std::string("not created");
+            s->Write(std::string(200, 'x'));
+            if (ask == 1) (void)s->Length();
+            if (ask == 2) s->setPosition(10);
+            s->Close();
+            out += std::string(s->writeError ? "refused " : "written ") + std::to_string(s->errorCode) + "; ";
+        }
+        return out;
+    });
+    const std::string refused = "refused " + std::to_string(EFBIG) + "; ";
+    EXPECT_EQ(answer, refused + refused + refused);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-// The whole-file write: the new bytes replace the old in one rename, and a
-// failure leaves the old file whole with no temporary file beside it.
+// The safe save's pieces: what a save would replace (links followed, files
+// that may not be written refused, as root too), and the whole-file write:
+// the new bytes replace the old in one rename, and a failure or a refusal
+// leaves the old file whole with no temporary file beside it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/TempFiles.h"
+#include "platform/testing/ChildProcess.h"
 
 namespace {
 
@@ -28,11 +34,170 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    size_t filesIn() const {
-        return size_t(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
+    size_t filesIn() const { return filesIn(dir); }
+    static size_t filesIn(const std::filesystem::path& folder) {
+        return size_t(
+            std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+    }
+    void write(const std::filesystem::path& p, const std::string& bytes, mode_t mode = 0644) const {
+        std::ofstream(p, std::ios::binary) << bytes;
+        ::chmod(p.c_str(), mode);
     }
     std::filesystem::path dir;
 };
+
+namespace fs = std::filesystem;
+
+TEST_F(TempFilesTest, ASaveReplacesTheFileItsLinksName) {
+    fs::create_directories(dir / "real");
+    write(dir / "real" / "story.jux", "old");
+    fs::create_symlink(dir / "real" / "story.jux", dir / "absolute.jux");
+    fs::create_symlink("real/story.jux", dir / "relative.jux");
+    fs::create_symlink("relative.jux", dir / "chain.jux");
+    fs::create_symlink("real/new.jux", dir / "dangling.jux");
+    fs::create_symlink("loop.jux", dir / "loop.jux");
+    const struct {
+        const char* name;
+        fs::path file;
+        int error;
+    } cases[] = {
+        {"real/story.jux", dir / "real" / "story.jux", 0},
+        {"absolute.jux", dir / "real" / "story.jux", 0},
+        {"relative.jux", dir / "real" / "story.jux", 0},
+        {"chain.jux", dir / "real" / "story.jux", 0},
+        // A link to nothing names the file the save makes.
+        {"dangling.jux", dir / "real" / "new.jux", 0},
+        {"loop.jux", dir / "loop.jux", ELOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const plat::SaveTarget t = plat::checkSaveTarget(plat::FolderItem(dir / c.name));
+        EXPECT_EQ(t.file.path(), c.file);
+        EXPECT_EQ(t.error, c.error);
+    }
+
+    // The whole-file write through a link: the link stays a link, the file it
+    // names gets the bytes, no temporary file stays in either folder.
+    for (const char* link : {"relative.jux", "chain.jux", "dangling.jux"}) {
+        SCOPED_TRACE(link);
+        plat::FolderItem target(dir / link);
+        EXPECT_EQ(plat::writeWholeFile(target, link), "");
+        EXPECT_TRUE(fs::is_symlink(dir / link));
+        EXPECT_EQ(readAll(dir / link), link);
+    }
+    EXPECT_EQ(readAll(dir / "real" / "story.jux"), "chain.jux");
+    EXPECT_EQ(filesIn(dir / "real"), 2u);
+    EXPECT_EQ(filesIn(), 6u);
+}
+
+TEST_F(TempFilesTest, TargetsASaveMayNotReplaceAreRefusedAndKept) {
+    write(dir / "open.jux", "open");
+    write(dir / "marked.jux", "marked", 0444);
+    write(dir / "mine-only-to-read.jux", "mine", 0400);
+    fs::create_symlink("marked.jux", dir / "link-to-marked.jux");
+    fs::create_directories(dir / "folder.jux" / "inside");
+    ASSERT_EQ(::mkfifo((dir / "pipe.jux").c_str(), 0666), 0);
+    fs::create_symlink("/dev/null", dir / "device.jux");
+    const struct {
+        const char* name;
+        int error;
+        bool readOnly, notRegular;
+    } cases[] = {
+        {"open.jux", 0, false, false},
+        {"new.jux", 0, false, false},
+        // Whoever runs the program, root included, a file marked read-only stays.
+        {"marked.jux", EACCES, true, false},
+        {"mine-only-to-read.jux", EACCES, true, false},
+        {"link-to-marked.jux", EACCES, true, false},
+        {"folder.jux", EISDIR, false, true},
+        {"pipe.jux", EINVAL, false, true},
+        {"device.jux", EINVAL, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const plat::SaveTarget t = plat::checkSaveTarget(plat::FolderItem(dir / c.name));
+        EXPECT_EQ(t.error, c.error);
+        EXPECT_EQ(t.readOnly, c.readOnly);
+        EXPECT_EQ(t.notRegular, c.notRegular);
+        if (c.error == 0) continue;
+        const size_t before = filesIn();
+        const std::string was = fs::is_regular_file(dir / c.name) ? readAll(dir / c.name) : "";
+        plat::FolderItem target(dir / c.name);
+        EXPECT_NE(plat::writeWholeFile(target, "new"), "");
+        EXPECT_EQ(target.LastErrorCode(), c.error);
+        EXPECT_EQ(filesIn(), before);
+        if (!was.empty()) {
+            EXPECT_EQ(readAll(dir / c.name), was);
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "device.jux"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.jux"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.jux" / "inside"));
+}
+
+// Run as root (as CI runs), the same files seen by an ordinary user: what the
+// system refuses him is refused with its own reason.
+TEST_F(TempFilesTest, AnOrdinaryUserIsRefusedWhatHeMayNotWrite) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the test process is an ordinary user already";
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    ASSERT_EQ(::chown(home.c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool his;
+        int error;
+    } cases[] = {
+        {"his.jux", 0644, true, 0},
+        {"his-marked.jux", 0444, true, EACCES},
+        {"roots.jux", 0644, false, EACCES},
+        {"roots-open.jux", 0666, false, 0},
+    };
+    for (const auto& c : cases) {
+        write(home / c.name, c.name, c.mode);
+        if (c.his) {
+            ASSERT_EQ(::chown((home / c.name).c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
+        }
+    }
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (!plat::testing::becomeNobody()) return std::string("not nobody");
+        std::string out;
+        for (const auto& c : cases) {
+            plat::FolderItem target(home / c.name);
+            const int checked = plat::checkSaveTarget(target).error;
+            plat::writeWholeFile(target, "new");
+            out += std::to_string(checked) + "/" + std::to_string(target.LastErrorCode()) + " ";
+        }
+        return out;
+    });
+    std::string expected;
+    for (const auto& c : cases) expected += std::to_string(c.error) + "/" + std::to_string(c.error) + " ";
+    EXPECT_EQ(answer, expected);
+    for (const auto& c : cases) EXPECT_EQ(readAll(home / c.name), c.error ? c.name : "new") << c.name;
+    EXPECT_EQ(filesIn(home), 4u);
+}
+
+TEST_F(TempFilesTest, AReadOnlyDiskRefusesTheSaveWhoeverAsks) {
+    const fs::path disk = dir / "disk";
+    fs::create_directories(disk);
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (!plat::testing::mountReadOnlyDisk(disk, [&] { std::ofstream(disk / "story.jux") << "old"; }))
+            return std::string("no mount");
+        std::string out;
+        for (const char* name : {"story.jux", "new.jux"}) {
+            plat::FolderItem target(disk / name);
+            const plat::SaveTarget t = plat::checkSaveTarget(target);
+            plat::writeWholeFile(target, "new");
+            out += std::to_string(t.error) + "/" + std::to_string(target.LastErrorCode()) + "/" + readAll(disk / name) +
+                   " ";
+        }
+        return out;
+    });
+    if (answer == "no mount") GTEST_SKIP() << "this system lets the test mount no disk";
+    const std::string rofs = std::to_string(EROFS);
+    EXPECT_EQ(answer, rofs + "/" + rofs + "/old " + rofs + "/" + rofs + "/ ");
+}
 
 TEST_F(TempFilesTest, WholeFileWriteMakesThenReplacesTheFile) {
     plat::FolderItem target(dir / "recents.txt");

@@ -1,10 +1,9 @@
-// The short wait that lets the event loop work, and the Mac Roman form of
+// The short wait that lets the event loop work, and the UTF-8, LF form of
 // the plain-text exports.
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
-#include "platform/MacRoman.h"
 #include <ctime>
 #include "platform/testing/TestSupport.h"
 #include "product/globDrelWait.h"
@@ -52,26 +51,21 @@ TEST(WaitJustAWhile, ACancelEndsTheWaitAndIsTheWaitsOwn) {
     EXPECT_FALSE(plat::userCancelled());
 }
 
-TEST(ConvertEncodingAuto, GivesMacRomanBytes) {
+TEST(ConvertEncodingAuto, GivesUtf8WithALineFeedEndingEveryLine) {
     struct Case {
-        const char* utf8;
-        std::string macRoman;
+        const char* what;
+        std::string text, out;
     } cases[] = {
-        {"Plain ASCII text, 0-9 ~!", "Plain ASCII text, 0-9 ~!"},
-        {"é", "\x8E"},
-        {"L\u2019été", "L\xD5\x8Et\x8E"},
-        {"\u201Coui\u201D\u2026", "\xD2oui\xD3\xC9"},
-        {"c\u0153ur", "c\xCFur"},
-        {"\u2603 \u4E2D", "? ?"},  // no such characters in Mac Roman
-        {"", ""},
+        {"ASCII", "Plain ASCII text, 0-9 ~!", "Plain ASCII text, 0-9 ~!"},
+        {"accents", "L\u2019été, c\u0153ur « oui » \u2026", "L\u2019été, c\u0153ur « oui » \u2026"},
+        {"beyond any old encoding", "\u2603 \u4E2D \U0001F600", "\u2603 \u4E2D \U0001F600"},
+        {"paragraphs", "un\rdeux\r\rtrois\r", "un\ndeux\n\ntrois\n"},
+        {"line ends of other systems", "a\r\nb\nc", "a\nb\nc"},
+        {"a page break", "fin\r\fSuite\tici", "fin\n\fSuite\tici"},
+        {"bytes that are not UTF-8", "a\xFF" "b\xC3", "a\uFFFD" "b\uFFFD"},
+        {"nothing", "", ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(globDrel::convertEncondingAuto(c.utf8), c.macRoman) << c.utf8;
-        // Read back as text, through the same table: nothing but the unknown is lost.
-        if (c.macRoman.find('?') == std::string::npos) {
-            EXPECT_EQ(plat::MacRomanToUtf8(globDrel::convertEncondingAuto(c.utf8)), c.utf8) << c.utf8;
-        }
-    }
+    for (const Case& c : cases) EXPECT_EQ(globDrel::convertEncondingAuto(c.text), c.out) << c.what;
 }
 
 }  // namespace

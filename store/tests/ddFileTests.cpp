@@ -1,12 +1,20 @@
 // The store file binding: binding, reads that fail, and saves that must never
 // destroy the old file (interrupted at every byte, names too long, a second
-// save or an edit from a yield while the store is written).
+// save or an edit from a yield while the store is written, a file that may
+// not be written, for root too, or that is no file) nor a link; every
+// failure's box gives the reason and the code of the call that failed.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
+#include "platform/testing/ChildProcess.h"
 #include "platform/testing/TestSupport.h"
 #include "store/ddFile.h"
 #include "store/ddUtils.h"
@@ -140,6 +148,161 @@ TEST_F(StoreFileBinding, ASaveThatCannotStartNamesTheStoryFile) {
     const std::string& box = plat::testing::shownMessageBoxes()[0].text;
     EXPECT_NE(box.find("my story.jux"), std::string::npos) << box;
     EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;  // not the hidden temporary file
+    // The reason and the code are those of the temporary file's creation.
+    EXPECT_NE(box.find("(fileWhyMissing, fileWhyCode " + std::to_string(ENOENT) + ")"), std::string::npos) << box;
+}
+
+TEST_F(StoreFileBinding, ASaveOverWhatMayNotBeReplacedIsRefusedAndChangesNothing) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(plat::FolderItem(folder.file("marked.jux")), "", "");
+    ASSERT_GT(f->write(), 0);
+    ::chmod(folder.file("marked.jux").c_str(), 0444);
+    std::filesystem::create_symlink("marked.jux", folder.file("link.jux"));
+    std::filesystem::create_directories(folder.file("shelf.jux") / "inside");
+    ASSERT_EQ(::mkfifo(folder.file("pipe.jux").c_str(), 0666), 0);
+    const std::string marked = folder.read("marked.jux");
+    const auto names = folderNames();
+    dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
+    const struct {
+        const char* name;
+        const char* reason;
+        int code;
+    } cases[] = {
+        // Root may write any file; one its owner marked read-only is kept all the same.
+        {"marked.jux", "fileWhyReadOnly", EACCES},
+        {"link.jux", "fileWhyReadOnly", EACCES},
+        {"shelf.jux", "fileWhyNotAFile", EISDIR},
+        {"pipe.jux", "fileWhyNotAFile", EINVAL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::testing::clearMessageBoxes();
+        auto g = ddFile::make(dd);
+        g->linkDirect(plat::FolderItem(folder.file(c.name)), "", "");
+        EXPECT_EQ(g->write(), 0);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string& box = plat::testing::shownMessageBoxes()[0].text;
+        EXPECT_EQ(box, trace::writeErrorText(plat::FolderItem(folder.file(c.name)), 0,
+                                             std::string(c.reason) + ", fileWhyCode " + std::to_string(c.code)));
+        EXPECT_EQ(folderNames(), names);
+        EXPECT_EQ(folder.read("marked.jux"), marked);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.jux")));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe.jux")));
+}
+
+TEST_F(StoreFileBinding, ASaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    std::filesystem::create_directories(folder.file("shelf"));
+    std::filesystem::create_symlink("shelf/story.jux", target.path());
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);  // a link to nothing: the file it names is made
+    ::chmod(folder.file("shelf/story.jux").c_str(), 0640);
+    dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
+    ASSERT_GT(f->write(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(target.path()));
+    EXPECT_EQ(std::filesystem::read_symlink(target.path()), "shelf/story.jux");
+    EXPECT_EQ(folderNames().size(), 2u);  // the link and the shelf, no temporary file
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("shelf")),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(std::filesystem::status(folder.file("shelf/story.jux")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0640));
+    auto g = ddFile::make();
+    g->linkDirect(plat::FolderItem(folder.file("shelf/story.jux")), "", "");
+    EXPECT_GT(g->read(), 0);
+    EXPECT_EQ(g->depot->lastIndex(), 31);
+}
+
+// Run as root (as CI runs), the same saves made by an ordinary user.
+TEST_F(StoreFileBinding, AnOrdinaryUserSavesWhatHeMayWriteAndNothingElse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the test process is an ordinary user already";
+    const std::filesystem::path home = folder.file("home");
+    std::filesystem::create_directories(home);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool his;
+        const char* answer;
+    } cases[] = {
+        {"his.jux", 0644, true, "saved"},
+        {"his-marked.jux", 0444, true, "(fileWhyReadOnly, fileWhyCode 13)"},
+        {"roots.jux", 0644, false, "(fileWhyReadOnly, fileWhyCode 13)"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(home / c.name) << c.name;
+        ::chmod((home / c.name).c_str(), c.mode);
+        if (c.his) {
+            ASSERT_EQ(::chown((home / c.name).c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
+        }
+    }
+    ASSERT_EQ(::chown(home.c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string answer = plat::testing::inChildProcess([&] {
+            if (!plat::testing::becomeNobody()) return std::string("not nobody");
+            plat::testing::clearMessageBoxes();
+            auto f = ddFile::make(dd);
+            f->linkDirect(plat::FolderItem(home / c.name), "", "");
+            if (f->write() > 0) return std::string("saved");
+            const auto& boxes = plat::testing::shownMessageBoxes();
+            if (boxes.size() != 1) return "boxes: " + std::to_string(boxes.size());
+            const std::string& box = boxes[0].text;
+            const size_t open = box.rfind('(');
+            return open == std::string::npos ? box : box.substr(open, box.find(')', open) + 1 - open);
+        });
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(folder.read("home/" + std::string(c.name)) == c.name, std::string(c.answer) != "saved");
+    }
+}
+
+TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    const std::string before = folder.read("story.jux");
+    // The file grows past what the process may write: the write itself fails.
+    const std::string tooBig = plat::testing::inChildProcess([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        plat::testing::clearMessageBoxes();
+        if (f->write() != 0) return std::string("saved");
+        const auto& boxes = plat::testing::shownMessageBoxes();
+        return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
+    });
+    EXPECT_EQ(tooBig, trace::writeErrorText(target, 0, "fileWhyTooBig, fileWhyCode " + std::to_string(EFBIG)));
+    EXPECT_EQ(folder.read("story.jux"), before);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
+
+    // A disk mounted read-only, whoever asks.
+    const std::filesystem::path disk = folder.file("disk");
+    std::filesystem::create_directories(disk);
+    const std::string readOnly = plat::testing::inChildProcess([&] {
+        if (!plat::testing::mountReadOnlyDisk(disk, [&] { std::ofstream(disk / "story.jux") << before; }))
+            return std::string("no mount");
+        plat::testing::clearMessageBoxes();
+        auto g = ddFile::make(dd);
+        g->linkDirect(plat::FolderItem(disk / "story.jux"), "", "");
+        if (g->write() != 0) return std::string("saved");
+        const auto& boxes = plat::testing::shownMessageBoxes();
+        return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
+    });
+    if (readOnly != "no mount") {
+        EXPECT_EQ(readOnly, trace::writeErrorText(plat::FolderItem(disk / "story.jux"), 0,
+                                                  "fileWhyReadOnlyDisk, fileWhyCode " + std::to_string(EROFS)));
+    }
+
+    // Reading a file that went away: the code of the open.
+    plat::testing::clearMessageBoxes();
+    auto g = ddFile::make();
+    g->linkDirect(plat::FolderItem(folder.file("gone.jux")), "", "");
+    EXPECT_EQ(g->read(), 0);
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
+              trace::readErrorText(plat::FolderItem(folder.file("gone.jux")), 0,
+                                   "fileWhyMissing, fileWhyCode " + std::to_string(ENOENT)));
 }
 
 TEST_F(StoreFileBinding, NameTooLongForItsLengthByteRefusesTheSave) {
@@ -151,7 +314,8 @@ TEST_F(StoreFileBinding, NameTooLongForItsLengthByteRefusesTheSave) {
     EXPECT_EQ(f->write(), 0);
     EXPECT_EQ(folder.read("story.jux"), before);
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("255"), std::string::npos);
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("(fileWhyTextTooLong)"), std::string::npos)
+        << plat::testing::shownMessageBoxes()[0].text;
     // A name of 255 bytes still fits.
     ddDepotRef ok = ddDepot::make();
     ok->asID(std::string(255, 'n'));

@@ -93,7 +93,8 @@ TEST_F(TextFiles, FilesThatCannotBeOpenedAreReported) {
     ASSERT_EQ(boxes(), 1u);
     EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Impossible to read file [missing.u8]"),
               std::string::npos);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("(2)"), std::string::npos);  // the error code
+    // The reason and the error code of the failing open.
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("(fileWhyMissing, fileWhyCode 2)"), std::string::npos);
 
     utf8textfile w(plat::FolderItem(dir.file("no folder") / "x.u8"));
     w.data = "text";

@@ -193,7 +193,7 @@ TEST_F(StoryCommands, PageCommandsReachOnlyTheManuscriptPagesEditor) {
 TEST_F(StoryCommands, CopySpecialTextPutsTheViewsTextOnTheSystemClipboard) {
     auto d = storyOnManuscript();
     auto view = exportView(d);
-    view->txt = globDrel::convertEncondingAuto("Été à l'école\rœuvre « ici »");
+    view->txt = globDrel::convertEncondingAuto("Été à l'école\rœuvre « ici » 日");
     kiv::theClipboard->open();
     kiv::theClipboard->cObj.push_back(plat::Variant(int64_t(7)));
     kiv::theClipboard->cString = "avant";
@@ -201,28 +201,28 @@ TEST_F(StoryCommands, CopySpecialTextPutsTheViewsTextOnTheSystemClipboard) {
 
     EXPECT_TRUE(command(window(d), "EditCopySpecialText"));
     EXPECT_TRUE(kiv::theClipboard->cObj.empty());
-    EXPECT_EQ(kiv::theClipboard->cString, "Été à l'école\rœuvre « ici »");
+    EXPECT_EQ(kiv::theClipboard->cString, "Été à l'école\nœuvre « ici » 日");
     EXPECT_EQ(kiv::theClipboard->cViewCode, "zon5");
     {
         plat::Clipboard system;
-        EXPECT_EQ(system.Text(), "Été à l'école" + std::string(plat::EndOfLine) + "œuvre « ici »");
+        EXPECT_EQ(system.Text(), "Été à l'école" + std::string(plat::EndOfLine) + "œuvre « ici » 日");
         EXPECT_TRUE(system.RawDataAvailable("bClp"));
     }
 
     // An empty export leaves both clipboards as they were.
     view->txt.clear();
     EXPECT_TRUE(command(window(d), "EditCopySpecialText"));
-    EXPECT_EQ(kiv::theClipboard->cString, "Été à l'école\rœuvre « ici »");
+    EXPECT_EQ(kiv::theClipboard->cString, "Été à l'école\nœuvre « ici » 日");
     {
         plat::Clipboard system;
-        EXPECT_EQ(system.Text(), "Été à l'école" + std::string(plat::EndOfLine) + "œuvre « ici »");
+        EXPECT_EQ(system.Text(), "Été à l'école" + std::string(plat::EndOfLine) + "œuvre « ici » 日");
     }
 
     // No view: nothing, handled.
     d->theCanvas()->theDocument = nullptr;
     view->txt = "autre";
     EXPECT_TRUE(command(window(d), "EditCopySpecialText"));
-    EXPECT_EQ(kiv::theClipboard->cString, "Été à l'école\rœuvre « ici »");
+    EXPECT_EQ(kiv::theClipboard->cString, "Été à l'école\nœuvre « ici » 日");
 }
 
 TEST_F(StoryCommands, CopySpecialImageReplacesTheClipboardWithThePictureAlone) {

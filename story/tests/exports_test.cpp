@@ -305,21 +305,27 @@ TEST_F(StoryExports, TheParentFolderOpensAtLeastAPauseAfterTheCompletion) {
     EXPECT_GE(plat::testing::openedFolders()[0].at - completedAt, viewExport::kPauseBeforeFolderMs * 1000);
 }
 
-TEST_F(StoryExports, TheTextFileIsTheViewsTextInMacRoman) {
+TEST_F(StoryExports, TheTextFileReadsBackAsUtf8WithLineFeeds) {
     auto d = storyOnManuscript();
-    const std::string text = "Zoé et Noël\rà l'école, « voilà » ; œuvre ñ ü ß\r\r";
+    const std::string text = "Zoé et Noël\rà l'école, « voilà » ; œuvre ñ ü ß 日\r\r";
     exportView(d)->txt = globDrel::convertEncondingAuto(text);
     const auto target = scratch->file("texte.txt");
     plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
     EXPECT_TRUE(command(window(d), "ExporterSousTXT"));
-    const std::string cmd = "iconv -f MACINTOSH -t UTF-8 '" + target.string() + "'";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string back;
-    char buffer[256];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) back.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(back, text);
+    auto run = [](const std::string& cmd, std::string& out) {
+        FILE* pipe = popen(cmd.c_str(), "r");
+        if (!pipe) return -1;
+        char buffer[256];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        return pclose(pipe);
+    };
+    std::string back, kind;
+    EXPECT_EQ(run("iconv -f UTF-8 -t UTF-8 '" + target.string() + "'", back), 0);
+    EXPECT_EQ(back, "Zoé et Noël\nà l'école, « voilà » ; œuvre ñ ü ß 日\n\n");
+    // What a Linux user's tools say of it: UTF-8 text, no other line ends.
+    EXPECT_EQ(run("file -b '" + target.string() + "'", kind), 0);
+    EXPECT_NE(kind.find("UTF-8"), std::string::npos) << kind;
+    EXPECT_EQ(kind.find("line terminators"), std::string::npos) << kind;
 }
 
 TEST_F(StoryExports, TheStoryClosedAsTheExportCompletesIsHeldUntilItEnds) {

@@ -1,32 +1,59 @@
 // The HTML of runs and paragraphs, placed by the story export inside its
 // XHTML document: the text is escaped so that a story's "&" or "<" can
 // neither break the document nor bring markup of its own.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/Strings.h"
 #include "text/model/paragObj.h"
 #include "text/model/textString.h"
 #include "text/model/textUtils.h"
 
 namespace textUtils {
 
+namespace {
+
+// A character an XML 1.0 document may hold: tab, line feed, carriage return
+// and the characters from the space on, but for DEL and the C1 controls, the
+// surrogates, and the non-characters (U+FDD0 to U+FDEF and the last two of
+// every plane, U+FFFE and U+FFFF among them).
+bool allowedInXml(uint32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    if (c >= 0x7F && c <= 0x9F) return false;
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    if (c >= 0xFDD0 && c <= 0xFDEF) return false;
+    if ((c & 0xFFFE) == 0xFFFE) return false;
+    return c <= 0x10FFFF;
+}
+
+bool isHighSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+}  // namespace
+
 std::string escapeHtml(const std::string& raw) {
-    // A damaged file may carry bytes that are not UTF-8.
-    const std::string text = asUTF8(raw);
+    // A damaged file may carry bytes that are not UTF-8 (each becomes
+    // U+FFFD), and a text that came through UTF-16 a surrogate encoded on
+    // its own: a pair is the character it stands for, a lone half is dropped.
+    const std::vector<uint32_t> cps = plat::ToCodepoints(raw);
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
+    out.reserve(raw.size() + raw.size() / 8);
+    for (size_t i = 0; i < cps.size(); ++i) {
+        uint32_t c = cps[i];
+        if (isHighSurrogate(c) && i + 1 < cps.size() && isLowSurrogate(cps[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (cps[i + 1] - 0xDC00);
+            ++i;
+        }
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
-            case '\t':
-            case '\n':
-            case '\r': out += c; break;
             default:
-                // Bytes of multi-byte characters are >= 0x80 and pass.
-                if ((unsigned char)c >= 32) out += c;
+                if (c > 0x10FFFF) out += plat::Chr(0xFFFD);  // not a character: bytes that were not UTF-8
+                else if (allowedInXml(c)) out += plat::Chr(c);
         }
     }
     return out;
