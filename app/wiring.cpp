@@ -271,27 +271,7 @@ void wireServices() {
     // opens the dialog of the story whose window it is clicked in.
     storyHooks::ideaDialog = [](const drelDocumentRef& doc, const std::vector<ideaBankEntry>& banks,
                                 const std::vector<ideaSectionEntry>& sections) -> uiSpriteRef {
-        std::vector<hazBankEntry> entries;
-        for (const auto& b : banks) {
-            hazBankEntry s;
-            s.rowBreak = b.rowBreak;
-            s.kind = b.kind == ideaBankEntry::Record           ? hazBankEntry::Record
-                     : b.kind == ideaBankEntry::TextAndPicture ? hazBankEntry::TextAndPicture
-                                                               : hazBankEntry::TextOnly;
-            s.viewNumber = b.viewNumber;
-            s.fieldTag = b.fieldTag;
-            s.name = b.name;
-            s.deck = b.deck;
-            s.cardBack = b.cardBack;
-            s.longText = b.paragraphLayout;
-            s.qty = b.qty;
-            s.styleMode = b.styleMode;
-            s.scaleImage = b.scaleImage;
-            entries.push_back(s);
-        }
-        std::vector<hazSectionEntry> headings;
-        for (const auto& h : sections) headings.push_back({h.heading, h.firstBank, h.offset});
-        return hazDialogBuild::make(dynamic_cast<hazardable*>(doc.get()), entries, headings);
+        return hazDialogBuild::make(dynamic_cast<hazardable*>(doc.get()), banks, sections);
     };
     btnMagicHat::dialogOfEvent = [](const uiEventRef& ev) -> hazDialogRef {
         auto* window = ev && ev->stage ? dynamic_cast<kivDocumentWindow*>(ev->stage->window()) : nullptr;

@@ -5,6 +5,8 @@
 // implements it; it owns its layouts, which keep it weakly.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "canvas/uiEvent.h"
 #include "cards/LiDBcolorPalette.h"
@@ -35,5 +37,9 @@ public:
     virtual void drawIndexCard(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) = 0;
     // Shows that card on its own page of the sheet.
     virtual void showRecord(const kivRecordRef& card) = 0;
+    // The text-table keys of the fields of the sheet's card family (its own
+    // template cards and those of its sibling sheets): a label read back as
+    // a key takes one of these before any other key of the same text.
+    virtual std::vector<std::string> sheetFamilyKeys() { return {}; }
 };
 using cardSheetABLERef = std::shared_ptr<cardSheetABLE>;

@@ -63,6 +63,10 @@ void drelCharView::buildTemplate(const templateArrayRef& array, std::initializer
     }
 }
 
+std::vector<templateArrayRef> drelCharView::familyTemplates() {
+    return {globTemplates::charView(), globTemplates::placeView(), globTemplates::propView()};
+}
+
 void drelCharView::initTemplate() {
     buildTemplate(globTemplates::charView(), {{"z3newlb", false, true, 0, true},
                                               {"z3 desc", false, false, 60, false},

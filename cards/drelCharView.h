@@ -12,6 +12,8 @@
 class drelCharView : public drelLiDBView {
 public:
     void beforeFirstDraw(const uiEventRef& ev) override;
+    // Characters, places and objects: one family of fields.
+    std::vector<templateArrayRef> familyTemplates() override;
     void initTemplate() override;
     void ConstructorInitButtons() override;
     void ConstructorInitPaper() override;

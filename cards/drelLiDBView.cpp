@@ -84,6 +84,23 @@ void drelLiDBView::ConstructorShowFirst() { showIndex(); }
 
 // ---- Loading
 
+std::vector<std::string> drelLiDBView::sheetFamilyKeys() {
+    std::vector<std::string> keys;
+    for (const templateArrayRef& array : familyTemplates()) {
+        if (!array) continue;
+        for (const kivRecordRef& card : *array) {
+            if (!card || !card->content) continue;
+            for (int32_t i = 0; i <= card->content->uBound(); ++i) {
+                auto field = std::dynamic_pointer_cast<kivField>(card->content->getBlindly(i));
+                if (!field || !field->myTag) continue;
+                const std::string key = field->tagKey();
+                if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+            }
+        }
+    }
+    return keys;
+}
+
 void drelLiDBView::loadContent() {
     backgroundColor = globDrel::tableColor;
     initTemplate();

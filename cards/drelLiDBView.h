@@ -93,6 +93,9 @@ public:
     // Loading hooks: the template, the cards of a new or emptied stack, the
     // cards found.
     virtual void initTemplate() {}
+    // The template cards of the sheet's card family: its own here.
+    virtual std::vector<templateArrayRef> familyTemplates() { return {template_}; }
+    std::vector<std::string> sheetFamilyKeys() override;
     virtual void loadDefaultContent();
     virtual void linkLoadedContent() {}
 

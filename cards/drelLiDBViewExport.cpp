@@ -111,7 +111,7 @@ void drelLiDBView::importStuff(const ddStuffRef& other) {
 
 std::string drelLiDBView::labelKey(const kivFieldRef& field, int32_t fromLanguage) {
     if (field->myTag && !field->myTag->text.empty()) return field->tagKey();
-    return globDrel::getTagDictionary(field->label(), fromLanguage);
+    return field->tagOfLabel(fromLanguage);
 }
 
 void drelLiDBView::translateContent(int32_t fromLanguage, int32_t toLanguage) {

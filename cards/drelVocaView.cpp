@@ -23,6 +23,10 @@ void drelVocaView::ConstructorInitPaper() {
     globLiDB::vocaPaperZone = paperZone;
 }
 
+std::vector<templateArrayRef> drelVocaView::familyTemplates() {
+    return {globTemplates::vocaView(), globTemplates::hintView()};
+}
+
 void drelVocaView::initTemplate() {
     template_ = globTemplates::vocaView();
     if (!template_->empty()) return;

@@ -13,6 +13,8 @@
 class drelVocaView : public drelLiDBView {
 public:
     void beforeFirstDraw(const uiEventRef& ev) override;
+    // Vocabulary and strategies: one family of fields.
+    std::vector<templateArrayRef> familyTemplates() override;
     void initTemplate() override;
     void loadDefaultContent() override;
     void ConstructorInitPaper() override;

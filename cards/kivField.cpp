@@ -1,5 +1,6 @@
 #include "cards/kivField.h"
 
+#include "cards/cardSheetABLE.h"
 #include "cards/kivRecord.h"
 #include "cards/kivStack.h"
 #include "docframe/kivView.h"
@@ -106,7 +107,21 @@ bool kivField::focusGetting(const uiEventRef& ev) {
 
 void kivField::focusLoosing(const uiEventRef&) {
     plat::require(myTag, "kivField.focusLoosing: no tag");
-    myTag->text = globDrel::getTagDictionary(label(), globDrel::theApplicationLanguage);
+    myTag->text = tagOfLabel(globDrel::theApplicationLanguage);
+}
+
+std::string kivField::tagOfLabel(int32_t language) {
+    plat::require(myTag, "kivField.tagOfLabel: no tag");
+    const std::string text = label();
+    // Several keys may share a text ("Physical Description" of a character,
+    // "Physical description" of a vocabulary word): the field keeps its own.
+    auto textOf = [language](const std::string& key) { return globDrel::dictTranslator.find(key, language); };
+    if (!myTag->text.empty())
+        if (const std::string* own = textOf(tagKey()); own && plat::EqualsText(*own, text)) return myTag->text;
+    if (auto sheet = std::dynamic_pointer_cast<cardSheetABLE>(view()))
+        for (const std::string& key : sheet->sheetFamilyKeys())
+            if (const std::string* t = textOf(key); t && plat::EqualsText(*t, text)) return key;
+    return globDrel::getTagDictionary(text, language);
 }
 
 void kivField::becomes(const kivObjectRef& other) {

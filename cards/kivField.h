@@ -60,7 +60,8 @@ public:
     // bounds is told to the view, then the edited place is kept in sight.
     void internalChange(const uiEventRef& ev, const plat::Variant& changed) override;
     bRectRef getBounds() override { return bounds; }
-    // The tag becomes the key of the label's text in the run's language, or "".
+    // The tag becomes the key of the label's text in the run's language
+    // (tagOfLabel), or "".
     // Refused for a field whose card is no longer in its stack (an undo took
     // the card away and keeps it for a redo): keys typed would go into a card
     // nobody sees.
@@ -120,6 +121,11 @@ public:
     // The key the tag stands for: the tag itself, except the visible texts of
     // "z4newlb" and "z4 varia" (in either language), which stand for those keys.
     virtual std::string tagKey() const;
+    // The tag the label's text stands for in the language: the field's own
+    // tag while its key still has that text; else a key of the card family
+    // of the field's sheet with that text; else the first key of the table
+    // with it; "" when no key has it. Case never matters.
+    std::string tagOfLabel(int32_t language);
     // isLabel with the lookups made beforehand.
     bool isLabel(nameLookup& n);
 };

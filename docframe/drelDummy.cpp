@@ -1,7 +1,5 @@
 #include "docframe/drelDummy.h"
 
-#include "docframe/kivHelpers.h"
-
 #include "docframe/theTools.h"
 #include "foundation/bGraphics.h"
 #include "foundation/mathAndGraphics.h"
@@ -97,11 +95,6 @@ void drelDummyView::constructUnbound() {
     kivViewRef self = std::static_pointer_cast<kivView>(shared_from_this());
     for (int32_t i = 0; i <= content->uBound(); ++i)
         if (kivObjectRef o = content->getObj(i)) o->myView = self;
-    recalcBounds();
-}
-
-void drelDummyView::recalcBounds() {
-    if (bRectRef all = kiv::getMinBoundsOf(content)) bounds->becomes(all->x(), all->y(), all->w(), all->h());
 }
 
 void drelDummyView::setPID(int32_t n) {

@@ -43,7 +43,8 @@ using drelDummyViewRef = std::shared_ptr<drelDummyView>;
 
 class drelDummyView : public kivView {
 public:
-    // An unbound view with its four boxes.
+    // An unbound view with its four boxes; its bounds are the square of 200
+    // around the origin wherever the boxes are (they never follow them).
     static drelDummyViewRef make();
 
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
@@ -53,8 +54,6 @@ public:
     // The view shows n and reports -n - 10000.
     void setPID(int32_t n);
     void loadContent() override;
-    // The bounds around its boxes (where they are now).
-    void recalcBounds() override;
     void drawBackground(const uiEventRef&, const bGraphicsRef&, const bGraphicsRef&) override {}
 
     std::string myNum;

@@ -38,6 +38,16 @@ std::vector<kivObjectRef> selected(const kivListRef& selection) {
     return objects;
 }
 
+// Takes back what a paste or a duplicate had put in before one of its
+// objects refused to come in: the command inserts everything or nothing.
+void withdrawInserted(kivView& view, const uiEventRef& ev, const std::vector<kivObjectRef>& objects) {
+    for (const kivObjectRef& o : objects)
+        if (o && view.content->has(o) >= 0) view.contentObjectRemove(o);
+    view.selectClear(ev);
+    view.contentCloning.clear();
+    view.contentPostProcessing(objects, false);
+}
+
 double locX(const kivObjectRef& o) { return o->loc ? o->loc->x : 0; }
 double locY(const kivObjectRef& o) { return o->loc ? o->loc->y : 0; }
 
@@ -123,17 +133,22 @@ void kivView::clipPaste(const uiEventRef& ev) {
     // The clipboard's lists are read from copies: a hook may open it.
     const std::vector<plat::Variant> sources = clip->cObj;
     const std::vector<int32_t> xs = clip->cX, ys = clip->cY;
-    for (size_t i = 0; i < sources.size() && i < xs.size() && i < ys.size(); ++i) {
-        auto s = sources[i].objectAs<kivObject>();
-        if (!s) continue;
-        kivObjectRef c = s->clone();
-        objects.push_back(c);
-        contentCloneRegister(s, c);
-        const int32_t k = contentObjectInsertThere(c, ax + xs[i], ay + ys[i], -1);
-        selectAdd(c);
-        record->obj.push_back(c);
-        record->pos.push_back(k);
-        yieldNow();
+    try {
+        for (size_t i = 0; i < sources.size() && i < xs.size() && i < ys.size(); ++i) {
+            auto s = sources[i].objectAs<kivObject>();
+            if (!s) continue;
+            kivObjectRef c = s->clone();
+            objects.push_back(c);
+            contentCloneRegister(s, c);
+            const int32_t k = contentObjectInsertThere(c, ax + xs[i], ay + ys[i], -1);
+            selectAdd(c);
+            record->obj.push_back(c);
+            record->pos.push_back(k);
+            yieldNow();
+        }
+    } catch (...) {
+        withdrawInserted(*this, ev, objects);
+        throw;
     }
     contentCloneUpdate();
     record->undoDescription = objectsLabel("undoObPas", record->obj.size());
@@ -165,13 +180,18 @@ void kivView::clipDuplicate(const uiEventRef& ev) {
     selectClear(ev);
     const double d = 32 / z;
     std::vector<kivObjectRef> objects;
-    for (const Entry& e : holder) {
-        objects.push_back(e.clone);
-        const int32_t k = contentObjectInsertThere(e.clone, e.x + d, e.y + d, -1);
-        selectAdd(e.clone);
-        record->obj.push_back(e.clone);
-        record->pos.push_back(k);
-        yieldNow();
+    try {
+        for (const Entry& e : holder) {
+            objects.push_back(e.clone);
+            const int32_t k = contentObjectInsertThere(e.clone, e.x + d, e.y + d, -1);
+            selectAdd(e.clone);
+            record->obj.push_back(e.clone);
+            record->pos.push_back(k);
+            yieldNow();
+        }
+    } catch (...) {
+        withdrawInserted(*this, ev, objects);
+        throw;
     }
     record->undoDescription = objectsLabel("undoObDup", record->obj.size());
     undos::doAdd(ev, record);

@@ -118,12 +118,27 @@ void drelEditView::viewEntering(const uiEventRef& ev) {
     drelView::viewEntering(ev);
     preparePlanList(ev);
     if (veryFirstTime && thePage) {
-        // The page's editor opens with the caret at the start of the story.
-        // Found from the text's top-left point, which also binds the locator
-        // to the text (an empty story has no character to place it on).
-        auto start = textLocator::make();
-        thePage->story()->loc2char(0, 0, start);
-        thePage->moveCaret(ev, start);
+        // The page is selected and its editor opened with the entering press
+        // replayed on it: the caret goes where the press was made. The press
+        // is replayed on a copy (the editor turns its position into world
+        // units), as a single click that extends nothing.
+        uiEventRef press = ev;
+        if (ev && ev->stage) {
+            press = uiEvent::make(ev->stage, ev->kind);
+            press->becomes(ev);
+            press->shiftDown = false;
+        }
+        if (press && press->stage) selectAndOpenEditor(press, thePage, false);
+        auto editor = thePage->myEditor;
+        if (!editor || !ev || !ev->stage || ev->stage->theEditor != editor->asFocusABLE()) {
+            // No canvas took the press: the caret waits at the start of the
+            // story. Found from the text's top-left point, which also binds
+            // the locator to the text (an empty story has no character to
+            // place it on).
+            auto start = textLocator::make();
+            thePage->story()->loc2char(0, 0, start);
+            thePage->moveCaret(ev, start);
+        }
         thePage->scrollAutoCheck(ev);
         sortElastickers();
         veryFirstTime = false;

@@ -5,6 +5,7 @@
 // opens the page's editor on its first entering, follows the page's extent
 // and exports the story as XHTML and as plain text.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     // ("New Note"), its text focused and the text tool current.
     kivObjectRef placeNewNoteThere(const uiEventRef& ev, double x, double y) override;
     void sortNotes();
+    // The stored "CONTENT" lists the notes in rank order, in the places the
+    // notes hold: a reopened story numbers its notes in stored order, so a
+    // note brought to the front keeps its rank.
+    void prepareSerialize(const ddSerializableRef& list) override;
     int32_t noteK(int32_t i) const;
     // The note's rank in noteList, -1 when it is not there.
     int32_t noteIndex(const drelNoteRef& note) const;
@@ -123,6 +128,18 @@ public:
     int32_t elasticK(int32_t rank) const;
     // The labels in a column left of the page, centred on the window's middle.
     void placeElastickers();
+    // Before the content is drawn on the screen: the labels placed again when
+    // the window's height, the vertical offset or the zoom changed since
+    // they were placed (a resize, a zoom, a page kept in sight).
+    void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
+    // The view's height, vertical offset and zoom at the last placing.
+    struct labelsPlace {
+        int32_t height = 0, sy = 0;
+        double z = 0;
+        bool operator==(const labelsPlace&) const = default;
+    };
+    labelsPlace labelsPlaceNow() const;
+    std::optional<labelsPlace> labelsPlacedFor;
     void setFloatSticker(const drelElastickerRef& elasticker);
     drelElastickerRef floatSticker() const { return privfloatSticker; }
     // The elasticker of elasLIST at that index.

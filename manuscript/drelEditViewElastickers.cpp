@@ -182,19 +182,28 @@ int32_t drelEditView::elasticK(int32_t rank) const {
     return plat::RoundInt((v - std::floor(v)) * decimals2intElas);
 }
 
+drelEditView::labelsPlace drelEditView::labelsPlaceNow() const {
+    return {height, ctx ? ctx->sy : 0, ctx && ctx->z != 0 ? ctx->z : 1};
+}
+
+void drelEditView::drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
+    if (view && !view->forPrinting && elasLIST && elasLIST->uBound() >= 0 && labelsPlacedFor != labelsPlaceNow())
+        placeElastickers();
+    drelView::drawVisible(ev, view, finder);
+}
+
 void drelEditView::placeElastickers() {
     const int32_t k = std::min(elasLIST->uBound(), int32_t(elasINDEX.size()) - 1);
     bagOfLocator.clear();
     bagOfElas.clear();
+    labelsPlacedFor = labelsPlaceNow();
     if (k < 0 || !thePage) return;
     const double W = thePage->maxWidth;
     const double lw = W * globElastikers::siderWratio;
     const double h = globElastikers::siderH;
     const double m = globElastikers::marg;
     const double x = -W / 2 - globElastikers::distanceFromPage - lw;
-    const int32_t sy = ctx ? ctx->sy : 0;
-    const double z = ctx && ctx->z != 0 ? ctx->z : 1;
-    const double mid = mathAndGraphics::pix2worldValue(double(height / 2), sy, z);
+    const double mid = mathAndGraphics::pix2worldValue(double(height / 2), labelsPlacedFor->sy, labelsPlacedFor->z);
     const double y0 = mid - (double(k) * (h + m) - m) / 2 + deltaElastickers;
     for (int32_t r = 0; r <= k; ++r) {
         const int32_t i = elasticK(r);

@@ -98,6 +98,22 @@ void drelEditView::sortNotes() {
     }
 }
 
+void drelEditView::prepareSerialize(const ddSerializableRef& list) {
+    drelView::prepareSerialize(list);
+    if (!list || list != contentID || !noteList) return;
+    std::vector<int32_t>& stored = contentID->a;
+    auto listed = [&stored](int32_t n) { return std::find(stored.begin(), stored.end(), n) != stored.end(); };
+    // The notes in rank order, and the places of the stored list they hold.
+    std::vector<int32_t> ranked;
+    for (int32_t i = 0; i <= noteList->uBound(); ++i)
+        if (auto note = std::dynamic_pointer_cast<drelNote>(noteList->get(i)); note && note->pID())
+            if (const int32_t n = note->pID()->no(); n != 0 && listed(n)) ranked.push_back(n);
+    std::vector<size_t> places;
+    for (size_t k = 0; k < stored.size(); ++k)
+        if (std::find(ranked.begin(), ranked.end(), stored[k]) != ranked.end()) places.push_back(k);
+    for (size_t k = 0; k < places.size() && k < ranked.size(); ++k) stored[places[k]] = ranked[k];
+}
+
 int32_t drelEditView::noteK(int32_t i) const {
     const double v = noteINDEX.at(size_t(i));
     return plat::RoundInt((v - std::floor(v)) * decimals2intNote);

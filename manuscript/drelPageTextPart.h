@@ -7,7 +7,6 @@
 #include <string>
 
 #include "docframe/kivTextObjectPart.h"
-#include "platform/Strings.h"
 
 class drelPageTextPart;
 using drelPageTextPartRef = std::shared_ptr<drelPageTextPart>;
@@ -18,13 +17,10 @@ public:
     static drelPageTextPartRef make() { return std::make_shared<drelPageTextPart>(); }
 
     // Inserts the characters at the caret (over the selection) in the style
-    // of the next typed characters and records them as typing, one keystroke
-    // each: a typing record takes one character a keystroke.
-    bool typeIgnoringModifiers(const uiEventRef& ev, const std::string& chars) {
-        bool taken = false;
-        for (int32_t i = 1; i <= plat::Len(chars); ++i) taken = typeText(ev, plat::Mid(chars, i, 1)) || taken;
-        return taken;
-    }
+    // of the next typed characters, as one keystroke recorded as typing: a
+    // page break (CR and FF) over a selection is one edit, whose undo gives
+    // back the selection with whatever stood in it.
+    bool typeIgnoringModifiers(const uiEventRef& ev, const std::string& chars) { return typeText(ev, chars); }
 
     // The undo and redo of a text record, told to the manuscript view so
     // that it puts its elastickers back where they stood.

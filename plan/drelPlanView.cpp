@@ -124,13 +124,23 @@ void drelPlanView::sortElastiPlan() {
     const int32_t n = content->uBound();
     if (n < 0) return;
     decimals2int = std::pow(10.0, double(plat::Len(plat::Str(int64_t(n))) + 1));
-    elasINDEX.assign(size_t(n), 0);
+    // Each key is the whole part of x with the content index in its
+    // fraction. An elasticker standing on a column edge belongs to the
+    // column on the left, and its whole x ties with the quiet marker that
+    // opens the next column: the keys go section by section (a section's
+    // marker first), then by key, so it stays in the section it is numbered in.
+    std::vector<std::pair<int32_t, double>> keys(static_cast<size_t>(n));
     for (int32_t i = 1; i <= n; ++i) {
         kivObjectRef o = content->getObjBlindly(i);
         const double x = o && o->loc ? o->loc->x : 0;
-        elasINDEX[size_t(i) - 1] = double(plat::toInt32(x)) + double(i) / decimals2int;
+        int32_t section = 0;
+        if (drelElastiPlanRef e = elasAt(i))
+            section = 2 * std::clamp(e->zone, 0, drelPlan::kColumns - 1) + (e->quiet ? 0 : 1);
+        keys[size_t(i) - 1] = {section, double(plat::toInt32(x)) + double(i) / decimals2int};
     }
-    std::sort(elasINDEX.begin(), elasINDEX.end());
+    std::sort(keys.begin(), keys.end());
+    elasINDEX.assign(size_t(n), 0);
+    for (size_t k = 0; k < keys.size(); ++k) elasINDEX[k] = keys[k].second;
     int32_t u = 0, k = 1;
     for (int32_t j = 0; j < n; ++j) {
         drelElastiPlanRef e = elasAt(elasticK(j));
@@ -220,6 +230,13 @@ void drelPlanView::placeNewElastiPlan(const uiEventRef& ev) {
     actionInsert(ev, e, globDrel::MU("undoNewEla"));
     selectAndOpenEditor(ev, e, false);
     sortElastiPlan();
+}
+
+int32_t drelPlanView::contentObjectInsert(const kivObjectRef& object, int32_t index) {
+    // A copy keeps the plan of the story it was copied in, which may be
+    // closed by now: it moves, draws and numbers on the plan it lands on.
+    if (auto e = std::dynamic_pointer_cast<drelElastiPlan>(object)) e->thePlan = thePlan;
+    return drelView::contentObjectInsert(object, index);
 }
 
 void drelPlanView::contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) {

@@ -41,6 +41,9 @@ public:
     virtual drelElastiPlanRef newElasPlanObject(const uiEventRef& ev, double x, double y);
     // A new plan elasticker at the press, its text open for typing.
     virtual void placeNewElastiPlan(const uiEventRef& ev);
+    // A plan elasticker coming in (a new one, a paste from this story or
+    // another, an undo or redo) takes this view's plan before it is bound.
+    int32_t contentObjectInsert(const kivObjectRef& object, int32_t index) override;
     void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool inserted) override;
     void toolSelectDragDuring(const uiEventRef& ev, const bPointRef& start, const bPointRef& current, double dx,
                               double dy, const kivObjectRef& object) override;

@@ -192,65 +192,19 @@ void drelDocument::chooseFirstView() {
 }
 
 void drelDocument::makeIdeaBanks() {
-    using globDrel::MU;
-    using K = ideaBankEntry::Kind;
-    auto text = [](int32_t view, const std::string& tag, const char* name, int32_t deck, const char* back, bool para) {
-        ideaBankEntry b;
-        b.kind = K::TextOnly;
-        b.viewNumber = view;
-        b.fieldTag = tag;
-        b.name = MU(name);
-        b.deck = deck;
-        b.cardBack = back;
-        b.paragraphLayout = para;
-        return b;
-    };
-    auto record = [&](int32_t view, const std::string& tag, const char* name, int32_t deck) {
-        ideaBankEntry b = text(view, tag, name, deck, "card4one", true);
-        b.kind = K::Record;
-        return b;
-    };
-    auto pics = [](int32_t view, const std::string& tag, const char* name, int32_t deck, const char* back, int32_t qty,
-                   int32_t style, bool scale) {
-        ideaBankEntry b;
-        b.kind = K::TextAndPicture;
-        b.viewNumber = view;
-        b.fieldTag = tag;
-        b.name = MU(name);
-        b.deck = deck;
-        b.cardBack = back;
-        b.qty = qty;
-        b.styleMode = style;
-        b.scaleImage = scale;
-        return b;
-    };
-    ideaBankEntry rowBreak;
-    rowBreak.rowBreak = true;
-
-    std::vector<ideaBankEntry> banks;
+    ideaBanks = ideaBankTable::storyBanks();
+    ideaSections = ideaBankTable::storySections();
+    // The progress display moves on before the first bank of each group and
+    // after the last bank, then once the dialog with its headings is made.
+    int32_t bank = 0;
+    for (const ideaBankEntry& entry : ideaBanks) {
+        if (entry.rowBreak) continue;
+        if (bank == 0 || bank == 5 || bank == 8) ui::progressRun(-1);
+        ++bank;
+    }
     ui::progressRun(-1);
-    banks.push_back(text(1, MU("tplTit"), "Haz1-1", 0, "card4one", false));
-    banks.push_back(text(1, MU("tplSuj"), "Haz1-2", 1, "card4one", false));
-    banks.push_back(text(5, "A", "Haz1-3", 2, "card4one", true));
-    banks.push_back(pics(1, MU("tplAbs"), "Haz1-4", 3, "card4five", 5, 2, false));
-    banks.push_back(pics(1, MU("tplIMA1"), "Haz1-5", 4, "card4cover", 1, 4, true));
-    banks.push_back(rowBreak);
-    ui::progressRun(-1);
-    banks.push_back(record(31, "P", "Haz2-1", 5));
-    banks.push_back(record(32, "O", "Haz2-2", 6));
-    banks.push_back(record(33, "L", "Haz2-3", 7));
-    banks.push_back(rowBreak);
-    ui::progressRun(-1);
-    banks.push_back(pics(5, "A", "Haz3-1", 8, "card4three", 1, 3, false));
-    banks.push_back(pics(5, "3", "Haz3-2", 9, "card4five", 3, 2, false));
-    banks.push_back(pics(5, "3", "Haz3-3", 10, "card4five", 3, 2, false));
-    banks.push_back(pics(5, "3", "Haz3-4", 11, "card4five", 3, 2, false));
-    ui::progressRun(-1);
-    const std::vector<ideaSectionEntry> sections = {
-        {MU("HazSECT1"), 0, 0}, {MU("HazSECT2"), 5, 0}, {MU("HazSECT3"), 8, 0}};
-    ideaBanks = banks;
-    ideaSections = sections;
     if (storyHooks::ideaDialog)
-        hazPanel = storyHooks::ideaDialog(std::static_pointer_cast<drelDocument>(shared_from_this()), banks, sections);
+        hazPanel = storyHooks::ideaDialog(std::static_pointer_cast<drelDocument>(shared_from_this()), ideaBanks,
+                                          ideaSections);
     ui::progressRun(-1);
 }

@@ -20,6 +20,7 @@
 #include "docframe/bVContext.h"
 #include "docframe/kivView.h"
 #include "platform/Picture.h"
+#include "story/ideaBanks.h"
 
 class drelDocument;
 using drelDocumentRef = std::shared_ptr<drelDocument>;
@@ -96,28 +97,6 @@ struct zoneButtonEntry {
     std::string shadowKey;         // "shadow " + key its shadow
     std::vector<int32_t> viewIDs;  // one view, or the members of a sheet group
     std::string tip;               // translated
-};
-
-// One bank of the random-idea dialog. A row break is an entry with
-// rowBreak set (the dialog leaves an empty row there).
-struct ideaBankEntry {
-    enum Kind { TextOnly, TextAndPicture, Record };
-    bool rowBreak = false;
-    Kind kind = TextOnly;
-    int32_t viewNumber = 0;  // 1 project field, 31..33 a new card, 5 a new note
-    std::string fieldTag;    // translated where it names a field
-    std::string name;        // translated
-    int32_t deck = 0;        // index in the twelve idea decks
-    std::string cardBack;    // picture name in the bitmap library
-    bool paragraphLayout = false;
-    int32_t qty = 0;
-    int32_t styleMode = 0;
-    bool scaleImage = false;
-};
-struct ideaSectionEntry {
-    std::string heading;  // translated
-    int32_t firstBank = 0;
-    int32_t offset = 0;
 };
 
 namespace storyHooks {

@@ -73,7 +73,8 @@ TEST_P(FieldBase, LeavingAFieldGivesItTheKeyOfItsLabelOrNone) {
     f->focusLoosing(event());
     EXPECT_EQ(f->myTag->text, "z3 qua");
 
-    // Two keys share the text "Physical Description": the first defined wins.
+    // Two keys share the text "Physical Description": for a field of no
+    // sheet, whose own key has another text, the first defined wins.
     f->myLabel->changeSrcData(globDrel::MU("z3 desc"));
     f->focusLoosing(event());
     EXPECT_EQ(f->myTag->text, "exPHYSIQUE");

@@ -10,6 +10,7 @@
 #include "cards/drelLiDBnavigator.h"
 #include "cards/kivFldImage.h"
 #include "cards/kivFldText.h"
+#include "platform/Strings.h"
 #include "product/drelTargetSprite.h"
 #include "product/focusPoint.h"
 #include "product/globDrelLook.h"
@@ -288,6 +289,53 @@ TEST_P(StorySheets, FrenchStoryOpenedInEnglishAndBack) {
     EXPECT_EQ(cardOf(sheetOf<drelLiDBView>(french->charDBView[0]), 0)->findField("z3 rol")->label(),
               "R\xC3\xB4le dans l'histoire");
     french->close();
+}
+
+// A field keeps its key when the writer leaves its label, also when another
+// key has the same text ("Physical Description" of a character, "Physical
+// description" of a vocabulary word): a story translated on opening, its
+// labels left, saved and read in either edition shows the character's texts.
+// A label retyped with that text takes the key of the card's own family.
+TEST_P(StorySheets, ALeftLabelKeepsItsKeyAmongKeysOfTheSameText) {
+    const int32_t other = 1 - lang();
+    useLanguage(other);
+    auto d = newStory();
+    const std::string path = saveAs(d, "keys.jux").string();
+    d->close();
+    d.reset();
+    useLanguage(lang());
+    auto story = openStory(path);
+    ASSERT_TRUE(story);
+    auto characters = sheetOf<drelLiDBView>(story->charDBView[0]);
+    kivRecordRef card = cardOf(characters, 0);
+    kivFieldRef desc = card->findField("z3 desc"), quality = card->findField("z3 qua");
+    ASSERT_TRUE(desc && quality);
+    ASSERT_EQ(desc->label(), MU("z3 desc"));
+    ASSERT_EQ(globDrel::getTagDictionary(MU("z3 desc"), lang()), "exPHYSIQUE");  // the first key of that text
+    // The writer clicks into each label and out again; the second one retyped.
+    quality->myLabel->changeSrcData(plat::Lowercase(MU("z3 desc")));
+    uiCanvasRef canvas = story->theCanvas();
+    for (const kivFieldRef& f : {desc, quality}) {
+        canvas->activateEditor(eventOf(story), f->myLabel->asFocusABLE());
+        ASSERT_EQ(canvas->theEditor, f->myLabel->asFocusABLE());
+        canvas->activateEditor(eventOf(story), nullptr);
+    }
+    EXPECT_EQ(desc->myTag->text, "z3 desc");
+    EXPECT_EQ(quality->myTag->text, "z3 desc");
+    ASSERT_TRUE(story->save());
+    story->close();
+    story.reset();
+    for (int32_t language : {other, lang()}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        auto again = openStory(path);
+        ASSERT_TRUE(again);
+        kivRecordRef reread = cardOf(sheetOf<drelLiDBView>(again->charDBView[0]), 0);
+        EXPECT_EQ(reread->findField("z3 desc")->label(), globDrel::MU("z3 desc"));
+        EXPECT_EQ(reread->findField("z3 desc")->myTag->text, "z3 desc");
+        ASSERT_TRUE(again->save());
+        again->close();
+    }
 }
 
 // The characters index with its tabs and a character card, drawn as the

@@ -192,20 +192,30 @@ TEST_F(Placeholder, EnteringMakesTheSelectToolCurrentAndTheBoxesDrag) {
 namespace docframeTest {
 namespace {
 
-// The picture of the whole view holds every box where it is now, with the
-// margin around them.
-TEST_F(Placeholder, ThePictureOfTheViewHoldsEveryBox) {
+// The view's bounds are the square of 200 around the origin wherever its
+// boxes stand, also when it is drawn or pictured: its picture is that square
+// with the margin around it, a box at the origin in its middle.
+TEST_F(Placeholder, TheViewKeepsItsSquareBoundsWhereverTheBoxesGo) {
     auto v = drelDummyView::make();
     const double places[4][2] = {{-290, -280}, {250, -100}, {0, 0}, {270, 290}};
     for (int32_t i = 0; i < 4; ++i) v->content->getObj(i)->moveTo(places[i][0], places[i][1]);
+    auto isTheSquare = [&v] {
+        return v->bounds && v->bounds->x() == -100 && v->bounds->y() == -100 && v->bounds->w() == 200 &&
+               v->bounds->h() == 200;
+    };
+    EXPECT_TRUE(isTheSquare());
+    canvas->theDocument = v;
+    canvas->drawRemote();
+    EXPECT_TRUE(isTheSquare());
     plat::PictureRef picture = v->exportAsPNG(event());
+    canvas->theDocument = view;
     ASSERT_NE(picture, nullptr);
-    // Boxes of 70 x 50 centred on their places: 560 + 70 wide, 570 + 50 high.
-    EXPECT_EQ(picture->Width(), 560 + 70 + 80);
-    EXPECT_EQ(picture->Height(), 570 + 50 + 80);
+    EXPECT_TRUE(isTheSquare());
+    EXPECT_EQ(picture->Width(), 200 + 80);
+    EXPECT_EQ(picture->Height(), 200 + 80);
     auto& g = *picture->Graphics();
-    EXPECT_EQ(g.Pixel(40 + 35, 40 + 25), plat::Color(240, 240, 238));  // the first box's middle
-    EXPECT_EQ(g.Pixel(picture->Width() - 40 - 35, picture->Height() - 40 - 25), plat::Color(240, 240, 238));
+    EXPECT_EQ(g.Pixel(140, 140), plat::Color(240, 240, 238));  // the box at the origin
+    EXPECT_NE(g.Pixel(140 + 40, 140), plat::Color(240, 240, 238));  // right of it
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // head of a text export.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ToolTestSupport.h"
 #include "docframe/kivTextEditor.h"
 #include "docframe/undoKIV.h"
 #include "editing/bClipboard.h"
 #include "editing/undoStack.h"
 #include "platform/Beep.h"
+#include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "text/layout/textPresenter.h"
@@ -119,6 +122,56 @@ TEST_F(Commands, DuplicatesGo32PixelsRightAndDownAtEveryZoom) {
         EXPECT_EQ(records().back()->undoDescription, "Duplicate 1 Object(s)");
     }
     EXPECT_TRUE(kiv::theClipboard->cObj.empty());  // the shared clipboard is untouched
+}
+
+// A box that cannot come into a view: its move there throws, as an object
+// whose parts are missing does.
+class RefusedBox : public Box {
+public:
+    using Box::Box;
+    void moveTo(double x, double y) override {
+        if (view()) throw plat::NilObjectException("a refused box");
+        Box::moveTo(x, y);
+    }
+    kivObjectRef clone() override {
+        auto c = std::make_shared<RefusedBox>(name, 0, 0, size->x, size->y);
+        c->becomes(std::static_pointer_cast<kivObject>(shared_from_this()));
+        c->myView.reset();
+        return c;
+    }
+};
+
+// A paste or a duplicate one of whose objects cannot come in inserts
+// nothing: the view's content, its selection and the undo stack stay.
+TEST_F(Commands, APasteOrDuplicateThatFailsInsertsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(kivView&, const uiEventRef&)> command;
+    };
+    const std::vector<Case> cases = {
+        {"paste", [](kivView& v, const uiEventRef& ev) { v.clipPaste(ev); }},
+        {"duplicate", [](kivView& v, const uiEventRef& ev) { v.clipDuplicate(ev); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->content->removeAll();
+        view->selectClear(event());
+        twoBoxes();
+        auto refused = std::make_shared<RefusedBox>("r", 200, 100, 20, 20);
+        view->add(refused);
+        view->selectAdd(refused);
+        view->clipCopy(event());
+        const size_t recordsBefore = records().size();
+        EXPECT_THROW(c.command(*view, event()), plat::NilObjectException);
+        ASSERT_EQ(view->content->uBound(), 2);
+        EXPECT_EQ(view->content->getObj(0), p);
+        EXPECT_EQ(view->content->getObj(1), q);
+        EXPECT_EQ(view->content->getObj(2), refused);
+        EXPECT_EQ(records().size(), recordsBefore);
+        EXPECT_TRUE(view->contentCloning.empty());
+        for (int32_t i = 0; i <= view->selection->uBound(); ++i)
+            EXPECT_NE(view->content->has(view->selection->getObj(i)), -1);
+    }
 }
 
 TEST_F(Commands, CutIsOneRecordUndoneWithTheSameObjectsAndDropsTheFocus) {

@@ -69,7 +69,7 @@ struct Scene {
 inline Scene build(const uiCanvasRef& canvas, int listIndex) {
     Scene s;
     canvas->theDocument = std::make_shared<PlainView>();
-    s.dialog = hazDialogBuild::make(s.story.get(), hazDialogBuild::storyBanks(), hazDialogBuild::storySections());
+    s.dialog = hazDialogBuild::make(s.story.get(), ideaBankTable::storyBanks(), ideaBankTable::storySections());
     auto ev = canvas->eventDraw;
     s.dialog->screenGrabControl(ev);
     canvas->drawRemote();

@@ -145,7 +145,7 @@ public:
         globDrel::hazMachine.clear();
         plat::FolderItem::overrideApplicationFolder(haz.dir().parent_path());
         globDrel::initHasardSystem();
-        dialog = hazDialogBuild::make(&story, hazDialogBuild::storyBanks(), hazDialogBuild::storySections());
+        dialog = hazDialogBuild::make(&story, ideaBankTable::storyBanks(), ideaBankTable::storySections());
     }
     // One canvas tick: the dialog's frame, then any redraw it asked for.
     void tick() {

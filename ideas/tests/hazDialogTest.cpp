@@ -249,7 +249,7 @@ namespace {
 
 TEST_F(DialogBench, TheMagicHatOpensTheDialogOrSaysTheFolderIsMissing) {
     globDrel::hazMachine.clear();
-    dialog = hazDialogBuild::make(&story, hazDialogBuild::storyBanks(), hazDialogBuild::storySections());
+    dialog = hazDialogBuild::make(&story, ideaBankTable::storyBanks(), ideaBankTable::storySections());
     auto hat = btnMagicHat::make(nullptr);
     EXPECT_EQ(hat->rollOverText, globDrel::MU("ro haz"));
     btnMagicHat::dialogOfEvent = [this](const uiEventRef& ev) { return ev->stage == canvas.get() ? dialog : nullptr; };

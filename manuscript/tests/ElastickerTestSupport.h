@@ -17,6 +17,7 @@
 #include "manuscript/elasPlanLink.h"
 #include "manuscript/toolElasticker.h"
 #include "platform/MouseCursor.h"
+#include "platform/Strings.h"
 #include "product/globPlan.h"
 
 namespace elastickerTest {

@@ -125,6 +125,8 @@ TEST_P(ElastickerEditTest, EditsShiftOrRemoveThemAndOneUndoBringsTextAndElastick
          {10, 13, 18}, 3},
         {"a change of style", {3, 10, 20}, [](ElastickerFixture& f) { f.select(5, 15); f.page->styleApplySpecial(f.event(), 1); },
          {3, 10, 20}, 0},
+        {"a page break over five from 10", {10, 11, 12, 13, 15, 20},
+         [](ElastickerFixture& f) { f.select(10, 15); f.page->styleApplyPageBreak(f.event()); }, {10, 12, 17}, 3},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +250,37 @@ TEST_F(ElastickerTest, LabelsStandInAColumnLeftOfThePageAroundTheWindowsMiddle) 
     // The view's extent takes the labels in.
     view->recalcBounds();
     EXPECT_LE(view->bounds->x(), -456.8 + 1e-9);
+}
+
+// Drawn after the window is resized or the view zoomed, the column of labels
+// stands around the middle of the window as it is then.
+TEST_F(ElastickerTest, LabelsArePlacedAgainWhenTheWindowOrTheZoomChanges) {
+    typeStory({kStory});
+    auto one = stickAt(20);
+    auto two = stickAt(5);
+    canvas->setSize(1000, 600);
+    canvas->drawRemote();
+    struct Case {
+        const char* what;
+        std::function<void(ElastickerFixture&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a lower window", [](ElastickerFixture& f) { f.canvas->setSize(1000, 380); }},
+        {"a narrower, taller window", [](ElastickerFixture& f) { f.canvas->setSize(700, 651); }},
+        {"a zoom", [](ElastickerFixture& f) { f.view->zoomDirectSet(f.event(), 4); }},
+        {"a zoom back", [](ElastickerFixture& f) { f.view->zoomDirectSet(f.event(), 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(*this);
+        canvas->drawRemote();
+        ASSERT_EQ(view->height, canvas->Height());
+        const double mid = (double(view->height / 2) - view->ctx->sy) / view->ctx->z;
+        // Two labels: the first 9 above the middle, the next 21 below it.
+        EXPECT_NEAR(two->sideKick->loc->y, mid - 9, 1e-9);
+        EXPECT_NEAR(one->sideKick->loc->y, mid + 12, 1e-9);
+        EXPECT_NEAR(one->sideKick->loc->x, -456.8, 1e-9);
+    }
 }
 
 TEST_F(ElastickerTest, TheBoxStraddlesThePagesEdgeOnItsLineAndTheConnectorFollowsTheCaret) {

@@ -132,6 +132,30 @@ TEST_F(NotesTest, AStoredNoteReopensOpenWithItsTextAndFreshNumbersInStoredOrder)
     EXPECT_TRUE(std::isfinite(noteAt(0)->getBounds()->h()));
 }
 
+// A note brought to the front draws over the others, yet keeps its rank; and
+// its rank is the same once the story is saved and opened again.
+TEST_F(NotesTest, RanksAreTheSameAfterSaveAndReopenWhateverWasBroughtToTheFront) {
+    for (const int32_t front : {-1, 0, 1}) {
+        SCOPED_TRACE(front);
+        open(kivDocument::makeNew<ManuscriptDocument>(1));
+        for (const char* text : {"Un", "Deux", "Trois"}) typeInto(place(300, 40), text);
+        if (front >= 0) {
+            view->selectAndOpenEditor(event(), noteAt(front), true);
+            ASSERT_EQ(view->content->getObj(view->content->uBound()), noteAt(front));
+        }
+        auto labels = [this] {
+            std::vector<std::string> r;
+            for (int32_t i = 0; i <= view->noteUBound(); ++i) r.push_back(noteAt(i)->myEditor->text() + " " + noteAt(i)->label());
+            return r;
+        };
+        const std::vector<std::string> ranks = {"Un 1 / 3", "Deux 2 / 3", "Trois 3 / 3"};
+        EXPECT_EQ(labels(), ranks);
+        saveAndReopen("front" + std::to_string(front) + ".jux");
+        EXPECT_EQ(labels(), ranks);
+        EXPECT_EQ(view->content->getObj(0), view->thePage);
+    }
+}
+
 TEST_F(NotesTest, NotesOfAContentWithoutAPageAreNotLoaded) {
     drelNoteRef note = place(300, 40);
     view->contentID->empty();

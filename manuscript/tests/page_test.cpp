@@ -287,6 +287,29 @@ TEST_F(PageTest, DrawnOnAPictureThePaperTheTitleAndTheTextShow) {
     EXPECT_GT(ink, 50);
 }
 
+// The press that first enters the manuscript is replayed on the page's
+// editor: the caret goes where it was made, and typing goes there.
+TEST_F(PageTest, FirstEnteringPlacesTheCaretWhereTheEnteringPressWas) {
+    view->width = 756;
+    view->height = 560;
+    typeStory({"Il était une fois un loup.", "Il avait faim."});
+    auto at = textLocator::make();
+    page->myEditor->char2Loc(10, at);
+    auto ev = event(false, true);
+    const double wx = page->myEditor->loc->x + at->x + 1, wy = page->myEditor->topY + at->y + at->h / 2;
+    ev->mousex = wx * view->ctx->z + view->ctx->sx;
+    ev->mousey = wy * view->ctx->z + view->ctx->sy;
+    const double px = ev->mousex, py = ev->mousey;
+    view->viewEntering(ev);
+    EXPECT_EQ(canvas->theEditor, std::dynamic_pointer_cast<focusABLE>(page->myEditor));
+    EXPECT_EQ(page->myEditor->chBegin->ch, 10);
+    // The event the caller passed keeps its canvas pixels.
+    EXPECT_DOUBLE_EQ(ev->mousex, px);
+    EXPECT_DOUBLE_EQ(ev->mousey, py);
+    page->myEditor->keyDown(event(), "X");
+    EXPECT_EQ(page->story()->xtractData("").rfind("Il était Xune fois", 0), 0u);
+}
+
 TEST_F(PageTest, FirstEnteringOpensTheEditorAndTypingGoesInOrder) {
     view->width = 756;
     view->height = 560;

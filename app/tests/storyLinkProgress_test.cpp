@@ -1,0 +1,65 @@
+// A story made as the program makes one, with every maker and hook of the
+// start-up's wiring: the progress display moves twenty times while its link
+// step runs, and its random-idea dialog holds the banks and headings of the
+// story's one table, in its order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/wiring.h"
+#include "canvas/ui.h"
+#include "docframe/kivDocument.h"
+#include "ideas/hazBucket.h"
+#include "ideas/hazDialog.h"
+#include "platform/testing/TestSupport.h"
+#include "product/globDrelTexts.h"
+#include "story/drelDocument.h"
+#include "story/ideaBanks.h"
+
+namespace {
+
+class StepCounter : public progressABLE {
+public:
+    void setText(const std::string&) override { ++steps; }
+    int steps = 0;
+};
+
+TEST(StoryLinkStep, TheProgressMovesTwentyTimesAndTheDialogHoldsTheStorysBanks) {
+    juxStartup::wireServices();
+    std::string why;
+    ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
+    for (int32_t language : {0, 1}) {
+        SCOPED_TRACE(language);
+        globDrel::theApplicationLanguage = language;
+        juxStartup::initProductConstants();
+        auto counter = std::make_shared<StepCounter>();
+        ui::theProgressDisplay = counter;
+        ui::theProgressToReach = 0;
+        drelDocumentRef story = kivDocument::makeNew<drelDocument>(1);
+        ui::theProgressDisplay.reset();
+        ASSERT_TRUE(story);
+        EXPECT_EQ(counter->steps, 20);
+        auto dialog = std::dynamic_pointer_cast<hazDialog>(story->hazPanel);
+        ASSERT_TRUE(dialog);
+        const std::vector<ideaBankEntry> banks = ideaBankTable::storyBanks();
+        ASSERT_EQ(dialog->choices.size(), banks.size());
+        for (size_t i = 0; i < banks.size(); ++i) {
+            const hazBucketRef& bank = dialog->choices[i];
+            ASSERT_EQ(bank == nullptr, banks[i].rowBreak) << i;
+            if (!bank) continue;
+            EXPECT_EQ(bank->name, banks[i].name) << i;
+            EXPECT_EQ(bank->viewNo, banks[i].viewNumber) << i;
+            EXPECT_EQ(bank->fieldTag, banks[i].fieldTag) << i;
+        }
+        const std::vector<ideaSectionEntry> headings = ideaBankTable::storySections();
+        ASSERT_EQ(dialog->decor.size(), headings.size());
+        for (size_t i = 0; i < headings.size(); ++i) EXPECT_EQ(dialog->decor[i]->name, headings[i].heading) << i;
+        story->setChanged(false);
+        story->close();
+    }
+    globDrel::theApplicationLanguage = 0;
+    juxStartup::initProductConstants();
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The plan in real stories made by the link step (their manuscript and
+// storyline plan the real views): plan elastickers copied from one story into
+// another, also once the first is closed, and the order in which the plan
+// export and the manuscript's elasticker menu list an elasticker standing on
+// a column edge.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../product/tests/productTestSupport.h"
+#include "../../story/tests/storyFixture.h"
+#include "docframe/bVContext.h"
+#include "editing/bClipboard.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/toolElasticker.h"
+#include "platform/Strings.h"
+#include "plan/drelPlanView.h"
+#include "plan/toolElasPlanner.h"
+#include "product/globElastikers.h"
+#include "product/globPlan.h"
+
+namespace {
+
+class PlanStories : public storyTest::StoryFixture {
+protected:
+    void SetUp() override {
+        StoryFixture::SetUp();
+        productTest::startProduct(0);
+        theTools::resetForTesting();
+        theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
+        theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
+        theTools::initTheTools();
+        zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+            return std::static_pointer_cast<kivView>(drelEditView::make(id));
+        });
+        zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+            return std::static_pointer_cast<kivView>(drelPlanView::make(id));
+        });
+        savedClipboard = kiv::theClipboard;
+        kiv::theClipboard = bClipboard::make();
+    }
+    void TearDown() override {
+        kiv::theClipboard = savedClipboard;
+        theTools::elastickerFactory = nullptr;
+        theTools::elasPlannerFactory = nullptr;
+        StoryFixture::TearDown();
+        productTest::startProduct(0);
+    }
+
+    static drelPlanViewRef planOf(const drelDocumentRef& d) { return std::dynamic_pointer_cast<drelPlanView>(d->planView); }
+    static drelEditViewRef manuscriptOf(const drelDocumentRef& d) {
+        return std::dynamic_pointer_cast<drelEditView>(d->editView);
+    }
+    static uiEventRef eventOf(const drelDocumentRef& d) { return uiEvent::make(d->theCanvas().get()); }
+    // The story shows its plan.
+    static drelPlanViewRef showPlan(const drelDocumentRef& d) {
+        drelPlanViewRef plan = planOf(d);
+        d->viewActivate(bVContext::make(plan->pID()), nullptr, nullptr, nullptr);
+        return plan;
+    }
+    // A plan elasticker made and inserted as the plan view does at a press.
+    static drelElastiPlanRef addAt(const drelDocumentRef& d, double x, double y, const std::string& text) {
+        drelPlanViewRef plan = planOf(d);
+        drelElastiPlanRef e = plan->newElasPlanObject(eventOf(d), x, y);
+        auto t = e->myEditor->src;
+        t->paste(1, t->length(), text, globElastikers::sty);
+        e->myEditor->recalcIntern();
+        plan->actionInsert(eventOf(d), e, globDrel::MU("undoNewEla"));
+        return e;
+    }
+    static drelElastiPlanRef withText(const drelPlanViewRef& plan, const std::string& text) {
+        for (int32_t i = 1; i <= plan->content->uBound(); ++i)
+            if (drelElastiPlanRef e = plan->elasAt(i); e && !e->quiet && e->planText() == text) return e;
+        return nullptr;
+    }
+    // Closes the story's window and lets the story go (once the event loop
+    // has run the window's deferred deletion).
+    void close(drelDocumentRef& d) {
+        d->setChanged(false);
+        ASSERT_TRUE(window(d)->fileClose());
+        unregistered.clear();
+        std::weak_ptr<drelDocument> gone = d;
+        d.reset();
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return gone.expired(); }, 2000));
+    }
+    // The story's canvas drawn whole.
+    static void draw(const drelDocumentRef& d) { d->theCanvas()->drawRemote(); }
+
+    bClipboardRef savedClipboard;
+};
+
+// A plan elasticker copied in one story and pasted into another lives on the
+// plan it lands on: drawn, dragged, numbered, exported and saved there once
+// the story it came from is closed, whether the paste came before or after
+// that story was closed.
+TEST_F(PlanStories, APastedElastickerTakesThePlanOfTheStoryItLandsIn) {
+    for (const bool pasteAfterClosing : {false, true}) {
+        SCOPED_TRACE(pasteAfterClosing ? "pasted once the first story is closed" : "pasted, then the first story closed");
+        unregistered.clear();
+        drelDocumentRef a = newStory(1), b = newStory(2);
+        showPlan(a);
+        drelElastiPlanRef source = addAt(a, 50, -100, "Le loup");
+        drelPlanViewRef planA = planOf(a);
+        planA->selectAddAlone(source);
+        planA->clipCopy(eventOf(a));
+        std::weak_ptr<drelPlanView> goneA = planA;
+        std::weak_ptr<drelDocument> goneStory = a;
+        planA = nullptr;
+        source = nullptr;
+        drelPlanViewRef planB = showPlan(b);
+        const int32_t before = planB->content->uBound();
+        if (!pasteAfterClosing) planB->clipPaste(eventOf(b));
+        close(a);
+        ASSERT_TRUE(goneA.expired());
+        ASSERT_TRUE(goneStory.expired());
+        if (pasteAfterClosing) planB->clipPaste(eventOf(b));
+        ASSERT_EQ(planB->content->uBound(), before + 1);
+        drelElastiPlanRef pasted = withText(planB, "Le loup");
+        ASSERT_TRUE(pasted);
+        EXPECT_EQ(pasted->plan(), planB->thePlan);
+        EXPECT_DOUBLE_EQ(pasted->loc->x, 50);
+        EXPECT_DOUBLE_EQ(pasted->loc->y, -114);
+        EXPECT_EQ(pasted->number, "3.1");
+        draw(b);
+        // Dragged into the first column: it follows the plan's limits and
+        // takes that column's number.
+        const uiEventRef ev = eventOf(b);
+        planB->selectAddAlone(pasted);
+        planB->toolSelectDragBegin(ev);
+        planB->toolSelectDragDuring(ev, bPoint::make(50, -114), bPoint::make(-650, -114), -700, 0, pasted);
+        planB->toolSelectDragEnd(ev);
+        EXPECT_DOUBLE_EQ(pasted->loc->x, -375);
+        EXPECT_EQ(pasted->zone, 0);
+        EXPECT_EQ(pasted->number, "1.1");
+        draw(b);
+        addAt(b, -300, -80, "La forêt");
+        EXPECT_EQ(pasted->number, "1.1");
+        EXPECT_EQ(withText(planB, "La forêt")->number, "1.2");
+        const std::string text = planB->exportText(eventOf(b));
+        EXPECT_NE(text.find(globPlan::sectionName[0] + "\n\t1.1 Le loup\n\t1.2 La forêt\n"), std::string::npos) << text;
+        // Saved and opened again, the pasted elasticker is there.
+        b->setChanged(true);
+        drelDocumentRef again = openStory(saveAs(b, pasteAfterClosing ? "after.jux" : "before.jux"));
+        ASSERT_TRUE(again);
+        drelElastiPlanRef reread = withText(planOf(again), "Le loup");
+        ASSERT_TRUE(reread);
+        EXPECT_DOUBLE_EQ(reread->loc->x, -375);
+        EXPECT_EQ(reread->number, "1.1");
+        close(again);
+        close(b);
+    }
+}
+
+// An elasticker standing exactly on a column's right edge belongs to that
+// column: the export and the manuscript's elasticker menu list it in its own
+// section, before the marker of the next one, as its number says.
+TEST_F(PlanStories, AnElastickerOnAColumnEdgeIsListedInTheSectionItIsNumberedIn) {
+    drelDocumentRef d = newStory();
+    drelPlanViewRef plan = showPlan(d);
+    struct Case {
+        double x;
+        const char* text;
+        const char* number;
+    };
+    // The column edges: -255 between the first two columns, 135 between
+    // the third and the fourth. The whole part of -255.5 is -255 too: the
+    // two tie with the second section's marker and go in content order.
+    const std::vector<Case> cases = {
+        {-300, "a", "1.1"}, {-255, "b", "1.2"}, {-255.5, "c", "1.3"}, {135, "d", "3.1"}, {135.5, "e", "4.1"}};
+    for (const Case& c : cases) addAt(d, c.x, -80, c.text);
+    for (const Case& c : cases) EXPECT_EQ(withText(plan, c.text)->number, c.number) << c.text;
+    const std::string text = plan->exportText(eventOf(d));
+    EXPECT_NE(text.find(globPlan::sectionName[0] + "\n\t1.1 a\n\t1.2 b\n\t1.3 c\n\n" + globPlan::sectionName[1] + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\t3.1 d\n\n" + globPlan::sectionName[3] + "\n\t4.1 e\n"), std::string::npos) << text;
+    // The manuscript's menu: the plan elastickers in plan order, each after
+    // the marker of the section it is numbered in.
+    drelEditViewRef manuscript = manuscriptOf(d);
+    manuscript->preparePlanList(eventOf(d));
+    std::vector<std::string> listed;
+    for (int32_t i = 0; i <= manuscript->planList->uBound(); ++i) {
+        auto m = std::dynamic_pointer_cast<drelElasticker>(manuscript->planList->getBlindly(i));
+        ASSERT_TRUE(m && m->elastiPlanID);
+        drelElastiPlanRef p = plan->elasAt(plan->findThisElasID(m->elastiPlanID));
+        ASSERT_TRUE(p);
+        listed.push_back(p->quiet ? "[" + plat::Str(int64_t(p->zone + 1)) + "]" : p->number);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"[1]", "1.1", "1.2", "1.3", "[2]", "[3]", "3.1", "[4]", "4.1", "[5]"}));
+    close(d);
+}
+
+}  // namespace
