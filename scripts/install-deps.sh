@@ -4,7 +4,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
       qt6-image-formats-plugins libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
-      fonts-dejavu-core xvfb xauth imagemagick libxml2-utils xdotool poppler-utils)
+      fonts-dejavu-core xvfb xauth imagemagick libxml2-utils xdotool poppler-utils
+      qt6-translations-l10n openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
