@@ -237,7 +237,7 @@ TEST_P(MenuBar, WithoutThePdfFolderTheHelpMenuLosesItsPdfIndex) {
     drelMenubar::dropPdfIndexItem(bar);  // only that item ever goes
     plat::MenuItemRef help = bar->child("HelpMenu");
     EXPECT_EQ(help->count(), 11);
-    EXPECT_EQ(help->item(1)->text(), "Consulter l'index des conseils");
+    EXPECT_EQ(help->item(1)->text(), GetParam() == 0 ? "Browse the Advice Index" : "Consulter l'index des conseils");
     EXPECT_EQ(bar->find("helpAskPDFlist"), nullptr);
 }
 
