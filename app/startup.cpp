@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/Window.h"
+#include "product/Edition.h"
 #include "product/globDrelTexts.h"
 #include "store/fileTypes.h"
 
@@ -48,6 +49,7 @@ int run(int argc, char** argv) {
     // The file types are known before the application object exists.
     FileTypes::_Initialize();
     plat::Application app(argc, argv);
+    plat::loadSystemTranslations(globDrel::editionLanguage() == 0 ? "en" : "fr");
     return runEventLoop();
 }
 

@@ -28,22 +28,27 @@ void uiCanvas::snapThisEvent(const uiEventRef& ev, int32_t x, int32_t y) {
 
 void uiCanvas::snapEventDraw() { snapThisEvent(eventDraw, MouseX(), MouseY()); }
 
+// Without the keyboard focus (behind a dialog that just closed, a window in
+// the background) the tick still runs the views' steps and serves the
+// redraws they ask for: only the hover, the caret's blinking (it stands
+// visible) and the roll-over tip wait for the focus.
 void uiCanvas::nextFrame() {
     const uiCanvasRef alive = holdDuringEvent();
-    if (havingBadDreams || !iHaveTheFocus) return;
+    if (havingBadDreams) return;
     plat::DisableAutoWaitCursor();
     struct Restore {
         ~Restore() { plat::EnableAutoWaitCursor(); }
     } restore;
+    const bool focused = iHaveTheFocus;
     snapEventDraw();
     eventDraw->still = true;
-    if (!eventDraw->mousedown && eventDraw->target) eventDraw->target->mouseMove(eventDraw);
-    if (focusABLERef editor = theEditor) editor->nextBlinking(eventDraw, true);
+    if (focused && !eventDraw->mousedown && eventDraw->target) eventDraw->target->mouseMove(eventDraw);
+    if (focusABLERef editor = theEditor) editor->nextBlinking(eventDraw, focused);
     // Each root is held while it runs: a root may take itself off the canvas.
     if (uiSpriteRef r = thePopup) r->nextFrame(eventDraw);
     if (uiSpriteRef r = theDialog) r->nextFrame(eventDraw);
     if (uiLayerRef r = theInterface) r->nextFrame(eventDraw);
     if (uiLayerRef r = theDocument) r->nextFrame(eventDraw);
-    if (uiSpriteRef r = theRollOver) r->nextFrame(eventDraw);
+    if (uiSpriteRef r = theRollOver; r && focused) r->nextFrame(eventDraw);
     serveRedrawRequests();
 }

@@ -244,6 +244,8 @@ void kivDocument::setWindowDimension() {
 void kivDocument::setWindowTitle(const std::string& title) {
     plat::require(privateWin, "kivDocument.setWindowTitle: no window");
     privateWin->setTitle(title);
+    // The file dialogs open in the folder of the front story's file.
+    privateWin->setFilePath(f && f->vf ? f->vf->NativePath() : std::string());
 }
 
 // ---- Hooks

@@ -1,9 +1,13 @@
 #include "platform/Application.h"
+#include "platform/Application_p.h"
 #include "platform/EventLoop_p.h"
+#include "platform/Keyboard_p.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QStringList>
 #include <QTimer>
 
@@ -46,9 +50,21 @@ QScreen* mainScreen() { return QGuiApplication::primaryScreen(); }
 
 }  // namespace
 
+namespace detail {
+
+PlatformApplication::PlatformApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool PlatformApplication::notify(QObject* receiver, QEvent* event) {
+    if (!event) return QApplication::notify(receiver, event);
+    InputEventScope input(*event);
+    return QApplication::notify(receiver, event);
+}
+
+}  // namespace detail
+
 struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
-    QApplication app;
+    detail::PlatformApplication app;
 };
 
 Application::Application(int& argc, char** argv) : d_(std::make_unique<Impl>(argc, argv)) {
@@ -112,6 +128,22 @@ void Application::deliverLaunchRequests() {
         FolderItem file = launchFile(f);
         if (l.openDocument) runHandler([&] { l.openDocument(file); });
     }
+}
+
+bool loadSystemTranslations(const std::string& language) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (!QCoreApplication::instance() || language.empty() || language == "en") return false;
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language), folder)) return false;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
 }
 
 int Application::MajorVersion() { return JUX_VERSION_MAJOR; }

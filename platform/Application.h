@@ -57,6 +57,12 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
+// The system's own dialogs (files, page setup, printing) and their standard
+// buttons speak the edition's language: "fr" loads Qt's French translations
+// (Debian's qt6-translations-l10n); "en" or "" takes any loaded ones away.
+// False when none are in use afterwards (English, or the files are missing).
+bool loadSystemTranslations(const std::string& language);
+
 // The main screen: its whole width and height, and the part left to windows
 // (without panels and docks). 0 when there is no screen.
 int mainScreenWidth();

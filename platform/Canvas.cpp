@@ -138,6 +138,17 @@ protected:
         QPointer<CanvasWidget> self = this;
         d->deliverPendingRelease();
         if (!self || !d) return;
+        // A press on a control without the keyboard (its window in the
+        // background, or no window manager to activate it on a click) gives
+        // it the keyboard first, and the program hears of the focus before
+        // the press: the first click reaches what lies under it.
+        if (d->window && !d->focusDelivered && e->type() == QEvent::MouseButtonPress) {
+            if (!window()->isActiveWindow()) window()->activateWindow();
+            setFocus(Qt::MouseFocusReason);
+            d->focusDelivered = true;
+            runHandler([&] { d->owner->GotFocus(); });
+            if (!self || !d) return;
+        }
         // A press whose release never reached the control: forget it; the
         // program ends it itself.
         d->pressTaken = false;

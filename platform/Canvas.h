@@ -38,7 +38,9 @@ public:
     // where it happened, once no handler runs (before any later press); one
     // made while the press's own handler yields comes right after MouseDown;
     // one the control never saw ends the press at the first move made with
-    // the button up, or is not sent when the next press comes first.
+    // the button up, or is not sent when the next press comes first. A press
+    // on the control of a window without the keyboard focus takes it first:
+    // GotFocus comes before MouseDown.
     virtual bool MouseDown(int32_t x, int32_t y) { (void)x, (void)y; return false; }
     virtual void MouseDrag(int32_t x, int32_t y) { (void)x, (void)y; }
     virtual void MouseUp(int32_t x, int32_t y) { (void)x, (void)y; }

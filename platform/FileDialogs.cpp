@@ -1,8 +1,13 @@
 #include "platform/FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include "platform/Window_p.h"
 
 namespace plat {
 namespace {
@@ -27,19 +32,29 @@ QString filterText(const std::vector<FileTypeFilter>& filters) {
 }
 }  // namespace
 
+std::string defaultDialogFolder() {
+    if (QWidget* story = detail::frontStoryWindow()) {
+        const QFileInfo file(story->windowFilePath());
+        if (!story->windowFilePath().isEmpty() && file.absoluteDir().exists()) return file.absolutePath().toStdString();
+    }
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();
+    return documents.toStdString();
+}
+
 void setFileDialogHandler(FileDialogHandler h) { handler() = std::move(h); }
 
 std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& r) {
     if (handler()) return handler()(r);
     if (!qApp) return std::nullopt;
-    QString folder = QString::fromStdString(r.initialFolder);
+    const QString folder = QString::fromStdString(r.initialFolder.empty() ? defaultDialogFolder() : r.initialFolder);
     QString path;
+    detail::ModalDialogScope modal;
     if (r.save) {
-        QString start = folder.isEmpty() ? QString::fromStdString(r.defaultName)
-                                         : folder + "/" + QString::fromStdString(r.defaultName);
-        path = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(r.title), start, filterText(r.filters));
+        const QString start = folder + "/" + QString::fromStdString(r.defaultName);
+        path = QFileDialog::getSaveFileName(modal.parent(), QString::fromStdString(r.title), start, filterText(r.filters));
     } else {
-        path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(r.title), folder, filterText(r.filters));
+        path = QFileDialog::getOpenFileName(modal.parent(), QString::fromStdString(r.title), folder, filterText(r.filters));
     }
     if (path.isEmpty()) return std::nullopt;
     return FolderItem(std::filesystem::path(path.toStdString()));
@@ -50,8 +65,9 @@ void setFolderDialogHandler(FolderDialogHandler h) { folderHandler() = std::move
 std::optional<FolderItem> ShowFolderDialog(const FolderDialogRequest& r) {
     if (folderHandler()) return folderHandler()(r);
     if (!qApp) return std::nullopt;
-    const QString path = QFileDialog::getExistingDirectory(nullptr, QString::fromStdString(r.title),
-                                                           QString::fromStdString(r.initialFolder));
+    const QString folder = QString::fromStdString(r.initialFolder.empty() ? defaultDialogFolder() : r.initialFolder);
+    detail::ModalDialogScope modal;
+    const QString path = QFileDialog::getExistingDirectory(modal.parent(), QString::fromStdString(r.title), folder);
     if (path.isEmpty()) return std::nullopt;
     return FolderItem(std::filesystem::path(path.toStdString()));
 }

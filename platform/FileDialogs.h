@@ -19,8 +19,14 @@ struct FileDialogRequest {
     std::string title;
     std::string defaultName;  // save dialogs
     std::vector<FileTypeFilter> filters;
-    std::string initialFolder;  // empty: the last folder used
+    std::string initialFolder;  // empty: defaultDialogFolder()
 };
+
+// Where a dialog opens unless told: the folder of the front story window's
+// file (Window::setFilePath), else the user's documents folder (the XDG one),
+// else the home folder; never the program's own folder. The dialogs belong
+// to the front story window, which has the keyboard again once they close.
+std::string defaultDialogFolder();
 
 // The chosen file, or nothing when the user cancelled.
 std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& request);
@@ -32,7 +38,7 @@ void setFileDialogHandler(FileDialogHandler handler);
 // The folder chooser: the chosen folder, or nothing when the user cancelled.
 struct FolderDialogRequest {
     std::string title;
-    std::string initialFolder;  // empty: the last folder used
+    std::string initialFolder;  // empty: defaultDialogFolder()
 };
 std::optional<FolderItem> ShowFolderDialog(const FolderDialogRequest& request);
 

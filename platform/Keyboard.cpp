@@ -1,10 +1,14 @@
 #include "platform/Keyboard.h"
+#include "platform/Keyboard_p.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <optional>
+#include <vector>
 
 namespace plat {
 
@@ -25,17 +29,35 @@ protected:
     }
 };
 
-Qt::KeyboardModifiers mods() {
+// The input events being handled, the innermost last (a modal box opened
+// by a key handler handles events of its own meanwhile).
+struct HandledEvent {
+    Qt::KeyboardModifiers modifiers;
+    bool mouse = false;
+    Qt::MouseButtons buttons;
+};
+std::vector<HandledEvent> gHandled;
+
+Qt::KeyboardModifiers liveModifiers() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
     return QGuiApplication::queryKeyboardModifiers();
+}
+
+bool modifier(Qt::KeyboardModifier m, bool InputState::*test) {
+    if (!gHandled.empty()) return bool(gHandled.back().modifiers & m);
+    return gTest ? (*gTest).*test : bool(liveModifiers() & m);
+}
+
+const HandledEvent* handledMouseEvent() {
+    return !gHandled.empty() && gHandled.back().mouse ? &gHandled.back() : nullptr;
 }
 }  // namespace
 
 namespace Keyboard {
-bool AsyncShiftKey() { return gTest ? gTest->shift : bool(mods() & Qt::ShiftModifier); }
-bool AsyncCommandKey() { return gTest ? gTest->command : bool(mods() & Qt::ControlModifier); }
-bool AsyncControlKey() { return gTest ? gTest->control : bool(mods() & Qt::MetaModifier); }
-bool AsyncOptionKey() { return gTest ? gTest->option : bool(mods() & Qt::AltModifier); }
+bool AsyncShiftKey() { return modifier(Qt::ShiftModifier, &InputState::shift); }
+bool AsyncCommandKey() { return modifier(Qt::ControlModifier, &InputState::command); }
+bool AsyncControlKey() { return modifier(Qt::MetaModifier, &InputState::control); }
+bool AsyncOptionKey() { return modifier(Qt::AltModifier, &InputState::option); }
 bool AsyncKeyDown(int keyCode) {
     if (keyCode != 49) return false;
     return gTest ? gTest->space : gSpace;
@@ -43,12 +65,14 @@ bool AsyncKeyDown(int keyCode) {
 }  // namespace Keyboard
 
 bool IsContextualClick() {
+    if (const HandledEvent* e = handledMouseEvent()) return bool(e->buttons & Qt::RightButton);
     if (gTest) return gTest->contextual;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     return bool(QGuiApplication::mouseButtons() & Qt::RightButton);
 }
 
 bool MouseButtonDown() {
+    if (const HandledEvent* e = handledMouseEvent()) return e->buttons != Qt::NoButton;
     if (gTest) return gTest->mouseDown;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     return QGuiApplication::mouseButtons() != Qt::NoButton;
@@ -60,6 +84,36 @@ void setInputStateForTesting(const InputState* state) {
 }
 
 namespace detail {
+
+InputEventScope::InputEventScope(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        gHandled.push_back({static_cast<const QKeyEvent&>(event).modifiers(), false, {}});
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto& m = static_cast<const QMouseEvent&>(event);
+        gHandled.push_back({m.modifiers(), true, m.buttons()});
+        break;
+    }
+    case QEvent::Wheel: {
+        const auto& w = static_cast<const QWheelEvent&>(event);
+        gHandled.push_back({w.modifiers(), true, w.buttons()});
+        break;
+    }
+    default: return;
+    }
+    counted_ = true;
+}
+
+InputEventScope::~InputEventScope() {
+    if (counted_ && !gHandled.empty()) gHandled.pop_back();
+}
+
 void trackSpaceBar() {
     static SpaceTracker* tracker = nullptr;
     if (tracker || !QCoreApplication::instance()) return;

@@ -1,5 +1,8 @@
 #pragma once
-// The keyboard and mouse state at this moment (not as queued with an event).
+// The keyboard and mouse state. While the program handles a key or mouse
+// event, the modifier keys (and, for a mouse event, the buttons) that event
+// was made with, however long ago the keys were released; outside every
+// input event (a timer, a menu command) the state at this moment.
 // On Linux: Command is the Ctrl key, Option is Alt, Control is Meta (Super).
 namespace plat {
 
@@ -17,7 +20,8 @@ bool IsContextualClick();
 // The mouse button is down.
 bool MouseButtonDown();
 
-// Tests set the state that the functions above answer; null restores the
+// Tests set the state that the functions above answer outside an input
+// event (an input event still answers from its own); null restores the
 // real state.
 struct InputState {
     bool shift = false, command = false, control = false, option = false, space = false;

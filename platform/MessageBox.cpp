@@ -1,11 +1,17 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QPlainTextEdit>
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/Window_p.h"
 
 namespace plat {
 namespace {
@@ -20,6 +26,65 @@ void showAsPlainText(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
+// However long its texts (an update's description, a file name, a damaged
+// file's reason), the box stays within the screen's available height: each
+// text that would not fit scrolls inside the box, and the buttons stay below.
+void keepOnScreen(QMessageBox& box) {
+    QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    std::vector<QLabel*> texts;
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"})
+        if (auto* l = box.findChild<QLabel*>(QLatin1String(name)); l && !l->text().isEmpty()) texts.push_back(l);
+    if (texts.empty()) return;
+    // What the window manager adds (title bar, border), the buttons' row,
+    // the margins and spacings of the box.
+    constexpr int kFrameAllowance = 48;
+    int buttons = 0;
+    for (QAbstractButton* b : box.buttons()) buttons = std::max(buttons, b->sizeHint().height());
+    const int overhead = kFrameAllowance + buttons + 4 * std::max(12, grid->spacing()) + 40;
+    const int room = std::max(4 * box.fontMetrics().lineSpacing(), area.height() - overhead);
+    // The width the box gives its texts at most.
+    const int width = std::max(200, std::min(area.width() - 480, 1000) - 80);
+    int total = 0;
+    for (QLabel* l : texts) total += l->heightForWidth(width) > 0 ? l->heightForWidth(width) : l->sizeHint().height();
+    if (total <= room) return;
+    // Each text keeps what it needs up to an even share; the long ones share the rest.
+    int left = room;
+    size_t longOnes = texts.size();
+    std::vector<int> heights;
+    for (QLabel* l : texts) heights.push_back(l->heightForWidth(width) > 0 ? l->heightForWidth(width) : l->sizeHint().height());
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (heights[i] <= room / int(texts.size())) {
+            left -= heights[i];
+            --longOnes;
+        }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        QLabel* label = texts[i];
+        if (heights[i] <= room / int(texts.size())) continue;
+        const int share = std::max(2 * box.fontMetrics().lineSpacing(), left / int(std::max<size_t>(1, longOnes)));
+        // A plain text view that scrolls, wraps anywhere (a long word too)
+        // and looks like the label it replaces.
+        auto* view = new QPlainTextEdit(&box);
+        view->setObjectName(QStringLiteral("juxScrolledText"));
+        view->setReadOnly(true);
+        view->setPlainText(label->text());
+        view->setFrameShape(QFrame::NoFrame);
+        view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setFont(label->font());
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Base, box.palette().color(QPalette::Window));
+        view->setPalette(palette);
+        view->setMinimumWidth(std::min(width, 60 * box.fontMetrics().averageCharWidth()));
+        view->setMinimumHeight(share);
+        view->setMaximumHeight(share);
+        delete grid->replaceWidget(label, view);
+        label->hide();
+    }
+}
 }  // namespace
 
 void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
@@ -30,7 +95,8 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         std::fprintf(stderr, "%s\n", request.text.c_str());
         return request.defaultButton;
     }
-    QMessageBox box;
+    detail::ModalDialogScope modal;
+    QMessageBox box(modal.parent());
     if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
     switch (request.icon) {
         case MessageBoxIcon::None: break;
@@ -50,6 +116,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
         if (int(i) == request.cancelButton) box.setEscapeButton(b);
     }
     showAsPlainText(box);
+    keepOnScreen(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);

@@ -1,5 +1,9 @@
 #pragma once
-// Modal message boxes. Tests install a handler that answers without a person,
+// Modal message boxes. A box belongs to the front story window, which has
+// the keyboard again once it closes; however long its texts, it stays within
+// the screen's available area (the texts scroll inside, the buttons stay in
+// view). Escape and the close box answer the cancel button (the only button
+// of a box of one). Tests install a handler that answers without a person,
 // so no test ever blocks on a dialog.
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/PaintSurface_p.h"
+#include "platform/Window_p.h"
 
 namespace plat {
 
@@ -83,8 +84,13 @@ bool ShowPageSetupDialog(PrinterSetup& setup) {
     if (pageSetupHandler()) return pageSetupHandler()(setup);
     QPrinter printer(QPrinter::HighResolution);
     applySetup(setup, printer);
-    QPageSetupDialog dialog(&printer, nullptr);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    int answer = QDialog::Rejected;
+    {
+        detail::ModalDialogScope modal;
+        QPageSetupDialog dialog(&printer, modal.parent());
+        answer = dialog.exec();
+    }
+    if (answer != QDialog::Accepted) return false;
     readSetup(printer, setup);
     return true;
 }
@@ -99,11 +105,16 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
     if (printDialogHandler()) return printDialogHandler()(setup);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     applySetup(setup, *printer);
-    QPrintDialog dialog(printer.get(), nullptr);
-    dialog.setMinMax(1, total);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    printer->setFromTo(1, total);
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    int answer = QDialog::Rejected;
+    {
+        detail::ModalDialogScope modal;
+        QPrintDialog dialog(printer.get(), modal.parent());
+        dialog.setMinMax(1, total);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        printer->setFromTo(1, total);
+        answer = dialog.exec();
+    }
+    if (answer != QDialog::Accepted) return nullptr;
     readSetup(*printer, setup);
     setup.resolution = std::clamp(printer->resolution(), 72, PrinterSetup::kMaxResolution);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The page setup and print dialogs. Both are modal and have no parent
-// window. Tests install handlers that answer without a person (the test
+// The page setup and print dialogs. Both are modal and belong to the front
+// story window, which has the keyboard again once they close. Tests install handlers that answer without a person (the test
 // main's double prints to PDF files), so no test ever blocks on a dialog.
 #include <functional>
 

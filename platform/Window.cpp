@@ -1,5 +1,7 @@
 #include "platform/Window.h"
+#include "platform/Window_p.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -41,6 +44,8 @@ QString titleWithMark(const std::string& title) {
     t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return t + QStringLiteral("[*]");
 }
+
+constexpr const char* kSmallWindow = "juxSmallWindow";
 
 class JuxWindow : public QWidget {
 public:
@@ -182,6 +187,23 @@ protected:
         auto fn = mouseUp;
         runHandler([&] { fn(at.x(), at.y()); });
     }
+    // A small window keeps above the story window it was shown over, and
+    // gives it the keyboard back when it goes while active.
+    QPointer<QWidget> storyWindow;
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (!property(kSmallWindow).toBool()) return;
+        storyWindow = detail::frontStoryWindow();
+        if (storyWindow == this) storyWindow = nullptr;
+        if (storyWindow && storyWindow->windowHandle() && windowHandle())
+            windowHandle()->setTransientParent(storyWindow->windowHandle());
+    }
+    void hideEvent(QHideEvent* e) override {
+        const bool wasActive = isActiveWindow() || QApplication::activeWindow() == nullptr;
+        QWidget::hideEvent(e);
+        if (property(kSmallWindow).toBool() && wasActive && storyWindow && storyWindow->isVisible())
+            detail::giveKeyboardBack(storyWindow);
+    }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
         if (e->type() == QEvent::ActivationChange) syncActive();
@@ -258,6 +280,8 @@ void Window::setTitle(const std::string& title) {
     d_->widget.setWindowTitle(titleWithMark(title));
 }
 std::string Window::title() const { return d_->title; }
+void Window::setFilePath(const std::string& path) { d_->widget.setWindowFilePath(QString::fromStdString(path)); }
+std::string Window::filePath() const { return d_->widget.windowFilePath().toStdString(); }
 void Window::setModified(bool modified) { d_->widget.setWindowModified(modified); }
 bool Window::isModified() const { return d_->widget.isWindowModified(); }
 void Window::show() {
@@ -379,5 +403,50 @@ void Window::onMouseUp(std::function<void(int, int)> fn) { d_->widget.mouseUp = 
 void* Window::nativeHandle() const { return &d_->widget; }
 
 std::vector<Window*> Window::frontToBack() { return order(); }
+
+namespace detail {
+
+QWidget* frontStoryWindow() {
+    for (Window* w : order()) {
+        auto* widget = static_cast<QWidget*>(w->nativeHandle());
+        if (!widget->isVisible() || widget->property(kSmallWindow).toBool()) continue;
+        if (w->frame() != Window::Frame::Document && w->frame() != Window::Frame::DocumentNoMaximise) continue;
+        return widget;
+    }
+    return nullptr;
+}
+
+void markAsSmallWindow(QWidget* window) {
+    if (window) window->setProperty(kSmallWindow, true);
+}
+
+void giveKeyboardBack(QWidget* window, QWidget* focus) {
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+    if (!focus || !window->isAncestorOf(focus) || !focus->isVisible()) focus = window->focusWidget();
+    if (!focus) {
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::ClickFocus)) {
+                focus = child;
+                break;
+            }
+        }
+    }
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
+    if (!parent_) return;
+    focus_ = QApplication::focusWidget();
+    if (focus_ && focus_->window() != parent_) focus_ = nullptr;
+    if (!focus_) focus_ = parent_->focusWidget();
+}
+
+ModalDialogScope::~ModalDialogScope() {
+    if (parent_) giveKeyboardBack(parent_, focus_);
+}
+
+}  // namespace detail
 
 }  // namespace plat

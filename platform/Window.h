@@ -33,6 +33,10 @@ public:
     void setTitle(const std::string& title);
     // The title as set, without the modified mark.
     std::string title() const;
+    // The file the window shows (empty: none); the file dialogs open in its
+    // folder while the window is the front story window.
+    void setFilePath(const std::string& path);
+    std::string filePath() const;
     // The operating system's mark of unsaved changes (an asterisk after the
     // title on this platform).
     void setModified(bool modified);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/Window.h"
+#include "platform/Window_p.h"
 
 namespace plat {
 
@@ -18,6 +19,7 @@ void fixWith(Window& window, Qt::WindowFlags flags, Qt::WindowModality modality)
     const int width = window.width(), height = window.height();
     w->setWindowModality(modality);
     w->setWindowFlags(flags);
+    detail::markAsSmallWindow(w);
     window.setMinimumSize(width, height);
     window.setMaximumSize(width, height);
     if (visible) w->show();

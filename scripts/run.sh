@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds juxzerore and starts it.
+#   bash scripts/run.sh [fr|en] [files...]
+# fr (the default) is the French edition, built in build/release; en the
+# English edition, built in build/release-en beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+edition=fr
+if [ "${1:-}" = "fr" ] || [ "${1:-}" = "en" ]; then
+  edition="$1"
+  shift
+fi
+build=build/release
+[ "$edition" = "en" ] && build=build/release-en
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF >/dev/null
-cmake --build build/release --target juxzerore
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF -DJUX_EDITION="$edition" >/dev/null
+cmake --build "$build" --target juxzerore
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting under a virtual one (xvfb-run). To see it, run on a desktop,"
-  echo "or: xvfb-run -s '-screen 0 1280x800x24' build/release/bin/juxzerore"
-  exec xvfb-run -a -s "-screen 0 1280x800x24" build/release/bin/juxzerore "$@"
+  echo "or: xvfb-run -s '-screen 0 1280x800x24' $build/bin/juxzerore"
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/juxzerore" "$@"
 fi
-exec build/release/bin/juxzerore "$@"
+exec "$build/bin/juxzerore" "$@"

@@ -1,4 +1,4 @@
-// The find and replace window: its French texts in both editions, every
+// The find and replace window: its texts in the edition's language, every
 // change handed to the engine, Return, Enter and line feed searching from the
 // search field only, Find Next, the replacement's refusals, the close box
 // that only hides, its place at start-up and the commands without a story.
@@ -15,21 +15,22 @@ namespace {
 
 class FindWindow : public SmallWindowsFixture {};
 
-TEST_P(FindWindow, OneHiddenWindowWithTheSameFrenchTextsInBothEditions) {
+TEST_P(FindWindow, OneHiddenWindowWithTheTextsOfTheEdition) {
+    auto inLanguage = [this](const char* en, const char* fr) { return std::string(GetParam() == 0 ? en : fr); };
     ASSERT_FALSE(globApp::findReplaceWindowExists());
     FindReplaceRef w = globApp::theFindReplaceWindow();
     EXPECT_EQ(globApp::theFindReplaceWindow(), w);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->title(), "Recherche textuelle");
+    EXPECT_EQ(w->title(), inLanguage("Text Search", "Recherche textuelle"));
     EXPECT_EQ(w->width(), 314);
     EXPECT_EQ(w->height(), 110);
     EXPECT_TRUE(plat::hasFixedSize(*w) && plat::hasCloseBox(*w));
     EXPECT_FALSE(plat::isApplicationModal(*w));
     EXPECT_EQ(w->menuBar(), plat::applicationMenuBar());
-    EXPECT_EQ(w->StaticText1->text(), "Chercher :");
-    EXPECT_EQ(w->StaticText2->text(), "Remplacer par :");
-    EXPECT_EQ(w->btnSearch->caption(), "Chercher");
-    EXPECT_EQ(w->btnReplace->caption(), "Remplacer");
+    EXPECT_EQ(w->StaticText1->text(), inLanguage("Find:", "Chercher :"));
+    EXPECT_EQ(w->StaticText2->text(), inLanguage("Replace with:", "Remplacer par :"));
+    EXPECT_EQ(w->btnSearch->caption(), inLanguage("Find", "Chercher"));
+    EXPECT_EQ(w->btnReplace->caption(), inLanguage("Replace", "Remplacer"));
     // The buttons never take the focus from the two fields.
     EXPECT_FALSE(w->btnSearch->takesFocus());
     EXPECT_FALSE(w->btnReplace->takesFocus());

@@ -110,10 +110,91 @@ HelpMenu "Aide" on
   HelpUpdateSoftware "Mettre à jour le logiciel..." off
 )tree";
 
-TEST_P(MenuBar, TheTreeIsTheOneOfTheTableInBothLanguages) {
+// The English edition: the same tree in English.
+const char* const kEnglishTree = R"tree(FileMenu "&File" off
+  FileNew "&New" Cmd+N on
+  FileOpen "&Open..." Cmd+O on
+  FileOpenRecent "Open Recent" off
+    RecentMenuList "(none)" on
+  fx1 -
+  FileClose "&Close" Cmd+W off
+  FileSave "&Save" Cmd+S off
+  FileSaveas "Save &As..." off
+  fx3 -
+  FileImport "&Import" off
+    FileImportRecords[0] "Characters, Objects and Places Cards..." on
+    FileImportRecords[1] "Vocabulary and Strategies Cards..." on
+  FichierExporter "Export" on
+    ExporterSousTXT "As Text (.TXT)" on
+    ExporterSousPNG "As Picture (.PNG)" off
+    ExporterSousHTML "As Web Page (.HTML)" off
+  fx2 -
+  FilePageSetup "Page Set&up..." off
+  FilePrint "&Print..." Cmd+P off
+  FileQuit "&Quit" Cmd+Q on
+EditMenu "&Edit" off
+  EditUndo "&Undo" Cmd+Z off
+  EditRedo "&Redo" Cmd+Shift+Z off
+  ez1 -
+  EditCut "Cu&t" Cmd+X on
+  EditCopy "&Copy" Cmd+C on
+  EditPaste "&Paste" Cmd+V on
+  EditDuplicate "D&uplicate" Cmd+D on
+  EditClear "Cl&ear" off
+  UntitledItem -
+  EditCopySpecial "Copy All, Converted to..." on
+    EditCopySpecialText "Text Format" off
+    EditCopySpecialImage "Picture Format" off
+  ez2 -
+  EditSelectAll "Select &All" Cmd+A off
+  EditDeselect "&Deselect" Cmd+Shift+A off
+  ez3 -
+  SearchText "Find..." Cmd+F on
+  SearchTextNext "Find &Next" Cmd+G on
+  ez4 -
+  CompterLesMots "Word Count..." Cmd+M on
+FormatMenu "Format" on
+  StylePlaintext "&Plain" Cmd+T on
+  StyleBold "&Bold" Cmd+B on
+  StyleItalic "&Italic" Cmd+I on
+  StyleUnderline "&Underline" Cmd+U on
+  fz2 -
+  EditInsertPageBreak "Insert Page &Break" Cmd+/ on
+  fz1 -
+  EditApplyStyleChapter "Apply &Chapter Style" on
+  EditApplyStyleCitation "Apply &Excerpt Style" on
+  EditApplyStyleMainText "Apply &Text Style" on
+  fz -
+  FormatModifyStyles "&Modify Styles..." off
+viewMenu "Workspace" on
+  ZoneGo[0] "Work &Schedule" on
+  ZoneGo[1] "Story &Project" on
+  ZoneGo[2] "&Characters, Objects, Places" on
+  ZoneGo[3] "Vocabulary and Strategies" on
+  ZoneGo[4] "Story &Plan" on
+  ZoneGo[5] "&Manuscript" on
+  ZoneGo[6] "Page &Layout and Publishing" on
+WindowMenu "Window" on
+  WindowMenuList "(no open document)" off
+HelpMenu "Help" on
+  HelpAskTip "Ask Bavik for Advice" Cmd+H on
+  helpAskPDFlist "Browse the PDF Index" on
+  helpAskIndex "Browse the Advice Index" on
+  az1 -
+  HelpOpenPDF "Open the User Guide (PDF)" on
+  UntitledItem -
+  AppleAboutMe "About Jux! Durizi... " off
+  HelpGoWeb "Visit www.example.org" on
+  HelpGoWebJux "Visit HOST" on
+  UntitledItem -
+  HelpAutoVerifyUpdate "Check for Updates Automatically" off
+  HelpUpdateSoftware "Update the Software..." off
+)tree";
+
+TEST_P(MenuBar, TheTreeIsTheOneOfTheTableInEachLanguage) {
     std::ostringstream out;
     dump(drelMenubar::drelMenubar(), 0, out);
-    std::string want = kTree;
+    std::string want = GetParam() == 0 ? kEnglishTree : kTree;
     want.replace(want.find("HOST"), 4, GetParam() == 0 ? "writing.example.org" : "durizi.example.org");
     EXPECT_EQ(out.str(), want);
     EXPECT_EQ(drelMenubar::drelMenubar(), drelMenubar::drelMenubar());  // built once
@@ -156,7 +237,7 @@ TEST_P(MenuBar, WithoutThePdfFolderTheHelpMenuLosesItsPdfIndex) {
     drelMenubar::dropPdfIndexItem(bar);  // only that item ever goes
     plat::MenuItemRef help = bar->child("HelpMenu");
     EXPECT_EQ(help->count(), 11);
-    EXPECT_EQ(help->item(1)->text(), "Consulter l'index des conseils");
+    EXPECT_EQ(help->item(1)->text(), GetParam() == 0 ? "Browse the Advice Index" : "Consulter l'index des conseils");
     EXPECT_EQ(bar->find("helpAskPDFlist"), nullptr);
 }
 

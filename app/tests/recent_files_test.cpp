@@ -108,7 +108,7 @@ TEST_F(RecentFiles, AStoryOpenedAtLaunchIsRegisteredBeforeTheFileIsRead) {
 TEST_F(RecentFiles, AnEmptyListDisablesOpenRecentAndThePlaceholderDoesNothing) {
     EXPECT_FALSE(globApp::recentMenuEnabled());
     ASSERT_EQ(menuManagement::recentMenu->size(), 1u);
-    EXPECT_EQ(recentTexts().front(), "(aucun)");
+    EXPECT_EQ(recentTexts().front(), globDrel::theApplicationLanguage == 0 ? "(none)" : "(aucun)");
     EXPECT_FALSE(menuManagement::recentMenu->front()->action());
     // Nothing listed: the file is left as it was.
     writeRecentsFile("old");

@@ -10,7 +10,8 @@ namespace {
 using WindowMenu = ShellMenusTest;
 
 TEST_F(WindowMenu, OpeningAndClosingKeepsTheRegistrysOrder) {
-    EXPECT_EQ(windowTexts(), std::vector<std::string>{"(aucun document ouvert)"});
+    const bool english = globDrel::theApplicationLanguage == 0;  // the build's edition
+    EXPECT_EQ(windowTexts(), std::vector<std::string>{english ? "(no open document)" : "(aucun document ouvert)"});
     kivDocumentRef a = openStory("A"), b = openStory("B"), c = openStory("C");
     EXPECT_EQ(windowTexts(), (std::vector<std::string>{"A", "B", "C"}));
     closeStory(b);

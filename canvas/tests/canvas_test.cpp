@@ -205,12 +205,15 @@ TEST_F(CanvasDrawing, PaintInBetweenFulfilsOnlyARequestOfZero) {
     EXPECT_EQ(ticks(4), "1100");
 }
 
-TEST_F(CanvasDrawing, RequestsWaitForFocusAndWaking) {
+TEST_F(CanvasDrawing, RequestsAreServedWithoutTheFocusButWaitForWaking) {
     paint();
+    // Behind a dialog that just closed the canvas may not have the keyboard:
+    // what changed is drawn all the same.
     canvas->iHaveTheFocus = false;
     canvas->pleaseRedraw(1);
-    EXPECT_EQ(ticks(3), "000");
+    EXPECT_EQ(ticks(3), "100");
     canvas->iHaveTheFocus = true;
+    canvas->pleaseRedraw(1);
     EXPECT_EQ(ticks(2), "10");
 
     canvas->sleep();

@@ -217,7 +217,8 @@ TEST_F(Routing, FocusGainAndLoss) {
     uiHooks::getSystemClipboard = [&] { ++clipboard; };
     canvas->LostFocus();
     EXPECT_FALSE(canvas->iHaveTheFocus);
-    // Without the focus: no hover, no sprite under a press, no tick.
+    // Without the focus: no hover, no sprite under a press, a caret that
+    // stands still.
     canvas->MouseMove(20, 20);
     ui->takesPress = true;
     press(20, 20);
@@ -228,10 +229,10 @@ TEST_F(Routing, FocusGainAndLoss) {
     EXPECT_TRUE(canvas->iHaveTheFocus);
     EXPECT_EQ(clipboard, 1);
     EXPECT_EQ(log, (Log{"loses focus document", "loses focus interface", "down interface", "focus on editor",
-                        "gets focus document", "gets focus interface"}));
+                        "blink editor off", "tick A", "tick B", "gets focus document", "gets focus interface"}));
 }
 
-TEST_F(Routing, TheTickBlinksTheCaretOnlyWhileFocusedAndAwake) {
+TEST_F(Routing, TheTickBlinksTheCaretOnlyWhileFocusedAndHoldsItStillWithoutTheFocus) {
     auto editor = std::make_shared<RecordingEditor>("editor", &log);
     canvas->activateEditor(canvas->eventDraw, editor);
     log.clear();
@@ -246,7 +247,49 @@ TEST_F(Routing, TheTickBlinksTheCaretOnlyWhileFocusedAndAwake) {
     Log blinks;
     for (const auto& l : log)
         if (l.rfind("blink", 0) == 0) blinks.push_back(l);
-    EXPECT_EQ(blinks, (Log{"blink editor on", "blink editor on"}));
+    EXPECT_EQ(blinks, (Log{"blink editor on", "blink editor off", "blink editor on"}));
+}
+
+// A layer whose every tick asks for a redraw, counting its ticks and draws.
+class SteppingLayer : public RecordingLayer {
+public:
+    using RecordingLayer::RecordingLayer;
+    int ticks = 0, draws = 0;
+    void nextFrame(const uiEventRef& ev) override {
+        ++ticks;
+        mustRedraw(ev, 0);
+    }
+    void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override {
+        ++draws;
+        RecordingLayer::draw(ev, view, finder);
+    }
+};
+
+TEST_F(Routing, WithoutTheFocusTheTickStillStepsTheViewsAndDrawsButNeitherHoversNorTips) {
+    auto stepping = std::make_shared<SteppingLayer>("document", &log);
+    canvas->theDocument = stepping;
+    auto box = MouseBox::make("A", 10, 10, 50, 50, &log);
+    show({box});
+    canvas->MouseMove(20, 20);
+    auto tip = std::make_shared<SteppingLayer>("tip", &log);
+    canvas->theRollOver = tip;
+    canvas->LostFocus();
+    log.clear();
+    const int drawsBefore = stepping->draws;
+    for (int i = 0; i < 3; ++i) canvas->nextFrame();
+    EXPECT_EQ(stepping->ticks, 3);
+    EXPECT_EQ(stepping->draws, drawsBefore + 3);
+    EXPECT_EQ(tip->ticks, 0);
+    for (const auto& l : log) EXPECT_NE(l.rfind("still", 0), 0u) << l;
+    // Asleep (a platform dialog is up) nothing runs at all.
+    canvas->sleep();
+    canvas->nextFrame();
+    EXPECT_EQ(stepping->ticks, 3);
+    canvas->wake();
+    canvas->GotFocus();
+    canvas->nextFrame();
+    EXPECT_EQ(tip->ticks, 1);
+    canvas->theRollOver = nullptr;
 }
 
 TEST_F(Routing, ActivateEditor) {

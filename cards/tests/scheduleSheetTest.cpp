@@ -1,5 +1,6 @@
 // The writing schedule of a story: its nineteen default tasks, the add-task
-// menu, its Tab order, its title band and its text export.
+// menu, its Tab order, its title band, its text export and a command key
+// typed in a task.
 #include "StorySheetsSupport.h"
 
 #include "../../product/tests/productTestSupport.h"
@@ -10,6 +11,10 @@
 #include "docframe/theTools.h"
 #include "product/globDrelWait.h"
 #include "CardsTestSupport.h"
+#include "docframe/bVContext.h"
+#include "platform/Keyboard.h"
+#include "platform/Strings.h"
+#include "platform/testing/TestSupport.h"
 
 using namespace cardsTest;
 
@@ -228,5 +233,37 @@ TEST_P(Schedule, ExportRowShapes) {
     const std::string head = s->makeExportTXTHeader(eventOf(d));
     EXPECT_EQ(s->exportAsTXT(eventOf(d)),
               globDrel::convertEncondingAuto(head + "\t" + MU("z6 tache") + "\t" + MU("z6 date") + "\t" + MU("z6 fait") + "\n"));
+    d->close();
+}
+
+// Ctrl+S typed quickly in a task (Ctrl up before the key is handled, and the
+// story unchanged, so no Save item takes the shortcut) types nothing and
+// leaves the story unchanged; a plain key typed while Ctrl goes down is typed.
+TEST_P(Schedule, AQuickCommandKeyTypesNothingInATask) {
+    auto d = newStory();
+    drelWPviewRef s = schedule(d);
+    ASSERT_TRUE(s);
+    d->viewActivate(bVContext::make(s->pID()), nullptr, nullptr, nullptr);
+    uiCanvasRef canvas = d->theCanvas();
+    kivFieldRef task = cardOf(s, 0)->findField("z6 tache");
+    ASSERT_TRUE(task && task->valueEditor());
+    canvas->activateEditor(eventOf(d), task->valueEditor()->asFocusABLE());
+    const std::string before = task->value();
+    ASSERT_FALSE(d->changed());
+    plat::InputState live;
+    plat::setInputStateForTesting(&live);
+    plat::testing::HeldModifiers ctrl;
+    ctrl.command = true;
+    plat::testing::typeKeyOnCanvas(*canvas, 's', ctrl);
+    plat::testing::typeKeyOnCanvas(*canvas, 'e', ctrl);
+    EXPECT_EQ(task->value(), before);
+    EXPECT_FALSE(d->changed());
+    live.command = true;
+    plat::setInputStateForTesting(&live);
+    plat::testing::typeKeyOnCanvas(*canvas, 'x', {});
+    EXPECT_EQ(plat::Len(task->value()), plat::Len(before) + 1);
+    plat::setInputStateForTesting(nullptr);
+    canvas->activateEditor(eventOf(d), nullptr);
+    d->setChanged(false);
     d->close();
 }

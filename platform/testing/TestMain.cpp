@@ -1,10 +1,10 @@
 // main() of every test executable: a headless application (offscreen unless a
 // platform was chosen), and message boxes answered by the test double.
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/Application_p.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintDialogs.h"
@@ -23,7 +23,7 @@ std::optional<FolderItem> answerFolderDialog(const FolderDialogRequest& r);
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    plat::detail::PlatformApplication app(argc, argv);
     plat::setMessageBoxHandler(&plat::testing::answerBox);
     plat::setFileDialogHandler(&plat::testing::answerFileDialog);
     plat::setShowURLHandler(&plat::testing::answerShowURL);

@@ -152,6 +152,9 @@ std::string ScratchAppFolder::read(const std::string& name) const {
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include <cctype>
 #include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -165,6 +168,24 @@ void commitInputMethodText(Canvas& canvas, const std::string& text) {
     QInputMethodEvent e;
     e.setCommitString(QString::fromStdString(text));
     QCoreApplication::sendEvent(w, &e);
+}
+
+void typeKeyOnCanvas(Canvas& canvas, char key, HeldModifiers held) {
+    auto* w = static_cast<QWidget*>(canvas.nativeHandle());
+    if (!w) return;
+    Qt::KeyboardModifiers m;
+    if (held.command) m |= Qt::ControlModifier;
+    if (held.shift) m |= Qt::ShiftModifier;
+    if (held.option) m |= Qt::AltModifier;
+    const char lower = char(std::tolower(static_cast<unsigned char>(key)));
+    const int code = lower >= 'a' && lower <= 'z' ? Qt::Key_A + (lower - 'a') : int(static_cast<unsigned char>(key));
+    // As X11 gives it: with Ctrl a letter's text is its control character.
+    QString text = held.command && lower >= 'a' && lower <= 'z' ? QString(QChar(char16_t(lower - 'a' + 1)))
+                                                                 : QString(QChar(char16_t(static_cast<unsigned char>(key))));
+    QKeyEvent press(QEvent::KeyPress, code, m, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, m, text);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 void clickCanvas(Canvas& canvas, int x, int y) {

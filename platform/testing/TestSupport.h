@@ -54,6 +54,15 @@ void postCancelKey();
 // delivers it.
 void commitInputMethodText(Canvas& canvas, const std::string& text);
 
+// A letter or digit typed on the canvas control as the platform delivers it,
+// made with these modifier keys held, whatever keyboard state the test set
+// (setInputStateForTesting): Ctrl+S typed and released before the program
+// handled it.
+struct HeldModifiers {
+    bool command = false, shift = false, option = false;
+};
+void typeKeyOnCanvas(Canvas& canvas, char key, HeldModifiers held);
+
 // A click (press and release) on the canvas control at that place, as the
 // platform delivers it: a press the canvas declines goes on to its window.
 void clickCanvas(Canvas& canvas, int x, int y);

@@ -36,6 +36,10 @@ public:
         return takePress;
     }
     void MouseUp(int32_t, int32_t) override { log->push_back("canvas up"); }
+    bool logFocus = false;
+    void GotFocus() override {
+        if (logFocus) log->push_back("canvas got focus");
+    }
     bool KeyDown(const std::string& key) override {
         log->push_back("canvas key " + key);
         return takeKey;
@@ -100,6 +104,28 @@ TEST_F(WindowInput, AKeyTheCanvasDeclinesGoesToTheWindow) {
     canvas.takeKey = true;
     EXPECT_TRUE(key(Qt::Key_Space, " "));
     EXPECT_EQ(log, (std::vector<std::string>{"canvas key a", "window key a", "canvas key  "}));
+}
+
+// A window in the background, or shown where no window manager activates a
+// window on a click: the first press gives the canvas the keyboard, and the
+// program hears of it before the press, so the press finds what it hit.
+TEST_F(WindowInput, TheFirstPressOnACanvasWithoutTheKeyboardGivesItTheFocusFirst) {
+    canvas.logFocus = true;
+    canvas.takePress = true;
+    window.show();
+    plat::Window other("other", 100, 100);
+    other.show();
+    other.activate();
+    plat::testing::runEventLoopFor(20);
+    ASSERT_FALSE(canvas.hasFocus());
+    log.clear();
+    mouse(QEvent::MouseButtonPress, 10, 12);
+    mouse(QEvent::MouseButtonRelease, 10, 12);
+    plat::testing::runEventLoopFor(20);
+    mouse(QEvent::MouseButtonPress, 10, 12);
+    mouse(QEvent::MouseButtonRelease, 10, 12);
+    EXPECT_EQ(log, (std::vector<std::string>{"canvas got focus", "canvas down", "canvas up", "canvas down", "canvas up"}));
+    window.hide();
 }
 
 TEST_F(WindowInput, InputWhileAHandlerRunsIsDropped) {

@@ -1,0 +1,16 @@
+#pragma once
+// Inside platform/ only: the framework's application object of the program
+// and of the test executables.
+#include <QApplication>
+
+namespace plat::detail {
+
+// Every key and mouse event is handled inside an InputEventScope
+// (Keyboard_p.h), whoever receives it.
+class PlatformApplication : public QApplication {
+public:
+    PlatformApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace plat::detail

@@ -1,0 +1,40 @@
+#pragma once
+// Inside platform/ only: the story window that dialogs and the small
+// windows belong to.
+#include <QPointer>
+#include <QWidget>
+
+namespace plat::detail {
+
+// The front story window: the frontmost visible window with an ordinary
+// frame (not one of the small windows, whose frames WindowFrames.h sets);
+// null when none is shown.
+QWidget* frontStoryWindow();
+
+// Marks a window as one of the small windows (find, statistics): shown, it
+// is kept above the front story window, and hidden while it was active it
+// gives that window the keyboard back.
+void markAsSmallWindow(QWidget* window);
+
+// Makes window active again and gives the keyboard to focus (a control of
+// it), or else to its last focused control, or else to its first control
+// that takes the focus (the canvas of a story window).
+void giveKeyboardBack(QWidget* window, QWidget* focus = nullptr);
+
+// For the length of a modal dialog of the program: the dialog's parent is
+// the front story window; when the dialog is over, that window is active
+// again and the control that had the keyboard has it again.
+class ModalDialogScope {
+public:
+    ModalDialogScope();
+    ~ModalDialogScope();
+    ModalDialogScope(const ModalDialogScope&) = delete;
+    ModalDialogScope& operator=(const ModalDialogScope&) = delete;
+    QWidget* parent() const { return parent_; }
+
+private:
+    QPointer<QWidget> parent_;
+    QPointer<QWidget> focus_;
+};
+
+}  // namespace plat::detail

@@ -1,0 +1,44 @@
+#pragma once
+// Tests that need a real X server run their checks in a child process of
+// the same test executable, on an X server of their own (Xvfb on a free
+// display, 1280 x 800), with or without a window manager (openbox). On a
+// machine without these programs they are skipped.
+#include <string>
+#include <vector>
+
+namespace plat::testing {
+
+class OwnDisplay {
+public:
+    // Starts Xvfb and, when asked, openbox on it; waits until both are up.
+    explicit OwnDisplay(bool withWindowManager);
+    ~OwnDisplay();
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    // False when the server (or the window manager) could not be started:
+    // whyNot says why.
+    bool ready() const { return ready_; }
+    const std::string& whyNot() const { return whyNot_; }
+    // ":N"
+    const std::string& name() const { return name_; }
+
+private:
+    bool ready_ = false;
+    std::string whyNot_, name_;
+    int server_ = -1, manager_ = -1;  // process ids
+};
+
+struct ChildRun {
+    int status = -1;      // the child's exit status; -1 when it did not end normally
+    std::string output;   // what it wrote on both streams
+};
+// Runs one test of this executable (a gtest filter) in a child process with
+// these extra environment variables ("NAME=value") added to the present ones.
+ChildRun runTestInChild(const std::string& filter, const std::vector<std::string>& environment,
+                        int timeoutSeconds = 120);
+
+// True in the child that runTestInChild started for the test; the test's
+// body is meant only for that child.
+bool inChildRun();
+
+}  // namespace plat::testing

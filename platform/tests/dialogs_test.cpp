@@ -1,0 +1,260 @@
+// The program's modal dialogs belong to the front story window and give it
+// the keyboard back, file dialogs open where the story is, the system's
+// dialogs speak the edition's language, a box of outside text fits the
+// screen, and the small windows keep to their story window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "platform/WindowFrames.h"
+#include "platform/testing/OwnDisplay.h"
+#include "platform/testing/TestSupport.h"
+
+namespace plat::testing {
+int answerBox(const MessageBoxRequest& r);
+std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r);
+}  // namespace plat::testing
+
+namespace {
+
+QWidget* widgetOf(const plat::Window& w) { return static_cast<QWidget*>(w.nativeHandle()); }
+
+// While it lives the real dialogs show; each one shown is handed to `look`
+// once it is up, which must close it.
+class RealDialogs {
+public:
+    explicit RealDialogs(std::function<void(QDialog&)> look) : look_(std::move(look)) {
+        plat::setMessageBoxHandler({});
+        plat::setFileDialogHandler({});
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d == seen_) return;
+            seen_ = d;
+            QTimer::singleShot(30, d, [this, d] { look_(*d); });
+        });
+        poll_.start();
+    }
+    ~RealDialogs() {
+        plat::setMessageBoxHandler(&plat::testing::answerBox);
+        plat::setFileDialogHandler(&plat::testing::answerFileDialog);
+    }
+
+private:
+    std::function<void(QDialog&)> look_;
+    QTimer poll_;
+    QDialog* seen_ = nullptr;
+};
+
+// A story window: a window filled by a canvas.
+struct StoryWindow {
+    plat::Window window{"story", 400, 300};
+    plat::Canvas canvas{&window};
+    bool showAndActivate() {
+        window.show();
+        window.activate();
+        canvas.SetFocus();
+        plat::testing::runEventLoopUntil([&] { return window.isActive() && canvas.hasFocus(); }, 2000);
+        return window.isActive() && canvas.hasFocus();
+    }
+};
+
+TEST(Dialogs, ABoxAndAFileDialogBelongToTheStoryWindowWhichHasTheKeyboardAgainAfterwards) {
+    StoryWindow story;
+    if (!story.showAndActivate()) GTEST_SKIP() << "this display gives no window activation";
+    QWidget* parentSeen = nullptr;
+    RealDialogs dialogs([&](QDialog& d) {
+        parentSeen = d.parentWidget();
+        d.reject();
+    });
+    plat::MessageBoxRequest r;
+    r.text = "A question";
+    r.buttons = {"Yes", "No"};
+    r.cancelButton = 1;
+    EXPECT_EQ(plat::ShowMessageBox(r), 1);
+    EXPECT_EQ(parentSeen, widgetOf(story.window));
+    plat::testing::runEventLoopUntil([&] { return story.canvas.hasFocus(); }, 2000);
+    EXPECT_TRUE(story.window.isActive());
+    EXPECT_TRUE(story.canvas.hasFocus());
+
+    parentSeen = nullptr;
+    plat::FileDialogRequest open;
+    EXPECT_FALSE(plat::ShowFileDialog(open));
+    EXPECT_EQ(parentSeen, widgetOf(story.window));
+    plat::testing::runEventLoopUntil([&] { return story.canvas.hasFocus(); }, 2000);
+    EXPECT_TRUE(story.canvas.hasFocus());
+}
+
+TEST(Dialogs, FileDialogsOpenInTheStorysFolderElseTheDocumentsFolderNeverTheProgramsOwn) {
+    plat::testing::ScratchAppFolder program;
+    namespace fs = std::filesystem;
+    const fs::path home = program.path() / "home";
+    fs::create_directories(home / "Documents" / "stories");
+    // The environment as it was comes back when the test ends.
+    struct KeptVariable {
+        std::string name, value;
+        bool set;
+        explicit KeptVariable(std::string n) : name(std::move(n)), set(std::getenv(name.c_str())) {
+            if (set) value = std::getenv(name.c_str());
+        }
+        ~KeptVariable() { set ? setenv(name.c_str(), value.c_str(), 1) : unsetenv(name.c_str()); }
+    } keptHome("HOME"), keptConfig("XDG_CONFIG_HOME");
+    setenv("HOME", home.c_str(), 1);
+    // Without a user-dirs file the documents folder is the home's "Documents".
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    StoryWindow story;
+    story.window.show();
+    EXPECT_EQ(fs::path(plat::defaultDialogFolder()), home / "Documents");
+    story.window.setFilePath((home / "Documents" / "stories" / "tale.jux").string());
+    EXPECT_EQ(fs::path(plat::defaultDialogFolder()), home / "Documents" / "stories");
+
+    // The dialog itself opens there.
+    QString shownFolder;
+    {
+        RealDialogs dialogs([&](QDialog& d) {
+            if (auto* f = qobject_cast<QFileDialog*>(&d)) shownFolder = f->directory().absolutePath();
+            d.reject();
+        });
+        plat::FileDialogRequest save;
+        save.save = true;
+        save.defaultName = "tale.jux";
+        plat::ShowFileDialog(save);
+    }
+    EXPECT_EQ(fs::path(shownFolder.toStdString()), home / "Documents" / "stories");
+    EXPECT_NE(fs::path(shownFolder.toStdString()), program.path());
+}
+
+TEST(Dialogs, TheSaveDialogReadsInTheEditionsLanguage) {
+    struct Case {
+        const char* language;
+        const char* saveButton;
+        bool translated;
+    };
+    const Case cases[] = {{"fr", "Enregistrer", true}, {"en", "Save", false}};
+    for (const Case& c : cases) {
+        const bool loaded = plat::loadSystemTranslations(c.language);
+        if (c.translated && !loaded) GTEST_SKIP() << "Qt's French translations are not installed";
+        EXPECT_EQ(loaded, c.translated);
+        QString button;
+        {
+            RealDialogs dialogs([&](QDialog& d) {
+                if (auto* box = d.findChild<QDialogButtonBox*>())
+                    if (QPushButton* b = box->button(QDialogButtonBox::Save)) button = b->text();
+                if (button.isEmpty())
+                    for (QPushButton* b : d.findChildren<QPushButton*>())
+                        if (b->isDefault()) button = b->text();
+                d.reject();
+            });
+            plat::FileDialogRequest save;
+            save.save = true;
+            save.defaultName = "tale.jux";
+            plat::ShowFileDialog(save);
+        }
+        EXPECT_EQ(button.remove('&').toStdString(), c.saveButton) << c.language;
+    }
+    plat::loadSystemTranslations("en");
+}
+
+// The update check's box: forty description lines of 200 characters, the
+// last one without a space.
+plat::MessageBoxRequest updateBox() {
+    plat::MessageBoxRequest r;
+    r.title = "Software update to 9.9.9";
+    r.icon = plat::MessageBoxIcon::Note;
+    r.text = "A new version of the program is available.";
+    for (int i = 0; i < 40; ++i) {
+        std::string line;
+        if (i == 39) line = std::string(200, 'w');
+        else
+            while (line.size() < 200) line += "word" + std::to_string(i) + " ";
+        r.explanation += line.substr(0, 200) + "\n";
+    }
+    r.buttons = {"Download", "Another time"};
+    r.cancelButton = 1;
+    return r;
+}
+
+TEST(MessageBoxSize, ChildShowsTheUpdateBox) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ALongBoxFitsA1280By800Screen";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->availableGeometry().size(), QSize(1280, 800));
+    QRect box, buttons;
+    bool scrolls = false;
+    RealDialogs dialogs([&](QDialog& d) {
+        box = d.frameGeometry();
+        for (QAbstractScrollArea* s : d.findChildren<QAbstractScrollArea*>()) {
+            QScrollBar* bar = s->verticalScrollBar();
+            scrolls = scrolls || (bar && bar->maximum() > 0);
+        }
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            EXPECT_TRUE(b->isVisible());
+            buttons |= QRect(b->mapTo(&d, QPoint(0, 0)), b->size());
+        }
+        QRect inside = d.rect();
+        EXPECT_TRUE(inside.contains(buttons)) << "buttons outside the box";
+        d.findChildren<QPushButton*>().back()->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(updateBox()), 1);
+    EXPECT_GT(box.height(), 0);
+    EXPECT_LE(box.height(), 800);
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), 800);
+    EXPECT_LE(box.width(), 1280);
+    EXPECT_TRUE(scrolls) << "the description does not scroll";
+}
+
+TEST(MessageBoxSize, ALongBoxFitsA1280By800Screen) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    plat::testing::ScratchAppFolder folder;
+    const std::string config = (folder.path() / "screen.json").string();
+    std::ofstream(config) << R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": 1280, "height": 800,
+                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    const plat::testing::ChildRun run =
+        plat::testing::runTestInChild("MessageBoxSize.ChildShowsTheUpdateBox", {"QT_QPA_PLATFORM=offscreen:configfile=" + config});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
+}
+
+TEST(SmallWindows, KeepAboveTheStoryWindowAndGiveItTheKeyboardBack) {
+    StoryWindow story;
+    if (!story.showAndActivate()) GTEST_SKIP() << "this display gives no window activation";
+    plat::Window find("find", 200, 100);
+    plat::setClosableFixedFrame(find);
+    find.show();
+    find.activate();
+    plat::testing::runEventLoopUntil([&] { return find.isActive(); }, 2000);
+    ASSERT_TRUE(widgetOf(find)->windowHandle());
+    EXPECT_EQ(widgetOf(find)->windowHandle()->transientParent(), widgetOf(story.window)->windowHandle());
+    find.hide();
+    plat::testing::runEventLoopUntil([&] { return story.canvas.hasFocus(); }, 2000);
+    EXPECT_TRUE(story.window.isActive());
+    EXPECT_TRUE(story.canvas.hasFocus());
+}
+
+}  // namespace

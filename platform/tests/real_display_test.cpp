@@ -1,0 +1,126 @@
+// On a real X server, with and without a window manager: after a modal
+// dialog that belongs to the story window closes (here the page setup, and a
+// message box), the story window is active again and its canvas has the
+// keyboard, with no click or key from anyone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/EventLoop.h"
+#include "platform/MessageBox.h"
+#include "platform/PrintDialogs.h"
+#include "platform/PrinterSetup.h"
+#include "platform/Window.h"
+#include "platform/testing/OwnDisplay.h"
+#include "platform/testing/PrinterDouble.h"
+#include "platform/testing/TestSupport.h"
+
+namespace plat::testing {
+int answerBox(const MessageBoxRequest& r);
+}
+
+namespace {
+
+class FocusCanvas : public plat::Canvas {
+public:
+    using plat::Canvas::Canvas;
+    std::vector<std::string> log;
+    void GotFocus() override { log.push_back("got focus"); }
+    void LostFocus() override { log.push_back("lost focus"); }
+};
+
+// Accepts the modal dialog that comes up, a moment after it shows, as a
+// person pressing its OK button would.
+class AcceptTheDialog {
+public:
+    AcceptTheDialog() {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d == seen_) return;
+            seen_ = d;
+            ++shown;
+            QTimer::singleShot(300, d, [d] { d->accept(); });
+        });
+        poll_.start();
+    }
+    int shown = 0;
+
+private:
+    QTimer poll_;
+    QDialog* seen_ = nullptr;
+};
+
+TEST(RealDisplay, ChildGivesTheKeyboardBackAfterEachDialog) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of DialogsGiveTheKeyboardBack";
+    plat::Window window("story", 800, 600);
+    FocusCanvas canvas(&window);
+    window.showMaximized();
+    window.activate();
+    canvas.SetFocus();
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return window.isActive() && canvas.hasFocus(); }, 5000));
+    plat::setPageSetupHandler({});
+    plat::setMessageBoxHandler({});
+    AcceptTheDialog person;
+    for (const char* dialog : {"page setup", "message box"}) {
+        SCOPED_TRACE(dialog);
+        canvas.log.clear();
+        bool over = false;
+        // Opened from a timer's handler, as the book layout opens it on a tick.
+        QTimer::singleShot(0, [&] {
+            plat::runHandler([&] {
+                if (std::string(dialog) == "page setup") {
+                    plat::PrinterSetup setup;
+                    plat::ShowPageSetupDialog(setup);
+                } else {
+                    plat::MsgBox("The pages are ready.");
+                }
+            });
+            over = true;
+        });
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return over; }, 20000));
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return window.isActive() && canvas.hasFocus(); }, 5000));
+        plat::testing::runEventLoopFor(100);
+        EXPECT_TRUE(canvas.hasFocus());
+        // The program was never left believing the canvas had lost the keyboard.
+        EXPECT_TRUE(canvas.log.empty() || canvas.log.back() == "got focus");
+    }
+    EXPECT_EQ(person.shown, 2);
+    plat::setPageSetupHandler(&plat::testing::answerPageSetup);
+    plat::setMessageBoxHandler(&plat::testing::answerBox);
+}
+
+TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    for (const bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
+        plat::testing::OwnDisplay display(windowManager);
+        if (!display.ready()) {
+            std::printf("not run %s: %s\n", windowManager ? "with a window manager" : "without one",
+                        display.whyNot().c_str());
+            continue;
+        }
+        // The X keyboard library reads past its strings under the sanitizer's
+        // strict string checks, and the X libraries keep caches to the end:
+        // neither is this program's.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string sanitizer =
+            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
+        const plat::testing::ChildRun run = plat::testing::runTestInChild(
+            "RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog",
+            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
