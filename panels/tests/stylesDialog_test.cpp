@@ -14,6 +14,7 @@
 #include "panels/stylesDialog.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
+#include "platform/Strings.h"
 
 using namespace manuscriptTest;
 
