@@ -15,6 +15,7 @@
 #include "plan/drelElastiPlan.h"
 #include "plan/drelPlanView.h"
 #include "plan/toolElasPlanner.h"
+#include "platform/Strings.h"
 
 namespace {
 
