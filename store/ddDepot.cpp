@@ -55,8 +55,8 @@ ddDepot::~ddDepot() {
     const size_t n = vlu_.size();
     for (size_t k = 0; k < n; ++k) {
         if (k + kAhead < n)
-            if (const plat::Object* ahead = vlu_[k + kAhead].objectPointer()) __builtin_prefetch(ahead);
-        vlu_[k] = plat::Variant();
+            if (const plat::Object* ahead = vlu_[k + kAhead].get()) __builtin_prefetch(ahead);
+        vlu_[k].reset();
     }
 }
 
@@ -113,23 +113,39 @@ void ddDepot::putValue(size_t i, const plat::Variant& value) {
     holdSlot(slot);
     releaseSlot(rec_[i].idv);
     rec_[i].idv = slot;
-    if (slot)
-        vlu_[i] = plat::Variant();
-    else
-        vlu_[i] = value;
+    bool boxed = false;
+    vlu_[i] = slot ? nullptr : columnEntry(value, boxed);
+    rec_[i].boxed = boxed ? 1 : 0;
+}
+
+plat::ObjectRef ddDepot::columnEntry(const plat::Variant& value, bool& boxed) {
+    boxed = false;
+    if (value.isNil()) return nullptr;
+    if (value.isObject()) return value.objectValue();
+    boxed = true;
+    return std::make_shared<Boxed>(value);
 }
 
 bool ddDepot::valueEquals(size_t i, const plat::Variant& pattern) const {
     // An identifier against a variant: the framework compares objects by identity.
     if (const int32_t s = rec_[i].idv) return pattern.objectPointer() == static_cast<const plat::Object*>(slotID_[size_t(s)].get());
-    return vlu_[i] == pattern;
+    if (rec_[i].boxed) return static_cast<const Boxed&>(*vlu_[i]).value == pattern;
+    if (pattern.isObject()) return pattern.objectPointer() == vlu_[i].get();
+    return plat::Variant(vlu_[i]) == pattern;
 }
 
 int32_t ddDepot::appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value,
                             int32_t valueSlot, int32_t type, int32_t mark) {
+    bool boxed = false;
+    plat::ObjectRef entry = valueSlot ? nullptr : columnEntry(value, boxed);
+    return appendColumn(number, objectSlot, propertySlot, std::move(entry), boxed, valueSlot, type, mark);
+}
+
+int32_t ddDepot::appendColumn(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::ObjectRef&& entry,
+                              bool boxed, int32_t valueSlot, int32_t type, int32_t mark) {
     int32_t index = int32_t(rec_.size());
-    rec_.push_back({number, objectSlot, propertySlot, valueSlot, type, mark, 0});
-    vlu_.push_back(std::move(value));
+    rec_.push_back({number, objectSlot, propertySlot, valueSlot, type, mark, 0, uint8_t(boxed ? 1 : 0)});
+    vlu_.push_back(std::move(entry));
     if (number == kDeletedNo) {
         if (firstDeleted_ < 0) firstDeleted_ = index;
         return index;
@@ -271,7 +287,8 @@ bool ddDepot::directDelete(int32_t index) {
     rec_[i].obj = 0;
     releaseSlot(rec_[i].prp);
     rec_[i].prp = 0;
-    vlu_[i] = plat::Variant();
+    vlu_[i].reset();
+    rec_[i].boxed = 0;
     releaseSlot(rec_[i].idv);
     rec_[i].idv = 0;
     rec_[i].typ = 0;
@@ -290,9 +307,6 @@ void ddDepot::reserveRecords(size_t n) {
     n += rec_.size();
     rec_.reserve(n);
     vlu_.reserve(n);
-    // The columns are filled once from start to end by the reader.
-    ddAdviseLargePages(rec_.data() + rec_.size(), (rec_.capacity() - rec_.size()) * sizeof(Record));
-    ddAdviseLargePages(vlu_.data() + vlu_.size(), (vlu_.capacity() - vlu_.size()) * sizeof(plat::Variant));
 }
 
 void ddDepot::reserveSlots(size_t n) {

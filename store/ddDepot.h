@@ -23,6 +23,7 @@
 #include "platform/Variant.h"
 #include "store/ddID.h"
 #include "store/ddIDTable.h"
+#include "store/ddValuePool.h"
 
 class BinaryFile;
 using BinaryFileRef = std::shared_ptr<BinaryFile>;
@@ -59,7 +60,8 @@ public:
         if (!isIndex(index)) return {};
         const size_t i = size_t(index);
         if (const int32_t s = rec_[i].idv) return plat::Variant(slotID_[size_t(s)]);
-        return vlu_[i];
+        if (rec_[i].boxed) return static_cast<const Boxed&>(*vlu_[i]).value;
+        return plat::Variant(vlu_[i]);
     }
     const ddIDRef& getO(int32_t index) const { return isIndex(index) ? slotID_[size_t(rec_[size_t(index)].obj)] : nilID_; }
     const ddIDRef& getP(int32_t index) const { return isIndex(index) ? slotID_[size_t(rec_[size_t(index)].prp)] : nilID_; }
@@ -188,6 +190,13 @@ private:
     // valueSlot is the held slot of an identifier value (then value is nil), or 0.
     int32_t appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::Variant&& value,
                        int32_t valueSlot, int32_t type, int32_t mark);
+    // The same for a value that is an object (or none), as the reader makes them.
+    int32_t appendHeld(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::ObjectRef&& object,
+                       int32_t valueSlot, int32_t type, int32_t mark) {
+        return appendColumn(number, objectSlot, propertySlot, std::move(object), false, valueSlot, type, mark);
+    }
+    int32_t appendColumn(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::ObjectRef&& entry,
+                         bool boxed, int32_t valueSlot, int32_t type, int32_t mark);
     // The slot of a value that is an identifier of this store (made when it
     // has none), or 0 for any other value, which the value column keeps.
     int32_t valueSlotOf(const plat::Variant& value);
@@ -263,9 +272,24 @@ private:
         int32_t typ;
         int32_t chg;
         uint8_t dead;
+        // 1 when vlu_ holds the value in a Boxed.
+        uint8_t boxed;
     };
-    std::vector<Record> rec_;
-    std::vector<plat::Variant> vlu_;
+    std::vector<Record, ddLargePageAllocator<Record>> rec_;
+    // A value that is not an object (a text, a number), kept in the value
+    // column as an object of its own.
+    struct Boxed final : plat::Object {
+        explicit Boxed(plat::Variant v) : value(std::move(v)) {}
+        plat::Variant value;
+    };
+    // Each record's value other than an identifier of this store: the object
+    // itself (null for none), or the Boxed of a value that is not an object.
+    // Nearly every stored value is an object, and one shared pointer per
+    // record takes 16 bytes where a variant takes 40: less memory to fill
+    // and to fault in when a large story is read.
+    std::vector<plat::ObjectRef, ddLargePageAllocator<plat::ObjectRef>> vlu_;
+    // The column's entry for a value that is not an identifier of this store.
+    static plat::ObjectRef columnEntry(const plat::Variant& value, bool& boxed);
 
     int32_t nextID_ = 0;
     int32_t nextNO_ = 0;

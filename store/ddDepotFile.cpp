@@ -137,8 +137,7 @@ namespace {
 // addresses only takes two places).
 class SerialCast {
 public:
-    ddSerializable* operator()(const plat::Variant& v) {
-        plat::Object* o = v.objectPointer();
+    ddSerializable* operator()(plat::Object* o) {
         if (!o) return nullptr;
         const std::type_info* t = &typeid(*o);
         for (size_t i = 0; i < used_; ++i)
@@ -167,20 +166,20 @@ private:
 // the cross cast for the classes already seen (found once per class, as above).
 class ObjectCast {
 public:
-    plat::Variant operator()(ddSerializableRef s) {
+    plat::ObjectRef operator()(ddSerializableRef s) {
         if (!s) return {};
         const std::type_info* t = &typeid(*s);
         for (size_t i = 0; i < used_; ++i)
             if (known_[i].type == t) {
                 if (known_[i].offset == kNone) return {};
                 auto* o = reinterpret_cast<plat::Object*>(reinterpret_cast<char*>(s.get()) + known_[i].offset);
-                return plat::Variant(std::shared_ptr<plat::Object>(std::move(s), o));
+                return plat::ObjectRef(std::move(s), o);
             }
         plat::Object* o = dynamic_cast<plat::Object*>(s.get());
         if (used_ < kKnown)
             known_[used_++] = {t, o ? reinterpret_cast<const char*>(o) - reinterpret_cast<const char*>(s.get()) : kNone};
         if (!o) return {};
-        return plat::Variant(std::shared_ptr<plat::Object>(std::move(s), o));
+        return plat::ObjectRef(std::move(s), o);
     }
 
 private:
@@ -216,6 +215,12 @@ public:
         const ddIDRef* known = table.find(number);
         if (known && slot) *slot = *known;
         return known;
+    }
+    // Keeps what the number table holds for a number, taken from its
+    // entries in their order (no lookup): the records then find it here.
+    void put(int32_t number, const ddIDRef& id) {
+        if (number > 0 && size_t(number) < up_.size()) up_[size_t(number)] = id;
+        if (number < 0 && -int64_t(number) < int64_t(down_.size())) down_[size_t(-int64_t(number))] = id;
     }
     // Where the store's slot of the number's identifier is kept (0 until
     // known), or null for a number outside the tables. The reader adds
@@ -319,7 +324,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
             // The value objects lie all over memory: the one a few records on
             // is fetched while this one is written.
             if (k + kAhead < vlu_.size())
-                if (const plat::Object* ahead = vlu_[k + kAhead].objectPointer()) __builtin_prefetch(ahead);
+                if (const plat::Object* ahead = vlu_[k + kAhead].get()) __builtin_prefetch(ahead);
             const Record& r = rec_[k];
             if (r.dead || r.no <= kDeletedNo) continue;
             // The head's numbers go straight to the stream; each counts as a
@@ -336,8 +341,8 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
             const int32_t head[3] = {r.no, slotNo[size_t(r.obj)], slotNo[size_t(r.prp)]};
             s.writeInt32s(head, 3);
             counted += 3;
-            const plat::Variant& v = vlu_[k];
-            if (ddSerializable* value = serialPointer(v)) {
+            // A boxed value is a text or a number: never a stored value object.
+            if (ddSerializable* value = r.boxed ? nullptr : serialPointer(vlu_[k].get())) {
                 int32_t t = value->serializTYP();
                 if (t < 0) {
                     const int32_t word[2] = {t, value->serializeVALUE()};
@@ -354,12 +359,13 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                     s.patchInt32(p0, int32_t(p2 - p1));
                 }
                 counted += 2;
-            } else if (r.typ != 0 && v.type() == plat::Variant::Type::String &&
+            } else if (const plat::Variant* v = r.boxed ? &static_cast<const Boxed&>(*vlu_[k]).value : nullptr;
+                       v && r.typ != 0 && v->type() == plat::Variant::Type::String &&
                        !ddFIleUtils::ddCreateInstanceFrom(this, r.typ)) {
                 // The body of a type this program does not know, kept as it
                 // was read: written back unchanged so that it is not lost.
                 file->writeNumber(r.typ, 4);
-                file->writeToken(v.stringValue(), 4);
+                file->writeToken(v->stringValue(), 4);
             } else {
                 file->writeNumber(r.typ, 4);
                 file->writeToken(std::string(), 4);
@@ -459,6 +465,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // of the table just read: kept by number (a few more than the table
         // holds, for the anonymous system identifiers a record may bring).
         NumberCache numbers(highest, int64_t(lowest) - 64, size_t(n) * 2 + 64);
+        for (const auto& entry : id2nm_.entries()) numbers.put(entry.key, entry.id);
         // The slot of a record's object or property (0 for none): held once
         // per record, with no reference count changed.
         auto column = [&](int32_t number) -> int32_t {
@@ -486,7 +493,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             if (runSlot) indexObjectRun(slotID_[size_t(runSlot)]->no(), runFirst, nextFirst - 1);
             runSlot = 0;
         };
-        ObjectCast asVariant;
+        ObjectCast asObject;
         FactoryCache factories;
         while (s.hasBytes(1)) {
             if (ddUtils::progressRunHook) progress.at(s.position());
@@ -506,7 +513,6 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             }
             int32_t t = s.readInt32();
             file->reads += 4;
-            plat::Variant value;
             if (t == -1) {
                 // An identifier: the value word is its number. It is kept in
                 // its slot, as the columns are.
@@ -514,40 +520,47 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
                 ++file->reads;
                 const int32_t slot = w == 0 ? 0 : identifierValue(w);
                 holdSlot(slot);
-                appendHeld(no, object, property, {}, slot, t, mark);
+                appendHeld(no, object, property, plat::ObjectRef(), slot, t, mark);
                 yieldNow();
                 continue;
             }
             ddSerializableRef made = t == 0 ? nullptr : factories.make(this, t);
             if (!made) {
                 // Text, or the body of a type this program does not know, kept as bytes.
-                value = plat::Variant(file->readToken(4));
+                plat::Variant text(file->readToken(4));
                 check("record body");
-            } else {
-                int32_t w = s.readInt32();
-                ++file->reads;
-                if (t < 0) {
-                    made->serializeREAD(this, w, nullptr);
-                    value = asVariant(std::move(made));
-                } else {
-                    if (w < 0 || !s.hasBytes(w))
-                        throw Refused("a value body of " + plat::Str(int64_t(w)) + " bytes does not fit in the " +
-                                          plat::Str(s.bytesLeft()) + " bytes left");
-                    ddBodyStream body(s, w);
-                    try {
-                        made->serializeREAD(this, w, &body);
-                        value = asVariant(std::move(made));
-                    } catch (const ddStreamError&) {
-                        // An empty body is what the writer leaves for a value
-                        // that was not saved: empty text, as for code 0. Any
-                        // other body that its class cannot read is damage.
-                        if (w != 0) throw;
-                        value = plat::Variant(std::string());
-                    }
-                    body.finish();
-                }
+                appendHeld(no, object, property, std::move(text), 0, t, mark);
+                yieldNow();
+                continue;
             }
-            appendHeld(no, object, property, std::move(value), 0, t, mark);
+            plat::ObjectRef value;
+            bool emptyText = false;
+            int32_t w = s.readInt32();
+            ++file->reads;
+            if (t < 0) {
+                made->serializeREAD(this, w, nullptr);
+                value = asObject(std::move(made));
+            } else {
+                if (w < 0 || !s.hasBytes(w))
+                    throw Refused("a value body of " + plat::Str(int64_t(w)) + " bytes does not fit in the " +
+                                      plat::Str(s.bytesLeft()) + " bytes left");
+                ddBodyStream body(s, w);
+                try {
+                    made->serializeREAD(this, w, &body);
+                    value = asObject(std::move(made));
+                } catch (const ddStreamError&) {
+                    // An empty body is what the writer leaves for a value
+                    // that was not saved: empty text, as for code 0. Any
+                    // other body that its class cannot read is damage.
+                    if (w != 0) throw;
+                    emptyText = true;
+                }
+                body.finish();
+            }
+            if (emptyText)
+                appendHeld(no, object, property, plat::Variant(std::string()), 0, t, mark);
+            else
+                appendHeld(no, object, property, std::move(value), 0, t, mark);
             yieldNow();
         }
         endRun(lastIndex() + 1);

@@ -11,6 +11,8 @@
 // builds every block comes from the general allocator, so that the sanitizers
 // still see each object (a leaked value, a use after free).
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <utility>
@@ -85,14 +87,45 @@ void deallocate(void* p, size_t bytes) noexcept;
 void reserve(size_t bytes);
 }  // namespace ddValuePool
 
-// Asks the system to back the whole pages inside [p, p + bytes) with large
-// pages where it can: memory that is filled once from start to end (a store's
-// record columns while its file is read) then takes one page fault per large
-// page instead of one per small page. Only a hint; no effect elsewhere.
-void ddAdviseLargePages(void* p, size_t bytes) noexcept;
-// The same for memory of its own: `bytes` (at least one large page) aligned
-// to large pages, freed with std::free; null when none can be had.
+// The size of a large page (2 MB): what ddAllocateLargePages aligns to.
+inline constexpr size_t ddLargePage = size_t(2) << 20;
+// `bytes` (rounded up to whole large pages) aligned to large pages, which the
+// system is asked to back with large pages where it can: memory filled once
+// from start to end (a store's record columns and values while its file is
+// read) then takes one page fault per large page instead of one per small
+// page. Freed with std::free; null when none can be had.
 void* ddAllocateLargePages(size_t bytes) noexcept;
+
+// For the store's record columns: an array of a large page or more lies on
+// large pages of its own (every page of it, not only the whole ones inside a
+// block the general allocator placed anywhere); a smaller one comes from the
+// general allocator.
+template <class T>
+struct ddLargePageAllocator {
+    using value_type = T;
+    ddLargePageAllocator() = default;
+    template <class U>
+    ddLargePageAllocator(const ddLargePageAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        const size_t bytes = n * sizeof(T);
+        if (bytes < ddLargePage) return static_cast<T*>(::operator new(bytes));
+        void* p = ddAllocateLargePages(bytes);
+        if (!p) p = std::malloc(bytes);
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (n * sizeof(T) < ddLargePage)
+            ::operator delete(p);
+        else
+            std::free(p);
+    }
+    template <class U>
+    bool operator==(const ddLargePageAllocator<U>&) const {
+        return true;
+    }
+};
 
 template <class T>
 struct ddPoolAllocator {

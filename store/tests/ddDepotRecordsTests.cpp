@@ -9,6 +9,7 @@
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddIndiRef.h"
+#include "store/ddRef.h"
 #include "store/ddUtils.h"
 
 namespace {
@@ -230,6 +231,53 @@ TEST(StoreSameV, ComparisonRules) {
         {"nil with empty text", rNil, "", false},
     };
     for (const auto& c : cases) EXPECT_EQ(dd->sameV(c.index, c.given), c.equal) << c.what;
+}
+
+// One record whose value changes kind again and again: each kind answers as
+// itself through getV, the comparisons and a search by value, and nothing of
+// the kind before stays behind (a text left boxed, an identifier's slot).
+TEST(StoreValueKinds, ARecordChangesItsKindOfValueInPlace) {
+    auto dd = ddDepot::make();
+    auto o = dd->asID("O");
+    auto p = dd->asIDsystem("P");
+    auto id = dd->asID("Target");
+    auto list = ddArray::make();
+    const int32_t r = dd->directAdd(o, p, list);
+    struct Step {
+        const char* what;
+        plat::Variant value;
+        plat::Variant::Type type;
+    } steps[] = {
+        {"a text", "Chapter one", plat::Variant::Type::String},
+        {"an identifier of the store", id, plat::Variant::Type::Object},
+        {"a number", 42, plat::Variant::Type::Integer},
+        {"a list", list, plat::Variant::Type::Object},
+        {"a colour", plat::Color(1, 2, 3), plat::Variant::Type::Color},
+        {"a truth value", true, plat::Variant::Type::Boolean},
+        {"a fraction", 0.5, plat::Variant::Type::Double},
+        {"an empty text", "", plat::Variant::Type::String},
+    };
+    for (const auto& step : steps) {
+        dd->setV(r, step.value);
+        const plat::Variant back = dd->getV(r);
+        EXPECT_EQ(back.type(), step.type) << step.what;
+        EXPECT_TRUE(back == step.value) << step.what;
+        EXPECT_TRUE(dd->sameV(r, step.value)) << step.what;
+        // By the value alone (the plain comparison), and with object and property.
+        EXPECT_EQ(dd->search(nullptr, ddRef::make(), nullptr, 0, nullptr, 0, step.value), 1) << step.what;
+        EXPECT_EQ(dd->search(nullptr, ddRef::make(), o, 1, p, 1, step.value), 1) << step.what;
+    }
+    // Back to an object: the texts it held are not found any more.
+    dd->setV(r, list);
+    EXPECT_EQ(dd->getV(r).objectPointer(), list.get());
+    for (const char* text : {"", "Chapter one"}) {
+        EXPECT_EQ(dd->search(nullptr, ddRef::make(), nullptr, 0, nullptr, 0, text), 0) << text;
+        EXPECT_EQ(dd->search(nullptr, ddRef::make(), o, 1, p, 1, text), 0) << text;
+    }
+    EXPECT_TRUE(dd->directDelete(r));
+    EXPECT_TRUE(dd->getV(r).isNil());
+    EXPECT_TRUE(dd->directUpdate(r, o, p, "revived"));
+    EXPECT_EQ(dd->getV(r).stringValue(), "revived");
 }
 
 TEST(StoreDumps, LinesAndTables) {

@@ -1,5 +1,5 @@
 // The value objects' pool: block sizes, reuse of freed blocks, alignment,
-// large blocks, and values made in it.
+// large blocks, values made in it, and the record columns' large pages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -65,7 +65,9 @@ TEST(SmallPool, ReservedRoomHoldsTheBlocksInOnePiece) {
     for (size_t i = 0; i < count; ++i) {
         auto* p = static_cast<unsigned char*>(pool.allocate(48));
         ASSERT_TRUE(aligned(p));
-        if (i > 0) ASSERT_EQ(p, blocks.back() + 48) << i;
+        if (i > 0) {
+            ASSERT_EQ(p, blocks.back() + 48) << i;
+        }
         std::memset(p, int(i & 0xFF), 48);
         blocks.push_back(p);
     }
@@ -87,6 +89,26 @@ TEST(SmallPool, LargeAndEmptyBlocksGoToTheGeneralAllocator) {
     pool.deallocate(big, ddSmallPool::kLargest + 1);
     pool.deallocate(none, 0);
     pool.deallocate(nullptr, 16);
+}
+
+// The record columns' allocator: a column growing from a few entries past a
+// large page keeps every entry, lies on large pages once it is that big,
+// and gives each block back the way it was taken (the sanitizers check).
+TEST(LargePageColumns, GrowPastALargePageKeepingTheirEntries) {
+    std::vector<int64_t, ddLargePageAllocator<int64_t>> column;
+    const size_t count = 3 * ddLargePage / sizeof(int64_t);
+    for (size_t i = 0; i < count; ++i) column.push_back(int64_t(i) * 7);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(column.data()) % ddLargePage, 0u);
+    for (size_t i = 0; i < count; i += 4099) {
+        ASSERT_EQ(column[i], int64_t(i) * 7) << i;
+    }
+    EXPECT_EQ(column.back(), int64_t(count - 1) * 7);
+    column.resize(10);
+    column.shrink_to_fit();
+    EXPECT_EQ(column[9], 63);
+    std::vector<int64_t, ddLargePageAllocator<int64_t>> none;
+    none.reserve(0);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(ValuePool, ValuesMadeInItAreOrdinarySharedValues) {
