@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/demo/bookStoryContent.h"
-#include "app/wiring.h"
+#include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
@@ -45,18 +44,12 @@ std::string halves(const plat::testing::PdfPage& page) {
 class BookPrintEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        juxStartup::wireServices();
-        std::string why;
-        ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
-        globDrel::theApplicationLanguage = 0;
-        juxStartup::initProductConstants();
+        ASSERT_NO_FATAL_FAILURE(programStory::start(0));
         plat::testing::clearPrinterDialogs();
         plat::testing::clearMessageBoxes();
         scratch = std::filesystem::temp_directory_path() / ("bookprint_e2e_" + std::to_string(::getpid()));
         std::filesystem::create_directories(scratch);
-        story = kivDocument::makeNew<drelDocument>(1);
-        ASSERT_TRUE(story);
-        ASSERT_TRUE(bookStory::write(*story));
+        ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
         ASSERT_TRUE(layout);
         canvas = story->theCanvas();

@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "app/demo/bookStoryContent.h"
-#include "app/wiring.h"
+#include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/appLibrary.h"
 #include "docframe/bVContext.h"
@@ -27,17 +26,11 @@ struct Box {
 class StripReach : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        juxStartup::wireServices();
-        std::string why;
-        ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
-        globDrel::theApplicationLanguage = GetParam();
-        juxStartup::initProductConstants();
+        ASSERT_NO_FATAL_FAILURE(programStory::start(GetParam()));
         // The program's own pictures: the strip's switches and the help
         // character take their sizes from them.
         ASSERT_TRUE(kiv::initAppLibrary());
-        story = kivDocument::makeNew<drelDocument>(1);
-        ASSERT_TRUE(story);
-        ASSERT_TRUE(bookStory::write(*story));
+        ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
         ASSERT_TRUE(layout);
         canvas = story->theCanvas();

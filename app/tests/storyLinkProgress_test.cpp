@@ -1,12 +1,16 @@
 // A story made as the program makes one, with every maker and hook of the
 // start-up's wiring: the progress display moves twenty times while its link
-// step runs, and its random-idea dialog holds the banks and headings of the
+// step runs (also on the splash window's own progress line, as start-up
+// shows it), and its random-idea dialog holds the banks and headings of the
 // story's one table, in its order.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "ProgramStory.h"
+#include "app/furniture/SplashWindow.h"
+#include "app/globAppStartup.h"
 #include "app/wiring.h"
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
@@ -60,6 +64,25 @@ TEST(StoryLinkStep, TheProgressMovesTwentyTimesAndTheDialogHoldsTheStorysBanks) 
     }
     globDrel::theApplicationLanguage = 0;
     juxStartup::initProductConstants();
+}
+
+// The program's own progress display: the splash window as start-up shows
+// it. Each step of the link step adds its dot to the splash's progress line.
+TEST(StoryLinkStep, TheSplashWindowsProgressLineTakesEveryStep) {
+    ASSERT_NO_FATAL_FAILURE(programStory::start(0));
+    ASSERT_TRUE(globApp::startupSteps::splashShowAndWake);
+    globApp::startupSteps::splashShowAndWake();
+    SplashWindowRef splash = globApp::theSplashWindow();
+    ASSERT_TRUE(splash && splash->myViewerProgress);
+    ASSERT_EQ(ui::theProgressDisplay.lock(), splash->myViewerProgress);
+    ui::progressStart("Histoire", -1);
+    drelDocumentRef story = kivDocument::makeNew<drelDocument>(1);
+    ASSERT_TRUE(story);
+    EXPECT_EQ(splash->myViewerProgress->info, "Histoire" + std::string(20, '.'));
+    ui::theProgressDisplay.reset();
+    splash->hideAndSleep();
+    story->setChanged(false);
+    story->close();
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/demo/bookStoryContent.h"
-#include "app/wiring.h"
+#include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocument.h"
 #include "editing/uiTextEditor.h"
@@ -22,14 +21,8 @@ namespace {
 class ViewPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        juxStartup::wireServices();
-        std::string why;
-        ASSERT_TRUE(juxStartup::loadTexts(&why)) << why;
-        globDrel::theApplicationLanguage = 0;
-        juxStartup::initProductConstants();
-        story = kivDocument::makeNew<drelDocument>(1);
-        ASSERT_TRUE(story);
-        ASSERT_TRUE(bookStory::write(*story));
+        ASSERT_NO_FATAL_FAILURE(programStory::start(0));
+        ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         manuscript = std::dynamic_pointer_cast<drelEditView>(story->editView);
         ASSERT_TRUE(manuscript && manuscript->thePage);
         canvas = story->theCanvas();

@@ -17,6 +17,32 @@
 
 namespace helptest {
 
+// The help engine as a story window's help character meets it: the
+// character made by the story, the bubble's library started, no help asked
+// for yet, and the printable help sheets' folder taken as missing (so that
+// a page's links do not depend on this machine). Gives back what it
+// changed of the folder, for stopBubbles.
+inline bool startBubbles() {
+    const bool savedPDF = fileUtils::JUXhasFolderPDF;
+    fileUtils::JUXhasFolderPDF = false;
+    storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
+    globBulle::initBulleLibrary();
+    globBulle::helpForView.clear();
+    globBulle::helpForEditedObject = 0;
+    return savedPDF;
+}
+
+// Forgets what startBubbles and the bubbles set.
+inline void stopBubbles(bool savedPDF) {
+    globBulle::bulleBackgroundImage = nullptr;
+    globBulle::bulleBtnIndexImage = nullptr;
+    globBulle::bulleWidthAvailable = 0;
+    globBulle::bullePages = nullptr;
+    globBulle::helpForView.clear();
+    globBulle::helpForEditedObject = 0;
+    fileUtils::JUXhasFolderPDF = savedPDF;
+}
+
 // A zone view that records the wheel turns it is offered.
 class WheelView : public storyTest::TestZoneView {
 public:
@@ -31,22 +57,11 @@ class BubbleFixture : public storyTest::StoryFixture {
 protected:
     void SetUp() override {
         StoryFixture::SetUp();
-        savedPDF = fileUtils::JUXhasFolderPDF;
-        fileUtils::JUXhasFolderPDF = false;
-        storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
-        globBulle::initBulleLibrary();
-        globBulle::helpForView.clear();
-        globBulle::helpForEditedObject = 0;
+        savedPDF = startBubbles();
     }
     void TearDown() override {
         stories.clear();
-        globBulle::bulleBackgroundImage = nullptr;
-        globBulle::bulleBtnIndexImage = nullptr;
-        globBulle::bulleWidthAvailable = 0;
-        globBulle::bullePages = nullptr;
-        globBulle::helpForView.clear();
-        globBulle::helpForEditedObject = 0;
-        fileUtils::JUXhasFolderPDF = savedPDF;
+        stopBubbles(savedPDF);
         StoryFixture::TearDown();
     }
 

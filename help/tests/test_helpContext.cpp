@@ -3,18 +3,17 @@
 // and the plan its link step made), in both editions, the caret placed as
 // the writer places it and the character clicked.
 #include "../../cards/tests/StorySheetsSupport.h"
+#include "../../plan/tests/StoryPlanViews.h"
+#include "BubbleTestSupport.h"
 #include "cards/kivFldText.h"
-#include "docframe/theTools.h"
 #include "help/btnHelperBoy.h"
 #include "help/bulleBoy.h"
 #include "help/globBulle.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelNote.h"
 #include "manuscript/drelPage.h"
-#include "manuscript/toolElasticker.h"
 #include "plan/drelElastiPlan.h"
 #include "plan/drelPlanView.h"
-#include "plan/toolElasPlanner.h"
 #include "platform/Strings.h"
 
 namespace {
@@ -23,36 +22,15 @@ class HelpContext : public cardsTest::StorySheets {
 protected:
     void SetUp() override {
         StorySheets::SetUp();
-        zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
-            return std::static_pointer_cast<kivView>(drelEditView::make(id));
-        });
-        zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
-            return std::static_pointer_cast<kivView>(drelPlanView::make(id));
-        });
-        theTools::resetForTesting();
-        theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
-        theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
-        theTools::initTheTools();
-        savedPDF = fileUtils::JUXhasFolderPDF;
-        fileUtils::JUXhasFolderPDF = false;
-        storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
-        globBulle::initBulleLibrary();
-        globBulle::helpForView.clear();
-        globBulle::helpForEditedObject = 0;
+        planTest::useManuscriptAndPlan();
+        savedPDF = helptest::startBubbles();
         story = newStory();
     }
     void TearDown() override {
         if (story) story->close();
         story = nullptr;
-        globBulle::bulleBackgroundImage = nullptr;
-        globBulle::bulleBtnIndexImage = nullptr;
-        globBulle::bulleWidthAvailable = 0;
-        globBulle::bullePages = nullptr;
-        globBulle::helpForView.clear();
-        globBulle::helpForEditedObject = 0;
-        fileUtils::JUXhasFolderPDF = savedPDF;
-        theTools::elastickerFactory = nullptr;
-        theTools::elasPlannerFactory = nullptr;
+        helptest::stopBubbles(savedPDF);
+        planTest::forgetManuscriptAndPlanTools();
         StorySheets::TearDown();
     }
 

@@ -2,22 +2,25 @@
 // storyline plan the real views): plan elastickers copied from one story into
 // another, also once the first is closed, and the order in which the plan
 // export and the manuscript's elasticker menu list an elasticker standing on
-// a column edge.
+// a column edge, and what the manuscript's margin label of a linked
+// elasticker shows of the real plan.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../manuscript/tests/ElastickerTestSupport.h"
 #include "../../product/tests/productTestSupport.h"
 #include "../../story/tests/storyFixture.h"
+#include "StoryPlanViews.h"
 #include "docframe/bVContext.h"
 #include "editing/bClipboard.h"
 #include "manuscript/drelEditView.h"
-#include "manuscript/toolElasticker.h"
+#include "manuscript/drelElastiSider.h"
+#include "manuscript/drelElasticker.h"
 #include "platform/Strings.h"
 #include "plan/drelPlanView.h"
-#include "plan/toolElasPlanner.h"
 #include "product/globElastikers.h"
 #include "product/globPlan.h"
 
@@ -28,23 +31,13 @@ protected:
     void SetUp() override {
         StoryFixture::SetUp();
         productTest::startProduct(0);
-        theTools::resetForTesting();
-        theTools::elastickerFactory = [] { return uiSpriteRef(std::make_shared<toolElasticker>()); };
-        theTools::elasPlannerFactory = [] { return uiSpriteRef(std::make_shared<toolElasPlanner>()); };
-        theTools::initTheTools();
-        zoneViews::setMaker("DREL_EDIT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
-            return std::static_pointer_cast<kivView>(drelEditView::make(id));
-        });
-        zoneViews::setMaker("DREL_PLAN_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
-            return std::static_pointer_cast<kivView>(drelPlanView::make(id));
-        });
+        planTest::useManuscriptAndPlan();
         savedClipboard = kiv::theClipboard;
         kiv::theClipboard = bClipboard::make();
     }
     void TearDown() override {
         kiv::theClipboard = savedClipboard;
-        theTools::elastickerFactory = nullptr;
-        theTools::elasPlannerFactory = nullptr;
+        planTest::forgetManuscriptAndPlanTools();
         StoryFixture::TearDown();
         productTest::startProduct(0);
     }
@@ -189,6 +182,45 @@ TEST_F(PlanStories, AnElastickerOnAColumnEdgeIsListedInTheSectionItIsNumberedIn)
         listed.push_back(p->quiet ? "[" + plat::Str(int64_t(p->zone + 1)) + "]" : p->number);
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"[1]", "1.1", "1.2", "1.3", "[2]", "[3]", "3.1", "[4]", "4.1", "[5]"}));
+    close(d);
+}
+
+// The manuscript's label of an elasticker linked to a plan elasticker of the
+// real plan: the plan's tab in its section's colour with its number, then
+// the plan elasticker's text; for a section marker, the whole tab with the
+// section's name and no text.
+TEST_F(PlanStories, AManuscriptLabelShowsItsPlanElastickersTabAndText) {
+    drelDocumentRef d = newStory();
+    drelPlanViewRef plan = showPlan(d);
+    drelElastiPlanRef step = addAt(d, -100, -80, "Le dragon se réveille");
+    ASSERT_FALSE(step->number.empty());
+    drelEditViewRef manuscript = manuscriptOf(d);
+    manuscript->preparePlanList(eventOf(d));
+    int checked = 0;
+    for (int32_t i = 0; i <= manuscript->planList->uBound(); ++i) {
+        auto m = std::dynamic_pointer_cast<drelElasticker>(manuscript->planList->getBlindly(i));
+        ASSERT_TRUE(m && m->elastiPlanID);
+        drelElastiPlanRef p = plan->elasAt(plan->findThisElasID(m->elastiPlanID));
+        ASSERT_TRUE(p);
+        if (p != step && !(p->quiet && p->zone == step->zone)) continue;
+        SCOPED_TRACE(p->quiet ? "the marker of its section" : "the plan elasticker");
+        m->reset(0, 0, 163.8, 18);
+        auto g = std::make_shared<elastickerTest::ElasGraphics>();
+        m->sideKick->drawAt(eventOf(d), g, nullptr, 0, 0, false);
+        const plat::Color colour = globPlan::sectionColor[size_t(step->zone)];
+        auto tab = g->of("fill", colour);
+        ASSERT_EQ(tab.size(), 1u);
+        EXPECT_NEAR(tab[0].w, p->quiet ? 163.8 : p->planWidthNum(), 1e-9);
+        std::vector<std::string> written;
+        for (const auto& op : g->ops)
+            if (op.kind == "text") written.push_back(op.text);
+        if (p->quiet)
+            EXPECT_EQ(written, (std::vector<std::string>{globPlan::sectionName[size_t(step->zone)]}));
+        else
+            EXPECT_EQ(written, (std::vector<std::string>{step->number, "Le dragon se réveille"}));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
     close(d);
 }
 
