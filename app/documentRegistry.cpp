@@ -1,13 +1,11 @@
 #include "app/documentRegistry.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 #include "app/shellHooks.h"
 #include "docframe/appLibrary.h"
 #include "foundation/trace.h"
-#include "platform/BinaryStream.h"
 #include "platform/FileDialogs.h"
 #include "product/globDrelTexts.h"
 #include "store/fileMessages.h"
@@ -20,13 +18,8 @@ namespace {
 
 // The read-error box for a story file that could not even be bound, with
 // the reason an open of it gives.
-void tellUnreadable(plat::FolderItem file) {
-    if (file.isFolder()) {
-        fileMessages::readError(file, fileMessages::reason("fileWhyNotAFile", EISDIR));
-        return;
-    }
-    if (auto s = plat::FileBinaryStream::openRead(file)) s->Close();
-    fileMessages::readError(file);
+void tellUnreadable(const plat::FolderItem& file) {
+    fileMessages::readError(file, fileMessages::unopenableReason(file));
 }
 
 }  // namespace

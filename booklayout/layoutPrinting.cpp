@@ -46,8 +46,7 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     const int32_t total = int32_t(sheets.size()) + suppSheets;
     // "All" of the dialog is the whole book as it is now laid out.
-    const bool wholeBook = printer->FirstPage() <= 1 && printer->LastPage() == offered;
-    lastSheetOfJob = wholeBook ? std::max(total, offered) : printer->LastPage();
+    lastSheetOfJob = lastPageOfJob(*printer, offered, total);
     const double scale = printerSettings->horizontalResolution() / 96.0;
     auto transform = bGContext::make();
     transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);

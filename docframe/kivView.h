@@ -213,6 +213,10 @@ public:
     virtual void printPages(const uiEventRef& ev, const bGraphicsRef& g);
     virtual void printHeaders(const uiEventRef& ev, const bGraphicsRef& g);
     virtual void printSetupInternal(const uiEventRef& ev);
+    // The last page a print job prints: the dialog's last page, or every page
+    // of the job (`count`, as laid out for the printer) when the dialog was
+    // left at all the `offered` pages (a paper chosen there may change the count).
+    static int32_t lastPageOfJob(const plat::Graphics& printer, int32_t offered, int32_t count);
     virtual std::string exportAsHTML(const uiEventRef& ev, const plat::FolderItem& folder);
     virtual plat::PictureRef exportAsPNG(const uiEventRef& ev);
     virtual std::string exportAsTXT(const uiEventRef& ev);

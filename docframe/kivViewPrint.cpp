@@ -34,6 +34,11 @@ int32_t jobLastPage = 1;
 
 }  // namespace
 
+int32_t kivView::lastPageOfJob(const plat::Graphics& printer, int32_t offered, int32_t count) {
+    const bool allPages = printer.FirstPage() <= 1 && printer.LastPage() == offered;
+    return allPages ? std::max(count, offered) : printer.LastPage();
+}
+
 void kivView::printSetup(const uiEventRef& ev) { printSetupInternal(ev); }
 
 void kivView::printSetupInternal(const uiEventRef& ev) {
@@ -88,10 +93,7 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
         return nullptr;
     }
     printLayout layout = printLayout::make(printerSettings->horizontalResolution(), width, height, *a);
-    // A paper chosen in the dialog may give another page count: "all pages"
-    // stays all of them.
-    const bool allPages = printer->FirstPage() <= 1 && printer->LastPage() == offered;
-    jobLastPage = allPages ? std::max(layout.pages, offered) : printer->LastPage();
+    jobLastPage = lastPageOfJob(*printer, offered, layout.pages);
 
     prctx[1] = bGContext::make();
     prctx[1]->z = layout.base;

@@ -154,7 +154,8 @@ void FileBinaryStream::setLength(int64_t n) {
 size_t FileBinaryStream::ReadInto(void* data, size_t n) {
     if (!f_ || n == 0) return 0;
     const int64_t left = BytesLeft();
-    const size_t take = int64_t(n) < left ? n : size_t(left);
+    // Past the end (the file was cut short meanwhile) nothing is left.
+    const size_t take = left <= 0 ? 0 : int64_t(n) < left ? n : size_t(left);
     const size_t got = take > 0 ? std::fread(data, 1, take, f_) : 0;
     if (got < n) readError = true;
     return got;

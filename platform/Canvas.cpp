@@ -144,10 +144,15 @@ protected:
         // the press: the first click reaches what lies under it.
         if (d->window && !d->focusDelivered && e->type() == QEvent::MouseButtonPress) {
             if (!window()->isActiveWindow()) window()->activateWindow();
+            // In an active window the focus arrives at once, and the
+            // program hears of it there (syncFocus): only once.
             setFocus(Qt::MouseFocusReason);
-            d->focusDelivered = true;
-            runHandler([&] { d->owner->GotFocus(); });
             if (!self || !d) return;
+            if (!d->focusDelivered) {
+                d->focusDelivered = true;
+                runHandler([&] { d->owner->GotFocus(); });
+                if (!self || !d) return;
+            }
         }
         // A press whose release never reached the control: forget it; the
         // program ends it itself.

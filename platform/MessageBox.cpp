@@ -48,14 +48,17 @@ void keepOnScreen(QMessageBox& box) {
     const int room = std::max(4 * box.fontMetrics().lineSpacing(), area.height() - overhead);
     // The width the box gives its texts at most.
     const int width = std::max(200, std::min(area.width() - 480, 1000) - 80);
+    std::vector<int> heights;
     int total = 0;
-    for (QLabel* l : texts) total += l->heightForWidth(width) > 0 ? l->heightForWidth(width) : l->sizeHint().height();
+    for (QLabel* l : texts) {
+        const int wrapped = l->heightForWidth(width);
+        heights.push_back(wrapped > 0 ? wrapped : l->sizeHint().height());
+        total += heights.back();
+    }
     if (total <= room) return;
     // Each text keeps what it needs up to an even share; the long ones share the rest.
     int left = room;
     size_t longOnes = texts.size();
-    std::vector<int> heights;
-    for (QLabel* l : texts) heights.push_back(l->heightForWidth(width) > 0 ? l->heightForWidth(width) : l->sizeHint().height());
     for (size_t i = 0; i < texts.size(); ++i)
         if (heights[i] <= room / int(texts.size())) {
             left -= heights[i];

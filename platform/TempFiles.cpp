@@ -44,8 +44,9 @@ SaveTarget checkSaveTarget(const FolderItem& target) {
             out.error = ec.value();
             return out;
         }
+        // Kept as it is, ".." and all: the system reads ".." from the real
+        // folder a link lies in, which the words alone cannot tell.
         p = to.is_absolute() || p.parent_path().empty() ? to : p.parent_path() / to;
-        p = p.lexically_normal();
     }
     out.file = FolderItem(p);
 

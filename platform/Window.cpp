@@ -194,7 +194,6 @@ protected:
         QWidget::showEvent(e);
         if (!property(kSmallWindow).toBool()) return;
         storyWindow = detail::frontStoryWindow();
-        if (storyWindow == this) storyWindow = nullptr;
         if (storyWindow && storyWindow->windowHandle() && windowHandle())
             windowHandle()->setTransientParent(storyWindow->windowHandle());
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "foundation/trace.h"
+#include "platform/BinaryStream.h"
 #include "platform/Strings.h"
 #include "store/fileUtils.h"
 
@@ -44,6 +45,12 @@ std::string reasonOf(const plat::SaveTarget& refused) {
     if (refused.readOnly) return reason("fileWhyReadOnly", refused.error);
     if (refused.notRegular) return reason("fileWhyNotAFile", refused.error);
     return reasonOf(refused.error);
+}
+
+std::string unopenableReason(plat::FolderItem file) {
+    if (file.isFolder()) return reason("fileWhyNotAFile", EISDIR);
+    if (auto s = plat::FileBinaryStream::openRead(file)) s->Close();
+    return reasonOf(file.LastErrorCode());
 }
 
 void readError(const plat::FolderItem& file, const std::string& why) {

@@ -2,7 +2,6 @@
 // of its own that lives only for the import; the cards of its sheets are
 // copied, with new identifiers, to the ends of this story's matching sheets,
 // and their labels put into the application's language.
-#include <cerrno>
 
 #include "docframe/kivFile.h"
 #include "foundation/trace.h"
@@ -87,9 +86,7 @@ bool drelDocument::importRecords(const uiEventRef& ev, const plat::FolderItem& f
 
     auto other = kivFile::make();
     if (!other->open(file, nullptr) || !other->exists()) {
-        const bool folder = file.isFolder();
-        refuse(file, "the file cannot be found",
-               folder ? fileMessages::reason("fileWhyNotAFile", EISDIR) : fileMessages::reasonOf(ENOENT));
+        refuse(file, "the file cannot be found", fileMessages::unopenableReason(file));
         return false;
     }
     other->read();

@@ -194,14 +194,10 @@ void drelDocument::chooseFirstView() {
 void drelDocument::makeIdeaBanks() {
     ideaBanks = ideaBankTable::storyBanks();
     ideaSections = ideaBankTable::storySections();
-    // The progress display moves on before the first bank of each group and
-    // after the last bank, then once the dialog with its headings is made.
-    int32_t bank = 0;
-    for (const ideaBankEntry& entry : ideaBanks) {
-        if (entry.rowBreak) continue;
-        if (bank == 0 || bank == 5 || bank == 8) ui::progressRun(-1);
-        ++bank;
-    }
+    // The progress display moves on once for each group of banks (each has
+    // its heading) and after the last bank, then once the dialog with its
+    // headings is made.
+    for (size_t group = 0; group < ideaSections.size(); ++group) ui::progressRun(-1);
     ui::progressRun(-1);
     if (storyHooks::ideaDialog)
         hazPanel = storyHooks::ideaDialog(std::static_pointer_cast<drelDocument>(shared_from_this()), ideaBanks,

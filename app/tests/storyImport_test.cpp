@@ -4,13 +4,15 @@
 // cannot be read change nothing and say so.
 #include "IdeaStoryFixture.h"
 
-#include <filesystem>
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "docframe/kivFile.h"
 #include "foundation/trace.h"
 #include "store/ddDepot.h"
+#include "store/fileMessages.h"
 
 using namespace ideaStoryTest;
 
@@ -137,6 +139,19 @@ TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing
         EXPECT_EQ(d->view(), shown) << p;
         EXPECT_FALSE(d->changed()) << p;
         EXPECT_FALSE(import(d, p)) << p;
+        d->close();
+    }
+    // The box says why: a missing file, a folder.
+    const std::filesystem::path shelf = scratch->file("shelf.jux");
+    std::filesystem::create_directory(shelf);
+    for (const auto& [p, why] : {std::pair{deleted, fileMessages::reasonOf(ENOENT)},
+                                 std::pair{shelf, fileMessages::reason("fileWhyNotAFile", EISDIR)}}) {
+        auto d = newStory();
+        plat::testing::clearMessageBoxes();
+        EXPECT_FALSE(import(d, p)) << p;
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u) << p;
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(why), std::string::npos)
+            << plat::testing::shownMessageBoxes()[0].text;
         d->close();
     }
 }

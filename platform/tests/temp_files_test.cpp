@@ -90,6 +90,25 @@ TEST_F(TempFilesTest, ASaveReplacesTheFileItsLinksName) {
     EXPECT_EQ(filesIn(), 6u);
 }
 
+// A link that climbs out of a folder reached through a folder link climbs
+// out of the real folder, as the system reads it: the save lands in the
+// file the link names, and makes no file where the words alone would lead.
+TEST_F(TempFilesTest, ALinkClimbingOutOfALinkedFolderNamesTheFileTheSystemReads) {
+    fs::create_directories(dir / "deep" / "inner");
+    fs::create_directories(dir / "deep" / "other");
+    write(dir / "deep" / "other" / "story.jux", "old");
+    fs::create_directory_symlink("deep/inner", dir / "alias");
+    fs::create_symlink("../other/story.jux", dir / "deep" / "inner" / "up.jux");
+    plat::FolderItem through(dir / "alias" / "up.jux");
+    const plat::SaveTarget t = plat::checkSaveTarget(through);
+    EXPECT_EQ(t.error, 0);
+    EXPECT_TRUE(fs::equivalent(t.file.path(), dir / "deep" / "other" / "story.jux")) << t.file.path();
+    EXPECT_EQ(plat::writeWholeFile(through, "new"), "");
+    EXPECT_EQ(readAll(dir / "deep" / "other" / "story.jux"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "deep" / "inner" / "up.jux"));
+    EXPECT_FALSE(fs::exists(dir / "other"));
+}
+
 TEST_F(TempFilesTest, TargetsASaveMayNotReplaceAreRefusedAndKept) {
     write(dir / "open.jux", "open");
     write(dir / "marked.jux", "marked", 0444);

@@ -125,6 +125,15 @@ TEST_F(WindowInput, TheFirstPressOnACanvasWithoutTheKeyboardGivesItTheFocusFirst
     mouse(QEvent::MouseButtonPress, 10, 12);
     mouse(QEvent::MouseButtonRelease, 10, 12);
     EXPECT_EQ(log, (std::vector<std::string>{"canvas got focus", "canvas down", "canvas up", "canvas down", "canvas up"}));
+    // The window in front, the keyboard taken from the canvas: the focus
+    // comes back at once with the press, and the program hears of it once.
+    canvasWidget->clearFocus();
+    plat::testing::runEventLoopFor(20);
+    ASSERT_FALSE(canvas.hasFocus());
+    log.clear();
+    mouse(QEvent::MouseButtonPress, 10, 12);
+    mouse(QEvent::MouseButtonRelease, 10, 12);
+    EXPECT_EQ(log, (std::vector<std::string>{"canvas got focus", "canvas down", "canvas up"}));
     window.hide();
 }
 

@@ -15,10 +15,11 @@ namespace textUtils {
 
 namespace {
 
-// A character an XML 1.0 document may hold: tab, line feed, carriage return
-// and the characters from the space on, but for DEL and the C1 controls, the
-// surrogates, and the non-characters (U+FDD0 to U+FDEF and the last two of
-// every plane, U+FFFE and U+FFFF among them).
+// A character the page keeps: tab, line feed, carriage return and the
+// characters from the space on, but for the surrogates and U+FFFE and U+FFFF
+// (which XML 1.0 forbids) and for DEL, the C1 controls and the other
+// non-characters (U+FDD0 to U+FDEF, the last two of every plane), which it
+// asks documents to avoid.
 bool allowedInXml(uint32_t c) {
     if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
     if (c >= 0x7F && c <= 0x9F) return false;

@@ -75,10 +75,11 @@ int findWrapChar(const std::string& text);
 // position; only the space separates words.
 int findWordLimit(const std::string& text, int position, int direction);
 // The text as HTML character data: "&", "<", ">" and '"' as entities, and
-// every character an XML document cannot hold left out: the control
-// characters (all below 32 but tab, line feed and carriage return, DEL, the
-// C1 controls), surrogates standing alone and the non-characters (U+FFFE,
-// U+FFFF, ...); bytes that are not UTF-8 become U+FFFD (htmlFragments.cpp).
+// every character XML 1.0 forbids or asks documents to avoid left out: the
+// control characters (all below 32 but tab, line feed and carriage return,
+// DEL, the C1 controls), surrogates standing alone and the non-characters
+// (U+FFFE, U+FFFF, ...); bytes that are not UTF-8 become U+FFFD
+// (htmlFragments.cpp).
 std::string escapeHtml(const std::string& text);
 // To the trace log when WANNATEXTTRACES is on.
 void ptt(const std::string& text);
