@@ -4,6 +4,7 @@
 // whatever the view's zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -43,10 +44,12 @@ protected:
     void show(double zoom, bool typing, int32_t from, int32_t to) {
         manuscript->ctx->z = zoom;
         canvas->activateEditor(event(), typing ? editor()->asFocusABLE() : nullptr);
-        auto first = textLocator::make(), second = textLocator::make();
-        editor()->char2Loc(from, first);
-        editor()->char2Loc(to, second);
-        editor()->selectText(event(), first, second);
+        // The editor's own caret and selection end, as a click and a
+        // shift-click set them.
+        editor()->char2Loc(from, editor()->chBegin);
+        editor()->char2Loc(std::max(from, to), editor()->chEnd);
+        editor()->selectText(event(), editor()->chBegin, editor()->chEnd);
+        ASSERT_EQ(editor()->chEnd->inactive, to <= from);
         canvas->drawRemote();
     }
     // The pixels of two pictures of one size that differ by more than a few
@@ -69,7 +72,7 @@ protected:
 };
 
 TEST_F(ViewPicture, ThePictureShowsTheContentAloneAtAnyZoom) {
-    show(1, false, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(show(1, false, 1, 1));
     const plat::PictureRef plain = manuscript->exportAsPNG(event());
     ASSERT_TRUE(plain);
     struct Case {
@@ -87,7 +90,7 @@ TEST_F(ViewPicture, ThePictureShowsTheContentAloneAtAnyZoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        show(c.zoom, c.typing, c.from, c.to);
+        ASSERT_NO_FATAL_FAILURE(show(c.zoom, c.typing, c.from, c.to));
         // Pixel for pixel, but for the faint shading of glyph edges that
         // the platform may render one level apart from one drawing to the next.
         EXPECT_EQ(pixelsApart(manuscript->exportAsPNG(event()), plain), 0);
