@@ -290,6 +290,10 @@ void Window::show() {
 void Window::showMaximized() {
     bringToFront(this);
     d_->widget.showMaximized();
+    // With no window manager the request goes unanswered: the window takes
+    // the screen's free area itself.
+    if (!detail::windowManagerRuns())
+        if (QScreen* screen = d_->widget.screen()) d_->widget.setGeometry(screen->availableGeometry());
 }
 void Window::hide() { d_->widget.hide(); }
 void Window::close() { d_->widget.close(); }

@@ -11,6 +11,11 @@ namespace plat::detail {
 // null when none is shown.
 QWidget* frontStoryWindow();
 
+// Whether a window manager runs on the display (always on a system whose
+// windows the system itself places); without one on X11, nobody maximises a
+// window but the program.
+bool windowManagerRuns();
+
 // Marks a window as one of the small windows (find, statistics): shown, it
 // is kept above the front story window, and hidden while it was active it
 // gives that window the keyboard back.

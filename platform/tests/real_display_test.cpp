@@ -1,11 +1,14 @@
 // On a real X server, with and without a window manager: after a modal
 // dialog that belongs to the story window closes (here the page setup, and a
 // message box), the story window is active again and its canvas has the
-// keyboard, with no click or key from anyone.
+// keyboard, with no click or key from anyone; a story window shown
+// maximised covers the screen's free area.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -99,8 +102,23 @@ TEST(RealDisplay, ChildGivesTheKeyboardBackAfterEachDialog) {
     plat::setMessageBoxHandler(&plat::testing::answerBox);
 }
 
-TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
+TEST(RealDisplay, ChildShowsTheStoryWindowOverTheScreen) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of AStoryWindowShownMaximisedFillsTheScreen";
+    plat::Window window("story", 800, 600);
+    FocusCanvas canvas(&window);
+    window.showMaximized();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QRect free = screen->availableGeometry();
+    // A window manager takes its title bar and border from the free area.
+    EXPECT_TRUE(plat::testing::runEventLoopUntil(
+        [&] { return window.isVisible() && window.width() >= free.width() - 16 && window.height() >= free.height() - 64; },
+        5000))
+        << window.width() << "x" << window.height() << " on " << free.width() << "x" << free.height();
+}
+
+// Runs the child test on a display of its own, without and with a window manager.
+void onOwnDisplays(const char* childTest) {
     for (const bool windowManager : {false, true}) {
         SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
         plat::testing::OwnDisplay display(windowManager);
@@ -115,12 +133,21 @@ TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string sanitizer =
             "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
-        const plat::testing::ChildRun run = plat::testing::runTestInChild(
-            "RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog",
-            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer});
+        const plat::testing::ChildRun run =
+            plat::testing::runTestInChild(childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer});
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
     }
+}
+
+TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog");
+}
+
+TEST(RealDisplay, AStoryWindowShownMaximisedFillsTheScreen) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("RealDisplay.ChildShowsTheStoryWindowOverTheScreen");
 }
 
 }  // namespace

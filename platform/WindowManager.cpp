@@ -1,0 +1,41 @@
+// Whether a window manager runs on the display. Without one (a bare X
+// server, as in a kiosk or a test display) nobody maximises, places or
+// decorates a window: the program does what it must itself.
+#include <QGuiApplication>
+#include <QString>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Window_p.h"
+
+namespace plat::detail {
+
+bool windowManagerRuns() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return true;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    if (screens.rem == 0) return true;
+    // A window manager that follows the desktop conventions names its own
+    // window on the root window under this atom; the atom is not even made
+    // where none ever ran.
+    static const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(kCheck)), kCheck), nullptr);
+    if (!atom) return true;
+    const xcb_atom_t check = atom->atom;
+    std::free(atom);
+    if (check == XCB_ATOM_NONE) return false;
+    xcb_get_property_reply_t* named = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screens.data->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = named && xcb_get_property_value_length(named) >= 4;
+    std::free(named);
+    return runs;
+}
+
+}  // namespace plat::detail
