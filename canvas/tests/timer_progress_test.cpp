@@ -1,8 +1,10 @@
 // The frame timer, the progress texts and the beeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "canvas/ui.h"
 #include "canvas/uiTimer.h"
@@ -20,9 +22,13 @@ struct Receiver : uiBeaconable {
     bool armedDuringTick = true;
     bool throwNext = false;
     int workMs = 0;
+    std::vector<double> cycles;  // the timer's cycle seen at each tick
     void nextFrame() override {
         ++ticks;
-        if (timer) armedDuringTick = timer->isArmed();
+        if (timer) {
+            armedDuringTick = timer->isArmed();
+            cycles.push_back(timer->cycle);
+        }
         if (workMs) std::this_thread::sleep_for(std::chrono::milliseconds(workMs));
         if (throwNext) {
             throwNext = false;
@@ -89,14 +95,19 @@ TEST(FrameTimer, MeasuresCycleAndWorkTime) {
     EXPECT_LT(timer.appTime, 60);
 }
 
+// The shortest of several cycles: a busy machine may delay any one tick,
+// never bring one forward.
 TEST(FrameTimer, ConsecutiveTicksArePeriodPlusWorkApart) {
     Receiver r;
     r.workMs = 30;
     uiTimer timer(50, &r);
-    plat::testing::runEventLoopFor(400);
-    ASSERT_GE(r.ticks, 2);
-    EXPECT_GE(timer.cycle, 75);
-    EXPECT_LT(timer.cycle, 130);
+    r.timer = &timer;
+    plat::testing::runEventLoopUntil([&] { return r.ticks >= 7; }, 5000);
+    ASSERT_GE(r.cycles.size(), 3u);
+    // The first tick's cycle runs from the timer's making.
+    const double shortest = *std::min_element(r.cycles.begin() + 1, r.cycles.end());
+    EXPECT_GE(shortest, 75);
+    EXPECT_LT(shortest, 130);
 }
 
 TEST(FrameTimer, TicksDuringANestedLoopAreSkipped) {
