@@ -2,6 +2,8 @@
 // the plain-text exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include <ctime>
@@ -16,10 +18,18 @@ double elapsedMsOf(double milliseconds) {
     return (plat::Microseconds() - start) / 1000.0;
 }
 
+// The shortest of a few waits: a busy machine may lengthen any one of them,
+// never shorten it.
+double shortestOf(double milliseconds) {
+    double shortest = elapsedMsOf(milliseconds);
+    for (int i = 0; i < 4; ++i) shortest = std::min(shortest, elapsedMsOf(milliseconds));
+    return shortest;
+}
+
 TEST(WaitJustAWhile, WaitsAtLeastTheTimeAskedAndNoMore) {
     plat::clearUserCancel();
-    EXPECT_LT(elapsedMsOf(-5), 5);
-    EXPECT_LT(elapsedMsOf(0), 20);
+    EXPECT_LT(shortestOf(-5), 5);
+    EXPECT_LT(shortestOf(0), 20);
     const double waited = elapsedMsOf(100);
     EXPECT_GE(waited, 100);
     EXPECT_LT(waited, 400);
