@@ -26,12 +26,8 @@ ideaBankEntry record(int32_t view, const std::string& tag, const char* name, int
 
 ideaBankEntry pics(int32_t view, const std::string& tag, const char* name, int32_t deck, const char* back, int32_t qty,
                    int32_t style, bool scale) {
-    ideaBankEntry b;
+    ideaBankEntry b = text(view, tag, name, deck, false);
     b.kind = ideaBankEntry::TextAndPicture;
-    b.viewNumber = view;
-    b.fieldTag = tag;
-    b.name = globDrel::MU(name);
-    b.deck = deck;
     b.cardBack = back;
     b.qty = qty;
     b.styleMode = style;

@@ -10,6 +10,9 @@
 
 #include "app/demo/bookStoryContent.h"
 #include "app/wiring.h"
+#include "booklayout/drelLayoutView.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
@@ -30,6 +33,15 @@ inline void newBookStory(drelDocumentRef& story) {
     story = kivDocument::makeNew<drelDocument>(1);
     ASSERT_TRUE(story);
     ASSERT_TRUE(bookStory::write(*story));
+}
+
+// The story's book layout made its canvas's active view.
+inline void showLayout(const drelDocumentRef& story, drelLayoutViewRef& layout, uiCanvasRef& canvas) {
+    layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
+    ASSERT_TRUE(layout);
+    canvas = story->theCanvas();
+    story->viewActivate(bVContext::make(layout->pID()), nullptr, nullptr, nullptr);
+    ASSERT_EQ(canvas->theDocument, layout);
 }
 
 }  // namespace programStory

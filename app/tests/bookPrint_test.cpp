@@ -15,7 +15,6 @@
 
 #include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
-#include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
 #include "foundation/bGraphics.h"
 #include "platform/Picture.h"
@@ -50,11 +49,7 @@ protected:
         scratch = std::filesystem::temp_directory_path() / ("bookprint_e2e_" + std::to_string(::getpid()));
         std::filesystem::create_directories(scratch);
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
-        layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
-        ASSERT_TRUE(layout);
-        canvas = story->theCanvas();
-        story->viewActivate(bVContext::make(layout->pID()), nullptr, nullptr, nullptr);
-        ASSERT_EQ(canvas->theDocument, layout);
+        ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
         settle();
     }
     void TearDown() override {

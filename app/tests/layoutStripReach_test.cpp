@@ -9,7 +9,6 @@
 #include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/appLibrary.h"
-#include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
 #include "foundation/bGraphics.h"
 #include "platform/Picture.h"
@@ -31,11 +30,7 @@ protected:
         // character take their sizes from them.
         ASSERT_TRUE(kiv::initAppLibrary());
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
-        layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
-        ASSERT_TRUE(layout);
-        canvas = story->theCanvas();
-        story->viewActivate(bVContext::make(layout->pID()), nullptr, nullptr, nullptr);
-        ASSERT_EQ(canvas->theDocument, layout);
+        ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
         for (int tick = 0; tick < 80 && !(layout->phase == 1 && layout->finishedLoading); ++tick) {
             canvas->drawRemote();
             layout->nextFrame(uiEvent::make(canvas.get()));
