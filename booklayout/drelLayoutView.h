@@ -132,7 +132,6 @@ public:
     // Printer dots a unit of the page setup (1 without one): the scale the
     // clone is measured at.
     double printScale() const;
-    int32_t lastSheetOfJob = 0;  // the last sheet number the current job prints
     int32_t suppSheets = 0;
     int32_t oneSide = 0;
     bool allOrOne = true;

@@ -46,7 +46,7 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     const int32_t total = int32_t(sheets.size()) + suppSheets;
     // "All" of the dialog is the whole book as it is now laid out.
-    lastSheetOfJob = lastPageOfJob(*printer, offered, total);
+    jobLastPage = lastPageOfJob(*printer, offered, total);
     const double scale = printerSettings->horizontalResolution() / 96.0;
     auto transform = bGContext::make();
     transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);
@@ -86,7 +86,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
     bGraphicsRef g = printPrepare(ev);
     if (!g || !g->graphics()) return;
     const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer->FirstPage(), last = lastSheetOfJob, copies = printer->Copies();
+    const int32_t first = printer->FirstPage(), last = jobLastPage, copies = printer->Copies();
     if (last < first || copies < 1) {
         ui::beepError();
         printer->abortDocument();
@@ -123,7 +123,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
 void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
     plat::require(g);
     const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? lastSheetOfJob : 1;
+    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? jobLastPage : 1;
     const int32_t copies = printer ? printer->Copies() : 1;
     const double W = infoPaper->width;
     for (const layoutSheetRef& sheet : coverSheet) {

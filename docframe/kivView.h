@@ -241,6 +241,7 @@ public:
     plat::PrinterSetupRef printerSettings;
     bRectRef bounds;
     std::array<bGContextRef, 2> prctx;
+    int32_t jobLastPage = 1;  // the last page the print job printPrepare set up prints
     std::string nameOfViewPro;
     focusABLERef patchLostFocusEditor;
     std::array<scrollMetricsRef, 2> viewScrollHelper;

@@ -1,6 +1,7 @@
 // The view as a picture (its whole content at zoom 1, 40 units of margin
-// around its bounds, without the caret, selection or halo of the moment) and the head of every plain-text export; the HTML and
-// text bodies are the product views' own.
+// around its bounds, without the caret, selection or halo of the moment) and
+// the head of every plain-text export; the HTML and text bodies are the
+// product views' own.
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivView.h"

@@ -28,10 +28,6 @@ const plat::Color kSignatureInk(0x88, 0x88, 0x88);
 const plat::Color kHeaderInk(0x33, 0x33, 0x33);
 const plat::Color kWhite(255, 255, 255);
 
-// The last page of the job that printPrepare set up, for print: the dialog's
-// last page, or all the job's pages when the dialog was left at all of them.
-int32_t jobLastPage = 1;
-
 }  // namespace
 
 int32_t kivView::lastPageOfJob(const plat::Graphics& printer, int32_t offered, int32_t count) {
