@@ -31,7 +31,9 @@ def splash(credits):
         b += text('Merci !  Thank you!', 30, 196, 22, INK, 700)
         b += text('Written and drawn for young writers.', 30, 216, 13, INK, 400)
     else:
-        b += text('Write your story, make your book.', 30, 134, 15, SUN_LT, 400, 'start', True)
+        # One picture serves both editions: the motto in both languages.
+        b += text('Écris ton histoire, fais ton livre.', 30, 130, 13, SUN_LT, 400, 'start', True)
+        b += text('Write your story, make your book.', 30, 146, 13, SUN_LT, 400, 'start', True)
     return w, h, b
 
 
