@@ -4,6 +4,7 @@
 
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
+#include "cards/cellText.h"
 #include "platform/Numbers.h"
 #include "product/focusPoint.h"
 
@@ -137,6 +138,9 @@ void drelDecoratorColumn::draw(const uiEventRef& ev, const bGraphicsRef& g, cons
     if (!g) return;
     g->textSettings(globDrel::theFontSystem, 12, true, false, false);
     g->setForeColor(palettes[0]->textColors[0]);
-    for (int32_t i = 0; i <= lastColumn() && size_t(i) < colX.size() && size_t(i) < headers->size(); ++i)
-        g->drawString((*headers)[size_t(i)], colX[size_t(i)], colY + g->textAscent(), -999);
+    // A heading longer than its column ends at a word, with "…".
+    for (int32_t i = 0; i <= lastColumn() && size_t(i) < colX.size() && size_t(i) < headers->size(); ++i) {
+        const double room = size_t(i) < colWidths->size() ? (*colWidths)[size_t(i)] - 2 : 1e9;
+        g->drawString(cellText::fitted(g, (*headers)[size_t(i)], room), colX[size_t(i)], colY + g->textAscent(), -999);
+    }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "buttons/rollOverDisplay.h"
+#include "cards/cellText.h"
 #include "cards/drelDecoratorIndex.h"
 #include "cards/drelDecoratorPlain.h"
 #include "docframe/kivHelpers.h"
@@ -241,7 +242,8 @@ void drelLiDBView::drawPlainCard(const uiEventRef& ev, const bGraphicsRef& g, co
 
 void drelLiDBView::drawHeader(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef&) {
     if (headerText.empty() || !g) return;
-    g->textSettings(globDrel::theFontWriting, 66, false, true, false);
+    // A title longer than the paper is drawn smaller, so that it ends inside the card.
+    cellText::fitSize(g, headerText, globDrel::theFontWriting, 66, 30, false, true, paperZone->w() - 10);
     g->setForeColor(palette()->textBigColor);
     g->drawString(headerText, paperZone->x() + 5, paperZone->y() + g->textAscent() - 10, -999);
 }

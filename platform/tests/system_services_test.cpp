@@ -210,4 +210,23 @@ TEST(MessageBox, ShowsTitleIconAndMarkupAsPlainText) {
     }
 }
 
+// A box that names no title takes the program's name for a person, the real
+// box and the tests' double alike; a box's own title stays.
+TEST(MessageBox, ABoxWithoutATitleTakesTheDefaultTitle) {
+    plat::setDefaultMessageBoxTitle("Jux! Writing");
+    plat::MessageBoxRequest untitled;
+    untitled.text = "Nothing to see.";
+    EXPECT_EQ(showRealBox(untitled).title.toStdString(), "Jux! Writing");
+    plat::testing::clearMessageBoxes();
+    plat::MsgBox("Plain");
+    plat::MsgBox("Titled", "Its own", plat::MessageBoxIcon::Note);
+    plat::setDefaultMessageBoxTitle("");
+    plat::MsgBox("Without a default");
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 3u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].title, "Jux! Writing");
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[1].title, "Its own");
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[2].title, "");
+    plat::testing::clearMessageBoxes();
+}
+
 }  // namespace
