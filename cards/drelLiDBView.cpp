@@ -9,8 +9,11 @@
 #include "cards/drelDecoratorPlain.h"
 #include "docframe/kivHelpers.h"
 #include "foundation/trace.h"
+#include "platform/Numbers.h"
+#include "product/focusPoint.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "product/globLiDB.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
 
@@ -263,6 +266,21 @@ void drelLiDBView::recalcBounds() {
 void drelLiDBView::viewEntering(const uiEventRef& ev) {
     drelView::viewEntering(ev);
     if (stack) stack->startSession(ev);
+    keepTabsInSight(ev);
+}
+
+void drelLiDBView::adjustCentered(const uiEventRef& ev) {
+    drelView::adjustCentered(ev);
+    keepTabsInSight(ev);
+}
+
+void drelLiDBView::keepTabsInSight(const uiEventRef& ev) {
+    if (!ctx || !paperZone) return;
+    // The tabs stand on the paper's top edge; the current one rises 4 more.
+    const double tabsTop = paperZone->y() - globLiDB::navigHeight - 4;
+    const double shown = tabsTop * ctx->z + ctx->sy;
+    const double lowest = globDrel::topPanelHeight + globDrel::targetBannerHeight() + 4;
+    if (shown < lowest) scrollTo(ev, ctx->sx, plat::toInt32(ctx->sy + (lowest - shown)), false);
 }
 
 void drelLiDBView::prepareSerialize(const ddSerializableRef& list) {

@@ -256,7 +256,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"init04", "Creating empty document", "Création d'un document vide"},
     {"init05", "Finishing startup", "Finalisation de l'initialisation"},
     {"initNoStory1", "No story is open.", "Aucune histoire n'est ouverte."},
-    {"initNoStory2", "Choose New or Open in the File menu.", "Choisis Nouveau ou Ouvrir dans le menu Fichier."},
+    {"initNoStory2", "Choose File > New or Open.", "Choisis Fichier > Nouveau ou Ouvrir."},
     {"mustQuit", "This application must quit", "Ce logiciel doit s'arrêter immédiatement"},
     {"shouldSave", "Do you want to save changes?", "Voulez-vous enregistrer les modifications apportées?"},
     {"revert1", " is already open. Do you wish to open previous version?", " est déjà ouvert. Voulez-vous revenir à l'ancienne version?"},
