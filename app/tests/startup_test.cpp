@@ -32,6 +32,7 @@
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/ddFile.h"
+#include "story/drelDocument.h"
 #include "store/pBitmap.h"
 
 namespace {
@@ -138,6 +139,47 @@ TEST_F(StartUp, AStoryRefusedAtStartUpLeavesTheSplashTellingHowToGoOn) {
     EXPECT_NE(info.find(globDrel::editionLanguage() == 0 ? "New" : "Nouveau"), std::string::npos);
     EXPECT_NE(info.find(globDrel::editionLanguage() == 0 ? "Open" : "Ouvrir"), std::string::npos);
     EXPECT_TRUE(ui::theProgressDisplay.expired());
+    plat::Application::onOpenDocument(nullptr);
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::setApplicationMenuBar(nullptr);
+    plat::applicationMenuHandlers().clear();
+    plat::setApplicationEnableMenuItems(nullptr);
+    drelMenubar::reset();
+}
+
+// A story named at start-up that was written by a newer version, declined
+// at the question: the splash tells how to go on, as for a refused story.
+TEST_F(StartUp, AStoryDeclinedAtTheNewerVersionQuestionLeavesTheSplashTellingHowToGoOn) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    // A first start that asks for nothing, to make the story with.
+    globApp::installApplicationEvents();
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::Application::setLaunchFiles({});
+    globApp::wantsANewDocument = false;
+    ASSERT_TRUE(juxStartup::initApplication());
+    // A story of a newer version, saved and closed.
+    auto newer = kivDocument::makeNew<drelDocument>(1);
+    ASSERT_TRUE(newer);
+    newer->docAppVersion->text = "1.9.0";
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Newer.jux"))});
+    ASSERT_TRUE(newer->saveAs());
+    newer->close();
+    ASSERT_TRUE(globApp::documentList.empty());
+    newer.reset();
+
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextMessageBoxes({1});  // Cancel
+    plat::Application::resetLaunchRequests();
+    plat::Application::setLaunchFiles({folder.file("Newer.jux").string()});
+    ASSERT_TRUE(juxStartup::initApplication());
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("docV>appV") + " (1.9.0)");
+    EXPECT_TRUE(globApp::documentList.empty());
+    SplashWindowRef splash = globApp::theSplashWindow();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
     plat::Application::onOpenDocument(nullptr);
     plat::Application::onNewDocument(nullptr);
     plat::Application::resetLaunchRequests();
