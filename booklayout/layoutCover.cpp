@@ -27,8 +27,8 @@ layoutCover::layoutCover()
       titLoc(bPoint::make(0, 0)),
       pagR(bRect::make()),
       ediR(bRect::make()),
-      genMet(textMetrics::make()),
       ediMet(textMetrics::make()),
+      genMet(textMetrics::make()),
       imaSrcR(bRect::make()),
       genLoc(bPoint::make(0, 0)) {
     autMet->set("", globDrel::theFontWriting, 22, true, false);
