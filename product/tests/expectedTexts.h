@@ -328,7 +328,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"wordcount06", "Sentence count: ................ ", "Quantité de phrases : ................. "},
     {"wordcount07", "Paragraph Count: ............... ", "Quantité de paragraphes : .......... "},
     {"wordcount08", "'Chapter' Style Count: ......... ", "Quantité de styles «chapitre» : ... "},
-    {"delElas", "Remove elasticker", "Enlever l'élasticollant"},
+    {"delElas", "Remove Elasticker", "Enlever l'élasticollant"},
     {"delElas1", "Remove ", "Enlever "},
     {"delElas2", " elastickers", " élasticollants"},
     {"PreAppName", "MAJ-JuxWriting-v", "MAJ-JuxZerore-v"},
