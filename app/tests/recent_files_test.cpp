@@ -27,7 +27,7 @@ TEST_F(RecentFiles, TwelveStoriesListedOldestFirstTheLastTenKeptForTheNextRun) {
     globApp::docRecentSave();
     std::string expected;
     for (int i = 2; i < 12; ++i) expected += (i > 2 ? "|" : "") + globApp::canonicalPath(stories[size_t(i)]);
-    EXPECT_EQ(recentsFileBytes(), expected);  // no BOM, no line end
+    EXPECT_EQ(recentsFileBytes(), expected + "\n");  // no BOM, one LF at the end
 
     // The next run.
     globApp::recentList.clear();
@@ -70,7 +70,7 @@ TEST_F(RecentFiles, AFileGoneOrNotAStoryIsNamedWithABoxAndStaysListed) {
     EXPECT_EQ(globApp::recentList.size(), 3u);
     // At the end only the story that exists is written.
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(kept));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(kept) + "\n");
 }
 
 TEST_F(RecentFiles, EmptyPiecesAndRelativePathsAreSkipped) {
@@ -78,6 +78,18 @@ TEST_F(RecentFiles, EmptyPiecesAndRelativePathsAreSkipped) {
     writeRecentsFile("|" + globApp::canonicalPath(a) + "||relative.jux|" + globApp::canonicalPath(b) + "|");
     globApp::docRecentInit();
     EXPECT_EQ(recentTexts(), (std::vector<std::string>{"a.jux", "b.jux"}));
+}
+
+TEST_F(RecentFiles, TheLastEntryIsKeptWhateverTheFileEndsWith) {
+    plat::FolderItem a = storyFile("a.jux"), b = storyFile("b.jux");
+    const std::string both = globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b);
+    for (const std::string end : {"", "\n", "\r\n", "\r", "\n\n"}) {
+        globApp::recentList.clear();
+        menuManagement::resetShellMenus();
+        writeRecentsFile(both + end);
+        globApp::docRecentInit();
+        EXPECT_EQ(recentTexts(), (std::vector<std::string>{"a.jux", "b.jux"})) << end.size();
+    }
 }
 
 TEST_F(RecentFiles, AStoryOpenedAtLaunchIsRegisteredBeforeTheFileIsRead) {
@@ -121,7 +133,7 @@ TEST_F(RecentFiles, APathHoldingTheSeparatorIsNotWritten) {
     globApp::docRecentRegister(plain);
     globApp::docRecentRegister(barred);
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(plain));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(plain) + "\n");
     // Nothing else than the file itself is left in the folder (the save is whole).
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(recentsPath().parent_path())) files += e.is_regular_file();
@@ -147,7 +159,7 @@ TEST_F(RecentFiles, AnEntryHoldingAControlCharacterIsDroppedAndNeverWritten) {
     for (const std::string& name : odd)
         if (name.find('\0') == std::string::npos) globApp::docRecentRegister(plat::FolderItem(users.desktop() / name));
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b) + "\n");
 }
 
 TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
