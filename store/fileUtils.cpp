@@ -238,7 +238,8 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
     request.save = true;
     for (;;) {
         std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
-        if (!chosen || request.filters.empty()) return chosen;
+        // A folder is no name to complete: the caller refuses it.
+        if (!chosen || request.filters.empty() || chosen->isFolder()) return chosen;
         const plat::FolderItem named = withFilterExtension(*chosen, request.filters.front());
         // The dialog asked already about the name as it was chosen.
         if (named.path() == chosen->path() || !named.Exists()) return named;

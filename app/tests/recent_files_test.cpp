@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellMenusFixture.h"
+#include "docframe/kiv.h"
 #include "product/globDrelTexts.h"
 
 namespace {
@@ -163,6 +164,8 @@ TEST_F(RecentFiles, AnEntryHoldingAControlCharacterIsDroppedAndNeverWritten) {
 }
 
 TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
+    // The story type's extension, as start-up sets it.
+    kiv::documentFileExtension = ".jux";
     kivDocumentRef a = openStory("A"), b = openStory("B");
     const plat::FolderItem newFile(users.desktop() / "Dragon.jux");
     plat::testing::answerNextFileDialogs({newFile});
@@ -171,6 +174,7 @@ TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
     ASSERT_EQ(globApp::recentList.size(), 1u);
     EXPECT_TRUE(globApp::sameFile(globApp::recentList[0], newFile));
     EXPECT_EQ(recentTexts(), std::vector<std::string>{"Dragon.jux"});
+    kiv::documentFileExtension.clear();
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST_P(Document, SaveWritesOnlyAChangedDocument) {
 
     d->edit("more");
     d->setChanged(true);
+    // The file changed under the document: its version is replaced on demand.
+    plat::testing::answerNextMessageBoxes({1});
     EXPECT_TRUE(d->save());
     EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
     EXPECT_EQ(bytesOf(folder.file("Conte.jux")).substr(0, 17), "\x10TOLVEKddFile 0.3");

@@ -461,7 +461,8 @@ TEST_F(StoreFileBinding, OpenAndSaveDialogs) {
     EXPECT_TRUE(f->openAs());
     EXPECT_EQ(f->folderFile->Name(), "story.jux");
     EXPECT_TRUE(f->saveAs("Untitled"));
-    EXPECT_EQ(f->folderFile->Name(), "b.jux");
+    // The name gets the extension of the binding's type.
+    EXPECT_EQ(f->folderFile->Name(), "b.jux.dd");
     auto& shown = plat::testing::shownFileDialogs();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_FALSE(shown[0].save);
