@@ -110,6 +110,28 @@ TEST_P(StoryImport, AStoryOfTheOtherEditionIsRelabelledAndItsTextsKept) {
     d->close();
 }
 
+// An older story's cards may hold control characters no text shows (pasted
+// before they were left out): the imported cards come without them, the tab
+// and the line ends kept.
+TEST_P(StoryImport, ImportedCardsLeaveOutControlCharacters) {
+    auto src = newStory(9);
+    drelLiDBViewRef sheetView = sheet(src, kCharacters);
+    clearCards(src, sheetView);
+    sheetView->addNewRecord(eventOf(src), true);
+    sheetView->lastRecordAdded->setValue("z3newlb", "Zo\x01\x7F\x1F\u00e9");
+    sheetView->lastRecordAdded->setValue("z3 desc", "une\x0B ligne\tet\rune autre");
+    const std::filesystem::path file = saveAs(src, "older.jux");
+    src->close();
+    auto d = newStory();
+    const int32_t start = cardCount(sheet(d, kCharacters));
+    ASSERT_TRUE(import(d, file));
+    kivRecordRef card = cardOf(sheet(d, kCharacters), start);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->value("z3newlb"), "Zo\u00e9");
+    EXPECT_EQ(card->value("z3 desc"), "une ligne\tet\rune autre");
+    d->close();
+}
+
 TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing) {
     const std::filesystem::path deleted = sourceStory("deleted.jux", 1, 1, 1);
     std::filesystem::remove(deleted);

@@ -37,11 +37,21 @@ int textObj::length() const {
     return std::max(0, n - 1);
 }
 
+namespace {
+bool unwantedControl(char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+}
+}  // namespace
+
+std::string textUtils::withoutControlCharacters(const std::string& text) {
+    std::string out = text;
+    out.erase(std::remove_if(out.begin(), out.end(), unwantedControl), out.end());
+    return out;
+}
+
 bool textObj::dropControlCharacters() {
-    auto unwanted = [](char ch) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
-    };
+    auto unwanted = unwantedControl;
     bool dropped = false;
     for (const paragObjRef& p : chops) {
         for (const textStringRef& run : p->tString) {
