@@ -238,8 +238,9 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
     request.save = true;
     for (;;) {
         std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
-        // A folder is no name to complete: the caller refuses it.
-        if (!chosen || request.filters.empty() || chosen->isFolder()) return chosen;
+        // A folder, a device or a pipe chosen is no name to complete (it
+        // would make a stray file beside /dev/null): the save refuses it.
+        if (!chosen || request.filters.empty() || (chosen->Exists() && !chosen->isRegularFile())) return chosen;
         const plat::FolderItem named = withFilterExtension(*chosen, request.filters.front());
         // The dialog asked already about the name as it was chosen.
         if (named.path() == chosen->path() || !named.Exists()) return named;

@@ -4,6 +4,8 @@
 // cannot be read change nothing and say so.
 #include "IdeaStoryFixture.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -163,11 +165,14 @@ TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing
         EXPECT_FALSE(import(d, p)) << p;
         d->close();
     }
-    // The box says why: a missing file, a folder.
-    const std::filesystem::path shelf = scratch->file("shelf.jux");
+    // The box says why: a missing file, a folder, a pipe (refused at once:
+    // nothing writes into it).
+    const std::filesystem::path shelf = scratch->file("shelf.jux"), pipe = scratch->file("pipe.jux");
     std::filesystem::create_directory(shelf);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     for (const auto& [p, why] : {std::pair{deleted, fileMessages::reasonOf(ENOENT)},
-                                 std::pair{shelf, fileMessages::reason("fileWhyNotAFile", EISDIR)}}) {
+                                 std::pair{shelf, fileMessages::reason("fileWhyNotAFile", EISDIR)},
+                                 std::pair{pipe, fileMessages::reason("fileWhyNotAFile", EINVAL)}}) {
         auto d = newStory();
         plat::testing::clearMessageBoxes();
         EXPECT_FALSE(import(d, p)) << p;

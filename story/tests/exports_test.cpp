@@ -211,6 +211,22 @@ TEST_F(StoryExports, AFailedWriteClaimsNothingAndOpensNoFolder) {
         expectClosedDown();
         d->theWindow()->hide();
     }
+    // A device chosen keeps its name (no stray "null.txt" beside it) and is
+    // refused for what it is.
+    for (const K kind : {K::Text, K::Picture}) {
+        auto d = storyOnManuscript();
+        exportView(d)->txt = "texte";
+        plat::testing::clearMessageBoxes();
+        plat::testing::answerNextFileDialogs({plat::FolderItem("/dev/null")});
+        EXPECT_TRUE(command(window(d), item(kind)));
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("[null]"), std::string::npos);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(globDrel::MU("fileWhyNotAFile")), std::string::npos)
+            << plat::testing::shownMessageBoxes()[0].text;
+        EXPECT_FALSE(std::filesystem::exists("/dev/null.txt"));
+        EXPECT_FALSE(std::filesystem::exists("/dev/null.png"));
+        d->theWindow()->hide();
+    }
 }
 
 TEST_F(StoryExports, ATextThatCannotBeWrittenWholeLeavesTheOlderFile) {
