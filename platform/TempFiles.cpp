@@ -154,7 +154,9 @@ int removeLeftoverSiblingFiles(const FolderItem& target) {
         if (pid <= 0) continue;
         std::error_code kind;
         if (!fs::is_regular_file(it->symlink_status(kind)) || kind) continue;
-        if (pid != long(::getpid()) && processRuns(pid)) continue;
+        // This process's own may belong to a save still under way in
+        // another window (a save yields to the event loop).
+        if (pid == long(::getpid()) || processRuns(pid)) continue;
         leftovers.push_back(it->path());
     }
     int removed = 0;

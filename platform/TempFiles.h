@@ -53,9 +53,10 @@ using SyncObserver = std::function<void(const FolderItem&)>;
 void setSyncObserver(SyncObserver observer);
 
 // Removes what interrupted saves left beside the target: the regular files
-// named as uniqueSiblingFile names the target's temporary files, made by this
-// process or by one that no longer runs (a save of another running program
-// is left alone). Any other file is kept. Answers how many were removed.
+// named as uniqueSiblingFile names the target's temporary files, made by a
+// process that no longer runs (a save of a running program, this one
+// included, is left alone). Any other file is kept. Answers how many were
+// removed.
 int removeLeftoverSiblingFiles(const FolderItem& target);
 
 // What tells one state of a file on disk from another: its identity (device

@@ -272,7 +272,8 @@ TEST_F(TempFilesTest, OnlyTheTargetsTemporaryFilesOfNoRunningSaveAreLeftovers) {
         bool removed;
     } cases[] = {
         {".conte.jux." + dead + "-3.tmp", true},
-        {".conte.jux." + mine + "-12.tmp", true},
+        {".conte.jux." + dead + "-12.tmp", true},
+        {".conte.jux." + mine + "-12.tmp", false},  // a save of this program may be under way
         {".conte.jux." + alive + "-1.tmp", false},  // another program is saving
         {".autre.jux." + dead + "-1.tmp", false},   // another story's
         {".conte.jux." + dead + "-x.tmp", false},
