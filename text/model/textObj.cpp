@@ -37,6 +37,39 @@ int textObj::length() const {
     return std::max(0, n - 1);
 }
 
+namespace {
+bool unwantedControl(char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+}
+}  // namespace
+
+std::string textUtils::withoutControlCharacters(const std::string& text) {
+    std::string out = text;
+    out.erase(std::remove_if(out.begin(), out.end(), unwantedControl), out.end());
+    return out;
+}
+
+bool textObj::dropControlCharacters() {
+    auto unwanted = unwantedControl;
+    bool dropped = false;
+    for (const paragObjRef& p : chops) {
+        for (const textStringRef& run : p->tString) {
+            std::string& t = run->tData;
+            const auto end = std::remove_if(t.begin(), t.end(), unwanted);
+            if (end == t.end()) continue;
+            t.erase(end, t.end());
+            run->lastW = 0;
+            run->lastTSUB.clear();
+            dropped = true;
+        }
+        auto& runs = p->tString;
+        for (size_t i = runs.size(); i-- > 0 && runs.size() > 1;)
+            if (runs[i]->tData.empty()) runs.erase(runs.begin() + long(i));
+    }
+    return dropped;
+}
+
 int textObj::findChop(int& position) const {
     if (chops.empty()) {
         position = -1;

@@ -112,6 +112,12 @@ public:
     virtual void wholeParagStyle(int index, const paragStyleRef& style, const textStyleRef& charStyle);
     virtual void wholeTextStyle(int start, int length, const textStyleRef& charStyle);
 
+    // Drops the control characters that are no part of a text (C0 but the
+    // tab, line ends and the page break's form feed, and DEL) from every
+    // run; a run left empty goes unless it is its paragraph's only one.
+    // True when anything was dropped.
+    bool dropControlCharacters();
+
 private:
     void becomesFrom(const textObj& other);
     void contentFrom(const textObj& other);
