@@ -81,6 +81,7 @@ TEST_P(UserGuide, ItsSourceNamesEveryZoneAndShowsOnlyTheProgramsPictures) {
         EXPECT_NE(text.find(caption), std::string::npos) << caption;
     }
     const QStringList folders = {QString::fromStdString(kAssets + "/guide"), QString::fromStdString(kAssets + "/bitmaps"),
+                                 QString::fromStdString(kAssets + (GetParam() == 1 ? "/windows/en" : "/windows/fr")),
                                  QString::fromStdString(kAssets + "/windows"),
                                  QString::fromStdString(kAssets + "/haz/pictures")};
     const QRegularExpression img("<img src=\"([^\"]+)\"");
