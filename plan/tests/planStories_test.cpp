@@ -303,7 +303,9 @@ TEST_F(PlanStories, MovingAnElastickerIsOneStepThatUndoPutsBackAndRedoMovesAgain
             EXPECT_GE(manuscript->content->has(moving), 0);
             EXPECT_EQ(moving->stuff->at("CARET").objectAs<pTextLocator>()->ch, position);
             EXPECT_EQ(labels(), order);
-            if (linked) EXPECT_EQ(planJump(), position);
+            if (linked) {
+                EXPECT_EQ(planJump(), position);
+            }
         };
         expectOn(22, {other, moving});
 
@@ -312,7 +314,9 @@ TEST_F(PlanStories, MovingAnElastickerIsOneStepThatUndoPutsBackAndRedoMovesAgain
         pick->sp = moving->alterEgo;
         EXPECT_FALSE(moving->alterEgo->mouseDown(pick));
         EXPECT_EQ(manuscript->floatSticker(), moving);
-        if (linked) EXPECT_EQ(planJump(), -1);
+        if (linked) {
+            EXPECT_EQ(planJump(), -1);
+        }
         theTools::theElasticker->mouseDown(pressAt(2));
         EXPECT_EQ(manuscript->floatSticker(), nullptr);
         expectOn(1, {moving, other});
