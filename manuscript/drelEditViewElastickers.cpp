@@ -15,6 +15,7 @@
 #include "docframe/viewActivation.h"
 #include "canvas/uiCanvas.h"
 #include "editing/undoStack.h"
+#include "editing/bEContext.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
@@ -48,6 +49,9 @@ void drelEditView::pickUpElasticker(const uiEventRef& ev, const drelElastickerRe
     auto keep = self();
     auto record = undoElasMove::make(std::static_pointer_cast<kivView>(keep));
     record->snapView(ev, keep);
+    // The press on the box has taken the keyboard from the text: the undo
+    // and the redo give it back to the text, with its caret.
+    if (!record->editCtx && thePage && thePage->myEditor) record->editCtx = bEContext::make(thePage->myEditor);
     record->elasticker = e;
     record->from = e->position();
     record->undoDescription = globDrel::MU("delElas");
