@@ -48,10 +48,11 @@ Qt::CursorShape qtShape(MouseCursor::Shape s) {
 class CanvasWidget;
 
 namespace {
-// Every canvas alive, for the news that concerns them all.
+// Every canvas alive, for the news that concerns them all. Never destroyed:
+// a canvas may go after the end of main.
 std::vector<Canvas::Impl*>& liveCanvases() {
-    static std::vector<Canvas::Impl*> all;
-    return all;
+    static auto* all = new std::vector<Canvas::Impl*>;
+    return *all;
 }
 }  // namespace
 

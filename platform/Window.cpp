@@ -57,6 +57,7 @@ void standOver(QWidget* w, QWidget* story) {
     story->winId();
     if (w->windowHandle() && story->windowHandle() && w->windowHandle()->transientParent() != story->windowHandle())
         w->windowHandle()->setTransientParent(story->windowHandle());
+    if (w->isVisible()) detail::markTransientFor(w, story);
 }
 
 class JuxWindow : public QWidget {
@@ -302,8 +303,10 @@ void Window::show() {
     QWidget& w = d_->widget;
     if (w.property(kOverStory).toBool()) {
         // Transient before it is mapped: a window manager reads it then.
-        standOver(&w, detail::frontStoryWindow());
+        QWidget* story = detail::frontStoryWindow();
+        standOver(&w, story);
         w.show();
+        standOver(&w, story);
         w.raise();
         return;
     }

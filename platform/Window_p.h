@@ -19,6 +19,9 @@ QWidget* frontStoryWindow();
 // windows the system itself places); without one on X11, nobody maximises a
 // window but the program.
 bool windowManagerRuns();
+// Makes window transient for story on the display's own terms (X11), so a
+// window manager keeps it above that window.
+void markTransientFor(QWidget* window, QWidget* story);
 
 // Marks a window as one of the small windows (find, statistics): shown, it
 // is kept above the front story window, and hidden while it was active it

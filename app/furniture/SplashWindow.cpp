@@ -52,8 +52,12 @@ void showAbout() {
     for (char c : title)
         if (c != '&') plain += c;
     while (!plain.empty() && (plain.back() == ' ' || plain.back() == '.')) plain.pop_back();
-    theSplashWindow()->setTitle(plain);
-    theSplashWindow()->showAndWake();
+    SplashWindowRef about = theSplashWindow();
+    about->setTitle(plain);
+    about->showAndWake();
+    // It takes the keyboard: the key that dismisses it is its own.
+    about->activate();
+    about->splashCanvas->SetFocus();
 }
 
 bool aboutEnabled() { return !theSplash || !theSplash->isVisible(); }

@@ -186,7 +186,7 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
 }
 
 void onOwnDisplays(const char* childTest) {
-    if (std::system("xdotool version > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     for (const bool windowManager : {false, true}) {
         SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
         plat::testing::OwnDisplay display(windowManager);
