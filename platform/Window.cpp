@@ -302,7 +302,8 @@ void Window::show() {
     bringToFront(this);
     QWidget& w = d_->widget;
     if (w.property(kOverStory).toBool()) {
-        // Transient before it is mapped: a window manager reads it then.
+        // Transient before it is mapped, and on the X window once it is:
+        // Qt's own show clears what was set before.
         QWidget* story = detail::frontStoryWindow();
         standOver(&w, story);
         w.show();

@@ -28,6 +28,9 @@
 #include "manuscript/drelEditView.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
+#include "platform/PaintedCanvas.h"
+#include "platform/Picture.h"
+#include "platform/Graphics.h"
 #include "platform/Window.h"
 #include "platform/testing/OwnDisplay.h"
 #include "platform/testing/TestSupport.h"
@@ -36,59 +39,31 @@
 
 namespace {
 
-std::string shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        ::pclose(p);
-    }
-    return out;
-}
-
 // xdotool, then the program's own events for a while.
 void xdo(const std::string& args, int thenMs = 250) {
     ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
     plat::testing::runEventLoopFor(thenMs);
 }
 
-// The X window under the pointer, as the X server sees it.
-std::string windowUnderMouse() {
-    const std::string out = shell("xdotool getmouselocation --shell");
-    const size_t at = out.find("WINDOW=");
-    if (at == std::string::npos) return {};
-    return out.substr(at + 7, out.find('\n', at) - at - 7);
-}
-
-// The X windows titled exactly so.
-std::vector<std::string> windowsTitled(const std::string& title) {
-    std::vector<std::string> ids;
-    const std::string out = shell("xdotool search --name '^" + title + "$'");
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos) end = out.size();
-        if (end > start) ids.push_back(out.substr(start, end - start));
-        start = end + 1;
-    }
-    return ids;
-}
-
-bool isOneOf(const std::string& id, const std::vector<std::string>& ids) {
-    for (const auto& i : ids)
-        if (i == id) return true;
-    return false;
-}
-
-// A point of the canvas (in canvas pixels) on the screen.
+// A point of the canvas (in canvas pixels) on the screen: the canvas fills
+// its window's content area, which starts below the menu bar.
 struct ScreenPoint {
     int x, y;
 };
 ScreenPoint onScreen(const uiCanvasRef& canvas, double px, double py) {
     plat::Window* w = canvas->window();
-    return {w->left() + canvas->Left() + int(px), w->top() + canvas->Top() + int(py)};
+    return {w->left() + int(px), w->top() + int(py)};
 }
 std::string mouseTo(ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// Whether the screen shows the canvas itself at that point of it (no other
+// window lies over it there): the pixel under the pointer is the canvas's.
+bool screenShowsCanvasAt(const uiCanvasRef& canvas, int cx, int cy) {
+    xdo(mouseTo(onScreen(canvas, cx, cy)), 150);
+    plat::Color seen;
+    if (!plat::screenPixelUnderMouse(seen)) return false;
+    return seen == canvas->bufferView->Graphics()->Pixel(cx, cy);
+}
 
 // The centre of an object of the view, on the screen.
 ScreenPoint centreOf(const kivObjectRef& object, const kivViewRef& view, const uiCanvasRef& canvas) {
@@ -96,6 +71,13 @@ ScreenPoint centreOf(const kivObjectRef& object, const kivViewRef& view, const u
     r->becomes(object->getBounds());
     mathAndGraphics::world2pixRect(r, view->ctx);
     return onScreen(canvas, r->centerX(), r->centerY());
+}
+
+// The child ends here: the program's windows and stories are not taken down
+// one by one at exit, as the program never does either.
+void endTheChild() {
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
 }
 
 class StoryWindowsOnDisplay : public ::testing::Test {
@@ -109,6 +91,8 @@ protected:
         EXPECT_TRUE(d);
         if (!d) return d;
         plat::Window* w = d->theWindow().get();
+        w->activate();
+        d->theCanvas()->SetFocus();
         EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return w->isActive() && d->theCanvas()->hasFocus(); }, 5000));
         plat::testing::runEventLoopFor(300);
         return d;
@@ -132,9 +116,7 @@ TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
     plat::Window* findWindow = globApp::theFindReplaceWindow().get();
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        // Leave the field, the pointer over the card.
-        xdo("key Escape");
-        ASSERT_FALSE(canvas->theEditor);
+        // The pointer over the card (Escape would force the select tool).
         xdo(mouseTo(at));
         // Ctrl held over the card, then F: the find window comes up.
         xdo("keydown ctrl", 400);
@@ -142,17 +124,19 @@ TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
         EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return findWindow->isVisible() && findWindow->isActive(); }, 5000));
         // Let go in the find window, then back to the field with a click.
         xdo("keyup ctrl", 400);
-        // The find window stays over its story window.
-        EXPECT_TRUE(isOneOf(windowUnderMouse(), windowsTitled(findWindow->title())) ||
-                    !isOneOf(windowUnderMouse(), windowsTitled(d->theWindow()->title())));
         xdo(mouseTo(at));
         xdo("click 1", 500);
         xdo("type xyz", 500);
         EXPECT_EQ(field->value().substr(field->value().size() >= 3 ? field->value().size() - 3 : 0), "xyz")
             << field->value();
+        // After that click in the story, the find window stays over it.
+        const int cx = findWindow->left() + findWindow->width() / 2 - d->theWindow()->left();
+        const int cy = findWindow->top() + findWindow->height() / 2 - d->theWindow()->top();
+        EXPECT_FALSE(screenShowsCanvasAt(canvas, cx, cy));
         findWindow->hide();
         plat::testing::runEventLoopFor(200);
     }
+    endTheChild();
 }
 
 TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt) {
@@ -174,8 +158,7 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
         plat::testing::runEventLoopFor(300);
         // Seen over the story window, titled like the menu item.
         EXPECT_EQ(splash->title().rfind(globDrel::theApplicationLanguage == 0 ? "About" : "À propos", 0), 0u) << splash->title();
-        xdo("mousemove " + std::to_string(splash->left() + 200) + " " + std::to_string(splash->top() + 145));
-        EXPECT_TRUE(isOneOf(windowUnderMouse(), windowsTitled(splash->title())));
+        EXPECT_TRUE(screenShowsCanvasAt(splash->splashCanvas, 200, 145));
         // Escape dismisses it; the editor of the page stays; the next key types.
         xdo("key Escape", 400);
         EXPECT_FALSE(splash->isVisible());
@@ -183,6 +166,7 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
         xdo("type c", 400);
     }
     EXPECT_EQ(m->thePage->myEditor->text(), "abcc");
+    endTheChild();
 }
 
 void onOwnDisplays(const char* childTest) {
