@@ -82,7 +82,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"noRecentMenu", nullptr, nullptr},
     {"splashScreen", "Splash", "Splash"},
     {"progressScreen", "Status", "Traitement en cours"},
-    {"wordCountScreen", "Word count", "Compter les mots"},
+    {"wordCountScreen", "Word Count", "Compter les mots"},
     {"docScreen", "Untitled", "Untitled"},
     {"bNew", nullptr, nullptr},
     {"bOpen", nullptr, nullptr},
