@@ -211,6 +211,13 @@ TEST_P(TextKeys, SelectAllCopyCommandEndPasteDoublesTheStoryAndThePageFollows) {
     EXPECT_TRUE(plat::testing::typeShortcut("Cmd+V", window));
     EXPECT_EQ(e->text(), story + story);
     EXPECT_TRUE(caretInSight(m, e));
+    // Undone from the top of the page, the paste's place comes into sight.
+    typeKey(canvas, kHome, {true, false});
+    const double atTheTop = m->ctx->sy;
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+Z", window));
+    EXPECT_EQ(e->text(), story);
+    EXPECT_NE(m->ctx->sy, atTheTop);
+    EXPECT_TRUE(caretInSight(m, e));
     d->close();
 }
 
