@@ -90,6 +90,10 @@ public:
     bool PageKeyDown(const std::string& key) override;
     void GotFocus() override;
     void LostFocus() override;
+    void ModifierKeysReleased() override;
+    // The document layer gives back a tool lent by keys let go meanwhile;
+    // drawn at once or at the next tick.
+    void giveBackLentTool(bool drawNow);
 
     // Input routing. A press goes to the event's target (the sprite under
     // the mouse, or the document's tool); only without a target is it

@@ -90,9 +90,32 @@ void uiCanvas::GotFocus() {
     iHaveTheFocus = true;
     trace::put("canvas.GOTfocus() " + windowTitle(*this));
     snapEventDraw();
+    // The keys that lent a tool may have been let go in another window:
+    // the press that brings the keyboard back acts with the writer's tool.
+    if (uiLayerRef d = theDocument; d && !eventDraw->commandDown && !eventDraw->spacebarDown && d->giveBackLentTool(eventDraw)) {
+        redrawNeeded = true;
+        snapEventDraw();
+    }
     if (uiLayerRef r = theDocument) r->gettingFocus(eventDraw);
     if (uiLayerRef r = theInterface) r->gettingFocus(eventDraw);
     uiHooks::callGetSystemClipboard();
+}
+
+void uiCanvas::ModifierKeysReleased() {
+    const uiCanvasRef alive = holdDuringEvent();
+    if (havingBadDreams) return;
+    giveBackLentTool(true);
+}
+
+void uiCanvas::giveBackLentTool(bool drawNow) {
+    uiLayerRef doc = theDocument;
+    if (!doc) return;
+    eventDraw->snap(this, MouseX(), MouseY());
+    if (eventDraw->mousedown) return;  // a tool never changes while the button is held
+    if (!doc->giveBackLentTool(eventDraw)) return;
+    // The tool buttons show the tool now, also behind a dialog coming up.
+    if (drawNow) drawRemote();
+    else redrawNeeded = true;
 }
 
 void uiCanvas::LostFocus() {

@@ -1,6 +1,7 @@
 // The canvas's hit test, its event snapping and its frame tick.
 #include "canvas/clkIDmanagement.h"
 #include "canvas/uiCanvas.h"
+#include "canvas/uiLayer.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
@@ -42,6 +43,12 @@ void uiCanvas::nextFrame() {
     const bool focused = iHaveTheFocus;
     snapEventDraw();
     eventDraw->still = true;
+    // Without the keyboard the canvas hears no key: the keys that lent a
+    // tool may have been let go where a window of the program could not
+    // hear it either (behind a modal window).
+    if (uiLayerRef d = theDocument; !focused && d && !eventDraw->mousedown && !eventDraw->commandDown &&
+                                    !eventDraw->spacebarDown && d->giveBackLentTool(eventDraw))
+        redrawNeeded = true;
     if (focused && !eventDraw->mousedown && eventDraw->target) eventDraw->target->mouseMove(eventDraw);
     if (focusABLERef editor = theEditor) editor->nextBlinking(eventDraw, focused);
     // Each root is held while it runs: a root may take itself off the canvas.

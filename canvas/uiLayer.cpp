@@ -69,6 +69,7 @@ void uiLayer::setSpriteVisible(int32_t slot, const uiSpriteRef& sp) { spriteCont
 uiSpriteRef uiLayer::spriteVisible(int32_t slot) const { return spriteContent[clampSlot(slot)]; }
 
 uiSpriteRef uiLayer::tool(const uiEventRef&) { return nullptr; }
+bool uiLayer::giveBackLentTool(const uiEventRef&) { return false; }
 void uiLayer::beforeFirstDraw(const uiEventRef&) {}
 void uiLayer::beforeFirstDrawAction(const uiEventRef&) {}
 

@@ -57,6 +57,9 @@ public:
     virtual uiSpriteRef spriteVisible(int32_t slot) const;
     // The tool that takes presses over the document; nil here.
     virtual uiSpriteRef tool(const uiEventRef& ev);
+    // The keys that lent a tool were let go where the layer could not see
+    // it: the writer's own tool comes back. True when the tool changed.
+    virtual bool giveBackLentTool(const uiEventRef& ev);
     virtual void beforeFirstDraw(const uiEventRef& ev);
     virtual void beforeFirstDrawAction(const uiEventRef& ev);
 

@@ -79,6 +79,7 @@ public:
     void adjustResized(const uiEventRef& ev) override;
     void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     uiSpriteRef tool(const uiEventRef& ev) override;
+    bool giveBackLentTool(const uiEventRef& ev) override;
     void beforeFirstDraw(const uiEventRef& ev) override;
 
     // ---- Core.
@@ -204,6 +205,9 @@ public:
     virtual bool keyDown09tab(const uiEventRef& ev, const std::string& key, int32_t code);
     virtual bool keyDown1_4_11_12scroll(const uiEventRef& ev, const std::string& key, int32_t code);
     virtual kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& object);
+    // The object before this one (or, from none, the last) in the order of
+    // getNextObject: what Shift-Tab opens.
+    kivObjectRef getPreviousObject(const uiEventRef& ev, const kivObjectRef& object);
 
     // ---- Printing and export (neutral until built).
     virtual void print(const uiEventRef& ev);

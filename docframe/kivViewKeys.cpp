@@ -1,7 +1,10 @@
-// The keys a view answers when no editor takes them: Tab to the next
+// The keys a view answers when no editor takes them: Tab (Shift-Tab) to the next (previous)
 // editable object, Return in and out of the selected object's editor,
 // Escape, Delete, the scrolling digits and page keys, the space bar, and
 // the three diagnostic dumps to the trace log.
+#include <algorithm>
+#include <vector>
+
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivView.h"
@@ -46,9 +49,9 @@ bool kivView::keyDown09tab(const uiEventRef& ev, const std::string&, int32_t) {
         auto editor = std::dynamic_pointer_cast<uiEditor>(focused);
         auto owner = editor ? std::dynamic_pointer_cast<kivObject>(editor->owner()) : nullptr;
         if (!owner) return false;
-        next = getNextObject(ev, owner);
+        next = ev->shiftDown ? getPreviousObject(ev, owner) : getNextObject(ev, owner);
     } else {
-        next = getNextObject(ev, nullptr);
+        next = ev && ev->shiftDown ? getPreviousObject(ev, nullptr) : getNextObject(ev, nullptr);
     }
     if (canvas) canvas->activateEditor(ev, nullptr);
     selectClear(ev);
@@ -56,6 +59,26 @@ bool kivView::keyDown09tab(const uiEventRef& ev, const std::string&, int32_t) {
     selectAndOpenEditor(ev, next, true);
     if (canvas) mustRedraw(ev, 0);
     return true;
+}
+
+kivObjectRef kivView::getPreviousObject(const uiEventRef& ev, const kivObjectRef& object) {
+    // The view's Tab order, walked from its start until it ends or comes
+    // round again.
+    constexpr size_t kLongest = 100000;
+    std::vector<kivObjectRef> order;
+    bool roundAgain = false;
+    for (kivObjectRef o = getNextObject(ev, nullptr); o && order.size() < kLongest; o = getNextObject(ev, o)) {
+        if (std::find(order.begin(), order.end(), o) != order.end()) {
+            roundAgain = true;
+            break;
+        }
+        order.push_back(o);
+    }
+    if (order.empty()) return nullptr;
+    auto at = object ? std::find(order.begin(), order.end(), object) : order.end();
+    if (at == order.end()) return order.back();
+    if (at != order.begin()) return *(at - 1);
+    return roundAgain && order.size() > 1 ? order.back() : nullptr;
 }
 
 bool kivView::keyDown1013return(const uiEventRef& ev, const std::string&, int32_t) {

@@ -154,6 +154,9 @@ bool kivView::scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const 
     double tx = 0, ty = 0;
     bool keepCentred = false;
     textLocatorRef caret = editor ? editor->caret() : nullptr;
+    // A caret just moved by a key, a paste or an undo is placed first.
+    if (auto text = std::dynamic_pointer_cast<uiTextEditor>(editor); text && caret && caret->pleaseRefresh == 1 && text->src)
+        text->src->char2Loc(caret->ch, caret);
     if (caret) {
         tx = mathAndGraphics::world2pixValue(editor->topX + caret->x, ctx->sx, ctx->z);
         ty = mathAndGraphics::world2pixValue(editor->topY + caret->y + caret->h / 2, ctx->sy, ctx->z);

@@ -39,6 +39,14 @@ uiSpriteRef kivView::tool(const uiEventRef& ev) {
     return chosen;
 }
 
+bool kivView::giveBackLentTool(const uiEventRef&) {
+    if (!wasSpecialTool) return false;
+    wasSpecialTool = false;
+    if (!lastTool || lastTool == theTools::curTool()) return false;
+    theTools::setTool(lastTool);
+    return true;
+}
+
 uiSpriteRef kivView::toolSensible(const uiEventRef&, const uiSpriteRef& tool) { return tool; }
 
 uiSpriteRef kivView::toolWhileModifiers(const uiEventRef& ev, const uiSpriteRef& tool) {

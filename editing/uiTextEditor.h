@@ -187,6 +187,9 @@ protected:
     int32_t selectionStart() const;
     int32_t selectionLength() const;
     bool keyArrow(const uiEventRef& ev, uint32_t code);
+    // Home, End (the line, or with command the text) and, with command, a
+    // side arrow (by word).
+    bool keyJump(const uiEventRef& ev, uint32_t code, bool command);
     bool keyDelete(const uiEventRef& ev, uint32_t code);
     bool typeText(const uiEventRef& ev, const std::string& chars);
     bool caretMovedByKey(const uiEventRef& ev);

@@ -1,5 +1,8 @@
-// The text editor's keys: arrows, the two delete keys, Return and the page
-// break, typed text within the maximum length, and the keys handed to the owner.
+// The text editor's keys: arrows, Home and End (the line; with Command the
+// whole text), Command with the side arrows (by word), each with Shift
+// extending the selection, Command-A, the two delete keys, Return and the
+// page break, typed text within the maximum length, and the keys handed to
+// the owner.
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,6 +14,7 @@
 
 namespace {
 
+constexpr uint32_t kHome = 1, kEnd = 4;
 constexpr uint32_t kLeft = 28, kRight = 29, kUp = 30, kDown = 31;
 constexpr uint32_t kBackspace = 8, kDeleteForward = 127;
 constexpr uint32_t kReturn = 13, kLineFeed = 10, kFormFeed = 12;
@@ -21,8 +25,18 @@ int32_t uiTextEditor::selectionStart() const { return std::min(chBegin->ch, chEn
 int32_t uiTextEditor::selectionLength() const { return std::abs(chBegin->ch - chEnd->ch); }
 
 bool uiTextEditor::keyDown(const uiEventRef& ev, const std::string& key) {
-    if (ev && ev->commandDown) return false;
     const uint32_t code = key.empty() ? 0 : plat::Asc(key);
+    if (ev && ev->commandDown) {
+        if (code == kHome || code == kEnd || code == kLeft || code == kRight) return keyJump(ev, code, true);
+        // Where the menu's Select All does not reach (a dialog's field).
+        if (key == "a") {
+            selectAll(ev);
+            mustRedraw(ev, 0);
+            return true;
+        }
+        return false;
+    }
+    if (code == kHome || code == kEnd) return keyJump(ev, code, false);
     if (code >= kLeft && code <= kDown) return keyArrow(ev, code);
     if (code == kBackspace || code == kDeleteForward) return keyDelete(ev, code);
     if (code == kReturn || code == kLineFeed) {
@@ -73,6 +87,27 @@ bool uiTextEditor::keyArrow(const uiEventRef& ev, uint32_t code) {
             t.caretChangeWrapline(chBegin, code == kUp ? -1 : 1);
             break;
     }
+    return caretMovedByKey(ev);
+}
+
+bool uiTextEditor::keyJump(const uiEventRef& ev, uint32_t code, bool command) {
+    cancelClose(ev, 0);
+    ephemereStyle = nullptr;
+    textPresenter& t = text_();
+    const int32_t from = chBegin->ch;
+    int32_t to = from;
+    if (code == kHome) to = command ? 1 : t.lineEdge(from, false);
+    else if (code == kEnd) to = command ? t.length() + 1 : t.lineEdge(from, true);
+    else to = t.wordEdge(from, code == kRight ? 1 : -1);
+    if (ev && ev->shiftDown) {
+        if (chEnd->inactive) {
+            chEnd->becomes(chBegin);
+            chEnd->inactive = false;
+        }
+    } else {
+        chEnd->inactive = true;
+    }
+    chBegin->setCH(std::clamp(to, 1, t.length() + 1));
     return caretMovedByKey(ev);
 }
 

@@ -167,8 +167,8 @@ void drelPage::drawEditline(const uiEventRef&, const bGraphicsRef& g) {
 void drelPage::internalChange(const uiEventRef& ev, const plat::Variant& value) {
     std::shared_ptr<kivView> v = view();
     if (value.objectAs<textLocator>()) {
-        // A caret move extending a selection leaves the view where it is.
-        if (v && myEditor->chEnd->inactive && v->scrollForEditor(ev, nullptr, myEditor)) mustRedraw(ev, 0);
+        // The caret, or the moving end of a selection, stays in sight.
+        if (v && v->scrollForEditor(ev, nullptr, myEditor)) mustRedraw(ev, 0);
         return;
     }
     if (!value.objectAs<uiTextEditor>()) return;

@@ -199,7 +199,10 @@ bool stylesDialog::keyDown(const uiEventRef& ev, const std::string& key) {
         size_t n = 0;
         if (field) {
             auto at = std::find(tabNavig.begin(), tabNavig.end(), field);
-            n = at == tabNavig.end() ? 0 : size_t(at - tabNavig.begin()) + 1;
+            const size_t here = at == tabNavig.end() ? 0 : size_t(at - tabNavig.begin());
+            // Shift-Tab goes to the field before.
+            if (ev && ev->shiftDown) n = here == 0 ? tabNavig.size() - 1 : here - 1;
+            else n = at == tabNavig.end() ? 0 : here + 1;
             if (n >= tabNavig.size()) n = 0;
             action(ev, field, plat::Variant());
         }

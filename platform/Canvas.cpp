@@ -13,12 +13,15 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/EventLoop.h"
 #include "platform/EventLoop_p.h"
 #include "platform/KeyString_p.h"
 #include "platform/Keyboard.h"
+#include "platform/Keyboard_p.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
 
@@ -43,6 +46,15 @@ Qt::CursorShape qtShape(MouseCursor::Shape s) {
 }  // namespace
 
 class CanvasWidget;
+
+namespace {
+// Every canvas alive, for the news that concerns them all. Never destroyed:
+// a canvas may go after the end of main.
+std::vector<Canvas::Impl*>& liveCanvases() {
+    static auto* all = new std::vector<Canvas::Impl*>;
+    return *all;
+}
+}  // namespace
 
 struct Canvas::Impl {
     Canvas* owner = nullptr;
@@ -366,15 +378,34 @@ Canvas::Canvas(Window* window) : d_(std::make_unique<Impl>()) {
         runHandler([impl] { impl->owner->MouseDrag(impl->lastDrag.x(), impl->lastDrag.y()); });
     });
     detail::trackSpaceBar();
+    liveCanvases().push_back(d_.get());
 }
 
 Canvas::~Canvas() {
+    std::erase(liveCanvases(), d_.get());
     d_->dragRepeat.stop();
     if (d_->widget) {
         d_->widget->d = nullptr;
         delete d_->widget.data();
     }
 }
+
+namespace detail {
+
+void modifierKeysReleased(bool atOnce) {
+    if (!atOnce) {
+        whenHandlersDone([] { modifierKeysReleased(true); });
+        return;
+    }
+    // A canvas may go while another is told: each is looked up again.
+    const std::vector<Canvas::Impl*> all = liveCanvases();
+    for (Canvas::Impl* impl : all) {
+        if (std::find(liveCanvases().begin(), liveCanvases().end(), impl) == liveCanvases().end()) continue;
+        if (impl->opened) runHandler([impl] { impl->owner->ModifierKeysReleased(); });
+    }
+}
+
+}  // namespace detail
 
 void Canvas::open() {
     if (d_->opened) return;

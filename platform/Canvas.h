@@ -64,6 +64,12 @@ public:
     virtual bool PageKeyDown(const std::string& key) { return KeyDown(key); }
     virtual void GotFocus() {}
     virtual void LostFocus() {}
+    // Command (Ctrl) or the space bar was let go while the keyboard was
+    // elsewhere (another window of the program, a dialog), the program lost
+    // the keyboard, or a modal dialog of the program comes up (the keys held
+    // for its shortcut no longer count): a tool lent while they were held
+    // goes back. Told once no handler runs; before a modal dialog, at once.
+    virtual void ModifierKeysReleased() {}
 
     static constexpr int kDragRepeatMs = 50;
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <optional>
@@ -17,13 +18,25 @@ std::optional<InputState> gTest;
 bool gSpace = false;
 
 class SpaceTracker : public QObject {
+    bool pending_ = false;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) gSpace = (e->type() == QEvent::KeyPress);
+            // Seen by every window of the program, whichever has the keyboard.
+            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat() &&
+                (k->key() == Qt::Key_Control || k->key() == Qt::Key_Space) && !pending_) {
+                pending_ = true;
+                QTimer::singleShot(0, [this] {
+                    pending_ = false;
+                    detail::modifierKeysReleased(false);
+                });
+            }
         } else if (e->type() == QEvent::ApplicationDeactivate) {
             gSpace = false;
+            detail::modifierKeysReleased(false);
         }
         return QObject::eventFilter(o, e);
     }

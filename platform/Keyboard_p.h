@@ -21,4 +21,9 @@ private:
     bool counted_ = false;
 };
 
+// Tells every canvas that the lending keys were let go (Canvas.h,
+// ModifierKeysReleased): at once (inside the handler that opens a modal
+// dialog), or else once no handler runs.
+void modifierKeysReleased(bool atOnce);
+
 }  // namespace plat::detail

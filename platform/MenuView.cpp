@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,6 +199,15 @@ private:
 
 namespace {
 
+// The editing keys of a one-line field of the program's own windows.
+bool isFieldEditingKey(QWidget* w, const QKeyEvent& k) {
+    if (!qobject_cast<QLineEdit*>(w)) return false;
+    for (QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                          QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (k.matches(key)) return true;
+    return false;
+}
+
 // The shortcuts of a window that shows a bar: a key press with Cmd (Ctrl)
 // or Control (Meta) that matches an enabled item goes to that item and no
 // further; any other key goes on to the canvas.
@@ -212,6 +223,9 @@ protected:
         if (k->timestamp() == lastStamp_ && k->key() == lastKey_ && k->timestamp() != 0) return false;
         lastStamp_ = k->timestamp();
         lastKey_ = k->key();
+        // A one-line field keeps its own editing keys (select all, copy,
+        // undo...): they act on its text, not on the story behind.
+        if (isFieldEditingKey(w, *k)) return false;
         QWidget* top = w->window();
         MenuBarView* view = nullptr;
         for (MenuBarView* v : views())

@@ -8,6 +8,7 @@
 #include "platform/MenuView_p.h"
 #include "platform/Strings.h"
 #include "platform/Window.h"
+#include "platform/Window_p.h"
 
 namespace plat {
 
@@ -199,8 +200,9 @@ MenuItemRef menuBarOf(Window* window) {
 
 // ---- preparation and dispatch ----
 
-void prepareMenus(Window* window) {
-    MenuItemRef bar = menuBarOf(window);
+void prepareMenus(Window* shownIn) {
+    MenuItemRef bar = menuBarOf(shownIn);
+    Window* window = detail::commandWindowOf(shownIn);
     forEachItem(bar, [](const MenuItemRef& i) { i->clearPreparationMark(); });
     runEnabling(appEnabling());
     if (window) runEnabling([window] { window->runEnableMenuItems(); });
@@ -214,9 +216,10 @@ void prepareMenus(Window* window) {
     });
 }
 
-bool chooseMenuItem(Window* window, const MenuItemRef& item) {
+bool chooseMenuItem(Window* shownIn, const MenuItemRef& item) {
     if (!item || item->isSeparator() || item->count() > 0 || !item->enabled()) return false;
     auto keep = item;
+    Window* window = detail::commandWindowOf(shownIn);
     if (item->hasOwnAction()) return item->action();
     const std::string name = item->name();
     const int index = item->index();

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,28 +51,47 @@ void keepOnScreen(QMessageBox& box) {
     const int room = std::max(4 * box.fontMetrics().lineSpacing(), area.height() - overhead);
     // The width the box gives its texts at most.
     const int width = std::max(200, std::min(area.width() - 480, 1000) - 80);
+    // A word wider than that (a long path) is broken anywhere: the label,
+    // which breaks only between words, gives way to a wrapping view.
+    const QFontMetrics metrics(texts.front()->font());
+    auto hasLongWord = [&metrics, width](const QString& text) {
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > width) return true;
+        return false;
+    };
     std::vector<int> heights;
+    std::vector<bool> longWord;
     int total = 0;
     for (QLabel* l : texts) {
-        const int wrapped = l->heightForWidth(width);
-        heights.push_back(wrapped > 0 ? wrapped : l->sizeHint().height());
-        total += heights.back();
+        longWord.push_back(hasLongWord(l->text()));
+        int h = 0;
+        if (longWord.back()) {
+            h = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWrapAnywhere, l->text()).height();
+        } else {
+            const int wrapped = l->heightForWidth(width);
+            h = wrapped > 0 ? wrapped : l->sizeHint().height();
+        }
+        heights.push_back(h);
+        total += h;
     }
-    if (total <= room) return;
+    const bool anyLongWord = std::find(longWord.begin(), longWord.end(), true) != longWord.end();
+    if (total <= room && !anyLongWord) return;
     // Each text keeps what it needs up to an even share; the long ones share the rest.
+    const int even = room / int(texts.size());
     int left = room;
     size_t longOnes = texts.size();
     for (size_t i = 0; i < texts.size(); ++i)
-        if (heights[i] <= room / int(texts.size())) {
+        if (heights[i] <= even) {
             left -= heights[i];
             --longOnes;
         }
     for (size_t i = 0; i < texts.size(); ++i) {
         QLabel* label = texts[i];
-        if (heights[i] <= room / int(texts.size())) continue;
+        const bool tall = heights[i] > even && total > room;
+        if (!tall && !longWord[i]) continue;
         const int share = std::max(2 * box.fontMetrics().lineSpacing(), left / int(std::max<size_t>(1, longOnes)));
-        // A plain text view that scrolls, wraps anywhere (a long word too)
-        // and looks like the label it replaces.
+        // A plain text view that scrolls when it must, wraps anywhere (a
+        // long word too) and looks like the label it replaces.
         auto* view = new QPlainTextEdit(&box);
         view->setObjectName(QStringLiteral("juxScrolledText"));
         view->setReadOnly(true);
@@ -81,9 +103,11 @@ void keepOnScreen(QMessageBox& box) {
         QPalette palette = view->palette();
         palette.setColor(QPalette::Base, box.palette().color(QPalette::Window));
         view->setPalette(palette);
-        view->setMinimumWidth(std::min(width, 60 * box.fontMetrics().averageCharWidth()));
-        view->setMinimumHeight(share);
-        view->setMaximumHeight(share);
+        view->setMinimumWidth(longWord[i] ? width : std::min(width, 60 * box.fontMetrics().averageCharWidth()));
+        // The document's margins around the text.
+        const int height = tall ? share : heights[i] + 2 * int(view->document()->documentMargin()) + 4;
+        view->setMinimumHeight(height);
+        view->setMaximumHeight(height);
         delete grid->replaceWidget(label, view);
         label->hide();
     }

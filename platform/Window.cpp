@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 #include "platform/Window_p.h"
+#include "platform/Keyboard_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +47,18 @@ QString titleWithMark(const std::string& title) {
 }
 
 constexpr const char* kSmallWindow = "juxSmallWindow";
+constexpr const char* kOverStory = "juxOverStoryWindow";
+
+// The story window a window stands over: transient for it, so that a window
+// manager keeps it above; without one, raising does.
+void standOver(QWidget* w, QWidget* story) {
+    if (!story || story == w) return;
+    w->winId();
+    story->winId();
+    if (w->windowHandle() && story->windowHandle() && w->windowHandle()->transientParent() != story->windowHandle())
+        w->windowHandle()->setTransientParent(story->windowHandle());
+    if (w->isVisible()) detail::markTransientFor(w, story);
+}
 
 class JuxWindow : public QWidget {
 public:
@@ -187,20 +200,22 @@ protected:
         auto fn = mouseUp;
         runHandler([&] { fn(at.x(), at.y()); });
     }
-    // A small window keeps above the story window it was shown over, and
-    // gives it the keyboard back when it goes while active.
+public:
+    // A window that stands over a story window keeps above the one it was
+    // shown over, and gives it the keyboard back when it goes while active.
     QPointer<QWidget> storyWindow;
+
+protected:
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
-        if (!property(kSmallWindow).toBool()) return;
+        if (!property(kOverStory).toBool()) return;
         storyWindow = detail::frontStoryWindow();
-        if (storyWindow && storyWindow->windowHandle() && windowHandle())
-            windowHandle()->setTransientParent(storyWindow->windowHandle());
+        standOver(this, storyWindow);
     }
     void hideEvent(QHideEvent* e) override {
         const bool wasActive = isActiveWindow() || QApplication::activeWindow() == nullptr;
         QWidget::hideEvent(e);
-        if (property(kSmallWindow).toBool() && wasActive && storyWindow && storyWindow->isVisible())
+        if (property(kOverStory).toBool() && wasActive && storyWindow && storyWindow->isVisible())
             detail::giveKeyboardBack(storyWindow);
     }
     void changeEvent(QEvent* e) override {
@@ -285,7 +300,18 @@ void Window::setModified(bool modified) { d_->widget.setWindowModified(modified)
 bool Window::isModified() const { return d_->widget.isWindowModified(); }
 void Window::show() {
     bringToFront(this);
-    d_->widget.show();
+    QWidget& w = d_->widget;
+    if (w.property(kOverStory).toBool()) {
+        // Transient before it is mapped, and on the X window once it is:
+        // Qt's own show clears what was set before.
+        QWidget* story = detail::frontStoryWindow();
+        standOver(&w, story);
+        w.show();
+        standOver(&w, story);
+        w.raise();
+        return;
+    }
+    w.show();
 }
 void Window::showMaximized() {
     bringToFront(this);
@@ -400,6 +426,30 @@ void Window::placeOnMainScreen() {
     QWidget& w = d_->widget;
     move(free.x() + (free.width() - w.width()) / 2, free.y() + (free.height() - w.height()) / 2);
 }
+void Window::placeOverStoryWindow() {
+    QWidget& w = d_->widget;
+    QWidget* story = detail::frontStoryWindow();
+    if (!story || story == &w) {
+        placeOnMainScreen();
+        return;
+    }
+    QScreen* screen = story->screen() ? story->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : story->geometry();
+    const QRect over = story->geometry();
+    // Below the story window's menu bar.
+    int barBottom = over.y();
+    for (Window* x : order())
+        if (static_cast<QWidget*>(x->nativeHandle()) == story) barBottom = x->top();
+    const QSize size = w.frameGeometry().size();
+    int left = over.x() + (over.width() - size.width()) / 2;
+    int top = std::max(barBottom, over.y() + (over.height() - size.height()) / 2);
+    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    top = std::clamp(top, std::max(area.top(), barBottom), std::max({area.top(), barBottom, area.bottom() + 1 - size.height()}));
+    w.move(left, top);
+}
+
+void Window::standOverStoryWindow() { d_->widget.setProperty(kOverStory, true); }
+
 void Window::onKeyDown(std::function<bool(const std::string&)> fn) { d_->widget.keyDown = std::move(fn); }
 void Window::onMouseDown(std::function<bool(int, int)> fn) { d_->widget.mouseDown = std::move(fn); }
 void Window::onMouseUp(std::function<void(int, int)> fn) { d_->widget.mouseUp = std::move(fn); }
@@ -419,13 +469,29 @@ QWidget* frontStoryWindow() {
     return nullptr;
 }
 
+Window* commandWindowOf(Window* window) {
+    if (!window || !static_cast<QWidget*>(window->nativeHandle())->property(kSmallWindow).toBool()) return window;
+    QWidget* story = frontStoryWindow();
+    for (Window* w : order())
+        if (static_cast<QWidget*>(w->nativeHandle()) == story) return w;
+    return nullptr;
+}
+
 void markAsSmallWindow(QWidget* window) {
-    if (window) window->setProperty(kSmallWindow, true);
+    if (!window) return;
+    window->setProperty(kSmallWindow, true);
+    window->setProperty(kOverStory, true);
 }
 
 void giveKeyboardBack(QWidget* window, QWidget* focus) {
     if (!window || !window->isVisible()) return;
     window->raise();
+    // The windows that stand over it stay above it.
+    for (Window* w : order()) {
+        auto* over = static_cast<JuxWindow*>(w->nativeHandle());
+        if (over != window && over->isVisible() && over->property(kOverStory).toBool() && over->storyWindow == window)
+            over->raise();
+    }
     window->activateWindow();
     if (!focus || !window->isAncestorOf(focus) || !focus->isVisible()) focus = window->focusWidget();
     if (!focus) {
@@ -440,6 +506,8 @@ void giveKeyboardBack(QWidget* window, QWidget* focus) {
 }
 
 ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
+    // The keys held for the dialog's shortcut lend no tool while it is up.
+    modifierKeysReleased(true);
     if (!parent_) return;
     focus_ = QApplication::focusWidget();
     if (focus_ && focus_->window() != parent_) focus_ = nullptr;

@@ -102,6 +102,15 @@ public:
     Frame frame() const;
     // Places the window centred on the main screen's available area.
     void placeOnMainScreen();
+    // Places the window centred on the front story window (on the main
+    // screen without one), below that window's menu bar and within the
+    // screen's available area.
+    void placeOverStoryWindow();
+    // Shown, the window stands over the front story window (it is transient
+    // for it, raised above it, and raised again whenever that window is
+    // given the keyboard back), and hidden while active it gives that window
+    // the keyboard back. The small windows of WindowFrames.h do so too.
+    void standOverStoryWindow();
     // Input that reaches the window itself: a key that no control took (the
     // key strings of Canvas::KeyDown; answer true when taken), a press that no
     // control took (answer true to have its release) and that release, in

@@ -2,6 +2,7 @@
 // server, as in a kiosk or a test display) nobody maximises, places or
 // decorates a window: the program does what it must itself.
 #include <QGuiApplication>
+#include <QWidget>
 #include <QString>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -36,6 +37,19 @@ bool windowManagerRuns() {
     const bool runs = named && xcb_get_property_value_length(named) >= 4;
     std::free(named);
     return runs;
+}
+
+// Qt's own show sets the transient parent of a window without a parent
+// widget back to none: the property is written on the X window itself, once
+// it is mapped, which a window manager follows at any time.
+void markTransientFor(QWidget* window, QWidget* story) {
+    if (!window || !story || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const xcb_window_t over = xcb_window_t(window->winId()), under = xcb_window_t(story->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, over, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &under);
+    xcb_flush(c);
 }
 
 }  // namespace plat::detail

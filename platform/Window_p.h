@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace plat {
+class Window;
+}
+
 namespace plat::detail {
 
 // The front story window: the frontmost visible window with an ordinary
@@ -15,11 +19,19 @@ QWidget* frontStoryWindow();
 // windows the system itself places); without one on X11, nobody maximises a
 // window but the program.
 bool windowManagerRuns();
+// Makes window transient for story on the display's own terms (X11), so a
+// window manager keeps it above that window.
+void markTransientFor(QWidget* window, QWidget* story);
 
 // Marks a window as one of the small windows (find, statistics): shown, it
 // is kept above the front story window, and hidden while it was active it
 // gives that window the keyboard back.
 void markAsSmallWindow(QWidget* window);
+
+// The window whose commands and enabling serve the menus of a window: the
+// front story window for a small window (its commands act on the story
+// behind it; null when no story window is shown), else the window itself.
+Window* commandWindowOf(Window* window);
 
 // Makes window active again and gives the keyboard to focus (a control of
 // it), or else to its last focused control, or else to its first control

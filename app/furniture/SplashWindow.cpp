@@ -45,7 +45,20 @@ progressWindowRef theProgressWindow() {
 
 bool splashWindowExists() { return theSplash != nullptr; }
 
-void showAbout() { theSplashWindow()->showAndWake(); }
+void showAbout() {
+    // As the About box it is titled like the menu item that shows it.
+    std::string title = globDrel::MU("mnuAppleAboutMe");
+    std::string plain;
+    for (char c : title)
+        if (c != '&') plain += c;
+    while (!plain.empty() && (plain.back() == ' ' || plain.back() == '.')) plain.pop_back();
+    SplashWindowRef about = theSplashWindow();
+    about->setTitle(plain);
+    about->showAndWake();
+    // It takes the keyboard: the key that dismisses it is its own.
+    about->activate();
+    about->splashCanvas->SetFocus();
+}
 
 bool aboutEnabled() { return !theSplash || !theSplash->isVisible(); }
 
@@ -64,6 +77,9 @@ void releaseFurnitureWindows() {
 SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth, kHeight) {
     setFrame(Frame::Fixed);
     placeOnMainScreen();
+    // As the About box it stands over the story window and, dismissed, gives
+    // it the keyboard back.
+    standOverStoryWindow();
     myViewerProgress = globApp::fillWindow(this, splashCanvas, globApp::splashPic(), kInfoX, kInfoFromBottom);
     // A key that reaches the window rather than the canvas hides it.
     onKeyDown([this](const std::string&) {

@@ -49,6 +49,7 @@ bool statistiquesWindowExists() { return theStatistics != nullptr; }
 
 void compterLesMots(uiCanvas* canvas) {
     statistiquesWindowRef shown = theStatistiquesWindow();
+    if (!shown->isVisible()) shown->placeOverStoryWindow();
     shown->show();
     shown->activate();
     // A counting error shows its message in the figures field.

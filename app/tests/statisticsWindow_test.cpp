@@ -39,15 +39,15 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
     const std::vector<Case> cases = {
         {{"four words sentence here."}, 0, 0,
          {"Statistics for whole text:", "Statistiques sur tout le texte :"},
-         {"Word Count: ...................... 4" + eol + "Sentence count: ................ 1" + eol +
-              "Paragraph Count: ............... 1" + eol,
+         {"Word count: ...................... 4" + eol + "Sentence count: ................ 1" + eol +
+              "Paragraph count: ............... 1" + eol,
           "Quantité de mots : ...................... 4" + eol + "Quantité de phrases : ................. 1" + eol +
               "Quantité de paragraphes : .......... 1" + eol}},
         // "fois." and "Un ": across the paragraph end.
         {{"Il était une fois.", "Un loup."}, 14, 23,
          {"Statistics for selected text only:", "Statistiques sur la sélection seulement :"},
-         {"Word Count: ...................... 2" + eol + "Sentence count: ................ 1" + eol +
-              "Paragraph Count: ............... 2" + eol,
+         {"Word count: ...................... 2" + eol + "Sentence count: ................ 1" + eol +
+              "Paragraph count: ............... 2" + eol,
           "Quantité de mots : ...................... 2" + eol + "Quantité de phrases : ................. 1" + eol +
               "Quantité de paragraphes : .......... 2" + eol}},
     };
@@ -59,7 +59,7 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
         statistiquesWindowRef w = count();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(plat::isApplicationModal(*w) && plat::hasFixedSize(*w) && plat::hasCloseBox(*w));
-        EXPECT_EQ(w->title(), lang == 0 ? "Word Count:" : "Compter les mots");
+        EXPECT_EQ(w->title(), lang == 0 ? "Word Count" : "Compter les mots");
         EXPECT_EQ(w->statistiquesHEAD->text(), c.header[lang]);
         EXPECT_TRUE(w->statistiquesHEAD->bold());
         EXPECT_EQ(w->statistiquesFLD->text(), c.figures[lang]);
@@ -106,7 +106,7 @@ TEST_P(StatisticsWindow, OkOrTheCloseBoxLetsItGoAndTheNextCountMakesANewOne) {
         EXPECT_FALSE(fresh->isVisible());
         EXPECT_EQ(fresh->statistiquesHEAD->text(), "...");
         EXPECT_EQ(fresh->statistiquesFLD->text(), "...");
-        EXPECT_EQ(fresh->title(), GetParam() == 0 ? "Word Count:" : "Compter les mots");
+        EXPECT_EQ(fresh->title(), GetParam() == 0 ? "Word Count" : "Compter les mots");
         globApp::releaseStatistiquesWindow();
     }
 }

@@ -42,7 +42,7 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"bSave", {"Save", "Enregistrer"}},
         {"bCancel", {"Cancel", "Annuler"}},
         {"bClose", {"Close", "Fermer"}},
-        {"dlogNotJUXDoc", {" is not a JUX document(?)", " n'est pas un document JUX (?)"}},
+        {"dlogNotJUXDoc", {" is not a JUX document", " n'est pas un document JUX"}},
         {"libError", {" is not found. Please re-install.", " n'est plus accessible. Veuillez réinstaller."}},
         {"undoTyp", {"Insert Text", "Insérer du texte"}},
         {"undoDel", {"Delete Text", "Effacer du texte"}},
@@ -72,6 +72,7 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"prOf", {" of ", " de "}},
         {"printSign", {"Jux! Writing  -  example.org", "Jux! Durizi  -  example.org"}},
         {"fileTypeStory", {"Story", "Histoire"}},
+        {"fileWhyNotStory", {"not a story file", "ce n'est pas un fichier d'histoire"}},
     };
     return t;
 }

@@ -174,7 +174,8 @@ TEST_F(DocumentMends, FileThatIsNoStoryIsRefusedAndLeftAlone) {
             EXPECT_EQ(plat::Window::frontToBack().size(), windows);
             ASSERT_EQ(boxes().size(), 1u);
             if (c.notAStory) {
-                EXPECT_EQ(boxes()[0].text, "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc"));
+                EXPECT_EQ(boxes()[0].text,
+                          "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ")");
             } else {
                 EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Impossible to read file ["),
                           std::string::npos);

@@ -225,12 +225,13 @@ TEST_F(Keys, ControlKeysAndSingleLineReturnGoToTheOwner) {
     EXPECT_EQ(e->text(), "one");
 }
 
-TEST_F(Keys, TheCommandKeyLeavesEveryKeyAlone) {
+// With Command, typing, deleting and Return are the menus' (the side arrows,
+// Home and End move by word and to the text's ends instead).
+TEST_F(Keys, TheCommandKeyLeavesTypingAndDeletingAlone) {
     RecordingEditorRef e = focused({"Hello"}, 3, 5);
     uiEventRef ev = uiEvent::make(canvas.get());
     ev->commandDown = true;
-    for (const std::string& k : {std::string("x"), std::string("\b"), std::string("\x7f"), std::string("\x1c"),
-                                 std::string("\r")}) {
+    for (const std::string& k : {std::string("x"), std::string("\b"), std::string("\x7f"), std::string("\r")}) {
         EXPECT_FALSE(e->keyDown(ev, k));
     }
     EXPECT_EQ(e->text(), "Hello");

@@ -210,14 +210,15 @@ TEST_F(PageTest, TypewriterScrollingKeepsTheCaretLineInTheMiddle) {
     page->internalChange(event(), plat::Variant(std::static_pointer_cast<uiTextEditor>(e)));
     EXPECT_NEAR(caretY(), middle(), 1);
 
-    // A caret move with a selection leaves the view alone; without one it scrolls.
+    // A caret move scrolls its line to the middle, also when it is the
+    // moving end of a selection.
     const int32_t before = view->ctx->sy;
     select(1, 10);
     page->internalChange(event(), plat::Variant(e->chBegin));
-    EXPECT_EQ(view->ctx->sy, before);
+    EXPECT_NE(view->ctx->sy, before);
+    EXPECT_NEAR(caretY(), middle(), 1);
     e->chEnd->inactive = true;
     page->internalChange(event(), plat::Variant(e->chBegin));
-    EXPECT_NE(view->ctx->sy, before);
     EXPECT_NEAR(caretY(), middle(), 1);
 
     // Taking the focus while the mouse is down does not scroll.

@@ -13,6 +13,7 @@
 #include "manuscript/tests/ManuscriptTestSupport.h"
 #include "panels/stylesDialog.h"
 #include "platform/Fonts.h"
+#include "platform/Keyboard.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 
@@ -148,6 +149,37 @@ TEST_F(StylesDialogTest, KeysInAFieldCommitLeaveOrMoveAndAllOthersAreSwallowed) 
     EXPECT_FALSE(canvas->theDialog);
     EXPECT_EQ(page->styles[0]->Value("size").intValue(), sizeBefore);
     EXPECT_EQ(canvas->theEditor, page->myEditor->asFocusABLE());
+}
+
+// Command-A selects the field's whole text, so that typing replaces it;
+// Shift-Tab goes to the field before, wrapping at the first.
+TEST_F(StylesDialogTest, CommandASelectsTheFieldAndShiftTabGoesBack) {
+    showUp();
+    typeInto(dialog->fieldSize, "16");
+    EXPECT_TRUE(key("\r"));
+    ASSERT_EQ(ts().tSize, 16);
+    auto withKeys = [this](plat::InputState held, const std::string& k) {
+        plat::setInputStateForTesting(&held);
+        const bool used = key(k);
+        plat::setInputStateForTesting(nullptr);
+        return used;
+    };
+    plat::InputState command;
+    command.command = true;
+    EXPECT_TRUE(withKeys(command, "a"));
+    EXPECT_TRUE(key("1"));
+    EXPECT_TRUE(key("9"));
+    EXPECT_TRUE(key("\r"));
+    EXPECT_EQ(ts().tSize, 19);
+    EXPECT_EQ(dialog->fieldSize->text(), "19");
+
+    plat::InputState shift;
+    shift.shift = true;
+    EXPECT_TRUE(withKeys(shift, "\t"));
+    EXPECT_EQ(canvas->theEditor, dialog->fieldDY[2]->asFocusABLE());
+    focus(dialog->fieldDX[0]);
+    EXPECT_TRUE(withKeys(shift, "\t"));
+    EXPECT_EQ(canvas->theEditor, dialog->fieldSize->asFocusABLE());
 }
 
 TEST_F(StylesDialogTest, TypedValuesAreClampedAndTheFieldShowsWhatIsStored) {

@@ -57,6 +57,7 @@ public:
     }
     void GotFocus() override { log.push_back("got focus"); }
     void LostFocus() override { log.push_back("lost focus"); }
+    void ModifierKeysReleased() override { log.push_back("keys released"); }
 };
 
 class CanvasControlEvents : public ::testing::Test {
@@ -96,6 +97,34 @@ TEST_F(CanvasControlEvents, ARefusedPressGetsNoDragsAndNoRelease) {
     mouse(QEvent::MouseMove, 12, 11, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, 13, 11, Qt::NoButton);
     EXPECT_EQ(canvas.log, (std::vector<std::string>{"down 10,10"}));
+}
+
+// Ctrl or the space bar let go in another window of the program (here a
+// field of its own) reaches every canvas, once no handler runs; other keys
+// and a held key's repeats do not.
+TEST_F(CanvasControlEvents, CtrlOrSpaceLetGoAnywhereIsToldToTheCanvas) {
+    canvas.open();
+    QWidget other;
+    struct Case {
+        int key;
+        bool autoRepeat;
+        bool told;
+    } cases[] = {{Qt::Key_Control, false, true}, {Qt::Key_Space, false, true}, {Qt::Key_Control, true, false},
+                 {Qt::Key_Shift, false, false}, {Qt::Key_A, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        canvas.log.clear();
+        bool inside = false;
+        plat::runHandler([&] {
+            QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, QString(), c.autoRepeat);
+            QApplication::sendEvent(&other, &release);
+            plat::testing::runEventLoopFor(20);
+            inside = !canvas.log.empty();
+        });
+        EXPECT_FALSE(inside);  // never inside a running handler
+        plat::testing::runEventLoopFor(20);
+        EXPECT_EQ(canvas.log, c.told ? std::vector<std::string>{"keys released"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(CanvasControlEvents, KeyStrings) {

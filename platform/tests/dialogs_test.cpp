@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -229,6 +231,33 @@ TEST(MessageBoxSize, ChildShowsTheUpdateBox) {
     EXPECT_TRUE(scrolls) << "the description does not scroll";
 }
 
+// A read-error box naming a file deep in folders: its path, one word
+// longer than the box is wide, wraps inside the box, which stays on the
+// screen, and none of it is cut.
+TEST(MessageBoxSize, ChildWrapsALongPath) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ALongBoxFitsA1280By800Screen";
+    std::string path = "/home/child";
+    while (path.size() < 400) path += "/a-folder-with-a-long-name";
+    path += "/story.jux";
+    QRect box;
+    QString shown;
+    int wrappedWidth = 0, viewWidth = 0;
+    RealDialogs dialogs([&](QDialog& d) {
+        box = d.frameGeometry();
+        if (auto* view = d.findChild<QPlainTextEdit*>(QStringLiteral("juxScrolledText"))) {
+            shown = view->toPlainText();
+            wrappedWidth = int(view->document()->size().width());
+            viewWidth = view->viewport()->width();
+        }
+        d.findChildren<QPushButton*>().back()->click();
+    });
+    plat::MsgBox("Impossible to read file [" + path + "]\n\nPossibly caused by access restrictions. (the file is damaged)");
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), 1280);
+    EXPECT_NE(shown.indexOf(QString::fromStdString(path)), -1) << "the path is not shown whole";
+    EXPECT_LE(wrappedWidth, viewWidth);
+}
+
 TEST(MessageBoxSize, ALongBoxFitsA1280By800Screen) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
     plat::testing::ScratchAppFolder folder;
@@ -236,7 +265,7 @@ TEST(MessageBoxSize, ALongBoxFitsA1280By800Screen) {
     std::ofstream(config) << R"({"screens": [{"name": "main", "x": 0, "y": 0, "width": 1280, "height": 800,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     const plat::testing::ChildRun run =
-        plat::testing::runTestInChild("MessageBoxSize.ChildShowsTheUpdateBox", {"QT_QPA_PLATFORM=offscreen:configfile=" + config});
+        plat::testing::runTestInChild("MessageBoxSize.Child*", {"QT_QPA_PLATFORM=offscreen:configfile=" + config});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
 }

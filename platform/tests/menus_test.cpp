@@ -18,6 +18,8 @@
 #include "platform/EventLoop.h"
 #include "platform/Menus.h"
 #include "platform/Window.h"
+#include "platform/WindowControls.h"
+#include "platform/WindowFrames.h"
 #include "platform/testing/TestSupport.h"
 
 namespace {
@@ -387,6 +389,51 @@ TEST_F(Menus, ATypedShortcutReachesTheHandlerAndThenNotTheCanvas) {
     QApplication::sendEvent(target, &plainKey);
     EXPECT_EQ(canvas.keys, std::vector<std::string>{"s"});
     EXPECT_EQ(saves, 1);
+}
+
+// The menus of a small window (the find window) run the commands of the
+// story window behind it, and follow its enabling; a one-line field of the
+// small window keeps its own editing keys: Ctrl+A selects its text and no
+// menu item.
+TEST_F(Menus, ASmallWindowsMenusActOnTheStoryBehindAndItsFieldKeepsCtrlA) {
+    auto selectAll = MenuItem::make("EditSelectAll", "&Tout sélectionner", "Cmd+A");
+    file->append(selectAll);
+    plat::Window story("story", 400, 300);
+    story.setMenuBar(bar);
+    KeyCanvas canvas(&story);
+    int saves = 0, selections = 0;
+    story.addMenuHandler("FileSave", [&](int) { return ++saves, true; });
+    story.addMenuHandler("EditSelectAll", [&](int) { return ++selections, true; });
+    bool storyChanged = true;
+    story.onEnableMenuItems([&] {
+        fileSave->setEnabled(storyChanged);
+        selectAll->setEnabled(true);
+    });
+    story.show();
+    plat::Window find("find", 200, 100);
+    plat::setClosableFixedFrame(find);
+    find.setMenuBar(bar);
+    plat::TextField field(find, 8, 8, 180, 22);
+    field.setText("chat");
+    find.show();
+    plat::testing::runEventLoopFor(30);
+    EXPECT_TRUE(plat::testing::menuItemEnabled("FileSave", -1, &find));
+    EXPECT_TRUE(plat::testing::pickMenuItem("FileSave", -1, &find));
+    EXPECT_EQ(saves, 1);
+    storyChanged = false;
+    EXPECT_FALSE(plat::testing::menuItemEnabled("FileSave", -1, &find));
+
+    auto* input = static_cast<QWidget*>(field.nativeHandle());
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(input, &ctrlA);
+    plat::testing::runEventLoopFor(20);
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(field.selectedText(), "chat");
+    // Elsewhere than in a field, Ctrl+A is the menu's.
+    QKeyEvent onCanvas(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(static_cast<QWidget*>(canvas.nativeHandle()), &onCanvas);
+    plat::testing::runEventLoopFor(20);
+    EXPECT_EQ(selections, 1);
 }
 
 // A menu closed with Escape leaves the bar holding the keyboard; the typing

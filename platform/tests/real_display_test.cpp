@@ -2,7 +2,8 @@
 // dialog that belongs to the story window closes (here the page setup, and a
 // message box), the story window is active again and its canvas has the
 // keyboard, with no click or key from anyone; a story window shown
-// maximised covers the screen's free area.
+// maximised covers the screen's free area. Before a dialog comes up, the
+// canvas hears that the keys held for its shortcut count no more.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,6 +40,7 @@ public:
     std::vector<std::string> log;
     void GotFocus() override { log.push_back("got focus"); }
     void LostFocus() override { log.push_back("lost focus"); }
+    void ModifierKeysReleased() override { log.push_back("keys released"); }
 };
 
 // Accepts the modal dialog that comes up, a moment after it shows, as a
@@ -94,6 +96,11 @@ TEST(RealDisplay, ChildGivesTheKeyboardBackAfterEachDialog) {
         EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return window.isActive() && canvas.hasFocus(); }, 5000));
         plat::testing::runEventLoopFor(100);
         EXPECT_TRUE(canvas.hasFocus());
+        // A tool lent for the keys that opened the dialog went back before it
+        // showed: the keys held for its shortcut count no more.
+        ASSERT_FALSE(canvas.log.empty());
+        EXPECT_EQ(canvas.log.front(), "keys released");
+        std::erase(canvas.log, std::string("keys released"));
         // The program was never left believing the canvas had lost the keyboard.
         EXPECT_TRUE(canvas.log.empty() || canvas.log.back() == "got focus");
     }

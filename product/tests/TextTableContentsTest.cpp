@@ -110,6 +110,11 @@ TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
         {MU("delElas1") + "3" + MU("delElas2"), "Remove 3 elastickers", "Enlever 3 élasticollants"},
         {MU("undo") + MU("undoTyp"), "Undo Insert Text", "Annuler Insérer du texte"},
         {"{" + MU("tplTit") + "}", "{TITLE}", "{TITRE}"},
+        {"\"a.jux\"" + MU("dlogNotJUXDoc") + " (" + MU("fileWhyNotStory") + ")",
+         "\"a.jux\" is not a JUX document (not a story file)",
+         "\"a.jux\" n'est pas un document JUX (ce n'est pas un fichier d'histoire)"},
+        {MU("wordcount05") + "4", "Word count: ...................... 4", "Quantité de mots : ...................... 4"},
+        {MU("wordcount07") + "1", "Paragraph count: ............... 1", "Quantité de paragraphes : .......... 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.joined, inLanguage(lang(), c.english, c.french));
 }

@@ -155,6 +155,14 @@ public:
     virtual void char2Loc(const std::vector<textLocatorRef>& locators);
     // One line up (-1) or down (+1), keeping the column in characters.
     virtual void caretChangeWrapline(const textLocatorRef& locator, int32_t direction);
+    // The caret position at the start (end false) or the end of the wrapped
+    // line that holds position ch: before its first character, or before
+    // its last one (the paragraph's end, or the space where it wraps).
+    int32_t lineEdge(int32_t ch, bool end);
+    // The caret position one word on from ch: forward, the start of the
+    // next word (or the text's end); backward, the start of this word or of
+    // the one before it. A word is a run of letters and digits.
+    int32_t wordEdge(int32_t ch, int32_t direction);
     virtual void drawCaret(const bGraphicsRef& g, double x, double y, bool visible, plat::Color colour,
                            const textLocatorRef& locator);
     virtual void drawSelection(const bGraphicsRef& g, double x, double y, double left, double selWidth,

@@ -2,6 +2,9 @@
 // Paragraph tops and bottoms are whole numbers here (the fraction of each
 // bottom dropped); inside a paragraph its line walker decides.
 #include <algorithm>
+#include <string>
+#include <vector>
+
 
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
@@ -221,6 +224,76 @@ void textPresenter::caretChangeWrapline(const textLocatorRef& locator, int32_t d
                              : starts[size_t(w + 1)] + std::min(diff, starts[size_t(w + 2)] - starts[size_t(w + 1)] - 1);
     }
     locator->setCH(pos);
+}
+
+namespace {
+// Line starts of the whole text, one per wrapped line, then one that closes
+// the list (the end of the text + 1).
+std::vector<int32_t> lineStarts(textPresenter& t) {
+    std::vector<int32_t> starts;
+    int32_t n = 0;
+    for (const paragObjRef& pr : t.chops) {
+        paragObj& p = *plat::require(pr);
+        paragPresenterRef pp = t.layoutOf(p);
+        int32_t prevLast = -1;
+        for (int32_t w : pp->lnWRAP) {
+            starts.push_back(n + 1);
+            n += pp->nbCharOneLine(prevLast + 1, w);
+            prevLast = w;
+        }
+        n += 1;
+    }
+    starts.push_back(n + 1);
+    return starts;
+}
+
+std::u32string codePoints(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t v = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        size_t k = 1;
+        for (; k <= size_t(extra) && i + k < s.size(); ++k) v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(v);
+        i += k;
+    }
+    return out;
+}
+
+bool isWordChar(char32_t c) {
+    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c == 0xA0 || c == 0xAB || c == 0xBB || c == 0xD7 || c == 0xF7) return false;  // spaces, guillemets, signs
+    if (c < 0xC0) return false;
+    return !(c >= 0x2000 && c <= 0x206F);  // the general punctuation
+}
+}  // namespace
+
+int32_t textPresenter::lineEdge(int32_t ch, bool end) {
+    const std::vector<int32_t> starts = lineStarts(*this);
+    const int32_t lines = int32_t(starts.size()) - 1;
+    if (lines <= 0) return 1;
+    const int32_t u = std::max(ch, 1);
+    int32_t w = 0;
+    while (w + 1 < lines && starts[size_t(w + 1)] <= u) ++w;
+    return end ? starts[size_t(w + 1)] - 1 : starts[size_t(w)];
+}
+
+int32_t textPresenter::wordEdge(int32_t ch, int32_t direction) {
+    const std::u32string c = codePoints(xtractData(""));
+    const int32_t len = int32_t(c.size());
+    auto word = [&c](int32_t pos) { return isWordChar(c[size_t(pos - 1)]); };  // 1-based
+    int32_t i = std::clamp(ch, 1, len + 1);
+    if (direction > 0) {
+        while (i <= len && word(i)) ++i;
+        while (i <= len && !word(i)) ++i;
+        return i;
+    }
+    --i;
+    while (i >= 1 && !word(i)) --i;
+    while (i >= 1 && word(i)) --i;
+    return i + 1;
 }
 
 void textPresenter::drawCaret(const bGraphicsRef& g, double x, double y, bool visible, plat::Color colour,

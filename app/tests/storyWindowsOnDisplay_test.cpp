@@ -1,0 +1,203 @@
+// The real program on an X server of its own, without and with a window
+// manager, driven by real key presses and clicks (xdotool):
+// - Command held for Ctrl+F lends the select tool; let go in the find
+//   window, it is given back, so the click that comes back to a card field
+//   opens its editor and the letters typed next reach it;
+// - the find window stays over its story window after a click in the story;
+// - the About box comes up over the story window, and the key that dismisses
+//   it is not lost: the next one reaches the story.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/documentRegistry.h"
+#include "app/furniture/FindReplace.h"
+#include "app/furniture/SplashWindow.h"
+#include "app/globAppEvents.h"
+#include "app/startup.h"
+#include "canvas/uiCanvas.h"
+#include "cards/drelProjView.h"
+#include "cards/kivField.h"
+#include "docframe/bVContext.h"
+#include "foundation/bRect.h"
+#include "foundation/mathAndGraphics.h"
+#include "manuscript/drelEditView.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "platform/PaintedCanvas.h"
+#include "platform/Picture.h"
+#include "platform/Graphics.h"
+#include "platform/Window.h"
+#include "platform/testing/OwnDisplay.h"
+#include "platform/testing/TestSupport.h"
+#include "product/globDrelTexts.h"
+#include "story/drelDocument.h"
+
+namespace {
+
+// xdotool, then the program's own events for a while.
+void xdo(const std::string& args, int thenMs = 250) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    plat::testing::runEventLoopFor(thenMs);
+}
+
+// A point of the canvas (in canvas pixels) on the screen: the canvas fills
+// its window's content area, which starts below the menu bar.
+struct ScreenPoint {
+    int x, y;
+};
+ScreenPoint onScreen(const uiCanvasRef& canvas, double px, double py) {
+    plat::Window* w = canvas->window();
+    return {w->left() + int(px), w->top() + int(py)};
+}
+std::string mouseTo(ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// Whether the screen shows the canvas itself at that point of it (no other
+// window lies over it there): the pixel under the pointer is the canvas's.
+bool screenShowsCanvasAt(const uiCanvasRef& canvas, int cx, int cy) {
+    xdo(mouseTo(onScreen(canvas, cx, cy)), 150);
+    plat::Color seen;
+    if (!plat::screenPixelUnderMouse(seen)) return false;
+    return seen == canvas->bufferView->Graphics()->Pixel(cx, cy);
+}
+
+// The centre of an object of the view, on the screen.
+ScreenPoint centreOf(const kivObjectRef& object, const kivViewRef& view, const uiCanvasRef& canvas) {
+    bRectRef r = bRect::make();
+    r->becomes(object->getBounds());
+    mathAndGraphics::world2pixRect(r, view->ctx);
+    return onScreen(canvas, r->centerX(), r->centerY());
+}
+
+// The child ends here: the program's windows and stories are not taken down
+// one by one at exit, as the program never does either.
+void endTheChild() {
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+class StoryWindowsOnDisplay : public ::testing::Test {
+protected:
+    // The program started as it starts, with one new story in front.
+    drelDocumentRef startWithAStory() {
+        plat::Application::resetLaunchRequests();
+        globApp::wantsANewDocument = false;
+        EXPECT_TRUE(juxStartup::initApplication());
+        auto d = std::dynamic_pointer_cast<drelDocument>(globApp::documentNew());
+        EXPECT_TRUE(d);
+        if (!d) return d;
+        plat::Window* w = d->theWindow().get();
+        w->activate();
+        d->theCanvas()->SetFocus();
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return w->isActive() && d->theCanvas()->hasFocus(); }, 5000));
+        plat::testing::runEventLoopFor(300);
+        return d;
+    }
+    plat::testing::ScratchUserFolders userFolders;
+};
+
+TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of CtrlFThenAClickInAFieldTypesIntoIt";
+    auto d = startWithAStory();
+    ASSERT_TRUE(d);
+    uiCanvasRef canvas = d->theCanvas();
+    d->zoneGo(1);  // the narrative project's card
+    auto sheet = std::dynamic_pointer_cast<drelProjView>(d->titleView);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(canvas->theDocument, sheet);
+    plat::testing::runEventLoopFor(300);
+    auto field = sheet->findField("tplTit");
+    ASSERT_TRUE(field);
+    const ScreenPoint at = centreOf(field, sheet, canvas);
+    plat::Window* findWindow = globApp::theFindReplaceWindow().get();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // The pointer over the card (Escape would force the select tool).
+        xdo(mouseTo(at));
+        // Ctrl held over the card, then F: the find window comes up.
+        xdo("keydown ctrl", 400);
+        xdo("key ctrl+f", 0);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return findWindow->isVisible() && findWindow->isActive(); }, 5000));
+        // Let go in the find window, then back to the field with a click.
+        xdo("keyup ctrl", 400);
+        xdo(mouseTo(at));
+        xdo("click 1", 500);
+        xdo("type xyz", 500);
+        EXPECT_EQ(field->value().substr(field->value().size() >= 3 ? field->value().size() - 3 : 0), "xyz")
+            << field->value();
+        // After that click in the story, the find window stays over it.
+        const int cx = findWindow->left() + findWindow->width() / 2 - d->theWindow()->left();
+        const int cy = findWindow->top() + findWindow->height() / 2 - d->theWindow()->top();
+        EXPECT_FALSE(screenShowsCanvasAt(canvas, cx, cy));
+        findWindow->hide();
+        plat::testing::runEventLoopFor(200);
+    }
+    endTheChild();
+}
+
+TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of AboutComesOverTheStoryAndTheNextKeyReachesIt";
+    auto d = startWithAStory();
+    ASSERT_TRUE(d);
+    uiCanvasRef canvas = d->theCanvas();
+    d->zoneGo(5);  // the manuscript, its page open for typing
+    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    ASSERT_TRUE(m);
+    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
+    xdo("type ab", 400);
+    ASSERT_EQ(m->thePage->myEditor->text(), "ab");
+    auto splash = globApp::theSplashWindow();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(plat::testing::pickMenuItem("AppleAboutMe", -1, d->theWindow().get()));
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, 5000));
+        plat::testing::runEventLoopFor(300);
+        // Seen over the story window, titled like the menu item.
+        EXPECT_EQ(splash->title().rfind(globDrel::theApplicationLanguage == 0 ? "About" : "À propos", 0), 0u) << splash->title();
+        EXPECT_TRUE(screenShowsCanvasAt(splash->splashCanvas, 200, 145));
+        // Escape dismisses it; the editor of the page stays; the next key types.
+        xdo("key Escape", 400);
+        EXPECT_FALSE(splash->isVisible());
+        EXPECT_EQ(canvas->theEditor, m->thePage->myEditor->asFocusABLE());
+        xdo("type c", 400);
+    }
+    EXPECT_EQ(m->thePage->myEditor->text(), "abcc");
+    endTheChild();
+}
+
+void onOwnDisplays(const char* childTest) {
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    for (const bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
+        plat::testing::OwnDisplay display(windowManager);
+        if (!display.ready()) {
+            std::printf("not run %s: %s\n", windowManager ? "with a window manager" : "without one",
+                        display.whyNot().c_str());
+            continue;
+        }
+        // The X libraries' own reads and caches are not this program's.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string sanitizer =
+            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
+        const plat::testing::ChildRun run = plat::testing::runTestInChild(
+            childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer}, 180);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(StoryWindowsOnDisplay, CtrlFThenAClickInAFieldTypesIntoIt) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("StoryWindowsOnDisplay.ChildCtrlFThenAClickInAFieldTypesIntoIt");
+}
+
+TEST_F(StoryWindowsOnDisplay, AboutComesOverTheStoryAndTheNextKeyReachesIt) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("StoryWindowsOnDisplay.ChildAboutComesOverTheStoryAndTheNextKeyReachesIt");
+}
+
+}  // namespace

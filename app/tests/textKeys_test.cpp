@@ -1,0 +1,261 @@
+// The text keys of a real story, in both editions: Home and End go to the
+// start and end of the line, with Command to those of the text, Command
+// with the side arrows by word, Shift extending the selection from where it
+// began; the manuscript's page and a card field answer alike. The page
+// follows the caret, or the moving end of a selection, and a paste at the
+// story's end. Shift-Tab goes to the field before. Without an editor Home
+// and End are the view's, as before.
+#include "IdeaStoryFixture.h"
+
+#include "app/drelMenubar.h"
+#include "cards/kivField.h"
+#include "docframe/bVContext.h"
+#include "editing/bClipboard.h"
+#include "foundation/mathAndGraphics.h"
+#include "platform/Keyboard.h"
+#include "platform/Menus.h"
+#include "platform/Strings.h"
+#include "text/layout/textLocator.h"
+
+using namespace ideaStoryTest;
+
+namespace {
+
+struct Held {
+    bool command = false, shift = false;
+};
+
+// A key typed into the canvas with those modifiers held.
+bool typeKey(const uiCanvasRef& canvas, const std::string& key, Held held = {}) {
+    plat::InputState state;
+    state.command = held.command;
+    state.shift = held.shift;
+    plat::setInputStateForTesting(&state);
+    const bool used = canvas->KeyDown(key);
+    plat::setInputStateForTesting(nullptr);
+    return used;
+}
+
+void typeText(const uiCanvasRef& canvas, const std::string& text) {
+    for (int32_t i = 1; i <= plat::Len(text); ++i) typeKey(canvas, plat::Mid(text, i, 1));
+}
+
+const std::string kHome = "\x01", kEnd = "\x04", kLeft = "\x1C", kRight = "\x1D";
+
+struct KeyCase {
+    const char* what;
+    int32_t caretBefore;
+    std::string key;
+    Held held;
+    int32_t caret;   // where the caret (the moving end) stands after the key
+    int32_t anchor;  // where the selection began; 0: no selection
+};
+
+// Puts the caret at that position, no selection, types the key and checks
+// where the caret and the selection stand.
+void checkKeys(const uiCanvasRef& canvas, const uiTextEditorRef& editor, const std::vector<KeyCase>& cases) {
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->chBegin->setCH(c.caretBefore);
+        editor->chEnd->setCH(c.caretBefore);
+        editor->chEnd->inactive = true;
+        EXPECT_TRUE(typeKey(canvas, c.key, c.held));
+        EXPECT_EQ(canvas->theEditor, editor->asFocusABLE());
+        EXPECT_EQ(editor->chBegin->ch, c.caret);
+        EXPECT_EQ(editor->chEnd->inactive ? 0 : editor->chEnd->ch, c.anchor);
+    }
+}
+
+class TextKeys : public IdeaStory {
+protected:
+    void SetUp() override {
+        IdeaStory::SetUp();
+        plat::setApplicationMenuBar(drelMenubar::drelMenubar());
+        savedClipboard = kiv::theClipboard;
+        kiv::theClipboard = bClipboard::make();
+    }
+    void TearDown() override {
+        kiv::theClipboard = savedClipboard;
+        IdeaStory::TearDown();
+        plat::setApplicationMenuBar(nullptr);
+        drelMenubar::reset();
+    }
+    // The manuscript current and its page holding the keyboard.
+    drelEditViewRef openManuscript(const drelDocumentRef& d) {
+        drelEditViewRef m = manuscript(d);
+        d->viewActivate(m->viewInfo(), nullptr, nullptr, nullptr);
+        d->theCanvas()->activateEditor(eventOf(d), m->thePage->myEditor->asFocusABLE());
+        return m;
+    }
+    // Whether the caret's line lies within the canvas, between its panels.
+    static bool caretInSight(const drelEditViewRef& m, const uiTextEditorRef& e) {
+        auto caret = e->caret();
+        m->thePage->story()->char2Loc(caret->ch, caret);
+        const double top = mathAndGraphics::world2pixValue(e->topY + caret->y, m->ctx->sy, m->ctx->z);
+        const double bottom = mathAndGraphics::world2pixValue(e->topY + caret->y + caret->h, m->ctx->sy, m->ctx->z);
+        return top >= 0 && bottom <= m->height;
+    }
+    // The page holds a story of that many paragraphs, longer than the window.
+    static std::string putLongStory(const drelEditViewRef& m, int paragraphs) {
+        std::string story;
+        for (int i = 0; i < paragraphs; ++i) story += (i ? "\r" : "") + std::string("Paragraph ") + std::to_string(i);
+        auto page = m->thePage;
+        auto text = page->story();
+        text->paste(1, text->length(), story, page->styles[0]);
+        text->touchRESETALL();
+        page->myEditor->recalcIntern();
+        page->recalcBounds();
+        return story;
+    }
+    std::shared_ptr<bClipboard> savedClipboard;
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, TextKeys, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& i) {
+                             return std::string(productTest::languageName(i.param));
+                         });
+
+TEST_P(TextKeys, LineTextAndWordKeysMoveTheCaretAndShiftExtendsTheSelectionInThePage) {
+    auto d = newStory();
+    drelEditViewRef m = openManuscript(d);
+    uiCanvasRef canvas = d->theCanvas();
+    typeText(canvas, "one two\rthree four");
+    auto e = m->thePage->myEditor;
+    ASSERT_EQ(e->text(), "one two\rthree four");
+    // "one two" is 1 to 7, its end 8; "three four" 9 to 18, the end 19.
+    checkKeys(canvas, e,
+              {{"Home", 6, kHome, {}, 1, 0},
+               {"Home on the second line", 16, kHome, {}, 9, 0},
+               {"End", 2, kEnd, {}, 8, 0},
+               {"End of the last line", 10, kEnd, {}, 19, 0},
+               {"Command-Home", 16, kHome, {true, false}, 1, 0},
+               {"Command-End", 2, kEnd, {true, false}, 19, 0},
+               {"Command-Right to the next word", 1, kRight, {true, false}, 5, 0},
+               {"Command-Right over the paragraph's end", 5, kRight, {true, false}, 9, 0},
+               {"Command-Right at the end", 19, kRight, {true, false}, 19, 0},
+               {"Command-Left to this word's start", 7, kLeft, {true, false}, 5, 0},
+               {"Command-Left to the word before", 9, kLeft, {true, false}, 5, 0},
+               {"Command-Left at the start", 1, kLeft, {true, false}, 1, 0},
+               {"Shift-End", 2, kEnd, {false, true}, 8, 2},
+               {"Shift-Home", 16, kHome, {false, true}, 9, 16},
+               {"Shift-Command-Home", 16, kHome, {true, true}, 1, 16},
+               {"Shift-Command-End", 3, kEnd, {true, true}, 19, 3},
+               {"Shift-Command-Right", 1, kRight, {true, true}, 5, 1}});
+    // Shift keeps the selection's start and moves only its moving end.
+    e->chBegin->setCH(1);
+    e->chEnd->inactive = true;
+    typeKey(canvas, kRight, {true, true});
+    typeKey(canvas, kEnd, {false, true});
+    EXPECT_EQ(e->chBegin->ch, 8);
+    EXPECT_EQ(e->chEnd->ch, 1);
+    // Home, then a letter, goes before the line.
+    e->chBegin->setCH(4);
+    e->chEnd->inactive = true;
+    typeKey(canvas, kHome);
+    typeText(canvas, "X");
+    EXPECT_EQ(e->text(), "Xone two\rthree four");
+    d->close();
+}
+
+TEST_P(TextKeys, ACardFieldAnswersTheSameKeys) {
+    auto d = newStory();
+    d->zoneGo(1);  // the narrative project's card
+    uiCanvasRef canvas = d->theCanvas();
+    auto field = project(d)->findField("tplTit");
+    ASSERT_TRUE(field);
+    project(d)->selectAndOpenEditor(eventOf(d), field, true);
+    auto e = std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor);
+    ASSERT_TRUE(e);
+    typeText(canvas, "one two three");
+    ASSERT_EQ(e->text(), "one two three");
+    // The title's field is narrow: its three words wrap on three lines,
+    // "one " 1 to 4, "two " 5 to 8, "three" 9 to 13, the end 14.
+    ASSERT_EQ(e->src->layoutOf(*e->src->chops.at(0))->lineCount(), 3);
+    checkKeys(canvas, e,
+              {{"Home on a wrapped line", 6, kHome, {}, 5, 0},
+               {"End of a wrapped line: before its space", 2, kEnd, {}, 4, 0},
+               {"End of the last line", 10, kEnd, {}, 14, 0},
+               {"Command-Home", 10, kHome, {true, false}, 1, 0},
+               {"Command-End", 1, kEnd, {true, false}, 14, 0},
+               {"Command-Right", 5, kRight, {true, false}, 9, 0},
+               {"Command-Left", 9, kLeft, {true, false}, 5, 0},
+               {"Shift-Home", 7, kHome, {false, true}, 5, 7},
+               {"Shift-Command-Left", 14, kLeft, {true, true}, 9, 14}});
+    d->close();
+}
+
+TEST_P(TextKeys, SelectAllCopyCommandEndPasteDoublesTheStoryAndThePageFollows) {
+    auto d = newStory();
+    drelEditViewRef m = openManuscript(d);
+    uiCanvasRef canvas = d->theCanvas();
+    plat::Window* window = d->theWindow().get();
+    // A story longer than the window, the caret at its start.
+    const std::string story = putLongStory(m, 400);
+    auto e = m->thePage->myEditor;
+    ASSERT_EQ(e->text(), story);
+    typeKey(canvas, kHome, {true, false});
+    EXPECT_TRUE(caretInSight(m, e));
+    const double atTheStart = m->ctx->sy;
+    // The moving end of a selection stays in sight.
+    typeKey(canvas, kEnd, {true, true});
+    EXPECT_EQ(e->chEnd->ch, 1);
+    EXPECT_NE(m->ctx->sy, atTheStart);
+    EXPECT_TRUE(caretInSight(m, e));
+    typeKey(canvas, kHome, {true, false});
+    EXPECT_TRUE(caretInSight(m, e));
+
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+A", window));
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+C", window));
+    typeKey(canvas, kEnd, {true, false});
+    EXPECT_TRUE(e->chEnd->inactive);
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+V", window));
+    EXPECT_EQ(e->text(), story + story);
+    EXPECT_TRUE(caretInSight(m, e));
+    // Undone from the top of the page, the paste's place comes into sight.
+    typeKey(canvas, kHome, {true, false});
+    const double atTheTop = m->ctx->sy;
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+Z", window));
+    EXPECT_EQ(e->text(), story);
+    EXPECT_NE(m->ctx->sy, atTheTop);
+    EXPECT_TRUE(caretInSight(m, e));
+    d->close();
+}
+
+TEST_P(TextKeys, ShiftTabGoesToTheFieldBefore) {
+    auto d = newStory();
+    d->zoneGo(1);
+    uiCanvasRef canvas = d->theCanvas();
+    auto sheet = project(d);
+    auto first = sheet->findField("tplTit");
+    ASSERT_TRUE(first);
+    sheet->selectAndOpenEditor(eventOf(d), first, true);
+    const focusABLERef firstEditor = canvas->theEditor;
+    ASSERT_TRUE(firstEditor);
+    EXPECT_TRUE(typeKey(canvas, "\t"));
+    const focusABLERef secondEditor = canvas->theEditor;
+    ASSERT_TRUE(secondEditor);
+    EXPECT_NE(secondEditor, firstEditor);
+    EXPECT_TRUE(typeKey(canvas, "\t", {false, true}));
+    EXPECT_EQ(canvas->theEditor, firstEditor);
+    d->close();
+}
+
+TEST_P(TextKeys, WithoutAnEditorHomeAndEndGoToTheViewAndMoveNoCaret) {
+    auto d = newStory();
+    drelEditViewRef m = openManuscript(d);
+    uiCanvasRef canvas = d->theCanvas();
+    const std::string story = putLongStory(m, 400);
+    typeKey(canvas, kHome, {true, false});
+    canvas->activateEditor(eventOf(d), nullptr);
+    auto e = m->thePage->myEditor;
+    for (const std::string& k : {kHome, kEnd}) {
+        EXPECT_TRUE(typeKey(canvas, k));
+        EXPECT_TRUE(typeKey(canvas, k, {true, false}));
+    }
+    EXPECT_EQ(e->chBegin->ch, 1);
+    EXPECT_FALSE(canvas->theEditor);
+    EXPECT_EQ(e->text(), story);
+    d->close();
+}
+
+}  // namespace
