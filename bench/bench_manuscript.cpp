@@ -29,6 +29,7 @@
 #include "manuscript/drelEditView.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "product/productConstants.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
