@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "bench/support/benchFolder.h"
+#include "bench/support/benchRuns.h"
 #include "platform/BinaryStream.h"
 #include "platform/Object.h"
 #include "store/BinaryFile.h"
@@ -393,9 +394,8 @@ size_t figureIndex(const std::string& figure) {
     return kFigureCount;
 }
 
-// Fifteen rounds; one for a brief run (JUX_BENCH_BRIEF set: the check that
-// the benchmark still runs).
-int rounds() { return std::getenv("JUX_BENCH_BRIEF") ? 1 : 15; }
+// Fifteen rounds; one for a brief run.
+int rounds() { return benchSupport::repetitions(15); }
 
 struct Taken {
     double wall = 0, cpu = 0;
