@@ -5,24 +5,9 @@
 # Exits non-zero when a test or a benchmark fails, naming the stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Each stage's time, to see where a run's time goes; the stage that fails
-# says so with its time (set -e leaves at once, so the trap speaks for it).
-stage=""
-stage_start=$SECONDS
-# Ends the stage running (printing its time) and starts the one named.
-begin_stage() {
-  [ -n "$stage" ] && echo "== $stage took $((SECONDS - stage_start)) s"
-  stage="$1"
-  stage_start=$SECONDS
-}
-stage_failed() {
-  local rc=$?
-  if [ $rc -ne 0 ] && [ -n "$stage" ]; then
-    echo "== $stage FAILED after $((SECONDS - stage_start)) s (exit status $rc)"
-  fi
-  exit $rc
-}
-trap stage_failed EXIT
+# Each stage's time, to see where a run's time goes; a stage that fails is
+# named with its time.
+source scripts/stages.sh
 begin_stage "install"
 bash scripts/install-deps.sh --test --bench
 begin_stage "build"
