@@ -87,6 +87,17 @@ void drawSelectionHalo(const bGraphicsRef& g, double x, double y, double w, doub
     g->drawHalo(x - 1, y - 1, w + 2, h + 2, 1, theSelectionColor, theSelectionColorDK);
 }
 
+int32_t targetBannerHeight() {
+    textMetricsRef metrics = theTargetMetrics ? theTargetMetrics : textMetrics::make();
+    const std::string kept = metrics->tData;
+    metrics->tData = "Ag";
+    metrics->recalc();
+    const int32_t height = metrics->height + 2;
+    metrics->tData = kept;
+    metrics->recalc();
+    return height;
+}
+
 void drawTargetBanner(const bGraphicsRef& view, const bGraphicsRef& finder, const std::string& text) {
     if (!view || !view->graphics()) return;
     textMetricsRef metrics = theTargetMetrics ? theTargetMetrics : textMetrics::make();
