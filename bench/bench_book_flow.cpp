@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/benchBook.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "booklayout/drelLayoutView.h"
 #include "canvas/uiCanvas.h"
@@ -106,7 +107,7 @@ void BM_BookFlow(benchmark::State& state) {
     }
     counters(state, b);
 }
-BENCHMARK(BM_BookFlow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BookFlow)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5))->Repetitions(benchSupport::repetitions(3))->ReportAggregatesOnly(true);
 
 void BM_BookFlowEnteredAgain(benchmark::State& state) {
     Book& b = book();
@@ -122,7 +123,7 @@ void BM_BookFlowEnteredAgain(benchmark::State& state) {
     }
     counters(state, b);
 }
-BENCHMARK(BM_BookFlowEnteredAgain)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BookFlowEnteredAgain)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5))->Repetitions(benchSupport::repetitions(3))->ReportAggregatesOnly(true);
 
 void BM_ManuscriptLayout(benchmark::State& state) {
     textPresenterRef t = benchSupport::bookStory();
@@ -133,7 +134,7 @@ void BM_ManuscriptLayout(benchmark::State& state) {
         benchmark::DoNotOptimize(t->height);
     }
 }
-BENCHMARK(BM_ManuscriptLayout)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ManuscriptLayout)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5))->Repetitions(benchSupport::repetitions(3))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/benchBook.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchFolder.h"
 #include "bench/support/benchMain.h"
 #include "booklayout/coverSource.h"
@@ -97,7 +98,7 @@ void BM_PrintBookletToPDF(benchmark::State& state) {
     plat::setPrintDialogHandler(nullptr);
     plat::setMessageBoxHandler(nullptr);
 }
-BENCHMARK(BM_PrintBookletToPDF)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintBookletToPDF)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(1))->Repetitions(benchSupport::repetitions(3))->ReportAggregatesOnly(true);
 
 void BM_DrawSheetsOnPicture(benchmark::State& state) {
     Book& b = book();
@@ -135,7 +136,7 @@ void BM_DrawSheetsOnPicture(benchmark::State& state) {
     }
     state.counters["printerPages"] = total;
 }
-BENCHMARK(BM_DrawSheetsOnPicture)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawSheetsOnPicture)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(1))->Repetitions(benchSupport::repetitions(3))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchCanvas.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "bench/support/benchProduct.h"
 
@@ -85,7 +86,7 @@ void BM_ReadStoreAlone(benchmark::State& state) {
     const std::string& bytes = charactersFile();
     for (auto _ : state) benchmark::DoNotOptimize(readBytes(bytes).get());
 }
-BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
 // The sheet's index arranged and drawn on the surfaces.
 void drawIndex(benchmark::State& state, const drelCharViewRef& sheet, Surface& s) {
@@ -104,7 +105,7 @@ void BM_OpenCharactersSheetAndDrawItsIndex(benchmark::State& state) {
         drawIndex(state, sheet, s);
     }
 }
-BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCharactersSheetAndDrawItsIndex)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
 // The same opening, timing only what comes after the read: the link of the
 // sheet and the drawing of its index (the read of each round is paused).
@@ -123,7 +124,7 @@ void BM_LinkAndDrawAfterTheRead(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LinkAndDrawAfterTheRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LinkAndDrawAfterTheRead)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
 void BM_OpenCharactersSheetOnly(benchmark::State& state) {
     const std::string& bytes = charactersFile();
@@ -133,7 +134,7 @@ void BM_OpenCharactersSheetOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(sheet.get());
     }
 }
-BENCHMARK(BM_OpenCharactersSheetOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCharactersSheetOnly)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
 // The seven sheets of a new story in a fresh store; the number of records made.
 int32_t newStorySheets() {
@@ -157,7 +158,7 @@ void BM_NewStorySevenSheets(benchmark::State& state) {
     newStorySheets();  // the run's templates, as the first story of a run builds them
     for (auto _ : state) benchmark::DoNotOptimize(newStorySheets());
 }
-BENCHMARK(BM_NewStorySevenSheets)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_NewStorySevenSheets)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(10));
 
 void BM_SameRecordsInABareStore(benchmark::State& state) {
     benchSupport::startProduct();
@@ -171,7 +172,7 @@ void BM_SameRecordsInABareStore(benchmark::State& state) {
     }
     state.counters["records"] = records;
 }
-BENCHMARK(BM_SameRecordsInABareStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SameRecordsInABareStore)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(10));
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/support/benchFolder.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
@@ -79,7 +80,7 @@ void BM_DocumentSave(benchmark::State& state) {
     state.counters["records"] = double(d->depot->lastIndex());
     state.counters["bytes"] = double(plat::FolderItem(folder() / "story.jux").Length());
 }
-BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(9))->ReportAggregatesOnly(true);
 
 void BM_StoreFileWrite(benchmark::State& state) {
     auto f = ddFile::make(story()->depot);
@@ -91,7 +92,7 @@ void BM_StoreFileWrite(benchmark::State& state) {
     }
     state.counters["bytes"] = double(plat::FolderItem(folder() / "plain.jux").Length());
 }
-BENCHMARK(BM_StoreFileWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreFileWrite)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(9))->ReportAggregatesOnly(true);
 
 }  // namespace
 

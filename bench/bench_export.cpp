@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/support/benchFolder.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "docframe/kivView.h"
 #include "platform/FileDialogs.h"
@@ -65,13 +66,13 @@ void BM_TextExportFrame(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTextBytes));
     window->theCanvas->theDocument = nullptr;
 }
-BENCHMARK(BM_TextExportFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextExportFrame)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The frame's own pause between the completion and the folder, alone.
 void BM_ThePauseAlone(benchmark::State& state) {
     for (auto _ : state) globDrel::waitJustAWhile(viewExport::kPauseBeforeFolderMs);
 }
-BENCHMARK(BM_ThePauseAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ThePauseAlone)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     const std::string& bytes = macRomanText();
@@ -83,7 +84,7 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTextBytes));
 }
-BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The tall picture: bands of colour and a diagonal, as a view's content.
 const plat::PictureRef& tallPicture() {
@@ -112,7 +113,7 @@ void BM_PictureThroughSaveAsPNG(benchmark::State& state) {
     for (auto _ : state)
         if (!fileUtils::saveAsPNG(file, picture, -999)) state.SkipWithError("not written");
 }
-BENCHMARK(BM_PictureThroughSaveAsPNG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PictureThroughSaveAsPNG)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_PictureThroughQImageSave(benchmark::State& state) {
     const plat::PictureRef& picture = tallPicture();
@@ -125,7 +126,7 @@ void BM_PictureThroughQImageSave(benchmark::State& state) {
     for (auto _ : state)
         if (!image.save(path, "png")) state.SkipWithError("not written");
 }
-BENCHMARK(BM_PictureThroughQImageSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PictureThroughQImageSave)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

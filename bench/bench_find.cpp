@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchProduct.h"
 #include "bench/support/benchText.h"
 
@@ -101,7 +102,7 @@ void BM_FindNextInTheManuscript(benchmark::State& state) {
     if (!e || !e->isSomethingSelected()) state.SkipWithError("the last Find Next selected no hit");
     state.counters["finds"] = double(finds);
 }
-BENCHMARK(BM_FindNextInTheManuscript)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindNextInTheManuscript)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The plain loop's cost for one hit: a whole pass over the text divided by
 // its 5,000 hits.
@@ -115,7 +116,7 @@ void BM_PlainLoopPerHitInTheManuscriptText(benchmark::State& state) {
     if (hits != benchSupport::kStoryWords / benchSupport::kStoryHitEvery) state.SkipWithError("not 5,000 hits");
     state.counters["hits"] = hits;
 }
-BENCHMARK(BM_PlainLoopPerHitInTheManuscriptText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainLoopPerHitInTheManuscriptText)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The characters sheet with 500 cards, each field holding text, none the
 // search text; the texts joined, for the plain loop.
@@ -154,7 +155,7 @@ void BM_OnePassOverFiveHundredCardsWithNoHit(benchmark::State& state) {
     }
     state.counters["textBytes"] = double(s.joined.size());
 }
-BENCHMARK(BM_OnePassOverFiveHundredCardsWithNoHit)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OnePassOverFiveHundredCardsWithNoHit)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5))->Repetitions(benchSupport::repetitions(3))->ReportAggregatesOnly(true);
 
 void BM_PlainLoopOverTheCardsTexts(benchmark::State& state) {
     CardsStory s;
@@ -166,7 +167,7 @@ void BM_PlainLoopOverTheCardsTexts(benchmark::State& state) {
     if (hits != 0) state.SkipWithError("a hit where there is none");
     state.counters["textBytes"] = double(s.joined.size());
 }
-BENCHMARK(BM_PlainLoopOverTheCardsTexts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainLoopOverTheCardsTexts)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

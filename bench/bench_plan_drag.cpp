@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchDocument.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "bench/support/benchProduct.h"
 
@@ -82,13 +83,13 @@ void BM_PlanDragStep(benchmark::State& state) {
         s.redraw();
     }
 }
-BENCHMARK(BM_PlanDragStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlanDragStep)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_PlanRedrawOnly(benchmark::State& state) {
     Scene s;
     for (auto _ : state) s.redraw();
 }
-BENCHMARK(BM_PlanRedrawOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlanRedrawOnly)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "devtools/Profiler.h"
 #include "foundation/bGraphics.h"
 #include "platform/Picture.h"
@@ -80,8 +81,8 @@ void layout(benchmark::State& state, bool profiled) {
 
 void BM_LayoutProfiled(benchmark::State& state) { layout(state, true); }
 void BM_LayoutUnprofiled(benchmark::State& state) { layout(state, false); }
-BENCHMARK(BM_LayoutProfiled)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LayoutUnprofiled)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LayoutProfiled)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_LayoutUnprofiled)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchTools.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/drelDummy.h"
@@ -58,7 +59,7 @@ void BM_RubberBand(benchmark::State& state) {
     state.counters["selected"] = double(selected) / double(state.iterations());
     canvas->theDocument = nullptr;
 }
-BENCHMARK(BM_RubberBand)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RubberBand)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(7))->ReportAggregatesOnly(true);
 
 void BM_PlainRectTests(benchmark::State& state) {
     auto view = bigView();
@@ -73,7 +74,7 @@ void BM_PlainRectTests(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(touched);
 }
-BENCHMARK(BM_PlainRectTests)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainRectTests)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(7))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -17,6 +17,11 @@
 // is the child's CPU time for the figure (user and system, page faults
 // included), steadier than the wall time on a busy machine.
 //
+// The figures are taken in rounds, the figures of a round one after the
+// other, and each ratio (per_sqlite: ours over SQLite's; per_plain: ours over
+// the plain write or read; cpu_ the same in CPU time) is taken within a round:
+// its median row is the median of the rounds' ratios.
+//
 // Files go to /dev/shm when it exists, so the disk's flush time does not hide
 // the code's own time; JUX_BENCH_DIR names another folder (a real disk).
 #include <benchmark/benchmark.h>
@@ -26,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +42,7 @@
 #include <vector>
 
 #include "bench/support/benchFolder.h"
+#include "bench/support/benchRuns.h"
 #include "platform/BinaryStream.h"
 #include "platform/Object.h"
 #include "store/BinaryFile.h"
@@ -364,67 +371,127 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
     return -1;
 }
 
-// The parent's side: each iteration starts this program again for one run of
-// the figure and takes the time it reports.
+// The parent's side. The figures are taken in rounds: each round runs every
+// figure once, each in a process of its own started one after the other (our
+// write, SQLite's write, our read, SQLite's read, then the others), so the
+// two figures of a pair meet the same moment of a shared machine. Each round
+// is one repetition of every figure's benchmark, and its ratios (ours over
+// SQLite's, ours over the plain one) are counters of it: the median row gives
+// the median of the pairs' ratios, not a ratio of two medians taken minutes
+// apart.
 std::string& selfPath() {
     static std::string path;
     return path;
 }
 
-bool filesReady = false;
+const char* const kFigures[] = {"StoreWrite", "SqliteWrite", "StoreRead",  "SqliteRead",
+                                "StoreReadAndFree", "PlainWrite", "PlainRead"};
+constexpr size_t kFigureCount = sizeof(kFigures) / sizeof(kFigures[0]);
 
-double figureInChild(const std::string& figure, double& cpu, std::string& error) {
+size_t figureIndex(const std::string& figure) {
+    for (size_t f = 0; f < kFigureCount; ++f)
+        if (figure == kFigures[f]) return f;
+    return kFigureCount;
+}
+
+// Fifteen rounds; one for a brief run.
+int rounds() { return benchSupport::repetitions(15); }
+
+struct Taken {
+    double wall = 0, cpu = 0;
+};
+
+bool figureInChild(const std::string& figure, Taken& taken, std::string& error) {
     const std::string command = "'" + selfPath() + "' --figure " + figure + " '" + folder().string() + "'";
     FILE* child = ::popen(command.c_str(), "r");
     if (!child) {
         error = "cannot start " + selfPath();
-        return -1;
+        return false;
     }
-    double seconds = -1;
+    double seconds = -1, cpu = 0;
     if (std::fscanf(child, "%lf %lf", &seconds, &cpu) != 2) seconds = -1;
-    if (::pclose(child) != 0 || seconds < 0) error = figure + " failed in its process";
-    return seconds;
+    if (::pclose(child) != 0 || seconds < 0) {
+        error = figure + " failed in its process";
+        return false;
+    }
+    taken = {seconds, cpu};
+    return true;
+}
+
+// Every round of every figure, taken once, when the first figure is asked.
+struct Rounds {
+    std::vector<std::array<Taken, kFigureCount>> taken;
+    std::string error;
+};
+
+const Rounds& allRounds() {
+    static const Rounds all = [] {
+        Rounds r;
+        if (prepareFiles(folder()) != 0) {
+            r.error = "the files to read could not be written";
+            return r;
+        }
+        for (int k = 0; k < rounds() && r.error.empty(); ++k) {
+            std::array<Taken, kFigureCount> round{};
+            for (size_t f = 0; f < kFigureCount && r.error.empty(); ++f) figureInChild(kFigures[f], round[f], r.error);
+            if (r.error.empty()) r.taken.push_back(round);
+        }
+        return r;
+    }();
+    return all;
+}
+
+// The figure whose time is compared with this one's, in the same round.
+struct Against {
+    const char* counter;
+    const char* figure;
+};
+
+std::vector<Against> comparedWith(const std::string& figure) {
+    if (figure == "StoreWrite") return {{"per_sqlite", "SqliteWrite"}, {"per_plain", "PlainWrite"}};
+    if (figure == "StoreRead") return {{"per_sqlite", "SqliteRead"}, {"per_plain", "PlainRead"}};
+    if (figure == "StoreReadAndFree") return {{"per_read", "StoreRead"}};
+    return {};
 }
 
 void BM_Figure(benchmark::State& state, const std::string& figure) {
-    std::string error;
-    if (!filesReady) {
-        if (prepareFiles(folder()) != 0) {
-            state.SkipWithError("the files to read could not be written");
-            return;
+    const Rounds& all = allRounds();
+    // Each call of a figure's benchmark is its next repetition: the next round.
+    static std::array<size_t, kFigureCount> next{};
+    const size_t f = figureIndex(figure);
+    if (!all.error.empty() || f == kFigureCount || next[f] >= all.taken.size()) {
+        state.SkipWithError(all.error.empty() ? "no round left for this repetition" : all.error.c_str());
+        for (auto _ : state) {
         }
-        filesReady = true;
+        return;
     }
-    double cpuTotal = 0;
-    for (auto _ : state) {
-        double cpu = 0;
-        const double seconds = figureInChild(figure, cpu, error);
-        if (seconds < 0) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-        state.SetIterationTime(seconds);
-        cpuTotal += cpu;
+    const auto& round = all.taken[next[f]++];
+    for (auto _ : state) state.SetIterationTime(round[f].wall);
+    // The figure's own CPU time, in milliseconds (the child's, not this process's).
+    state.counters["cpu_ms"] = round[f].cpu * 1e3;
+    for (const Against& a : comparedWith(figure)) {
+        const Taken& other = round[figureIndex(a.figure)];
+        state.counters[a.counter] = other.wall > 0 ? round[f].wall / other.wall : 0;
+        state.counters[std::string("cpu_") + a.counter] = other.cpu > 0 ? round[f].cpu / other.cpu : 0;
     }
-    // The figure's own CPU time per run, in milliseconds (the child's, not this process's).
-    state.counters["cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     if (figure == "StoreWrite" || figure == "StoreRead") state.counters["bytes"] = double(storeFile(folder()).Length());
     if (figure == "SqliteWrite" || figure == "SqliteRead")
         state.counters["bytes"] = double(std::filesystem::file_size(databaseFile(folder())));
 }
 
 void registerFigures() {
-    for (const char* figure : {"StoreWrite", "PlainWrite", "SqliteWrite", "StoreRead", "StoreReadAndFree", "PlainRead",
-                               "SqliteRead"})
-        benchmark::RegisterBenchmark((std::string("BM_") + figure).c_str(), BM_Figure, std::string(figure))
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(10)
-            ->Repetitions(5)
-            // The fastest repetition beside the median: on a busy machine the
-            // other programs only ever add time.
-            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-            ->ReportAggregatesOnly(true);
+    for (const char* figure : kFigures) {
+        auto* b = benchmark::RegisterBenchmark((std::string("BM_") + figure).c_str(), BM_Figure, std::string(figure))
+                      ->Unit(benchmark::kMillisecond)
+                      ->UseManualTime()
+                      ->Iterations(1)
+                      ->Repetitions(rounds());
+        // The fastest round beside the median: on a busy machine the other
+        // programs only ever add time.
+        if (rounds() > 1)
+            b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+                ->ReportAggregatesOnly(true);
+    }
 }
 
 }  // namespace

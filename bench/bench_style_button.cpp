@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchManuscript.h"
 #include "bench/support/benchProduct.h"
 #include "bench/support/benchText.h"
@@ -80,10 +81,10 @@ void redraws(benchmark::State& state, bool withButton) {
 }
 
 void BM_RedrawWithStyleButton(benchmark::State& state) { redraws(state, true); }
-BENCHMARK(BM_RedrawWithStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawWithStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_RedrawWithoutStyleButton(benchmark::State& state) { redraws(state, false); }
-BENCHMARK(BM_RedrawWithoutStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawWithoutStyleButton)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The button's own drawing alone (its picture, the style extraction over the
 // whole selection and its marks), for the split of the difference above.
@@ -101,7 +102,7 @@ void BM_StyleButtonDrawAlone(benchmark::State& state) {
     }
     if (button->inactif) state.SkipWithError("no focused text editor");
 }
-BENCHMARK(BM_StyleButtonDrawAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StyleButtonDrawAlone)->Unit(benchmark::kMicrosecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

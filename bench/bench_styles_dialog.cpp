@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchManuscript.h"
 #include "bench/support/benchProduct.h"
 
@@ -112,7 +113,7 @@ void BM_StylesDialogOkAfterAChange(benchmark::State& state) {
     state.counters["paragraphs"] = double(s.page->story()->chops.size());
     state.counters["runs"] = double(s.runs());
 }
-BENCHMARK(BM_StylesDialogOkAfterAChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StylesDialogOkAfterAChange)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_PlainFullLayout(benchmark::State& state) {
     Story s;
@@ -124,7 +125,7 @@ void BM_PlainFullLayout(benchmark::State& state) {
     state.counters["paragraphs"] = double(story->chops.size());
     state.counters["runs"] = double(s.runs());
 }
-BENCHMARK(BM_PlainFullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullLayout)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

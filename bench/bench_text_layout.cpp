@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/support/benchText.h"
+#include "bench/support/benchRuns.h"
 #include "foundation/bGraphics.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
@@ -95,7 +96,7 @@ void BM_FullLayout(benchmark::State& state) {
     for (const paragObjRef& p : t->chops) lines += textPresenter::presenterOf(*p)->lineCount();
     state.counters["lines"] = lines;
 }
-BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_FullLayoutQt(benchmark::State& state) {
     bindMeasuring();
@@ -132,9 +133,9 @@ void BM_FullLayoutWithoutYields(benchmark::State& state) {
     }
     textUtils::backgroundYield = yieldLikeThePlatform;
 }
-BENCHMARK(BM_FullLayoutWithoutYields)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullLayoutWithoutYields)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
-BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // One keystroke in the middle: a character typed, then taken away again at
 // the next iteration; each edit lays out the touched paragraph only.
@@ -142,7 +143,7 @@ void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
     textPresenterRef t = laidOutStory();
     benchSupport::typeOneCharacterInTheMiddle(state, t);
 }
-BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMicrosecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // A click near the end of the story, then the caret of that character.
 void BM_PointToCharacterAndBackNearTheEnd(benchmark::State& state) {
@@ -158,7 +159,7 @@ void BM_PointToCharacterAndBackNearTheEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_PointToCharacterAndBackNearTheEnd)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->Repetitions(benchSupport::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

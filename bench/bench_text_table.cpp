@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchRuns.h"
 #include "platform/FolderItem.h"
 #include "product/TextTableFile.h"
 #include "product/globDrelTexts.h"
@@ -80,7 +81,7 @@ BENCHMARK(BM_MillionMixedCaseLookups)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(11)
+    ->Repetitions(benchSupport::repetitions(11))
     ->ReportAggregatesOnly(true);
 
 constexpr int kRelabels = 2000;
@@ -135,7 +136,7 @@ BENCHMARK(BM_TwoThousandReverseLookups)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(11)
+    ->Repetitions(benchSupport::repetitions(11))
     ->ReportAggregatesOnly(true);
 
 void BM_TwoThousandKeyLookups(benchmark::State& state) {
@@ -158,7 +159,7 @@ BENCHMARK(BM_TwoThousandKeyLookups)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(11)
+    ->Repetitions(benchSupport::repetitions(11))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

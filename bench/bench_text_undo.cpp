@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchText.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivTextObjectPart.h"
@@ -61,7 +62,7 @@ void BM_TypeIntoTextPartAndUndo(benchmark::State& state) {
     }
     canvas->theDocument = nullptr;
 }
-BENCHMARK(BM_TypeIntoTextPartAndUndo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeIntoTextPartAndUndo)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_TypeIntoBareEditor(benchmark::State& state) {
     auto doc = kivDocument::makeNew<Story>(1);
@@ -79,7 +80,7 @@ void BM_TypeIntoBareEditor(benchmark::State& state) {
         benchmark::DoNotOptimize(editor->text().size());
     }
 }
-BENCHMARK(BM_TypeIntoBareEditor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeIntoBareEditor)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "bench/support/benchFolder.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "docframe/kivView.h"
 #include "store/ddFile.h"
@@ -91,7 +92,7 @@ void BM_ViewLoad(benchmark::State& state) {
     }
     state.counters["bytes"] = double(storyFile().Length());
 }
-BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ViewLoad)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(7))->ReportAggregatesOnly(true);
 
 void BM_StoreReadOnly(benchmark::State& state) {
     writeStory();
@@ -103,7 +104,7 @@ void BM_StoreReadOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(BM_StoreReadOnly)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreReadOnly)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(7))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 
 #include "bench/support/benchFolder.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchMain.h"
 #include "bench/support/benchTools.h"
 #include "canvas/uiCanvas.h"
@@ -76,7 +77,7 @@ void BM_PrintView(benchmark::State& state) {
     plat::setPrintDialogHandler(nullptr);
     canvas->theDocument = nullptr;
 }
-BENCHMARK(BM_PrintView)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintView)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_DrawPages(benchmark::State& state) {
     auto canvas = uiCanvas::make();
@@ -105,7 +106,7 @@ void BM_DrawPages(benchmark::State& state) {
     state.counters["pages"] = p.pages;
     canvas->theDocument = nullptr;
 }
-BENCHMARK(BM_DrawPages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPages)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

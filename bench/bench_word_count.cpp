@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchProduct.h"
 #include "bench/support/benchText.h"
 
@@ -69,7 +70,7 @@ void BM_WordCountOfTheWholeManuscript(benchmark::State& state) {
     if (s.lines[0] != globDrel::MU("wordcount05") + std::to_string(benchSupport::kStoryWords))
         state.SkipWithError(("not 100,000 words: " + s.lines[0]).c_str());
 }
-BENCHMARK(BM_WordCountOfTheWholeManuscript)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WordCountOfTheWholeManuscript)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The two expressions alone over the text the count matches (ASCII, one
 // space appended), without yields, trace lines or the editor.
@@ -85,7 +86,7 @@ void BM_TwoBareExpressionPasses(benchmark::State& state) {
     if (words != benchSupport::kStoryWords) state.SkipWithError("not 100,000 words");
     state.counters["sentences"] = sentences;
 }
-BENCHMARK(BM_TwoBareExpressionPasses)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TwoBareExpressionPasses)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# only those that are missing. With --bench, also what only the benchmarks
-# need (SQLite, the store file benchmark's peer).
+# Installs the Debian packages that building and running the program need,
+# only those that are missing. With --test, also the test tools; with --bench,
+# also what only the benchmarks need (Google Benchmark, and SQLite, the store
+# file benchmark's peer).
+#   bash scripts/install-deps.sh [--test] [--bench]
 set -euo pipefail
 pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-      qt6-image-formats-plugins libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
-      fonts-dejavu-core xvfb xauth imagemagick libxml2-utils xdotool poppler-utils
-      qt6-translations-l10n openbox libxcb1-dev
-      xdg-utils)
-if [ "${1:-}" = "--bench" ]; then
-  pkgs+=(libsqlite3-dev)
-fi
+      qt6-image-formats-plugins fonts-dejavu-core xvfb xauth
+      qt6-translations-l10n libxcb1-dev xdg-utils)
+for arg in "$@"; do
+  case "$arg" in
+    --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool poppler-utils openbox) ;;
+    --bench) pkgs+=(libbenchmark-dev libsqlite3-dev) ;;
+    *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
   SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These packages are missing: ${missing[*]}" >&2
+      echo "Install them as root, then run this again:" >&2
+      echo "  su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
+  echo "Installing: ${missing[*]}"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi

@@ -27,7 +27,7 @@ DISPLAY=$display "$bin" "$@" &
 app=$!
 sleep "$wait"
 if [ -n "${JUX_KEYS:-}" ]; then
-  command -v xdotool >/dev/null || { echo "xdotool is missing: bash scripts/install-deps.sh"; exit 1; }
+  command -v xdotool >/dev/null || { echo "xdotool is missing: bash scripts/install-deps.sh --test"; exit 1; }
   IFS='|' read -r -a steps <<< "$JUX_KEYS"
   for step in "${steps[@]}"; do
     what=${step%%:*}

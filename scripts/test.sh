@@ -1,29 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and UBSan,
-# and runs every test, under ctest and then each executable as one whole
-# process. Exits non-zero when a test fails.
+# Installs what is missing, builds everything with AddressSanitizer and UBSan
+# (the benchmarks included), and runs every test, under ctest and then each
+# executable as one whole process, then every benchmark once, briefly.
+# Exits non-zero when a test or a benchmark fails, naming the stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Each stage's time, to see where a run's time goes.
-stage_start=$SECONDS
-stage_done() {
-  echo "== $1 took $((SECONDS - stage_start)) s"
-  stage_start=$SECONDS
-}
-bash scripts/install-deps.sh
-stage_done "install"
+# Each stage's time, to see where a run's time goes; a stage that fails is
+# named with its time.
+source scripts/stages.sh
+begin_stage "install"
+bash scripts/install-deps.sh --test --bench
+begin_stage "build"
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJUX_SANITIZE=ON -DJUX_TESTS=ON >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJUX_SANITIZE=ON -DJUX_TESTS=ON -DJUX_BENCH=ON >/dev/null
 cmake --build build/test
-stage_done "build"
+begin_stage "ctest"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
 ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
-stage_done "ctest"
+begin_stage "whole runs"
 
 # Then each test executable once as one whole process, as a developer runs
 # it: a test that depends on what ran before it (a registry left filled, a
@@ -40,4 +39,24 @@ run_whole() {
 }
 export -f run_whole
 ls build/test/bin/*_tests | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {}
-stage_done "whole runs"
+begin_stage "benchmarks"
+
+# Every benchmark once, briefly (JUX_BENCH_BRIEF: one repetition of each
+# figure, a short minimum time), under the sanitizers: a benchmark that no
+# longer builds, crashes or reports an error fails the run. Its timings mean
+# nothing here.
+run_bench() {
+  local exe="$1" log="build/test/$(basename "$1").brief.log"
+  if JUX_BENCH_BRIEF=1 "$exe" --benchmark_repetitions=1 --benchmark_min_time=0.01 >"$log" 2>&1 &&
+     ! grep -q "ERROR OCCURRED" "$log"; then
+    echo "benchmark passed: $(basename "$exe")"
+  else
+    echo "benchmark FAILED: $(basename "$exe") (log: $log)"
+    tail -n 80 "$log"
+    return 1
+  fi
+}
+export -f run_bench
+ls build/test/bin/bench_* | xargs -P "$jobs" -I{} bash -c 'run_bench "$@"' _ {}
+begin_stage ""
+echo "== all took $SECONDS s"

@@ -3,33 +3,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace {
 constexpr size_t kLargePage = ddLargePage;
-
-// Asks the system to back the whole large pages inside [p, p + bytes) with
-// large pages. Only a hint; no effect elsewhere.
-void adviseLargePages(void* p, size_t bytes) noexcept {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kLargePage - 1) & ~uintptr_t(kLargePage - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~uintptr_t(kLargePage - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
 }  // namespace
 
 void* ddAllocateLargePages(size_t bytes) noexcept {
     bytes = (bytes + kLargePage - 1) & ~(kLargePage - 1);
     if (bytes == 0) bytes = kLargePage;
-    void* p = std::aligned_alloc(kLargePage, bytes);
-    if (p) adviseLargePages(p, bytes);
-    return p;
+    return std::aligned_alloc(kLargePage, bytes);
 }
 
 ddSmallPool::~ddSmallPool() {

@@ -89,11 +89,15 @@ void reserve(size_t bytes);
 
 // The size of a large page (2 MB): what ddAllocateLargePages aligns to.
 inline constexpr size_t ddLargePage = size_t(2) << 20;
-// `bytes` (rounded up to whole large pages) aligned to large pages, which the
-// system is asked to back with large pages where it can: memory filled once
-// from start to end (a store's record columns and values while its file is
-// read) then takes one page fault per large page instead of one per small
-// page. Freed with std::free; null when none can be had.
+// `bytes` (rounded up to whole large pages) aligned to large pages: memory
+// filled once from start to end (a store's record columns and values while
+// its file is read). The system is not asked to back it with large pages
+// (MADV_HUGEPAGE): measured on a shared machine, a cold read of a 200,000-
+// record store took 44 ms of CPU with them against 26 ms without once other
+// programs had freed memory, and never less. A large page is zeroed whole at
+// its first touch and may have to be compacted first, where small pages come
+// back from the memory just freed. Freed with std::free; null when none can
+// be had.
 void* ddAllocateLargePages(size_t bytes) noexcept;
 
 // For the store's record columns: an array of a large page or more lies on

@@ -12,6 +12,7 @@
 #include "app/furniture/SplashWindow.h"
 #include "app/globAppStartup.h"
 #include "app/wiring.h"
+#include "canvas/tests/StepCounter.h"
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
 #include "ideas/hazBucket.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-class StepCounter : public progressABLE {
-public:
-    void setText(const std::string&) override { ++steps; }
-    int steps = 0;
-};
+using canvasTest::StepCounter;
 
 TEST(StoryLinkStep, TheProgressMovesTwentyTimesAndTheDialogHoldsTheStorysBanks) {
     juxStartup::wireServices();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/tests/StepCounter.h"
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "docframe/docHooks.h"
@@ -113,7 +114,7 @@ protected:
         kiv::duringApplicationQuitting = false;
         uiHooks::getAppBmp = [this](const std::string& name) { return picture(name); };
         docHooks::documentUnregister = [this](const kivDocumentRef& d) { unregistered.push_back(d); };
-        counter = std::make_shared<StepCounter>();
+        counter = std::make_shared<canvasTest::StepCounter>();
         ui::theProgressDisplay = counter;
         ui::theProgressToReach = 0;
         journal().clear();
@@ -194,15 +195,8 @@ protected:
     }
     DocumentWindow* window(const drelDocumentRef& d) { return dynamic_cast<DocumentWindow*>(d->theWindow().get()); }
 
-    // Counts the steps of the progress display.
-    class StepCounter : public progressABLE {
-    public:
-        void setText(const std::string&) override { ++steps; }
-        int steps = 0;
-    };
-
     std::unique_ptr<plat::testing::ScratchAppFolder> scratch;
-    std::shared_ptr<StepCounter> counter;
+    std::shared_ptr<canvasTest::StepCounter> counter;
     std::vector<kivDocumentRef> unregistered;
 };
 
