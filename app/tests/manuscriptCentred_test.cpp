@@ -1,4 +1,4 @@
-// A new story's manuscript page, in a real story window maximised at each
+// A new story's manuscript page, in a real story window grown to each
 // screen size before the manuscript is first entered: the page stands at
 // the window's centre as every other zone does, its elasticker labels in
 // the window, and a note placed beside it keeps its place next to the page
@@ -49,12 +49,13 @@ protected:
     static drelEditViewRef manuscriptOf(const drelDocumentRef& d) {
         return std::dynamic_pointer_cast<drelEditView>(d->editView);
     }
-    // The window shown maximised at that size (its canvas then resized),
-    // then the manuscript entered and drawn.
+    // The window grown to that size, as when it is shown maximised, until
+    // its canvas fills it; then the manuscript entered and drawn.
     static void showManuscript(const drelDocumentRef& d, int32_t w, int32_t h) {
         uiCanvasRef canvas = d->theCanvas();
-        canvas->setSize(w, h);
-        d->winMovedOrResized();
+        d->theWindow()->resize(w, h);
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return canvas->Width() == w; }, 5000)) << canvas->Width();
+        plat::testing::runEventLoopFor(50);
         d->viewActivate(bVContext::make(d->editView->pID()), nullptr, nullptr, nullptr);
         canvas->drawRemote();
     }
@@ -84,7 +85,7 @@ TEST_F(NewStoryManuscript, ItsPageIsCentredAndItsNoteKeepsItsPlaceNextToIt) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         story = kivDocument::makeNew<drelDocument>(1);
         ASSERT_TRUE(story);
-        showManuscript(story, w, h);
+        ASSERT_NO_FATAL_FAILURE(showManuscript(story, w, h));
         drelEditViewRef m = manuscriptOf(story);
         ASSERT_TRUE(m && m->thePage);
         const Placed first = placed(story);
@@ -92,18 +93,20 @@ TEST_F(NewStoryManuscript, ItsPageIsCentredAndItsNoteKeepsItsPlaceNextToIt) {
         // The schedule, the zone a new story opens on, stands at the same centre.
         EXPECT_EQ(story->wriprocView->ctx->sx, m->ctx->sx);
 
-        // A note double-clicked 40 pixels right of the page, and an
-        // elasticker stuck at the start of the text.
+        // An elasticker stuck at the start of the text: its label stands in
+        // the window, left of the page.
         auto press = uiEvent::make(story->theCanvas().get());
-        press->mousex = first.pageRight + 40;
-        press->mousey = first.pageTop + 120;
-        m->placeNewNote(press);
         auto start = textLocator::make();
         m->thePage->story()->loc2char(0, 0, start);
         m->actionInsert(press, m->newElastickerObject(press, start), "");
         story->theCanvas()->drawRemote();
+        EXPECT_GE(placed(story).labelLeft, 0) << "the elasticker's label is in the window";
+        // A note double-clicked 40 pixels right of the page.
+        press->mousex = first.pageRight + 40;
+        press->mousey = first.pageTop + 120;
+        m->placeNewNote(press);
+        story->theCanvas()->drawRemote();
         const Placed before = placed(story);
-        EXPECT_GE(before.labelLeft, 0) << "the elasticker's label is in the window";
         EXPECT_GT(before.noteX, first.pageRight - first.pageLeft) << "the note stands right of the page";
 
         const std::filesystem::path file = scratch / ("story" + std::to_string(w) + ".jux");
@@ -113,7 +116,7 @@ TEST_F(NewStoryManuscript, ItsPageIsCentredAndItsNoteKeepsItsPlaceNextToIt) {
         story = nullptr;
         reopened = kivDocument::makeOpen<drelDocument>(plat::FolderItem(file));
         ASSERT_TRUE(reopened);
-        showManuscript(reopened, w, h);
+        ASSERT_NO_FATAL_FAILURE(showManuscript(reopened, w, h));
         const Placed after = placed(reopened);
         EXPECT_NEAR((after.pageLeft + after.pageRight) / 2.0, w / 2.0, 1);
         EXPECT_NEAR(after.noteX, before.noteX, 1);
