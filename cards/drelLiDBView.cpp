@@ -6,6 +6,10 @@
 #include "buttons/rollOverDisplay.h"
 #include "cards/drelDecoratorIndex.h"
 #include "cards/drelDecoratorPlain.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/globDrelView.h"
+#include "platform/Numbers.h"
+#include "product/focusPoint.h"
 #include "docframe/kivHelpers.h"
 #include "foundation/trace.h"
 #include "product/globDrelLook.h"
@@ -191,6 +195,34 @@ void drelLiDBView::showRecord(int32_t number) {
     }
     showRecord(card);
     currentRecIndex = n;
+}
+
+void drelLiDBView::openRecord(const uiEventRef& ev, const kivRecordRef& card) {
+    showRecord(card);
+    startAtTop(ev);
+}
+
+void drelLiDBView::startAtTop(const uiEventRef& ev) {
+    if (!ctx) return;
+    // The tabs take their places when the page is arranged.
+    if (needDecoration && decorator) {
+        decorator->arrange();
+        needDecoration = false;
+    }
+    // The title's letters stand 10 units over the paper; a current tab is
+    // raised by 4.
+    double top = paperZone->y() - 10;
+    for (int32_t i = 0; navigators && i <= navigators->uBound(); ++i)
+        if (auto tab = std::dynamic_pointer_cast<kivObject>(navigators->getBlindly(i)))
+            if (bRectRef b = tab->getBounds(); b && !b->undefined()) top = std::min(top, b->y() - 4);
+    uiCanvas* canvas = ev ? ev->stage : nullptr;
+    const int32_t viewHeight = canvas ? canvas->Height() : height;
+    constexpr int32_t kMargin = 12;
+    const int32_t bandTop = globDrel::topPanelHeight + globDrel::targetBannerHeight() + kMargin;
+    const int32_t bandBottom = viewHeight - globDrel::botPanelHeight;
+    const double shown = top * ctx->z + ctx->sy;
+    if (shown >= bandTop && shown < bandBottom) return;
+    scrollTo(ev, ctx->sx, plat::toInt32(bandTop - top * ctx->z), false);
 }
 
 int32_t drelLiDBView::currentPage() {

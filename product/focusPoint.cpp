@@ -87,6 +87,16 @@ void drawSelectionHalo(const bGraphicsRef& g, double x, double y, double w, doub
     g->drawHalo(x - 1, y - 1, w + 2, h + 2, 1, theSelectionColor, theSelectionColorDK);
 }
 
+int32_t targetBannerHeight() {
+    textMetricsRef metrics = theTargetMetrics ? theTargetMetrics : textMetrics::make();
+    if (metrics->height <= 0) {
+        // Its height is that of its text's line.
+        if (metrics->tData.empty()) metrics->tData = MU("dsMire");
+        metrics->recalc();
+    }
+    return metrics->height + 2;
+}
+
 void drawTargetBanner(const bGraphicsRef& view, const bGraphicsRef& finder, const std::string& text) {
     if (!view || !view->graphics()) return;
     textMetricsRef metrics = theTargetMetrics ? theTargetMetrics : textMetrics::make();
