@@ -100,7 +100,11 @@ int ShowMessageBox(const MessageBoxRequest& request) {
     }
     detail::ModalDialogScope modal;
     QMessageBox box(modal.parent());
-    if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
+    // An empty title would show the application's name: a blank one shows none.
+    if (request.untitled)
+        box.setWindowTitle(QStringLiteral(" "));
+    else if (!request.title.empty())
+        box.setWindowTitle(QString::fromStdString(request.title));
     switch (request.icon) {
         case MessageBoxIcon::None: break;
         case MessageBoxIcon::Note: box.setIcon(QMessageBox::Information); break;

@@ -196,6 +196,16 @@ TEST(MessageBox, ShowsTitleIconAndMarkupAsPlainText) {
     EXPECT_TRUE(seen.everyLabelPlain);
     EXPECT_EQ(seen.answer, 1);
 
+    // A box without a title: its title is blank, since an empty one would
+    // make the window show the application's name.
+    plat::MessageBoxRequest untitled;
+    untitled.untitled = true;
+    untitled.title = "ignored";
+    untitled.text = "Turn the sheets over.";
+    const SeenBox blank = showRealBox(untitled);
+    EXPECT_FALSE(blank.title.isEmpty());
+    EXPECT_TRUE(blank.title.trimmed().isEmpty()) << blank.title.toStdString();
+
     struct Case {
         plat::MessageBoxIcon icon;
         QMessageBox::Icon qt;
