@@ -12,6 +12,7 @@
 #include "docframe/appLibrary.h"
 #include "docframe/kivDocument.h"
 #include "platform/Numbers.h"
+#include "platform/testing/TestSupport.h"
 #include "product/globDrelTexts.h"
 
 namespace {
@@ -42,8 +43,11 @@ protected:
 TEST_F(ScrollBarsReach, EveryArrowAndTheTrackAnswerTheirOwnClicks) {
     const std::pair<int32_t, int32_t> sizes[] = {{1024, 700}, {1280, 800}, {1920, 1080}};
     for (const auto& [w, h] : sizes) {
-        canvas->setSize(w, h);
-        story->winMovedOrResized();
+        // The window grown to that size, as when it is shown maximised.
+        story->theWindow()->resize(w, h);
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return canvas->Width() == w; }, 5000)) << canvas->Width();
+        plat::testing::runEventLoopFor(50);
+        ASSERT_EQ(canvas->Height(), h);
         canvas->drawRemote();
         for (int32_t o = 0; o < 2; ++o) {
             const btnScrollerRef bar = story->viewScroller[size_t(o)];
