@@ -139,7 +139,8 @@ void documentOpen(std::optional<plat::FolderItem> file) {
 void documentOpenSelectFile() {
     plat::FileDialogRequest request;
     plat::FileTypeFilter filter;
-    filter.name = globDrel::theApplicationName.empty() ? FileTypes::pDocument_Jux.Name : globDrel::theApplicationName;
+    // The type as every dialog of the edition names it ("Story (*.jux)").
+    filter.name = fileUtils::MU("fileTypeStory");
     filter.extensions = FileTypes::pDocument_Jux.extensionList();
     request.filters.push_back(filter);
     selectedFolderItem = plat::ShowFileDialog(request);

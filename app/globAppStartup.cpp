@@ -1,8 +1,10 @@
 #include "app/globAppStartup.h"
 
 #include "app/appMenuCommands.h"
+#include "app/documentRegistry.h"
 #include "app/drelMenubar.h"
 #include "app/fontList.h"
+#include "app/furniture/SplashWindow.h"
 #include "app/globAppEvents.h"
 #include "app/globAppVersion.h"
 #include "app/shellHooks.h"
@@ -89,6 +91,7 @@ bool initApplication(int32_t language) {
     // 4, 5. The language of the run and its application name.
     globDrel::theApplicationLanguage = language == 0 ? 0 : 1;
     globDrel::theApplicationName = globDrel::MU("appName");
+    plat::setDefaultMessageBoxTitle(globDrel::theApplicationName);
     trace::put(3);
     // The one menu bar (its captions are texts) and the application's commands.
     plat::setApplicationMenuBar(drelMenubar::drelMenubar());
@@ -166,6 +169,12 @@ bool initApplication(int32_t language) {
     // runs; the last one is served.
     plat::Application::deliverLaunchRequests();
     serveRememberedRequest();
+    // No story came of it (none asked, one declined or refused): the splash
+    // stays and says how to go on, so that start-up is seen to be over. A
+    // story that was read used the progress window, which took the display.
+    if (documentList.empty() && splashWindowExists())
+        theSplashWindow()->myViewerProgress->setText(globDrel::MU("initNoStory1") + "\n" +
+                                                     globDrel::MU("initNoStory2"));
     // 23, 24.
     ui::theProgressDisplay.reset();
     duringInitialisation = false;

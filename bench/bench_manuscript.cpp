@@ -3,6 +3,9 @@
 // part, from the key to the redrawn page (the edit, the page's report, the
 // typewriter scroll and the drawing of the visible page with its hit
 // picture), beside the text layer's own re-layout of one typed character;
+// the same keystroke mid-page in stories of 10,000, 100,000 and 1,000,000
+// words, whose figures stay alike when a keystroke costs the same at any
+// length;
 // (b) binding the page to its stored record (one full layout), beside the
 // full layout of the same text alone; (c) the XHTML and plain-text exports,
 // beside a plain join of the paragraphs; (d) deleting 10,000 characters
@@ -29,6 +32,7 @@
 #include "manuscript/drelEditView.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "product/productConstants.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
@@ -83,19 +87,38 @@ std::string storyText() {
     return s;
 }
 
+// Paragraphs of the same made-up words, 25 words each, up to that many words.
+std::string storyOfWords(int words) {
+    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
+    uint32_t seed = 4242;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::string s;
+    for (int w = 0; w < words; ++w) {
+        if (w % 25 == 0 && w) s += ".\r";
+        else if (w) s += " ";
+        const int n = 1 + int(next() % 3);
+        for (int k = 0; k < n; ++k) s += syllables[next() % 20];
+    }
+    return s + ".";
+}
+
 // The manuscript view of a new document, its page holding the story, shown
 // by the window's canvas.
 struct Manuscript {
     std::shared_ptr<benchSupport::ManuscriptDocument> doc;
     drelEditViewRef view;
     uiCanvasRef canvas;
-    Manuscript() {
+    Manuscript() : Manuscript(theStory()) {}
+    explicit Manuscript(const std::string& text) {
         benchSupport::startProduct();
         doc = kivDocument::makeNew<benchSupport::ManuscriptDocument>(1);
         view = doc->view;
         canvas = doc->theCanvas();
         canvas->theDocument = view;
-        static const std::string text = storyText();
         benchSupport::putStory(view, text);
         view->width = kWidth;
         view->height = kHeight;
@@ -106,10 +129,15 @@ struct Manuscript {
         canvas->theDocument = nullptr;
     }
     uiEventRef event() { return uiEvent::make(canvas.get()); }
+    static const std::string& theStory() {
+        static const std::string text = storyText();
+        return text;
+    }
 };
 
-void BM_PageTypeOneCharacterInTheMiddle(benchmark::State& state) {
-    Manuscript m;
+// One keystroke mid-page, typed and taken back in turn, each followed by
+// the drawing of the page with its hit picture.
+void typeAndDraw(benchmark::State& state, Manuscript& m) {
     drelPageRef page = m.view->thePage;
     auto editor = page->myEditor;
     auto ev = m.event();
@@ -132,7 +160,27 @@ void BM_PageTypeOneCharacterInTheMiddle(benchmark::State& state) {
     state.counters["chars"] = page->story()->length();
     state.counters["paragraphs"] = double(page->story()->chops.size());
 }
+
+void BM_PageTypeOneCharacterInTheMiddle(benchmark::State& state) {
+    Manuscript m;
+    typeAndDraw(state, m);
+}
 BENCHMARK(BM_PageTypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same keystroke in stories of 10,000, 100,000 and 1,000,000 words.
+void BM_PageKeystrokeByStoryLength(benchmark::State& state) {
+    Manuscript m(storyOfWords(int(state.range(0))));
+    typeAndDraw(state, m);
+    state.counters["words"] = double(state.range(0));
+}
+BENCHMARK(BM_PageKeystrokeByStoryLength)
+    ->ArgName("words")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The text layer alone: one character typed in the middle, laid out.
 void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {

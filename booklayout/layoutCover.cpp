@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "product/globDrelLook.h"
+#include "product/globDrelTexts.h"
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
 #include "text/model/textUtils.h"
@@ -26,6 +27,7 @@ layoutCover::layoutCover()
       titLoc(bPoint::make(0, 0)),
       pagR(bRect::make()),
       ediR(bRect::make()),
+      ediMet(textMetrics::make()),
       genMet(textMetrics::make()),
       imaSrcR(bRect::make()),
       genLoc(bPoint::make(0, 0)) {
@@ -125,6 +127,14 @@ void layoutCover::arrange3Logo(const layoutInfoRef& info) {
     const double h = info->inch2pix(0.625);
     const double w = editorLogo->Width() * h / editorLogo->Height();
     ediR->becomes(info->paperPageWidth / 2 - w / 2, info->paperPageHeight - marge[5], w, h);
+    // The picture leaves the middle 80 % of its width for the name, on a
+    // baseline at 62 % of its height, its letters half as tall as the frame.
+    ediMet->set(globDrel::MU("appName"), globDrel::theFontWriting, plat::toInt32(h / 2), true, true);
+    ediMet->recalc();
+    while (ediMet->width > 0.8 * w && ediMet->tSize > 6) {
+        ediMet->tSize -= 1;
+        ediMet->recalc();
+    }
 }
 
 void layoutCover::arrange4Image(const layoutInfoRef& info) {
@@ -238,6 +248,7 @@ void layoutCover::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGrap
     if (!ediR->undefined() && editorLogo) {
         const double ex = x + ediR->x(), ey = y + ediR->y();
         g->drawPicture(editorLogo, ex, ey, ediR->w(), ediR->h());
+        ediMet->draw(g, plat::toInt32(ex + (ediR->w() - ediMet->width) / 2), plat::toInt32(ey + 0.62 * ediR->h()));
         outline(g, kBlack, contourCadre, ex - 1, ey - 1, ediR->w() + 2, ediR->h() + 2);
     }
 }

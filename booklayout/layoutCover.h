@@ -38,6 +38,8 @@ public:
     double inWidth = 0;
     std::array<int32_t, 9> marge{};
     bRectRef ediR;
+    // The edition's name written over the logo picture, fitted to its frame.
+    textMetricsRef ediMet;
     textMetricsRef genMet;
     bRectRef imaSrcR;
     bPointRef genLoc;

@@ -4,6 +4,7 @@
 
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
+#include "cards/cellText.h"
 #include "platform/Numbers.h"
 #include "product/focusPoint.h"
 
@@ -137,6 +138,12 @@ void drelDecoratorColumn::draw(const uiEventRef& ev, const bGraphicsRef& g, cons
     if (!g) return;
     g->textSettings(globDrel::theFontSystem, 12, true, false, false);
     g->setForeColor(palettes[0]->textColors[0]);
-    for (int32_t i = 0; i <= lastColumn() && size_t(i) < colX.size() && size_t(i) < headers->size(); ++i)
-        g->drawString((*headers)[size_t(i)], colX[size_t(i)], colY + g->textAscent(), -999);
+    // A heading may reach the next column's start (the last one the card's
+    // right edge); a longer one ends at a word, with "…".
+    const int32_t last = std::min<int32_t>(lastColumn(), int32_t(std::min(colX.size(), headers->size())) - 1);
+    for (int32_t i = 0; i <= last; ++i) {
+        const double end = i < last ? colX[size_t(i) + 1] : roomRect->x() + roomRect->w();
+        const double room = end - colX[size_t(i)] - 4;
+        g->drawString(cellText::fitted(g, (*headers)[size_t(i)], room), colX[size_t(i)], colY + g->textAscent(), -999);
+    }
 }

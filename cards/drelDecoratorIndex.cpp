@@ -1,5 +1,6 @@
 #include "cards/drelDecoratorIndex.h"
 
+#include "cards/cellText.h"
 #include "product/focusPoint.h"
 #include "product/globDrelLook.h"
 #include "store/ddUtils.h"
@@ -59,7 +60,8 @@ void drelDecoratorIndex::drawGroup(const drelDecoGrouperRef& group, const uiEven
             g->fillRect(x - 1, y - 1, w + 2, lineH + 2);
             if (v.empty()) continue;
             g->setForeColor(p->borderColor);
-            g->drawStringCropped(v, x + 4, y + 16, w - 3, lineH);
+            // A text longer than its cell ends at a word, with "…".
+            g->drawStringCropped(cellText::fitted(g, v, w - 6), x + 4, y + 16, w - 3, lineH);
         }
         if (finder && card->selected()) globDrel::drawSelectionHalo(g, b.x() - 4, b.y() - 4, b.w() + 8, b.h() + 8, 0);
         y += lineH + interY;

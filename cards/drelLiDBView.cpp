@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "buttons/rollOverDisplay.h"
+#include "cards/cellText.h"
 #include "cards/drelDecoratorIndex.h"
 #include "cards/drelDecoratorPlain.h"
 #include "canvas/uiCanvas.h"
@@ -12,8 +13,11 @@
 #include "product/focusPoint.h"
 #include "docframe/kivHelpers.h"
 #include "foundation/trace.h"
+#include "platform/Numbers.h"
+#include "product/focusPoint.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
+#include "product/globLiDB.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
 
@@ -273,7 +277,8 @@ void drelLiDBView::drawPlainCard(const uiEventRef& ev, const bGraphicsRef& g, co
 
 void drelLiDBView::drawHeader(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef&) {
     if (headerText.empty() || !g) return;
-    g->textSettings(globDrel::theFontWriting, 66, false, true, false);
+    // A title longer than the paper is drawn smaller, so that it ends inside the card.
+    cellText::fitSize(g, headerText, globDrel::theFontWriting, 66, 30, false, true, paperZone->w() - 10);
     g->setForeColor(palette()->textBigColor);
     g->drawString(headerText, paperZone->x() + 5, paperZone->y() + g->textAscent() - 10, -999);
 }
@@ -293,6 +298,25 @@ void drelLiDBView::recalcBounds() {
 void drelLiDBView::viewEntering(const uiEventRef& ev) {
     drelView::viewEntering(ev);
     if (stack) stack->startSession(ev);
+    keepTabsInSight(ev);
+}
+
+void drelLiDBView::adjustCentered(const uiEventRef& ev) {
+    // Only a new window size brings the tabs back: each drawing centres
+    // too, and the writer scrolls a long card down past its tabs.
+    const uiCanvas* canvas = ev ? ev->stage : nullptr;
+    const bool resized = ctx && (!ctx->wh || !canvas || ctx->wh->x != canvas->Width() || ctx->wh->y != canvas->Height());
+    drelView::adjustCentered(ev);
+    if (resized) keepTabsInSight(ev);
+}
+
+void drelLiDBView::keepTabsInSight(const uiEventRef& ev) {
+    if (!ctx || !paperZone) return;
+    // The tabs stand on the paper's top edge; the current one rises 4 more.
+    const double tabsTop = paperZone->y() - globLiDB::navigHeight - 4;
+    const double shown = tabsTop * ctx->z + ctx->sy;
+    const double lowest = globDrel::topPanelHeight + globDrel::targetBannerHeight() + 4;
+    if (shown < lowest) scrollTo(ev, ctx->sx, plat::toInt32(ctx->sy + (lowest - shown)), false);
 }
 
 void drelLiDBView::prepareSerialize(const ddSerializableRef& list) {

@@ -129,6 +129,10 @@ public:
     // ---- Loading, entering, saving.
     void loadContent() override;
     void viewEntering(const uiEventRef& ev) override;
+    void adjustCentered(const uiEventRef& ev) override;
+    // Scrolls the sheet down when its tabs would stand under the tool panel
+    // or the focus-point banner below it (a low window): they stay in sight.
+    virtual void keepTabsInSight(const uiEventRef& ev);
     // Refills "SELECTION" only; "CONTENT" is left as it is.
     void prepareSerialize(const ddSerializableRef& list) override;
 

@@ -14,6 +14,7 @@
 #include "product/globDrelWait.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
+#include "text/model/textUtils.h"
 
 std::string drelLiDBView::exportCell(const std::string& value) {
     std::string out;
@@ -99,7 +100,16 @@ void drelLiDBView::importStuff(const ddStuffRef& other) {
     for (int32_t k = 0; k <= source->content->uBound(); ++k) {
         auto card = std::dynamic_pointer_cast<kivRecord>(source->content->getBlindly(k));
         if (card) {
-            appendCard(std::static_pointer_cast<kivRecord>(card->clone()));
+            auto copy = std::static_pointer_cast<kivRecord>(card->clone());
+            // An older story's texts may hold control characters that no
+            // text shows: the imported card leaves them out.
+            for (int32_t i = 0; i <= copy->content->uBound(); ++i) {
+                auto field = std::dynamic_pointer_cast<kivFldText>(copy->content->getBlindly(i));
+                if (!field) continue;
+                const std::string value = field->value(), clean = textUtils::withoutControlCharacters(value);
+                if (clean != value) field->setValue(clean);
+            }
+            appendCard(copy);
             added = true;
         }
         ddUtils::yield();

@@ -2,6 +2,7 @@
 
 #include "canvas/menus/menuPopupText.h"
 #include "canvas/uiCanvas.h"
+#include "cards/cellText.h"
 #include "cards/sheetButtons.h"
 #include "cards/drelWPdecorator.h"
 #include "cards/kivFldChoice.h"
@@ -98,7 +99,8 @@ void drelWPview::drawHeader(const uiEventRef&, const bGraphicsRef& g, const bGra
     g->setForeColor(g->forPrinting ? p->cardColorLT : p->cardColorDK);
     g->fillRect(paperZone->x(), paperZone->y(), paperZone->w(), headerSpace + 10, false);
     g->setForeColor(g->forPrinting ? p->cardColorDK : p->textBigColor);
-    g->textSettings(globDrel::theFontWriting, 72, false, true, false);
+    // A title longer than the band is drawn smaller, so that it ends inside it.
+    cellText::fitSize(g, headerText, globDrel::theFontWriting, 72, 30, false, true, paperZone->w() - 27);
     g->drawString(headerText, paperZone->x() + 17, paperZone->y() + g->textAscent() - 8, -999);
 }
 

@@ -123,8 +123,24 @@ void kivDocument::changedWithoutUndo() {
 // ---- Saving
 
 bool kivDocument::save() {
-    if (f->vf) return changed() ? saveFile() : true;
-    return saveAs();
+    if (!f->vf) return saveAs();
+    if (!changed()) return true;
+    if (f->ddf && f->ddf->changedOnDisk()) {
+        // Another program or window saved the file since: its version is
+        // replaced only when the writer says so. Save As is the default.
+        plat::MessageBoxRequest ask;
+        ask.icon = plat::MessageBoxIcon::Caution;
+        ask.text = "\"" + f->docName + "\"" + fileUtils::MU("fileChangedOnDisk");
+        ask.explanation = fileUtils::MU("fileChangedOnDiskWhy");
+        ask.buttons = {fileUtils::MU("bSaveAs"), fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
+        ask.defaultButton = 0;
+        ask.cancelButton = 2;
+        const int answer = plat::ShowMessageBox(ask);
+        trace::put("kivDocument.save: the file changed on disk; answer " + plat::Str(int64_t(answer)));
+        if (answer == 0) return saveAs();
+        if (answer != 1) return false;
+    }
+    return saveFile();
 }
 
 bool kivDocument::saveAs() {
@@ -136,7 +152,7 @@ bool kivDocument::saveAs() {
     if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
     // The type as a person reads it ("Story (*.jux)"), never its internal name.
     request.filters.push_back({fileUtils::MU("fileTypeStory"), {ext}});
-    std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
+    std::optional<plat::FolderItem> chosen = fileUtils::showSaveDialog(request);
     if (!chosen) return false;
     kivFileRef binding = kivFile::make();
     if (!binding->open(chosen, depot)) {

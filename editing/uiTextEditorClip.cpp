@@ -116,6 +116,15 @@ void uiTextEditor::clipPaste(const uiEventRef& ev) {
         }
         pasted->becomesWith(joined, styleExtract(ev, nullptr));
     }
+    // What another program copied may hold control characters that no text
+    // shows: they never enter the story.
+    if (pasted->dropControlCharacters()) {
+        trace::put("   control characters left out of the paste");
+        if (pasted->length() == 0) {
+            ui::beepError();
+            return;
+        }
+    }
     directInsertReplace(ev, pasted);
 }
 

@@ -92,6 +92,13 @@ void drelEditView::loadContent() {
         }
         textUtils::yield();
     };
+    noteStackID = stuff->at("NOTESTACK", plat::Variant(ddArray::make())).objectAs<ddArray>();
+    if (!noteStackID) {
+        trace::put("drelEditView.loadContent: NOTESTACK of another class replaced");
+        noteStackID = ddArray::make();
+        stuff->setAt("NOTESTACK", plat::Variant(noteStackID));
+    }
+    noteStackID->setOups(std::static_pointer_cast<kivView>(me));
     forEachStoredObject([this](const pClassIDRef& code) { return newAnyObject(code); }, take);
     if (thePage) {
         for (auto& [object, stuffOf] : others) {
@@ -105,6 +112,7 @@ void drelEditView::loadContent() {
             if (elasticker) elasLIST->add(elasticker);
             textUtils::yield();
         }
+        restoreNoteStacking();
         return;
     }
     // No page stored: a fresh one; objects stored without a page stay out.

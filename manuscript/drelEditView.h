@@ -18,6 +18,7 @@
 #include "story/drelView.h"
 #include "story/manuscriptNotesABLE.h"
 
+class undoElasMove;
 class drelEditView;
 using drelEditViewRef = std::shared_ptr<drelEditView>;
 
@@ -70,7 +71,12 @@ public:
     // The stored "CONTENT" lists the notes in rank order, in the places the
     // notes hold: a reopened story numbers its notes in stored order, so a
     // note brought to the front keeps its rank.
+    // "NOTESTACK" lists the notes in drawing order, the frontmost last; a
+    // story read back stacks its notes so (a story saved without that list
+    // keeps the stored order).
     void prepareSerialize(const ddSerializableRef& list) override;
+    void restoreNoteStacking();
+    ddArrayRef noteStackID;
     int32_t noteK(int32_t i) const;
     // The note's rank in noteList, -1 when it is not there.
     int32_t noteIndex(const drelNoteRef& note) const;
@@ -102,6 +108,15 @@ public:
     void elastickersAfterChange();
     // Scrolls, then places the labels again beside the window's middle.
     void scrollTo(const uiEventRef& ev, int32_t sx, int32_t sy, bool flag) override;
+    // Takes the elasticker off its words as one undo step ("delElas"); it
+    // becomes the floating elasticker and the elasticker tool current.
+    void pickUpElasticker(const uiEventRef& ev, const drelElastickerRef& elasticker);
+    // Sticks the elasticker at the locator. One just picked up (its pick-up
+    // the newest step) moves within that step; any other is inserted as a
+    // step of its own ("undoApplEla").
+    void stickElasticker(const uiEventRef& ev, const drelElastickerRef& elasticker, const textLocatorRef& at);
+    // The undo of a move puts the elasticker where it stood before it.
+    undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
     // A new free elasticker at the locator, not yet in the content.
     drelElastickerRef newElastickerObject(const uiEventRef& ev, const textLocatorRef& locator);
     // Text order of the elastickers (ties in joining order), then the labels.
@@ -158,6 +173,8 @@ public:
     std::vector<textLocatorRef> bagOfLocator;
     std::vector<drelElastickerRef> bagOfElas;
     drelElastickerRef privfloatSticker;
+    // The record of the last pick-up, until the next stick.
+    std::weak_ptr<undoElasMove> pendingPickUp;
     bool prepMenuNeeded = false;
     menuAnchorRef menuElas;
     menuAnchorRef menuStyles;

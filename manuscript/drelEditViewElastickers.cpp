@@ -11,6 +11,11 @@
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
+#include "manuscript/undoElasMove.h"
+#include "docframe/viewActivation.h"
+#include "canvas/uiCanvas.h"
+#include "editing/undoStack.h"
+#include "editing/bEContext.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
@@ -35,6 +40,86 @@ drelElastickerRef drelEditView::newElastickerObject(const uiEventRef&, const tex
 void drelEditView::setFloatSticker(const drelElastickerRef& elasticker) {
     prepMenuNeeded = true;
     privfloatSticker = elasticker;
+}
+
+// ---- Picking up and sticking
+
+void drelEditView::pickUpElasticker(const uiEventRef& ev, const drelElastickerRef& e) {
+    if (!e || !inText(e)) return;
+    auto keep = self();
+    auto record = undoElasMove::make(std::static_pointer_cast<kivView>(keep));
+    record->snapView(ev, keep);
+    // The press on the box has taken the keyboard from the text: the undo
+    // and the redo give it back to the text, with its caret.
+    if (!record->editCtx && thePage && thePage->myEditor) record->editCtx = bEContext::make(thePage->myEditor);
+    record->elasticker = e;
+    record->from = e->position();
+    record->undoDescription = globDrel::MU("delElas");
+    contentObjectRemove(e);
+    selection->remove(e);
+    undos::doAdd(ev, record);
+    contentPostProcessing({e}, false);
+    pendingPickUp = record;
+    toolForce(ev, theTools::theElasticker);
+    setFloatSticker(e);
+}
+
+void drelEditView::stickElasticker(const uiEventRef& ev, const drelElastickerRef& e, const textLocatorRef& at) {
+    if (!e) return;
+    auto keep = self();
+    undoElasMoveRef pick = pendingPickUp.lock();
+    pendingPickUp.reset();
+    undoStackRef stack;
+    undoDocumentABLERef d = undos::documentOf(ev);
+    if (d) stack = d->undoMem();
+    // The pick-up still the newest step: the stick completes it.
+    if (pick && pick->elasticker == e && pick->to == 0 && !inText(e) && stack && !stack->undoStack_.empty() &&
+        stack->undoStack_.back() == pick) {
+        e->stickOnPage(at);
+        pick->to = e->position();
+        pick->undoDescription = globDrel::MU("undoApplEla");
+        contentObjectInsert(e, -1);
+        contentPostProcessing({e}, true);
+        // Saved while it was floating: the story now differs from its file.
+        if (stack->isAtSavedState()) {
+            stack->forgetSavedState();
+            d->setChanged(true);
+        }
+        return;
+    }
+    e->stickOnPage(at);
+    actionInsert(ev, e, globDrel::MU("undoApplEla"));
+}
+
+undoContextRef drelEditView::undo(const uiEventRef& ev, const undoContextRef& record) {
+    auto move = std::dynamic_pointer_cast<undoElasMove>(record);
+    if (!move) return drelView::undo(ev, record);
+    if (!move->elasticker) return nullptr;
+    auto keep = self();
+    if (ev && ev->stage) ev->stage->activateEditor(ev, nullptr);
+    auto inverse = undoElasMove::make(std::static_pointer_cast<kivView>(keep));
+    inverse->snapREDO(move);
+    inverse->undoDescription = move->undoDescription;
+    inverse->elasticker = move->elasticker;
+    inverse->from = move->to;
+    inverse->to = move->from;
+    const drelElastickerRef& e = move->elasticker;
+    if (move->from == 0) {
+        if (inText(e)) {
+            contentObjectRemove(e);
+            contentPostProcessing({e}, false);
+        }
+    } else {
+        e->attach->setCH(move->from);
+        if (inText(e)) {
+            sortElastickers();
+        } else {
+            contentObjectInsert(e, -1);
+            contentPostProcessing({e}, true);
+        }
+    }
+    kiv::doViewActivate(ev, std::static_pointer_cast<undoKIV>(move));
+    return inverse;
 }
 
 // ---- Content hooks

@@ -99,6 +99,13 @@ void drelEditView::sortNotes() {
 }
 
 void drelEditView::prepareSerialize(const ddSerializableRef& list) {
+    if (list && list == noteStackID) {
+        noteStackID->empty();
+        for (int32_t i = 0; i <= content->uBound(); ++i)
+            if (auto note = std::dynamic_pointer_cast<drelNote>(content->getObjBlindly(i)); note && note->pID())
+                if (const int32_t n = note->pID()->no(); n != 0) noteStackID->append(n);
+        return;
+    }
     drelView::prepareSerialize(list);
     if (!list || list != contentID || !noteList) return;
     std::vector<int32_t>& stored = contentID->a;
@@ -112,6 +119,20 @@ void drelEditView::prepareSerialize(const ddSerializableRef& list) {
     for (size_t k = 0; k < stored.size(); ++k)
         if (std::find(ranked.begin(), ranked.end(), stored[k]) != ranked.end()) places.push_back(k);
     for (size_t k = 0; k < places.size() && k < ranked.size(); ++k) stored[places[k]] = ranked[k];
+}
+
+void drelEditView::restoreNoteStacking() {
+    if (!noteStackID || noteStackID->uBound() < 0) return;
+    // Each listed note to the front in turn: the last listed ends frontmost.
+    for (int32_t k = 0; k <= noteStackID->uBound(); ++k) {
+        const int32_t n = noteStackID->get(k);
+        for (int32_t i = 0; i <= noteList->uBound(); ++i)
+            if (auto note = std::dynamic_pointer_cast<drelNote>(noteList->get(i));
+                note && note->pID() && note->pID()->no() == n) {
+                content->orderToFrontInList(note);
+                break;
+            }
+    }
 }
 
 int32_t drelEditView::noteK(int32_t i) const {

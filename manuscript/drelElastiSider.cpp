@@ -121,9 +121,7 @@ bool drelElastiSP::mouseDown(const uiEventRef& ev) {
     drelElastickerRef e = realElasticker.lock();
     if (!e) return false;
     auto keep = shared_from_this();
-    view->actionRemove(ev, e, globDrel::MU("delElas"));
-    view->toolForce(ev, theTools::theElasticker);
-    view->setFloatSticker(e);
+    view->pickUpElasticker(ev, e);
     mustRedraw(ev, 0);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "platform/TextStreams.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 
@@ -134,6 +135,7 @@ bool writeWebSection(const plat::FolderItem& destination, const std::string& sec
     const std::string reason = plat::writeWholeFile(target, section);
     if (!reason.empty()) {
         trace::put("Exporter sous HTML : section " + target.Name() + " could not be written: " + reason);
+        fileMessages::writeError(target);
         return false;
     }
     trace::put("Exporter sous HTML : section " + target.Name() + " DONE!");

@@ -38,13 +38,9 @@ bool toolElasticker::mouseDown(const uiEventRef& ev) {
     ev->mousey = my;
     editor->extendSelection(at, nullptr, 0);
     drelElastickerRef e = view->floatSticker();
-    if (e) {
-        e->stickOnPage(at);
-        view->setFloatSticker(nullptr);
-    } else {
-        e = view->newElastickerObject(ev, at);
-    }
-    view->actionInsert(ev, e, globDrel::MU("undoApplEla"));
+    if (e) view->setFloatSticker(nullptr);
+    else e = view->newElastickerObject(ev, at);
+    view->stickElasticker(ev, e, at);
     view->toolForce(ev, theTools::theEditing);
     mustRedraw(ev, 0);
     return false;

@@ -1,9 +1,13 @@
 #include "platform/BinaryStream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/TempFiles.h"
 
 namespace plat {
 
@@ -104,9 +108,47 @@ void FileBinaryStream::flushBeforeSeek() const {
     if (std::fflush(f_) != 0 && seekFlushError_ == 0) seekFlushError_ = errno != 0 ? errno : EIO;
 }
 
+namespace {
+int notRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
+}  // namespace
+
+int openRegularFileForReading(const FolderItem& file, int& error) {
+    struct stat st;
+    if (::stat(file.path().c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = notRegularError(st.st_mode);
+        return -1;
+    }
+    // Not waiting even should the file have become a pipe meanwhile.
+    const int fd = ::open(file.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno != 0 ? errno : EIO;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        error = errno != 0 ? errno : EIO;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = notRegularError(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    error = 0;
+    return fd;
+}
+
 std::shared_ptr<FileBinaryStream> FileBinaryStream::openRead(FolderItem& file) {
-    std::FILE* f = std::fopen(file.path().c_str(), "rb");
-    file.setLastErrorCode(f ? 0 : errno);
+    int error = 0;
+    const int fd = openRegularFileForReading(file, error);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (fd >= 0 && !f) {
+        error = errno != 0 ? errno : EIO;
+        ::close(fd);
+    }
+    file.setLastErrorCode(f ? 0 : error);
     if (!f) return nullptr;
     return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, false));
 }
@@ -115,14 +157,14 @@ std::shared_ptr<FileBinaryStream> FileBinaryStream::openReadWrite(FolderItem& fi
     std::FILE* f = std::fopen(file.path().c_str(), "r+b");
     file.setLastErrorCode(f ? 0 : errno);
     if (!f) return nullptr;
-    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true));
+    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true, file));
 }
 
 std::shared_ptr<FileBinaryStream> FileBinaryStream::create(FolderItem& file) {
     std::FILE* f = std::fopen(file.path().c_str(), "w+b");
     file.setLastErrorCode(f ? 0 : errno);
     if (!f) return nullptr;
-    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true));
+    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true, file));
 }
 
 int64_t FileBinaryStream::Position() const { return f_ ? int64_t(std::ftell(f_)) : 0; }
@@ -184,7 +226,10 @@ void FileBinaryStream::Close() {
     if (!f_) return;
     if (writable_) {
         if (std::fflush(f_) != 0 || seekFlushError_ != 0) failed();
-        if (::fsync(fileno(f_)) != 0) failed();
+        if (const int e = syncFile(fileno(f_), file_); e != 0) {
+            errno = e;
+            failed();
+        }
     }
     if (std::fclose(f_) != 0 && writable_) failed();
     f_ = nullptr;

@@ -75,11 +75,18 @@ private:
     int64_t pos_ = 0;
 };
 
+// Opens a file for reading, only when it is a regular file, and without ever
+// waiting: a pipe, a device or a socket is refused before and after the open
+// (EINVAL; a folder EISDIR), so that nothing blocks on one. The descriptor,
+// or -1 with the errno value in error.
+int openRegularFileForReading(const FolderItem& file, int& error);
+
 // A stream over a disk file.
 class FileBinaryStream : public BinaryStream {
 public:
     ~FileBinaryStream() override;
-    // Nil when the file cannot be opened; the item's LastErrorCode says why.
+    // Nil when the file cannot be opened or is not a regular file
+    // (openRegularFileForReading); the item's LastErrorCode says why.
     static std::shared_ptr<FileBinaryStream> openRead(FolderItem& file);
     // An existing file opened for reading and writing, at position 0.
     static std::shared_ptr<FileBinaryStream> openReadWrite(FolderItem& file);
@@ -98,7 +105,8 @@ public:
     bool isOpen() const { return f_ != nullptr; }
 
 private:
-    explicit FileBinaryStream(std::FILE* f, bool writable) : f_(f), writable_(writable) {}
+    explicit FileBinaryStream(std::FILE* f, bool writable, FolderItem file = {})
+        : f_(f), writable_(writable), file_(std::move(file)) {}
     // Marks a write that failed, keeping the first errno value.
     void failed();
     // Writes out what the C library holds before a seek, which would drop
@@ -106,6 +114,7 @@ private:
     void flushBeforeSeek() const;
     std::FILE* f_;
     bool writable_;
+    FolderItem file_;  // the file written, for the flush's observer
     mutable int seekFlushError_ = 0;
 };
 

@@ -94,6 +94,11 @@ bool FolderItem::Exists() const {
     return !path_.empty() && fs::exists(path_, ec);
 }
 
+bool FolderItem::isRegularFile() const {
+    std::error_code ec;
+    return fs::is_regular_file(path_, ec);
+}
+
 bool FolderItem::isFolder() const {
     std::error_code ec;
     return fs::is_directory(path_, ec);

@@ -35,6 +35,9 @@ public:
     FolderItem Parent() const;
     bool Exists() const;
     bool isFolder() const;
+    // True for a file that exists and is neither a folder nor a pipe, a
+    // device or a socket (links followed).
+    bool isRegularFile() const;
     bool isWritable() const;
     std::string Name() const;
     std::string NativePath() const { return path_.string(); }

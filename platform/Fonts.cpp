@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Strings.h"
@@ -45,11 +46,29 @@ bool isFontAvailable(const std::string& name) {
     return table().count(CaseFold(name)) != 0 || installed(name);
 }
 
-std::vector<std::string> installedFontFamilies() {
+std::vector<std::string> familiesAsShown(const std::vector<std::string>& systemNames) {
     std::vector<std::string> out;
-    if (!qGuiApp) return out;
-    for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
+    for (std::string name : systemNames) {
+        // "Family [Foundry]": the same family from another foundry.
+        if (const size_t open = name.rfind(" ["); open != std::string::npos && name.back() == ']') name.resize(open);
+        if (!name.empty()) out.push_back(std::move(name));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+        const std::string fa = CaseFold(a), fb = CaseFold(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    out.erase(std::unique(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+                  return CaseFold(a) == CaseFold(b);
+              }),
+              out.end());
     return out;
+}
+
+std::vector<std::string> installedFontFamilies() {
+    std::vector<std::string> names;
+    if (!qGuiApp) return names;
+    for (const QString& f : QFontDatabase::families()) names.push_back(f.toStdString());
+    return familiesAsShown(names);
 }
 
 }  // namespace plat

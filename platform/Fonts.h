@@ -14,7 +14,11 @@ std::string resolveFontFamily(const std::string& name);
 // True when the name is drawn by a family of its own kind: an installed family
 // or one of the names of the table above.
 bool isFontAvailable(const std::string& name);
-// Installed families, sorted.
+// Installed families as a person reads them: each family once, without the
+// foundry the system adds to tell twin families apart ("C059", not
+// "C059 [UKWN]"), sorted regardless of letter case.
 std::vector<std::string> installedFontFamilies();
+// The same cleaning of a list of system family names.
+std::vector<std::string> familiesAsShown(const std::vector<std::string>& systemNames);
 
 }  // namespace plat

@@ -92,7 +92,16 @@ void keepOnScreen(QMessageBox& box) {
 
 void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
 
-int ShowMessageBox(const MessageBoxRequest& request) {
+std::string& defaultTitle() {
+    static std::string title;
+    return title;
+}
+
+void setDefaultMessageBoxTitle(const std::string& title) { defaultTitle() = title; }
+
+int ShowMessageBox(const MessageBoxRequest& given) {
+    MessageBoxRequest request = given;
+    if (request.title.empty() && !request.untitled) request.title = defaultTitle();
     if (handler()) return handler()(request);
     if (!qApp) {
         std::fprintf(stderr, "%s\n", request.text.c_str());

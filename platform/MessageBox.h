@@ -15,8 +15,8 @@ enum class MessageBoxIcon { None, Note, Caution, Stop };
 
 // Every text of a box is shown as plain text, never as markup.
 struct MessageBoxRequest {
-    std::string title;        // the window's title; empty: the application's name
-    bool untitled = false;    // no title at all, not even the application's name
+    std::string title;        // the window's title; empty: the default title below
+    bool untitled = false;    // no title at all, not even the default one
     MessageBoxIcon icon = MessageBoxIcon::None;
     std::string text;         // the message
     std::string explanation;  // a second, smaller paragraph; may be empty
@@ -24,6 +24,10 @@ struct MessageBoxRequest {
     int defaultButton = 0;    // index into buttons
     int cancelButton = -1;    // index answered by Escape, -1 for none
 };
+
+// The title of every box that names none: the program's name for a person,
+// set at start-up. Empty (the default): the platform's own title.
+void setDefaultMessageBoxTitle(const std::string& title);
 
 // Shows the box and answers the index of the button chosen.
 int ShowMessageBox(const MessageBoxRequest& request);

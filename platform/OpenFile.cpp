@@ -1,8 +1,16 @@
 #include "platform/OpenFile.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+
+extern char** environ;
 
 namespace plat {
 
@@ -15,11 +23,47 @@ OpenFolderHandler& folderHandler() {
     static OpenFolderHandler h;
     return h;
 }
+
+// How often a running opener is asked whether it has finished.
+constexpr int kOpenerPollMs = 200;
+
+// Waits, on the event loop, for the opener to end; a failure (an exit code
+// other than 0, or a signal) is told once it is known. The opener is never
+// waited on in a blocking way: in a desktop without its own opener it runs
+// the viewer itself and ends only when the viewer closes.
+void watchOpener(pid_t pid, std::function<void()> failedLater) {
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, pid, failedLater = std::move(failedLater)] {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == 0) return;
+        timer->stop();
+        timer->deleteLater();
+        const bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if (failed && failedLater) {
+            try {
+                failedLater();
+            } catch (...) {
+                // Nothing crosses the event loop.
+            }
+        }
+    });
+    timer->start(kOpenerPollMs);
+}
 }  // namespace
 
-bool openWithDefaultApplication(const FolderItem& file) {
+bool openWithDefaultApplication(const FolderItem& file, std::function<void()> failedLater) {
     if (handler()) return handler()(file);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.NativePath())));
+    const QString opener = QStandardPaths::findExecutable(QString::fromLatin1(kDesktopOpener));
+    if (opener.isEmpty()) return false;
+    const std::string program = opener.toStdString(), path = file.NativePath();
+    // The path is one argument of its own: no shell reads it.
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    if (QCoreApplication::instance())
+        watchOpener(pid, std::move(failedLater));
+    return true;
 }
 
 void setOpenFileHandler(OpenFileHandler h) { handler() = std::move(h); }

@@ -1,16 +1,23 @@
 #pragma once
-// Handing a file to the system, to be opened with its default application,
-// and showing a folder in the system's file browser. Both go through the
-// desktop services with the item's file URL, never a command line built from
-// a path. Tests install handlers, so that no test ever launches an application.
+// Handing a file to the system, to be opened with its default application
+// (through the desktop's opener, xdg-open), and showing a folder in the
+// system's file browser (through the desktop services with the folder's URL).
+// Neither builds a command line from a path. Tests install handlers, so that no test ever launches an application.
 #include <functional>
 
 #include "platform/FolderItem.h"
 
 namespace plat {
 
-// False when the system could not open it.
-bool openWithDefaultApplication(const FolderItem& file);
+// The desktop's opener, found on PATH, that hands a file to the default
+// application of its type.
+inline constexpr const char* kDesktopOpener = "xdg-open";
+
+// Starts the desktop's opener on the file, its path one argument (no shell).
+// False when it could not be started (no opener on this system); when the
+// opener ends later with a failure (no application for the type, or it could
+// not start one), failedLater runs on the event loop.
+bool openWithDefaultApplication(const FolderItem& file, std::function<void()> failedLater = {});
 
 using OpenFileHandler = std::function<bool(const FolderItem&)>;
 // Replaces the system; an empty handler restores it.

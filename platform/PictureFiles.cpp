@@ -1,7 +1,12 @@
 #include "platform/PictureFiles.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QImageReader>
 #include <QString>
+
+#include "platform/BinaryStream.h"
 
 #include "platform/PaintSurface_p.h"
 
@@ -14,7 +19,16 @@ std::vector<std::string> readablePictureExtensions() {
 }
 
 PictureRef OpenPictureFile(const FolderItem& file) {
-    QImageReader r(QString::fromStdString(file.NativePath()));
+    // Only a regular file, opened without waiting on a pipe or a device.
+    int error = 0;
+    const int fd = openRegularFileForReading(file, error);
+    if (fd < 0) return nullptr;
+    QFile source;
+    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    QImageReader r(&source);
     QSize size = r.size();
     if (!size.isValid() || size.width() > Picture::kMaxSide || size.height() > Picture::kMaxSide ||
         int64_t(size.width()) * size.height() > Picture::kMaxPixels)

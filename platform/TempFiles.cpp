@@ -1,6 +1,7 @@
 #include "platform/TempFiles.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,29 @@ constexpr int kMostLinks = 40;
 
 // The errno value of a call that just failed (EIO should the call have set none).
 int lastFailure() { return errno != 0 ? errno : EIO; }
+
+SyncObserver& syncObserver() {
+    static SyncObserver o;
+    return o;
+}
+
+// The process of a temporary file's name ".<name>.<process>-<count>.tmp", 0
+// when the name is not one of the target's temporary files.
+long processOfSiblingName(const std::string& fileName, const std::string& targetName) {
+    const std::string head = "." + targetName + ".", tail = ".tmp";
+    if (fileName.size() <= head.size() + tail.size() || fileName.compare(0, head.size(), head) != 0 ||
+        fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0)
+        return 0;
+    const std::string middle = fileName.substr(head.size(), fileName.size() - head.size() - tail.size());
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size()) return 0;
+    for (size_t i = 0; i < middle.size(); ++i)
+        if (i != dash && (middle[i] < '0' || middle[i] > '9')) return 0;
+    if (dash > 9) return 0;
+    return std::stol(middle.substr(0, dash));
+}
+
+bool processRuns(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -90,6 +115,58 @@ FolderItem uniqueSiblingFile(const FolderItem& target) {
     }
 }
 
+FileStamp fileStamp(const FolderItem& file) {
+    FileStamp out;
+    struct stat st;
+    if (file.path().empty() || ::stat(file.path().c_str(), &st) != 0) return out;
+    out.exists = true;
+    out.device = uint64_t(st.st_dev);
+    out.inode = uint64_t(st.st_ino);
+    out.size = int64_t(st.st_size);
+    out.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + int64_t(st.st_mtim.tv_nsec);
+    return out;
+}
+
+int syncFile(int descriptor, const FolderItem& file) {
+    const int failure = ::fsync(descriptor) == 0 ? 0 : lastFailure();
+    if (failure == 0 && syncObserver()) syncObserver()(file);
+    return failure;
+}
+
+void syncFolder(const FolderItem& folder) {
+    const fs::path p = folder.path().empty() ? fs::path(".") : folder.path();
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::fsync(fd) == 0 && syncObserver()) syncObserver()(FolderItem(p));
+    ::close(fd);
+}
+
+void setSyncObserver(SyncObserver observer) { syncObserver() = std::move(observer); }
+
+int removeLeftoverSiblingFiles(const FolderItem& target) {
+    const std::string name = target.Name();
+    if (name.empty()) return 0;
+    const fs::path folder = target.path().parent_path().empty() ? fs::path(".") : target.path().parent_path();
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const long pid = processOfSiblingName(it->path().filename().string(), name);
+        if (pid <= 0) continue;
+        std::error_code kind;
+        if (!fs::is_regular_file(it->symlink_status(kind)) || kind) continue;
+        // This process's own may belong to a save still under way in
+        // another window (a save yields to the event loop).
+        if (pid == long(::getpid()) || processRuns(pid)) continue;
+        leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& p : leftovers) {
+        std::error_code gone;
+        if (fs::remove(p, gone)) ++removed;
+    }
+    return removed;
+}
+
 bool replaceFile(const FolderItem& from, FolderItem& to) {
     // The new file takes the old one's permissions.
     std::error_code ec;
@@ -100,6 +177,7 @@ bool replaceFile(const FolderItem& from, FolderItem& to) {
         return false;
     }
     to.setLastErrorCode(0);
+    syncFolder(to.Parent());
     return true;
 }
 
@@ -118,6 +196,9 @@ std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
     int failure = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = lastFailure();
     if (std::fflush(f) != 0 && failure == 0) failure = lastFailure();
+    // On the disk before the rename: a power cut then finds the old file or
+    // the whole new one, never an empty one.
+    if (failure == 0) failure = syncFile(fileno(f), temp);
     if (std::fclose(f) != 0 && failure == 0) failure = lastFailure();
     if (failure == 0 && !replaceFile(temp, check.file)) failure = check.file.LastErrorCode();
     target.setLastErrorCode(failure);

@@ -2,6 +2,8 @@
 // Temporary files beside a target, for saves that must never destroy the only
 // copy: check what the save would replace, write the temporary file, then put
 // it over the target in one rename.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/FolderItem.h"
@@ -34,10 +36,39 @@ SaveTarget checkSaveTarget(const FolderItem& target);
 // target (".name.<process>-<count>.tmp"), so that the rename stays on one disk.
 FolderItem uniqueSiblingFile(const FolderItem& target);
 
-// Puts from in place of to (replacing to, in one step on the same disk).
-// False when that fails; to's LastErrorCode then holds the errno value and
-// both files are left as they were.
+// Puts from in place of to (replacing to, in one step on the same disk),
+// then flushes the folder to disk, so that the rename outlives a power cut.
+// False when the rename fails; to's LastErrorCode then holds the errno value
+// and both files are left as they were.
 bool replaceFile(const FolderItem& from, FolderItem& to);
+
+// Flushes an open file's written bytes to the disk (fsync); the errno value,
+// 0 when done. The file's path is only for the observer below.
+int syncFile(int descriptor, const FolderItem& file);
+// Flushes a folder's entries (a rename, a new file) to the disk; best effort.
+void syncFolder(const FolderItem& folder);
+// Told of every file or folder flushed to disk, in order; tests watch that a
+// save flushes its temporary file before the rename and the folder after it.
+using SyncObserver = std::function<void(const FolderItem&)>;
+void setSyncObserver(SyncObserver observer);
+
+// Removes what interrupted saves left beside the target: the regular files
+// named as uniqueSiblingFile names the target's temporary files, made by a
+// process that no longer runs (a save of a running program, this one
+// included, is left alone). Any other file is kept. Answers how many were
+// removed.
+int removeLeftoverSiblingFiles(const FolderItem& target);
+
+// What tells one state of a file on disk from another: its identity (device
+// and inode: a save by rename makes a new one), size and modification time.
+struct FileStamp {
+    bool exists = false;
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file its links name; exists is false when there is none.
+FileStamp fileStamp(const FolderItem& file);
 
 // Checks the target (checkSaveTarget), writes the bytes into a new sibling
 // file of the file it names, then puts it over that file: the old file stays

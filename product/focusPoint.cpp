@@ -89,12 +89,13 @@ void drawSelectionHalo(const bGraphicsRef& g, double x, double y, double w, doub
 
 int32_t targetBannerHeight() {
     textMetricsRef metrics = theTargetMetrics ? theTargetMetrics : textMetrics::make();
-    if (metrics->height <= 0) {
-        // Its height is that of its text's line.
-        if (metrics->tData.empty()) metrics->tData = MU("dsMire");
-        metrics->recalc();
-    }
-    return metrics->height + 2;
+    const std::string kept = metrics->tData;
+    metrics->tData = "Ag";
+    metrics->recalc();
+    const int32_t height = metrics->height + 2;
+    metrics->tData = kept;
+    metrics->recalc();
+    return height;
 }
 
 void drawTargetBanner(const bGraphicsRef& view, const bGraphicsRef& finder, const std::string& text) {

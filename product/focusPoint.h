@@ -77,7 +77,7 @@ void drawSelectionHalo(const bGraphicsRef& g, double x, double y, double w, doub
 // in canvas pixels, whatever transform the surfaces have. Nothing without a
 // surface.
 void drawTargetBanner(const bGraphicsRef& view, const bGraphicsRef& finder, const std::string& text);
-// The banner's height in canvas pixels: what it covers below the top panel.
+// The height of that band in pixels, for the views that keep their top below it.
 int32_t targetBannerHeight();
 
 }  // namespace globDrel

@@ -37,6 +37,11 @@ std::string convertEncondingAuto(const std::string& text) {
     std::string out;
     out.reserve(valid.size());
     for (size_t i = 0; i < valid.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(valid[i]);
+        // The control characters an older story may hold, invisible in it,
+        // would make the export no text at all to other programs: only the
+        // tab, the line end and the page break are kept.
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || c == 0x7F) continue;
         if (valid[i] != '\r') {
             out += valid[i];
             continue;

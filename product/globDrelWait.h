@@ -15,7 +15,8 @@ void waitJustAWhile(double milliseconds);
 
 // The text in the platform's encoding and line end: UTF-8 (a byte that is
 // not UTF-8 becomes U+FFFD), every CR, CR LF or LF a line feed; a page
-// break's form feed stays. Every character is kept, accents and all.
+// break's form feed and the tab stay; the other C0 control characters and
+// DEL are dropped. Every other character is kept, accents and all.
 std::string convertEncondingAuto(const std::string& text);
 
 }  // namespace globDrel

@@ -6,7 +6,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
       qt6-image-formats-plugins libgtest-dev libgmock-dev googletest libbenchmark-dev ccache
       fonts-dejavu-core xvfb xauth imagemagick libxml2-utils xdotool poppler-utils
-      qt6-translations-l10n openbox libxcb1-dev)
+      qt6-translations-l10n openbox libxcb1-dev
+      xdg-utils)
 if [ "${1:-}" = "--bench" ]; then
   pkgs+=(libsqlite3-dev)
 fi

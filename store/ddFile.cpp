@@ -30,6 +30,9 @@ int32_t ddFile::read() {
     readFailure_.clear();
     if (!folderFile) return 0;
     binfile->fileType = fileType;
+    knownStamp_.reset();
+    // Taken before reading: a save of another program meanwhile is seen.
+    const plat::FileStamp stamp = plat::fileStamp(*folderFile);
     if (!binfile->openRead(*folderFile)) {
         readFailure_ = "the file cannot be opened";
         return 0;
@@ -45,6 +48,7 @@ int32_t ddFile::read() {
             return 0;
         }
     }
+    if (readFailure_.empty()) knownStamp_ = stamp;
     return count;
 }
 
@@ -98,7 +102,17 @@ int32_t ddFile::write() {
         fileMessages::writeError(*folderFile, shown);
         return 0;
     }
+    knownStamp_ = plat::fileStamp(target.file);
+    // What earlier saves of this story left when they were cut short.
+    if (const int removed = plat::removeLeftoverSiblingFiles(target.file); removed > 0)
+        trace::put("[a] removed " + plat::Str(int64_t(removed)) + " temporary file(s) of interrupted saves");
     return count;
+}
+
+bool ddFile::changedOnDisk() const {
+    if (!folderFile || !knownStamp_) return false;
+    const plat::FileStamp now = plat::fileStamp(*folderFile);
+    return now.exists && now != *knownStamp_;
 }
 
 plat::FileDialogRequest ddFile::dialogRequest(bool save) const {
@@ -122,7 +136,7 @@ bool ddFile::saveAs(const std::string& defaultName) {
     if (fileType.empty()) fileType = "application/ddFile";
     plat::FileDialogRequest r = dialogRequest(true);
     r.defaultName = defaultName;
-    auto chosen = plat::ShowFileDialog(r);
+    auto chosen = fileUtils::showSaveDialog(r);
     if (!chosen) return false;
     folderFile = *chosen;
     return true;

@@ -19,6 +19,7 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/FolderItem.h"
+#include "platform/TempFiles.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 
@@ -49,6 +50,10 @@ public:
     // True when the last read did not give the file's content: not a store
     // file, or damaged; readFailure() says which.
     bool readFailed() const { return !readFailure_.empty(); }
+    // True when the bound file is no longer as this binding last read or
+    // wrote it (another program or another window saved it since); false
+    // when it was never read or written here, or is gone.
+    bool changedOnDisk() const;
     const std::string& readFailure() const { return readFailure_; }
 
     // The open and save dialogs, filtered on the file type; true when a file was chosen.
@@ -72,4 +77,5 @@ private:
     // The reason the boxes give for the binary file's failure.
     std::string shownFailure(const std::string& otherwise) const;
     std::string readFailure_;
+    std::optional<plat::FileStamp> knownStamp_;  // the file as last read or written here
 };

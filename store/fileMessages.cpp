@@ -47,18 +47,26 @@ std::string reasonOf(const plat::SaveTarget& refused) {
     return reasonOf(refused.error);
 }
 
+std::string reasonOfFile(const plat::FolderItem& file) {
+    const int code = file.LastErrorCode();
+    // A pipe, a device or a socket is refused for what it is.
+    if ((code == EINVAL || code == EISDIR) && file.Exists() && !file.isRegularFile())
+        return reason("fileWhyNotAFile", code);
+    return reasonOf(code);
+}
+
 std::string unopenableReason(plat::FolderItem file) {
     if (file.isFolder()) return reason("fileWhyNotAFile", EISDIR);
     if (auto s = plat::FileBinaryStream::openRead(file)) s->Close();
-    return reasonOf(file.LastErrorCode());
+    return reasonOfFile(file);
 }
 
 void readError(const plat::FolderItem& file, const std::string& why) {
-    trace::msgReadError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOf(file.LastErrorCode()) : why);
+    trace::msgReadError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOfFile(file) : why);
 }
 
 void writeError(const plat::FolderItem& file, const std::string& why) {
-    trace::msgWriteError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOf(file.LastErrorCode()) : why);
+    trace::msgWriteError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOfFile(file) : why);
 }
 
 }  // namespace fileMessages

@@ -18,6 +18,9 @@ std::string reasonOf(int code);
 std::string reason(const std::string& key, int code = 0);
 // The reason a save target was refused (plat::checkSaveTarget).
 std::string reasonOf(const plat::SaveTarget& refused);
+// The reason of the file's last error code; a file that is not a regular
+// file (a pipe, a device, a socket, a folder) is named for what it is.
+std::string reasonOfFile(const plat::FolderItem& file);
 // The reason a file cannot be opened at all: a folder is no file; anything
 // else gives the reason an open of it meets (missing, not readable, ...).
 std::string unopenableReason(plat::FolderItem file);

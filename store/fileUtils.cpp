@@ -1,6 +1,7 @@
 #include "store/fileUtils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -217,6 +218,46 @@ int32_t queryDlogRevert(const std::string& documentName) {
     return queryDialog("\"" + documentName + "\"" + MU("revert1"), "", MU("bRevert"), MU("bCancel"), "");
 }
 
+// ---- Save dialogs
+
+plat::FolderItem withFilterExtension(const plat::FolderItem& file, const plat::FileTypeFilter& filter) {
+    if (filter.extensions.empty() || file.Name().empty()) return file;
+    auto lower = [](std::string t) {
+        for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string name = lower(file.Name());
+    for (const std::string& ext : filter.extensions) {
+        const std::string tail = "." + lower(ext);
+        if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) return file;
+    }
+    return file.Parent().Child(file.Name() + "." + filter.extensions.front());
+}
+
+std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) {
+    request.save = true;
+    for (;;) {
+        std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
+        // A folder, a device or a pipe chosen is no name to complete (it
+        // would make a stray file beside /dev/null): the save refuses it.
+        if (!chosen || request.filters.empty() || (chosen->Exists() && !chosen->isRegularFile())) return chosen;
+        const plat::FolderItem named = withFilterExtension(*chosen, request.filters.front());
+        // The dialog asked already about the name as it was chosen.
+        if (named.path() == chosen->path() || !named.Exists()) return named;
+        // Cancel is the default: Return alone replaces no story.
+        plat::MessageBoxRequest ask;
+        ask.icon = plat::MessageBoxIcon::Caution;
+        ask.text = "\"" + named.Name() + "\"" + MU("fileExistsReplace");
+        ask.explanation = named.Parent().NativePath();
+        ask.buttons = {MU("bReplace"), MU("bCancel")};
+        ask.defaultButton = 1;
+        ask.cancelButton = 1;
+        if (plat::ShowMessageBox(ask) == 0) return named;
+        request.defaultName = named.Name();
+        request.initialFolder = named.Parent().NativePath();
+    }
+}
+
 std::vector<plat::FileTypeFilter> pictureFileFilters() {
     const std::vector<std::string> readable = plat::readablePictureExtensions();
     auto canRead = [&](const std::string& ext) {
@@ -253,7 +294,10 @@ plat::PictureRef GetPictureDiaBox() {
     plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
     if (!picture) {
         trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
-        fileMessages::readError(*chosen, fileMessages::reason("fileWhyNotPicture"));
+        // A pipe or a device is refused unread, for what it is.
+        const bool aFile = chosen->isRegularFile() || !chosen->Exists();
+        fileMessages::readError(*chosen, aFile ? fileMessages::reason("fileWhyNotPicture")
+                                               : fileMessages::reason("fileWhyNotAFile", chosen->isFolder() ? EISDIR : EINVAL));
     }
     return picture;
 }
@@ -325,7 +369,16 @@ void openAcrobatPDF(const std::string& fileName) {
         std::optional<plat::FolderItem> found = pdfIn(app, fileName);
         if (!found) found = pdfIn(app.Child("pdf"), fileName);
         if (found) {
-            plat::openWithDefaultApplication(*found);
+            trace::put(std::string("fileUtils.openAcrobatPDF: ") + plat::kDesktopOpener + " " + found->NativePath());
+            // Said when the desktop has no opener, or its opener finds no
+            // application for a PDF: the box names the file, which the user
+            // may open by other means.
+            const std::string path = found->NativePath();
+            auto tell = [path] {
+                trace::put("<error> fileUtils.openAcrobatPDF: the desktop could not open " + path);
+                plat::MsgBox(MU("pdfCannotOpen") + "\n[" + path + "]");
+            };
+            if (!plat::openWithDefaultApplication(*found, tell)) tell();
             return;
         }
     } else {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,17 @@ int32_t queryDialog(const std::string& message, const std::string& explanation, 
 int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind);
 int32_t queryDlogSave(const std::string& documentName);
 int32_t queryDlogRevert(const std::string& documentName);
+
+// ---- Save dialogs. The framework's save dialog for the request, with the
+// extension of its first filter added to a name chosen without it
+// ("conte" gives "conte.jux"); when the name so made meets a file, the
+// replace question comes first, and Cancel shows the dialog again. A folder,
+// device or pipe chosen is given back as it is, for the save to refuse.
+// Nothing when the user cancels the dialog.
+std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request);
+// The file with the filter's extension (".jux"), unless its name ends with
+// one of the filter's extensions already, in any letter case.
+plat::FolderItem withFilterExtension(const plat::FolderItem& file, const plat::FileTypeFilter& filter);
 
 // ---- Picture open dialog: a chosen picture file of any format the platform
 // reads (JPEG, GIF, TIFF, PNG, BMP, ...; the old Mac PICT format cannot be

@@ -13,6 +13,7 @@
 #include "platform/TempFiles.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "story/DocumentWindow.h"
 
@@ -90,7 +91,7 @@ bool run(DocumentWindow& window, Kind kind) {
     request.save = true;
     request.defaultName = proposed;
     request.filters.push_back({info.typeName, {info.extension}});
-    std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
+    std::optional<plat::FolderItem> chosen = fileUtils::showSaveDialog(request);
     if (kind == Kind::Picture) ui::progressRun(-1);
     if (!chosen) return true;
     plat::FolderItem file = *chosen;
@@ -104,6 +105,8 @@ bool run(DocumentWindow& window, Kind kind) {
         if (!reason.empty()) {
             trace::put("<error> export to " + file.NativePath() + ": " + reason);
             ui::beepError();
+            // The bell is often muted: the box says what was not written and why.
+            fileMessages::writeError(file);
             return true;
         }
     }

@@ -2,6 +2,10 @@
 // (a small HTML subset, UTF-8) becomes "<name>.PDF", an A4 PDF with its
 // fonts embedded, in the output folder. Each file is written beside its
 // target and renamed over it, so a failed run leaves the earlier sheets.
+//
+// With --guide it renders one document, the user's guide, into the PDF
+// named: its <img src="name.svg"> are the program's own pictures, looked for
+// in the picture folders given, drawn sharp at the printer's resolution.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +16,50 @@
 #include <QPdfWriter>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QStringList>
+#include <QUrl>
 
 #include <cstdio>
 
 namespace {
 
-bool renderSheet(const QString& source, const QString& target) {
+// The text document whose pictures are the program's SVG files, drawn at
+// four times their size so that they print sharp; a picture not found
+// stops the run (missing is reported, the guide is not written).
+class PictureDocument : public QTextDocument {
+public:
+    explicit PictureDocument(QStringList folders) : folders_(std::move(folders)) {}
+    bool missing = false;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type != QTextDocument::ImageResource) return QTextDocument::loadResource(type, name);
+        const QString file = name.toString(QUrl::PreferLocalFile);
+        for (const QString& folder : folders_) {
+            const QString path = QDir(folder).filePath(file);
+            if (!QFileInfo::exists(path)) continue;
+            if (!path.endsWith(".svg", Qt::CaseInsensitive)) return QImage(path);
+            QSvgRenderer svg(path);
+            if (!svg.isValid()) break;
+            QImage image(svg.defaultSize() * 4, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            svg.render(&painter);
+            return image;
+        }
+        std::fprintf(stderr, "makeHelpPdfs: no picture %s\n", qPrintable(file));
+        missing = true;
+        return QImage();
+    }
+
+private:
+    QStringList folders_;
+};
+
+bool renderSheet(const QString& source, const QString& target, const QStringList& pictureFolders = {}) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "makeHelpPdfs: cannot read %s\n", qPrintable(source));
@@ -31,7 +73,7 @@ bool renderSheet(const QString& source, const QString& target) {
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setCreator("Jux! Durizi");
-        QTextDocument document;
+        PictureDocument document(pictureFolders);
         // Laid out on the writer itself, at its page: the sheet fills the
         // printable width of A4 and its points are the paper's points.
         document.documentLayout()->setPaintDevice(&writer);
@@ -42,6 +84,10 @@ bool renderSheet(const QString& source, const QString& target) {
         document.setHtml(html);
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         document.print(&writer);
+        if (document.missing) {
+            QFile::remove(temp);
+            return false;
+        }
     }
     QFile::remove(target);
     if (!QFile::rename(temp, target)) {
@@ -56,8 +102,20 @@ bool renderSheet(const QString& source, const QString& target) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc >= 4 && QString::fromLocal8Bit(argv[1]) == "--guide") {
+        QStringList folders;
+        for (int i = 4; i < argc; ++i) folders << QString::fromLocal8Bit(argv[i]);
+        const QString target = QString::fromLocal8Bit(argv[3]);
+        const QFileInfo out(target);
+        if (!out.absoluteDir().exists() && !QDir().mkpath(out.absolutePath())) return 1;
+        if (!renderSheet(QString::fromLocal8Bit(argv[2]), target, folders)) return 1;
+        std::printf("makeHelpPdfs: the guide %s\n", argv[3]);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: makeHelpPdfs <source folder> <output folder>\n");
+        std::fprintf(stderr,
+                     "usage: makeHelpPdfs <source folder> <output folder>\n"
+                     "       makeHelpPdfs --guide <source.html> <output.pdf> <picture folder>...\n");
         return 2;
     }
     const QDir sources(QString::fromLocal8Bit(argv[1]));

@@ -1,5 +1,7 @@
 #include "app/furniture/splashViewer.h"
 
+#include <algorithm>
+
 #include "app/furniture/SplashWindow.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Window.h"
@@ -14,7 +16,15 @@ void splashViewer::draw(const uiEventRef&, const bGraphicsRef& view, const bGrap
     if (bgpic) view->drawPicture(bgpic, 0, 0);
     view->textSettings(globDrel::theFontWriting, 16, false, false, false);
     view->setForeColor(mathAndGraphics::HSB(214, 50, 61));
-    if (!info.empty()) view->drawString(info, xProgress, h - yProgress, -999);
+    // An info line of several lines (split at line breaks) goes on downwards.
+    if (!info.empty()) {
+        double y = h - yProgress;
+        for (size_t from = 0; from <= info.size(); y += kInfoLineHeight) {
+            const size_t end = std::min(info.find('\n', from), info.size());
+            view->drawString(info.substr(from, end - from), xProgress, y, -999);
+            from = end + 1;
+        }
+    }
     if (!littleTitle.empty()) {
         view->textSettings(globDrel::theFontWriting, 16, false, false, false);
         view->setForeColor(plat::Color(0, 0, 0));

@@ -19,7 +19,8 @@ using splashViewerRef = std::shared_ptr<splashViewer>;
 class splashViewer : public uiSprite, public progressABLE {
 public:
     plat::PictureRef bgpic;      // drawn unscaled at the top-left corner; nil: no background
-    std::string info;            // the info line; empty draws nothing
+    std::string info;            // the info line; empty draws nothing; a line break starts a line below
+    static constexpr double kInfoLineHeight = 20;  // from one info line's baseline to the next
     std::string versionInfo;     // top right, when not empty
     std::weak_ptr<uiCanvas> cvs; // the canvas that shows the viewer (it owns the viewer)
     std::string littleTitle;     // top left, when not empty

@@ -45,7 +45,10 @@ void docRecentInit() {
     recentList.clear();
     utf8textfile text(file);
     text.readData(false);
-    const std::string& all = text.data;
+    // The file ends with a line end as a text file does (LF, or CR LF or CR
+    // when an editor wrote it); the line end belongs to no entry.
+    std::string all = text.data;
+    while (!all.empty() && (all.back() == '\n' || all.back() == '\r')) all.pop_back();
     size_t start = 0;
     while (start <= all.size()) {
         size_t bar = all.find('|', start);
@@ -106,6 +109,7 @@ void docRecentSave() {
         text += kept[i];
         trace::put("   " + kept[i]);
     }
+    text += '\n';
     if (!plat::writeWholeFile(file, text).empty()) fileMessages::writeError(file);
     trace::put("done.");
 }

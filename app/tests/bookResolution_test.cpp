@@ -165,10 +165,12 @@ protected:
             const double right = page->txtR->x() + page->txtR->w();
             // Half a screen pixel of rounding.
             const double slack = 0.5 / transform->z;
-            for (const auto& d : g->drawn)
-                if (d.baseline < page->txtR->y() + page->txtR->h())  // not the folio
+            for (const auto& d : g->drawn) {
+                if (d.baseline < page->txtR->y() + page->txtR->h()) {  // not the folio
                     EXPECT_LE(d.right, right + slack) << "page " << i + 1 << ": \"" << d.text << "\" ends at "
                                                       << d.right << ", its text area at " << right;
+                }
+            }
             pages.push_back(g->lines());
         }
         return pages;

@@ -112,9 +112,12 @@ TEST_F(NewStoryManuscript, ItsPageIsCentredAndItsNoteKeepsItsPlaceNextToIt) {
         const std::filesystem::path file = scratch / ("story" + std::to_string(w) + ".jux");
         plat::testing::answerNextFileDialogs({plat::FolderItem(file)});
         ASSERT_TRUE(story->saveAs());
+        // The file the story is bound to, its type's extension added.
+        ASSERT_TRUE(story->f->vf);
+        const plat::FolderItem saved = *story->f->vf;
         story->close();
         story = nullptr;
-        reopened = kivDocument::makeOpen<drelDocument>(plat::FolderItem(file));
+        reopened = kivDocument::makeOpen<drelDocument>(saved);
         ASSERT_TRUE(reopened);
         ASSERT_NO_FATAL_FAILURE(showManuscript(reopened, w, h));
         const Placed after = placed(reopened);

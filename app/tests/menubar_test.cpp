@@ -168,12 +168,12 @@ FormatMenu "Format" on
   FormatModifyStyles "&Modify Styles..." off
 viewMenu "Workspace" on
   ZoneGo[0] "Work &Schedule" on
-  ZoneGo[1] "Story &Project" on
-  ZoneGo[2] "&Characters, Objects, Places" on
+  ZoneGo[1] "Narrative &Project" on
+  ZoneGo[2] "&Characters, Places and Objects" on
   ZoneGo[3] "Vocabulary and Strategies" on
-  ZoneGo[4] "Story &Plan" on
+  ZoneGo[4] "Story&line" on
   ZoneGo[5] "&Manuscript" on
-  ZoneGo[6] "Page &Layout and Publishing" on
+  ZoneGo[6] "Page Set&up and Publishing" on
 WindowMenu "Window" on
   WindowMenuList "(no open document)" off
 HelpMenu "Help" on
@@ -183,7 +183,7 @@ HelpMenu "Help" on
   az1 -
   HelpOpenPDF "Open the User Guide (PDF)" on
   UntitledItem -
-  AppleAboutMe "About Jux! Durizi... " off
+  AppleAboutMe "About Jux! Writing... " off
   HelpGoWeb "Visit www.example.org" on
   HelpGoWebJux "Visit HOST" on
   UntitledItem -

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellMenusFixture.h"
+#include "docframe/kiv.h"
 #include "product/globDrelTexts.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(RecentFiles, TwelveStoriesListedOldestFirstTheLastTenKeptForTheNextRun) {
     globApp::docRecentSave();
     std::string expected;
     for (int i = 2; i < 12; ++i) expected += (i > 2 ? "|" : "") + globApp::canonicalPath(stories[size_t(i)]);
-    EXPECT_EQ(recentsFileBytes(), expected);  // no BOM, no line end
+    EXPECT_EQ(recentsFileBytes(), expected + "\n");  // no BOM, one LF at the end
 
     // The next run.
     globApp::recentList.clear();
@@ -70,7 +71,7 @@ TEST_F(RecentFiles, AFileGoneOrNotAStoryIsNamedWithABoxAndStaysListed) {
     EXPECT_EQ(globApp::recentList.size(), 3u);
     // At the end only the story that exists is written.
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(kept));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(kept) + "\n");
 }
 
 TEST_F(RecentFiles, EmptyPiecesAndRelativePathsAreSkipped) {
@@ -78,6 +79,18 @@ TEST_F(RecentFiles, EmptyPiecesAndRelativePathsAreSkipped) {
     writeRecentsFile("|" + globApp::canonicalPath(a) + "||relative.jux|" + globApp::canonicalPath(b) + "|");
     globApp::docRecentInit();
     EXPECT_EQ(recentTexts(), (std::vector<std::string>{"a.jux", "b.jux"}));
+}
+
+TEST_F(RecentFiles, TheLastEntryIsKeptWhateverTheFileEndsWith) {
+    plat::FolderItem a = storyFile("a.jux"), b = storyFile("b.jux");
+    const std::string both = globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b);
+    for (const std::string end : {"", "\n", "\r\n", "\r", "\n\n"}) {
+        globApp::recentList.clear();
+        menuManagement::resetShellMenus();
+        writeRecentsFile(both + end);
+        globApp::docRecentInit();
+        EXPECT_EQ(recentTexts(), (std::vector<std::string>{"a.jux", "b.jux"})) << end.size();
+    }
 }
 
 TEST_F(RecentFiles, AStoryOpenedAtLaunchIsRegisteredBeforeTheFileIsRead) {
@@ -121,7 +134,7 @@ TEST_F(RecentFiles, APathHoldingTheSeparatorIsNotWritten) {
     globApp::docRecentRegister(plain);
     globApp::docRecentRegister(barred);
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(plain));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(plain) + "\n");
     // Nothing else than the file itself is left in the folder (the save is whole).
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(recentsPath().parent_path())) files += e.is_regular_file();
@@ -147,10 +160,12 @@ TEST_F(RecentFiles, AnEntryHoldingAControlCharacterIsDroppedAndNeverWritten) {
     for (const std::string& name : odd)
         if (name.find('\0') == std::string::npos) globApp::docRecentRegister(plat::FolderItem(users.desktop() / name));
     globApp::docRecentSave();
-    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b));
+    EXPECT_EQ(recentsFileBytes(), globApp::canonicalPath(a) + "|" + globApp::canonicalPath(b) + "\n");
 }
 
 TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
+    // The story type's extension, as start-up sets it.
+    kiv::documentFileExtension = ".jux";
     kivDocumentRef a = openStory("A"), b = openStory("B");
     const plat::FolderItem newFile(users.desktop() / "Dragon.jux");
     plat::testing::answerNextFileDialogs({newFile});
@@ -159,6 +174,7 @@ TEST_F(RecentFiles, SaveAsAppendsTheNewFileAndRenamesTheWindowItemInPlace) {
     ASSERT_EQ(globApp::recentList.size(), 1u);
     EXPECT_TRUE(globApp::sameFile(globApp::recentList[0], newFile));
     EXPECT_EQ(recentTexts(), std::vector<std::string>{"Dragon.jux"});
+    kiv::documentFileExtension.clear();
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 #include "docframe/kivDocuments.h"
 #include "docframe/kivFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+
+#include "platform/Clock.h"
 
 namespace shellTest {
 namespace {
@@ -121,6 +127,39 @@ TEST_P(Registry, AFailedOpenLeavesNoGhost) {
         EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(c.name), std::string::npos) << c.name;
     }
     EXPECT_TRUE(recents.empty());
+}
+
+// A pipe named like a story, from the command line, the Open dialog or the
+// recent files: refused at once with the read-error box and its reason, and
+// the program goes on. (The test keeps the pipe's other end open, so that an
+// open that waited would not block but read it.)
+TEST_P(Registry, APipeNamedLikeAStoryIsRefusedAtOnce) {
+    const std::string fifo = folder.file("x.jux").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int holder = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::write(holder, "abc", 3), 3);
+    for (const char* road : {"command line", "dialog"}) {
+        SCOPED_TRACE(road);
+        plat::testing::clearMessageBoxes();
+        const double t0 = plat::Microseconds();
+        if (std::string(road) == "dialog") {
+            plat::testing::answerNextFileDialogs({plat::FolderItem(fifo)});
+            globApp::documentOpen(std::nullopt);
+        } else {
+            globApp::documentOpen(plat::FolderItem(fifo));
+        }
+        EXPECT_LT(plat::Microseconds() - t0, 1e6);
+        EXPECT_TRUE(globApp::documentList.empty());
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string& box = plat::testing::shownMessageBoxes()[0].text;
+        EXPECT_NE(box.find("[x.jux]"), std::string::npos) << box;
+        EXPECT_NE(box.find(globDrel::MU("fileWhyNotAFile")), std::string::npos) << box;
+    }
+    ::close(holder);
+    // The program goes on: a story still opens.
+    globApp::documentOpen(savedStory("Conte.jux"));
+    EXPECT_EQ(globApp::documentList.size(), 1u);
 }
 
 TEST_P(Registry, WithoutAFileTheDialogOrTheStartUpFileIsOpened) {

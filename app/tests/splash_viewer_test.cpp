@@ -58,6 +58,20 @@ TEST_F(SplashViewerDrawing, TheInfoLineSitsAtItsWindowsPlace) {
     }
 }
 
+// An info line with a line break goes on one line lower, from the same left
+// margin, and the whole text stays inside the splash picture.
+TEST_F(SplashViewerDrawing, ABrokenInfoLineGoesOnBelowInsideThePicture) {
+    auto v = splashViewer::make(nullptr, nullptr, 29, 52);
+    v->info = "HHHH\nHHHHHHHH";
+    const plat::PictureRef pic = drawn(v, 400, 290);
+    const Ink first = inkIn(pic, 0, 238), second = inkIn(pic, 239, 289);
+    EXPECT_EQ(first.bottom, 238 - 1);
+    EXPECT_EQ(second.bottom, 238 + int(splashViewer::kInfoLineHeight) - 1);
+    EXPECT_NEAR(second.left, first.left, 1);
+    EXPECT_GT(second.right, first.right);  // the longer second line
+    EXPECT_LT(second.bottom, 290);
+}
+
 TEST_F(SplashViewerDrawing, TheVersionEndsAt385AndGrowsToTheLeft) {
     for (const char* version : {"1.0.0", "12.345.6789"}) {
         auto v = splashViewer::make(nullptr, nullptr, 29, 52);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include "app/documentRegistry.h"
 #include "app/drelMenubar.h"
 #include "app/furniture/SplashWindow.h"
 #include "app/globAppEvents.h"
@@ -12,6 +14,7 @@
 #include "app/globAppVersion.h"
 #include "foundation/tests/trace_capture.h"
 #include "platform/Menus.h"
+#include "platform/MessageBox.h"
 #include "app/startup.h"
 #include "canvas/theCursorUTILS.h"
 #include "canvas/ui.h"
@@ -24,10 +27,12 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
+#include "product/Edition.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/linkingWords.h"
 #include "store/ddFile.h"
+#include "story/drelDocument.h"
 #include "store/pBitmap.h"
 
 namespace {
@@ -47,6 +52,7 @@ protected:
         kiv::appLibrary = nullptr;
         kiv::appBMPLib = nullptr;
         plat::testing::clearMessageBoxes();
+        plat::setDefaultMessageBoxTitle("");
     }
     plat::FolderItem built = plat::FolderItem::applicationFolder();
     plat::testing::ScratchAppFolder folder;
@@ -93,7 +99,8 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
     EXPECT_TRUE(splash->isVisible());
     EXPECT_FALSE(globDrel::theApplicationVersion.empty());
     EXPECT_EQ(splash->myViewerProgress->versionInfo, globDrel::theApplicationVersion);
-    EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("init05"));
+    // The launch asked for no story: start-up ends with the splash telling how to go on.
+    EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
     EXPECT_TRUE(ui::theProgressDisplay.expired());
     // The linking words come right after the library, with its pictures.
     for (const auto& section : globDrel::rewoPage) {
@@ -101,6 +108,85 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
         EXPECT_FALSE(section->choices.empty());
         EXPECT_NE(section->image, nullptr) << section->name;
     }
+}
+
+// A story named at start-up that cannot be opened: the read-error box, then
+// the splash stays and says that no story is open and how to go on, in the
+// edition's words, instead of the last start-up step.
+TEST_F(StartUp, AStoryRefusedAtStartUpLeavesTheSplashTellingHowToGoOn) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    const std::filesystem::path refused = folder.file("Pas une histoire.jux");
+    {
+        std::ofstream out(refused, std::ios::binary);
+        out << "These bytes are no story file.";
+    }
+    globApp::installApplicationEvents();
+    plat::Application::resetLaunchRequests();
+    plat::Application::setLaunchFiles({refused.string()});
+    ASSERT_TRUE(juxStartup::initApplication());
+    EXPECT_TRUE(globApp::documentList.empty());
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Pas une histoire"), std::string::npos);
+    // The box names no title of its own: it takes the edition's name.
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].title, globDrel::MU("appName"));
+    EXPECT_EQ(globDrel::MU("appName"), globDrel::editionLanguage() == 0 ? "Jux! Writing" : "Jux! Durizi");
+    ASSERT_TRUE(globApp::splashWindowExists());
+    SplashWindowRef splash = globApp::theSplashWindow();
+    EXPECT_TRUE(splash->isVisible());
+    const std::string info = splash->myViewerProgress->info;
+    EXPECT_EQ(info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
+    EXPECT_EQ(globDrel::MU("initNoStory1"), globDrel::editionLanguage() == 0 ? "No story is open." : "Aucune histoire n'est ouverte.");
+    EXPECT_NE(info.find(globDrel::editionLanguage() == 0 ? "New" : "Nouveau"), std::string::npos);
+    EXPECT_NE(info.find(globDrel::editionLanguage() == 0 ? "Open" : "Ouvrir"), std::string::npos);
+    EXPECT_TRUE(ui::theProgressDisplay.expired());
+    plat::Application::onOpenDocument(nullptr);
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::setApplicationMenuBar(nullptr);
+    plat::applicationMenuHandlers().clear();
+    plat::setApplicationEnableMenuItems(nullptr);
+    drelMenubar::reset();
+}
+
+// A story named at start-up that was written by a newer version, declined
+// at the question: the splash tells how to go on, as for a refused story.
+TEST_F(StartUp, AStoryDeclinedAtTheNewerVersionQuestionLeavesTheSplashTellingHowToGoOn) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    // A first start that asks for nothing, to make the story with.
+    globApp::installApplicationEvents();
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::Application::setLaunchFiles({});
+    globApp::wantsANewDocument = false;
+    ASSERT_TRUE(juxStartup::initApplication());
+    // A story of a newer version, saved and closed.
+    auto newer = kivDocument::makeNew<drelDocument>(1);
+    ASSERT_TRUE(newer);
+    newer->docAppVersion->text = "1.9.0";
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Newer.jux"))});
+    ASSERT_TRUE(newer->saveAs());
+    newer->close();
+    ASSERT_TRUE(globApp::documentList.empty());
+    newer.reset();
+
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextMessageBoxes({1});  // Cancel
+    plat::Application::resetLaunchRequests();
+    plat::Application::setLaunchFiles({folder.file("Newer.jux").string()});
+    ASSERT_TRUE(juxStartup::initApplication());
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("docV>appV") + " (1.9.0)");
+    EXPECT_TRUE(globApp::documentList.empty());
+    SplashWindowRef splash = globApp::theSplashWindow();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
+    plat::Application::onOpenDocument(nullptr);
+    plat::Application::onNewDocument(nullptr);
+    plat::Application::resetLaunchRequests();
+    plat::setApplicationMenuBar(nullptr);
+    plat::applicationMenuHandlers().clear();
+    plat::setApplicationEnableMenuItems(nullptr);
+    drelMenubar::reset();
 }
 
 TEST_F(StartUp, ALibraryWithoutTheHelpBubbleStopsWithTheReinstallBox) {

@@ -4,6 +4,8 @@
 // cannot be read change nothing and say so.
 #include "IdeaStoryFixture.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -110,6 +112,28 @@ TEST_P(StoryImport, AStoryOfTheOtherEditionIsRelabelledAndItsTextsKept) {
     d->close();
 }
 
+// An older story's cards may hold control characters no text shows (pasted
+// before they were left out): the imported cards come without them, the tab
+// and the line ends kept.
+TEST_P(StoryImport, ImportedCardsLeaveOutControlCharacters) {
+    auto src = newStory(9);
+    drelLiDBViewRef sheetView = sheet(src, kCharacters);
+    clearCards(src, sheetView);
+    sheetView->addNewRecord(eventOf(src), true);
+    sheetView->lastRecordAdded->setValue("z3newlb", "Zo\x01\x7F\x1F\u00e9");
+    sheetView->lastRecordAdded->setValue("z3 desc", "une\x0B ligne\tet\rune autre");
+    const std::filesystem::path file = saveAs(src, "older.jux");
+    src->close();
+    auto d = newStory();
+    const int32_t start = cardCount(sheet(d, kCharacters));
+    ASSERT_TRUE(import(d, file));
+    kivRecordRef card = cardOf(sheet(d, kCharacters), start);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->value("z3newlb"), "Zo\u00e9");
+    EXPECT_EQ(card->value("z3 desc"), "une ligne\tet\rune autre");
+    d->close();
+}
+
 TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing) {
     const std::filesystem::path deleted = sourceStory("deleted.jux", 1, 1, 1);
     std::filesystem::remove(deleted);
@@ -141,11 +165,14 @@ TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing
         EXPECT_FALSE(import(d, p)) << p;
         d->close();
     }
-    // The box says why: a missing file, a folder.
-    const std::filesystem::path shelf = scratch->file("shelf.jux");
+    // The box says why: a missing file, a folder, a pipe (refused at once:
+    // nothing writes into it).
+    const std::filesystem::path shelf = scratch->file("shelf.jux"), pipe = scratch->file("pipe.jux");
     std::filesystem::create_directory(shelf);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     for (const auto& [p, why] : {std::pair{deleted, fileMessages::reasonOf(ENOENT)},
-                                 std::pair{shelf, fileMessages::reason("fileWhyNotAFile", EISDIR)}}) {
+                                 std::pair{shelf, fileMessages::reason("fileWhyNotAFile", EISDIR)},
+                                 std::pair{pipe, fileMessages::reason("fileWhyNotAFile", EINVAL)}}) {
         auto d = newStory();
         plat::testing::clearMessageBoxes();
         EXPECT_FALSE(import(d, p)) << p;

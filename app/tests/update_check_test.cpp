@@ -173,7 +173,7 @@ TEST_P(UpdateCheck, WithTheHelpPdfsTheInstallerDialogShowsAndNothingIsOpened) {
     const plat::MessageBoxRequest& box = boxes()[0];
     EXPECT_EQ(box.icon, plat::MessageBoxIcon::Caution);
     EXPECT_EQ(box.title, inLanguage("Software update to 1.2.3", "Mise à jour du logiciel vers 1.2.3"));
-    EXPECT_EQ(box.text, inLanguage("There is a new version of Jux!Writing available: 1.2.3",
+    EXPECT_EQ(box.text, inLanguage("There is a new version of Jux! Writing available: 1.2.3",
                                    "Une nouvelle version de Jux! Durizi est disponible : 1.2.3"));
     EXPECT_EQ(box.explanation, std::string(inLanguage("Ask your technician to download the installer.",
                                                       "Demandez à votre technicien de télécharger l'installeur.")) +

@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "product/globDrelLook.h"
+#include "product/globDrelTexts.h"
 
 using namespace booktest;
 
@@ -264,7 +265,10 @@ TEST_F(FrontCover, AnEmptyAuthorAndTitleStillShowTheirBoxes) {
     Drawn d = drawBoth(arranged());
     for (const auto& ops : {d.screen, d.paper}) {
         EXPECT_TRUE(has(ops, "fill " + rgb(mathAndGraphics::HSB(48, 100, 70)) + " " + box(96, 84, 624, 49)));
-        EXPECT_FALSE(std::any_of(ops.begin(), ops.end(), [](const std::string& s) { return s.rfind("text", 0) == 0; }));
+        // No text but the logo's name.
+        EXPECT_FALSE(std::any_of(ops.begin(), ops.end(), [](const std::string& s) {
+            return s.rfind("text", 0) == 0 && s.find(globDrel::MU("appName")) == std::string::npos;
+        }));
     }
 }
 
@@ -306,3 +310,33 @@ TEST_F(FrontCover, TheZonesOpenTheirFields) {
 }
 
 }  // namespace
+
+// The logo names the edition: its name from the text table, written inside
+// the logo's frame on screen and on paper alike, made smaller when it is long.
+TEST_F(FrontCover, TheLogoWritesTheEditionsNameInsideItsFrame) {
+    globDrel::def("appName", "Jux! Writing", "Jux! Durizi");
+    struct Case {
+        int32_t language;
+        std::string name;
+    };
+    for (const Case& c : {Case{0, "Jux! Writing"}, Case{1, "Jux! Durizi"}, Case{0, std::string(40, 'n')}}) {
+        SCOPED_TRACE(c.name);
+        if (c.name.size() == 40) globDrel::def("appName", c.name, c.name);
+        globDrel::theApplicationLanguage = c.language;
+        auto cover = arranged();
+        globDrel::theApplicationLanguage = 0;
+        const bRectRef frame = cover->ediR;
+        ASSERT_FALSE(frame->undefined());
+        EXPECT_LE(cover->ediMet->width, 0.8 * frame->w());
+        EXPECT_GE(cover->ediMet->tSize, 6);
+        const int32_t x = plat::toInt32(frame->x() + (frame->w() - cover->ediMet->width) / 2);
+        const int32_t y = plat::toInt32(frame->y() + 0.62 * frame->h());
+        EXPECT_GT(x, frame->x());
+        EXPECT_LT(y, frame->y() + frame->h());
+        const std::string line = "text 0,0,0 " + c.name + "@" + plat::Str(x) + "," + plat::Str(y);
+        Drawn d = drawBoth(cover);
+        EXPECT_TRUE(has(d.screen, line));
+        EXPECT_TRUE(has(d.paper, line));
+    }
+    globDrel::def("appName", "Jux! Writing", "Jux! Durizi");
+}

@@ -6,6 +6,7 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/globDrelView.h"
 #include "platform/Numbers.h"
+#include "platform/testing/TestSupport.h"
 #include "product/focusPoint.h"
 
 using namespace cardsTest;
@@ -23,6 +24,13 @@ protected:
         return top * sheet->ctx->z + sheet->ctx->sy;
     }
     static int32_t bandTop() { return globDrel::topPanelHeight + globDrel::targetBannerHeight(); }
+    // The story's window grown to 1280 x 800 until its canvas fills it.
+    static void growWindow(const drelDocumentRef& d) {
+        uiCanvasRef canvas = d->theCanvas();
+        d->theWindow()->resize(1280, 800);
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return canvas->Width() == 1280; }, 5000));
+        plat::testing::runEventLoopFor(50);
+    }
     static void scrollBy(const drelLiDBViewRef& sheet, const uiEventRef& ev, int32_t dy) {
         sheet->scrollTo(ev, sheet->ctx->sx, sheet->ctx->sy + dy, false);
         ev->stage->drawRemote();
@@ -37,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, CardFromTop, ::testing::Values(0, 1),
 TEST_P(CardFromTop, ACardOpenedFromAScrolledIndexShowsItsTabs) {
     auto d = newStory();
     auto canvas = d->theCanvas();
-    canvas->setSize(1280, 800);
-    d->winMovedOrResized();
+    ASSERT_NO_FATAL_FAILURE(growWindow(d));
     auto characters = sheetOf<drelLiDBView>(d->charDBView[0]);
     for (int i = 0; i < 40; ++i) characters->addNewRecord(nullptr, true);
     d->zoneGo(2);
@@ -65,13 +72,13 @@ TEST_P(CardFromTop, ACardOpenedFromAScrolledIndexShowsItsTabs) {
 TEST_P(CardFromTop, ACardReachedByATabShowsItsTabs) {
     auto d = newStory();
     auto canvas = d->theCanvas();
-    canvas->setSize(1280, 800);
-    d->winMovedOrResized();
+    ASSERT_NO_FATAL_FAILURE(growWindow(d));
     drelProjViewRef p = project(d);
     d->viewActivate(bVContext::make(p->pID()), nullptr, nullptr, nullptr);
     p->setCurrentPage(0);
     canvas->drawRemote();
-    // Down the first card, the tabs have gone up under the band.
+    // Down the first card, the tabs have gone up under the band, and stay
+    // there through the drawing.
     auto ev = eventOf(d);
     scrollBy(p, ev, -400);
     ASSERT_LT(tabsTop(p), bandTop());

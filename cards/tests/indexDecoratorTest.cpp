@@ -95,6 +95,35 @@ TEST_F(IndexDecorator, CellsOnStripesCutToTheirColumns) {
     EXPECT_TRUE(rowFont);
 }
 
+// A name longer than its column is cut at a word and ends with "…", drawn
+// inside its cell on the real surface; a name that fits stays whole.
+TEST_F(IndexDecorator, ALongCellEndsAtAWordInsideItsColumn) {
+    const std::string fits = "Fox";
+    const std::string longer = "Pick the right word for every one of your characters";
+    add(fits, "");
+    add(longer, "");
+    add(std::string(60, 'w'), "");  // no word end at all
+    deco->arrange();
+    auto g = std::make_shared<RecordingSurface>();
+    deco->draw(event(), g, nullptr);
+    const auto texts = g->of("cropped");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, fits);
+    const double room = (*deco->colWidths)[0] - 6;
+    for (size_t i : {size_t(1), size_t(2)}) {
+        SCOPED_TRACE(texts[i].text);
+        const std::string& shown = texts[i].text;
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+        g->textSettings(globDrel::theFontWriting, 14, true, false, false);
+        EXPECT_LE(g->stringWidth(shown), room);
+    }
+    const std::string cut = texts[1].text.substr(0, texts[1].text.size() - 3);
+    EXPECT_EQ(longer.compare(0, cut.size(), cut), 0);
+    EXPECT_EQ(longer[cut.size()], ' ');  // a whole word, then the cut
+    EXPECT_GT(texts[2].text.size(), 3u);  // letters, when no word ends early enough
+}
+
 TEST_F(IndexDecorator, AnEmptySheetShowsThePaperAndTheHeads) {
     deco->arrange();
     auto g = std::make_shared<RecordingSurface>();

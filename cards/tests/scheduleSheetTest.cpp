@@ -179,6 +179,14 @@ TEST_P(Schedule, TitleBandOnScreenAndPrinted) {
         EXPECT_EQ(g->of("string")[0].colour, printing ? p->cardColorDK : p->textBigColor);
         EXPECT_DOUBLE_EQ(g->of("string")[0].v[0], -333);
     }
+    // A title longer than the band is drawn smaller and ends inside it.
+    s->headerText = "The Much Longer Work Schedule";
+    auto g = std::make_shared<RecordingSurface>();
+    s->drawHeader(nullptr, g, nullptr);
+    const double size = g->of("font").back().v[0];
+    EXPECT_LT(size, 72);
+    g->textSettings(globDrel::theFontWriting, size, false, true, false);
+    EXPECT_LE(-333 + g->stringWidth(s->headerText), 350 - 10);
     d->close();
 }
 

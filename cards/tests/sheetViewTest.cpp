@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SheetTestSupport.h"
+#include "product/focusPoint.h"
+#include "product/globDrelLook.h"
+#include "product/globLiDB.h"
 #include "cards/drelDecoratorIndex.h"
 #include "editing/bClipboard.h"
 #include "store/ddDepot.h"
@@ -81,6 +84,72 @@ TEST_F(SheetFixture, PaperWithAndWithoutTitle) {
         s->recalcBounds();
         EXPECT_DOUBLE_EQ(s->bounds->y(), c.y);
         EXPECT_NE(s->bounds, s->paperZone);
+    }
+}
+
+// A window too low for the whole card: entering the sheet (or centring it
+// again) scrolls it down until its tabs, the raised one included, stand
+// below the tool panel and the focus-point banner; a sheet already low
+// enough stays where it is.
+TEST_F(SheetFixture, TheTabsStayBelowThePanelAndTheBanner) {
+    const int32_t panel = globDrel::topPanelHeight;
+    globDrel::topPanelHeight = 62;
+    ASSERT_TRUE(sheet->ctx);
+    const double lowest = 62 + globDrel::targetBannerHeight() + 4;
+    EXPECT_GT(globDrel::targetBannerHeight(), 10);
+    const double tabsTop = sheet->paperZone->y() - globLiDB::navigHeight - 4;
+    struct Case {
+        const char* what;
+        double z;
+        double tabsShownAt;  // where the tabs' top would stand, in pixels
+        bool entering;
+        double expected;
+    } cases[] = {
+        {"under the banner", 1, 70, true, lowest},
+        {"under the panel", 1, 10, true, lowest},
+        {"zoomed out, under the banner", 0.5, 66, true, lowest},
+        {"centred again after a resize", 1, 70, false, lowest},
+        {"already below", 1, 200, true, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sheet->ctx->z = c.z;
+        sheet->ctx->sy = c.tabsShownAt - tabsTop * c.z;
+        if (c.entering) {
+            sheet->viewEntering(event());
+        } else {
+            sheet->ctx->wh = nullptr;  // the size first met: no shift of its own
+            sheet->adjustCentered(event());
+        }
+        EXPECT_NEAR(tabsTop * c.z + sheet->ctx->sy, c.expected, 1);
+    }
+    sheet->ctx->z = 1;
+    globDrel::topPanelHeight = panel;
+}
+
+// The title stands on the paper's top edge at 66 points; one longer than the
+// card (an English zone name) is drawn smaller, so that it ends inside it.
+TEST_F(SheetFixture, ATitleLongerThanTheCardIsDrawnSmallerInsideIt) {
+    struct Case {
+        std::string title;
+        bool smaller;
+    } cases[] = {{"Lieux", false}, {"Narrative Project", true}, {"A Very Long Title For A Card Sheet", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        sheet->headerText = c.title;
+        auto g = std::make_shared<RecordingSurface>();
+        sheet->drawPaper(event(), g, nullptr);
+        const auto strings = g->of("string");
+        ASSERT_EQ(strings.size(), 1u);
+        EXPECT_EQ(strings[0].text, c.title);
+        EXPECT_DOUBLE_EQ(strings[0].v[0], sheet->paperZone->x() + 5);
+        const auto fonts = g->of("font");
+        ASSERT_FALSE(fonts.empty());
+        const double size = fonts.back().v[0];
+        EXPECT_EQ(size < 66, c.smaller);
+        EXPECT_TRUE(fonts.back().v[2]);  // italic
+        g->textSettings(globDrel::theFontWriting, size, false, true, false);
+        EXPECT_LE(g->stringWidth(c.title), sheet->paperZone->w() - 10);
     }
 }
 

@@ -118,6 +118,8 @@ TEST_P(Document, SaveWritesOnlyAChangedDocument) {
 
     d->edit("more");
     d->setChanged(true);
+    // The file changed under the document: its version is replaced on demand.
+    plat::testing::answerNextMessageBoxes({1});
     EXPECT_TRUE(d->save());
     EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
     EXPECT_EQ(bytesOf(folder.file("Conte.jux")).substr(0, 17), "\x10TOLVEKddFile 0.3");
@@ -201,6 +203,122 @@ TEST_P(Document, TemplateIsTitledWithAQuestionMarkAndAsksForAFile) {
     EXPECT_EQ(plat::testing::shownFileDialogs().size(), 1u);
     EXPECT_EQ(plat::testing::shownFileDialogs()[0].defaultName, "(?)Ancien.jux");
     EXPECT_EQ(bytesOf(folder.file("Ancien.jux")), before);
+}
+
+// Two windows on one story file: the second to save finds the file changed
+// since it opened it and asks first; its answer decides what the file holds.
+TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
+    enum Answer { kSaveAs = 0, kReplace = 1, kCancel = 2 };
+    struct Case {
+        const char* name;
+        int answer;
+        bool saved;
+        const char* fileHolds;  // whose version Conte.jux holds afterwards
+        bool changedAfter;
+    };
+    for (const Case& c : {Case{"cancel", kCancel, false, "first", true}, Case{"replace", kReplace, true, "second", false},
+                          Case{"save as", kSaveAs, true, "first", false}}) {
+        SCOPED_TRACE(c.name);
+        savedDocument("Conte.jux");
+        const std::filesystem::path file = folder.file("Conte.jux");
+        auto first = openDocument(file), second = openDocument(file);
+        first->edit("first");
+        first->setChanged(true);
+        ASSERT_TRUE(first->save());
+        EXPECT_TRUE(boxes().empty());  // nothing had changed under it
+        const std::string firstVersion = bytesOf(file);
+
+        second->edit("second");
+        second->edit("second again");
+        second->setChanged(true);
+        plat::testing::answerNextMessageBoxes({c.answer});
+        plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Autre.jux"))});
+        EXPECT_EQ(second->save(), c.saved);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[0].buttons, (std::vector<std::string>{T("bSaveAs"), T("bReplace"), T("bCancel")}));
+        EXPECT_EQ(boxes()[0].defaultButton, kSaveAs);
+        EXPECT_EQ(bytesOf(file) == firstVersion, std::string(c.fileHolds) == "first");
+        EXPECT_EQ(second->changed(), c.changedAfter);
+        EXPECT_EQ(std::filesystem::exists(folder.file("Autre.jux")), c.answer == kSaveAs);
+        plat::testing::clearMessageBoxes();
+
+        if (c.answer == kCancel) {
+            // Closing still asks as for any unsaved story.
+            plat::testing::answerNextMessageBoxes({2});
+            EXPECT_TRUE(second->cancelClose());
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("MESSshouldSave"));
+        }
+        if (c.answer == kReplace) {
+            // Now the first window's version is the older one.
+            first->edit("first again");
+            first->setChanged(true);
+            EXPECT_FALSE(first->save());  // the default, Save As, whose dialog is cancelled
+            EXPECT_EQ(boxes().size(), 1u);
+        }
+        plat::testing::clearMessageBoxes();
+        std::filesystem::remove(folder.file("Autre.jux"));
+    }
+}
+
+// A change made in place by another program (same file, other size or time)
+// is seen too; a file gone since is simply written again.
+TEST_P(Document, AFileEditedInPlaceOrGoneSinceTheOpen) {
+    auto d = savedDocument("Conte.jux");
+    const std::filesystem::path file = folder.file("Conte.jux");
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        out << "x";
+    }
+    d->edit("more");
+    d->setChanged(true);
+    EXPECT_FALSE(d->save());  // the default, Save As, whose dialog is cancelled
+    EXPECT_EQ(boxes().size(), 1u);
+    plat::testing::clearMessageBoxes();
+
+    std::filesystem::remove(file);
+    EXPECT_TRUE(d->save());
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A name chosen without the story's extension gets it, and a story the name
+// then meets is replaced only when the writer says so; Cancel shows the
+// dialog again with the name.
+TEST_P(Document, SaveAsAddsTheExtensionAndAsksBeforeReplacingWhatTheNameMeets) {
+    auto d = newDocument(1, LinkPlan{true});
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("conte"))});
+    ASSERT_TRUE(d->saveAs());
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"conte.jux"});
+    EXPECT_EQ(d->f->docName, "conte");
+    EXPECT_TRUE(boxes().empty());
+
+    // Other letter cases of the extension are the extension.
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Grand.JUX"))});
+    ASSERT_TRUE(d->saveAs());
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Grand.JUX", "conte.jux"}));
+
+    // "conte" again meets conte.jux: Cancel (the default) goes back to the dialog.
+    const std::string before = bytesOf(folder.file("conte.jux"));
+    auto other = newDocument(2, LinkPlan{true});
+    other->edit("another story");
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("conte"))});
+    EXPECT_FALSE(other->saveAs());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "\"conte.jux\"" + T("fileExistsReplace"));
+    EXPECT_EQ(boxes()[0].defaultButton, 1);
+    ASSERT_EQ(plat::testing::shownFileDialogs().size(), 2u);
+    EXPECT_EQ(plat::testing::shownFileDialogs()[1].defaultName, "conte.jux");
+    EXPECT_EQ(bytesOf(folder.file("conte.jux")), before);
+    // Replace.
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextMessageBoxes({0});
+    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("conte"))});
+    EXPECT_TRUE(other->saveAs());
+    EXPECT_NE(bytesOf(folder.file("conte.jux")), before);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Grand.JUX", "conte.jux"}));
 }
 
 TEST_P(Document, SaveAsThatCannotBindSaysSoAndKeepsTheBinding) {

@@ -195,6 +195,29 @@ TEST_F(EditorClipboard, ToAndFromTheSystemClipboard) {
     EXPECT_TRUE(b->hooks.empty());
 }
 
+// Text another program copied enters without its control characters; the
+// tab and the page break are text, the line ends paragraphs.
+TEST_F(EditorClipboard, APasteLeavesOutTheControlCharactersOfAnotherProgram) {
+    RecordingEditorRef b = show(plainText({"<>"}, 0), 20, 140);
+    {
+        plat::Clipboard other;
+        other.setText(std::string("a\x01" "b\x0B" "c\x1F" "d\x7F" "e\tf\fg\nh"));
+    }
+    kiv::theClipboard->getSystemClipboard();
+    focus(b, 2);
+    b->clipPaste(ev());
+    EXPECT_EQ(b->text(), "<abcde\tf\fg\rh>");
+    EXPECT_EQ(selection(b), "13");
+    // Only control characters: nothing enters, a beep says so.
+    const int beeps = plat::beepCount();
+    kiv::theClipboard->open();
+    kiv::theClipboard->cString = "\x01\x02";
+    focus(b, 2);
+    b->clipPaste(ev());
+    EXPECT_EQ(b->text(), "<abcde\tf\fg\rh>");
+    EXPECT_EQ(plat::beepCount(), beeps + 1);
+}
+
 TEST_F(EditorClipboard, PasteOverASelectionAndBeyondTheMaximumLength) {
     kiv::theClipboard->open();
     kiv::theClipboard->cString = "XY";

@@ -133,13 +133,17 @@ TEST_F(NotesTest, AStoredNoteReopensOpenWithItsTextAndFreshNumbersInStoredOrder)
 }
 
 // A note brought to the front draws over the others, yet keeps its rank; and
-// its rank is the same once the story is saved and opened again.
-TEST_F(NotesTest, RanksAreTheSameAfterSaveAndReopenWhateverWasBroughtToTheFront) {
-    for (const int32_t front : {-1, 0, 1}) {
-        SCOPED_TRACE(front);
+// both its rank and the stacking are the same once the story is saved and
+// opened again, whatever order the notes were brought forward in.
+TEST_F(NotesTest, RanksAndStackingAreTheSameAfterSaveAndReopenWhateverWasBroughtToTheFront) {
+    const std::vector<std::vector<int32_t>> broughtForward = {{}, {0}, {1}, {0, 2, 1}, {2, 0}};
+    for (const std::vector<int32_t>& order : broughtForward) {
+        std::string name = "front";
+        for (int32_t i : order) name += std::to_string(i);
+        SCOPED_TRACE(name);
         open(kivDocument::makeNew<ManuscriptDocument>(1));
         for (const char* text : {"Un", "Deux", "Trois"}) typeInto(place(300, 40), text);
-        if (front >= 0) {
+        for (int32_t front : order) {
             view->selectAndOpenEditor(event(), noteAt(front), true);
             ASSERT_EQ(view->content->getObj(view->content->uBound()), noteAt(front));
         }
@@ -148,12 +152,38 @@ TEST_F(NotesTest, RanksAreTheSameAfterSaveAndReopenWhateverWasBroughtToTheFront)
             for (int32_t i = 0; i <= view->noteUBound(); ++i) r.push_back(noteAt(i)->myEditor->text() + " " + noteAt(i)->label());
             return r;
         };
+        // The notes from the bottom of the pile to its top.
+        auto stacking = [this] {
+            std::vector<std::string> r;
+            for (int32_t i = 0; i <= view->content->uBound(); ++i)
+                if (auto note = std::dynamic_pointer_cast<drelNote>(view->content->getObj(i)))
+                    r.push_back(note->myEditor->text());
+            return r;
+        };
         const std::vector<std::string> ranks = {"Un 1 / 3", "Deux 2 / 3", "Trois 3 / 3"};
         EXPECT_EQ(labels(), ranks);
-        saveAndReopen("front" + std::to_string(front) + ".jux");
+        const std::vector<std::string> pile = stacking();
+        saveAndReopen(name + ".jux");
         EXPECT_EQ(labels(), ranks);
+        EXPECT_EQ(stacking(), pile);
         EXPECT_EQ(view->content->getObj(0), view->thePage);
     }
+}
+
+// A story saved without the stacking list (as stories were before it)
+// numbers and stacks its notes in the stored order, as it always did.
+TEST_F(NotesTest, AStoryWithoutItsStackingReadsAsBefore) {
+    for (const char* text : {"Un", "Deux", "Trois"}) typeInto(place(300, 40), text);
+    view->selectAndOpenEditor(event(), noteAt(0), true);
+    ASSERT_TRUE(view->noteStackID);
+    view->stuff->remove("NOTESTACK");
+    saveAndReopen("old.jux");
+    std::vector<std::string> ranked, pile;
+    for (int32_t i = 0; i <= view->noteUBound(); ++i) ranked.push_back(noteAt(i)->myEditor->text());
+    for (int32_t i = 0; i <= view->content->uBound(); ++i)
+        if (auto note = std::dynamic_pointer_cast<drelNote>(view->content->getObj(i))) pile.push_back(note->myEditor->text());
+    EXPECT_EQ(ranked, (std::vector<std::string>{"Un", "Deux", "Trois"}));
+    EXPECT_EQ(pile, ranked);
 }
 
 TEST_F(NotesTest, NotesOfAContentWithoutAPageAreNotLoaded) {

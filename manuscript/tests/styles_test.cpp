@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 
 #include "ManuscriptTestSupport.h"
 #include "editing/undos.h"
 #include "platform/Strings.h"
 #include "editing/undoStack.h"
+#include "text/layout/textLocator.h"
 
 using namespace manuscriptTest;
 
@@ -239,4 +241,92 @@ TEST_F(StylesTest, UnnamedParagraphIsLeftAloneByAllStylesChanged) {
     EXPECT_EQ(page->story()->chops[0]->tString[0]->tStyle->tSize, 50);
     EXPECT_EQ(page->story()->chops[1]->pStyle, unnamed);
     EXPECT_EQ(page->story()->chops[1]->tString[0]->tStyle->tSize, sizeBefore);
+}
+
+namespace {
+
+// What the reader sees of a paragraph's spacing: its style's measures and,
+// line by line, where each line stands and how tall it is.
+struct ParagraphSpacing {
+    std::string name;
+    double dyBefore, dyAfter, dyLine;
+    std::vector<std::pair<double, double>> lines;  // (top, height)
+    bool operator==(const ParagraphSpacing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const ParagraphSpacing& s) {
+    o << s.name << " before " << s.dyBefore << " after " << s.dyAfter << " line " << s.dyLine << " lines";
+    for (const auto& [top, h] : s.lines) o << " (" << top << ", " << h << ")";
+    return o;
+}
+
+std::vector<ParagraphSpacing> spacingOf(const textPresenterRef& text) {
+    std::vector<ParagraphSpacing> all;
+    int32_t start = 1;
+    auto loc = textLocator::make();
+    for (const paragObjRef& p : text->chops) {
+        ParagraphSpacing s{p->pStyle ? p->pStyle->name : "", 0, 0, 0, {}};
+        if (p->pStyle) {
+            s.dyBefore = p->pStyle->dyBefore;
+            s.dyAfter = p->pStyle->dyAfter;
+            s.dyLine = p->pStyle->dyLine;
+        }
+        for (int32_t ch = start; ch < start + p->length(); ++ch) {
+            text->char2Loc(ch, loc);
+            if (s.lines.empty() || s.lines.back().first != loc->y) s.lines.emplace_back(loc->y, loc->h);
+        }
+        all.push_back(s);
+        start += p->length();
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST_F(StylesTest, UndoingAParagraphStyleBringsBackEveryLineWhereItStood) {
+    const std::string longer =
+        "Il était une fois une petite fille qui rêvait d'écrire un livre entier, avec des chapitres, des "
+        "images et une couverture en couleurs, pour le montrer à toute sa classe.";
+    const std::vector<std::string> story = {"Le début.", longer, "La suite de l'histoire, assez longue elle aussi "
+                                            "pour passer sur deux lignes au moins dans la page.", "La fin."};
+    struct Case {
+        const char* what;
+        int32_t paragraphFrom, paragraphTo;  // the selection's paragraphs; equal: the caret only
+        std::vector<int32_t> styles;         // applied in turn, then undone in turn
+    } cases[] = {
+        {"chapter on the caret's first paragraph", 0, 0, {2}},
+        {"chapter on the caret's middle paragraph", 1, 1, {2}},
+        {"chapter on the caret's last paragraph", 3, 3, {2}},
+        {"excerpt on a selection over two paragraphs", 1, 2, {1}},
+        {"chapter over three paragraphs", 0, 2, {2}},
+        {"excerpt, then chapter, on one paragraph", 1, 1, {1, 2}},
+        {"chapter, then text again", 2, 2, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeStory(story);
+        doc->undoMem()->clearAll();
+        auto text = page->story();
+        auto startOf = [&](int32_t paragraph) {
+            int32_t at = 1;
+            for (int32_t i = 0; i < paragraph; ++i) at += text->chops[size_t(i)]->length();
+            return at;
+        };
+        std::vector<std::vector<ParagraphSpacing>> seen = {spacingOf(text)};
+        for (int32_t style : c.styles) {
+            const int32_t from = startOf(c.paragraphFrom) + 2;
+            const int32_t to = c.paragraphFrom == c.paragraphTo ? from : startOf(c.paragraphTo) + 3;
+            select(from, to);
+            page->styleApplySpecial(event(), style);
+            seen.push_back(spacingOf(text));
+            ASSERT_NE(seen.back(), seen[seen.size() - 2]) << "the style changed nothing to look at";
+        }
+        for (size_t k = c.styles.size(); k > 0; --k) {
+            undo();
+            EXPECT_EQ(spacingOf(text), seen[k - 1]) << "after undoing style " << c.styles[k - 1];
+        }
+        std::string all;
+        for (size_t i = 0; i < story.size(); ++i) all += (i ? "|" : "") + story[i];
+        EXPECT_EQ(text->xtractData("|"), all);
+    }
 }

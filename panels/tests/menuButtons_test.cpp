@@ -135,7 +135,7 @@ TEST_F(MenuButtons, TipsAndPictureNamesComeFromTheTextTableInBothEditions) {
         {1, [] { return btnMenuStyles::make(nullptr, nullptr); }, "Appliquer un style de paragraphe", "ico STYLE"},
         {0, [] { return btnMenuTask::make(nullptr, nullptr); }, "Add a Task", "ico ADDTASK2"},
         {1, [] { return btnMenuElastickers::make(nullptr, nullptr); }, "Choisir un élasticollant", "ico ELASMENU"},
-        {0, [] { return btnRewo::make(nullptr, nullptr); }, "Add linking words", "ico WORELA"},
+        {0, [] { return btnRewo::make(nullptr, nullptr); }, "Add Linking Words", "ico WORELA"},
         {1, [] { return btnRewo::make(nullptr, nullptr); }, "Ajouter des mots de relation", "ico MORELA2"},
         {0, [] { return btnBoldItalicUnderline::make(nullptr); }, "Apply Bold, Italic or Underline", "ico BOITUN"},
         {1, [] { return btnBoldItalicUnderline::make(nullptr); }, "Appliquer Gras, Italique ou Souligné", "ico GRITSO"},

@@ -14,7 +14,11 @@
 #include "../../product/tests/productTestSupport.h"
 #include "../../story/tests/storyFixture.h"
 #include "StoryPlanViews.h"
+#include "buttons/rrContext.h"
 #include "docframe/bVContext.h"
+#include "editing/bEContext.h"
+#include "editing/undoStack.h"
+#include "store/pTextLocator.h"
 #include "editing/bClipboard.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelElastiSider.h"
@@ -222,6 +226,124 @@ TEST_F(PlanStories, AManuscriptLabelShowsItsPlanElastickersTabAndText) {
     }
     EXPECT_EQ(checked, 2);
     close(d);
+}
+
+// An elasticker picked up by its box and stuck on another word is one step:
+// one undo puts it back on the words it covered, one redo moves it again.
+// The margin labels stand in text order and the plan's link to its placed
+// elasticker (the jump to it) follows each step. Free and plan-linked alike.
+TEST_F(PlanStories, MovingAnElastickerIsOneStepThatUndoPutsBackAndRedoMovesAgain) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "plan-linked" : "free");
+        drelDocumentRef d = newStory();
+        drelPlanViewRef plan = showPlan(d);
+        drelElastiPlanRef step = linked ? addAt(d, -100, -80, "Le dragon se réveille") : nullptr;
+        drelEditViewRef manuscript = manuscriptOf(d);
+        d->viewActivate(bVContext::make(manuscript->pID()), nullptr, nullptr, nullptr);
+        ASSERT_EQ(d->theCanvas()->theDocument, manuscript);
+        drelPageRef page = manuscript->thePage;
+        auto text = page->story();
+        //                   1         2         3         4
+        //          1234567890123456789012345678901234567890123
+        text->paste(1, text->length(), "Il etait une fois un dragon bleu qui dormait", page->styles[0]);
+        text->touchRESETALL();
+        page->myEditor->recalcIntern();
+        page->recalcBounds();
+        const uiEventRef ev = eventOf(d);
+        // A press on that character of the page's text, in canvas pixels.
+        auto pressAt = [&](int32_t position) {
+            auto at = textLocator::make();
+            page->myEditor->char2Loc(position, at);
+            auto press = eventOf(d);
+            press->mousedown = true;
+            press->sp = page->myEditor;
+            const double wx = page->myEditor->loc->x + at->x + 1, wy = page->myEditor->topY + at->y + at->h / 2;
+            const bGContextRef& c = manuscript->ctx;
+            press->mousex = c ? wx * c->z + c->sx : wx;
+            press->mousey = c ? wy * c->z + c->sy : wy;
+            return press;
+        };
+        auto stickWithTool = [&](int32_t position) {
+            manuscript->toolForce(ev, theTools::theElasticker);
+            theTools::theElasticker->mouseDown(pressAt(position));
+        };
+        // A free elasticker on "une" (10), and the one that moves on "dragon" (22).
+        stickWithTool(11);
+        drelElastickerRef other = manuscript->elasAt(0);
+        drelElastickerRef moving;
+        if (linked) {
+            manuscript->preparePlanList(ev);
+            for (int32_t i = 0; i <= manuscript->planList->uBound(); ++i) {
+                auto m = std::dynamic_pointer_cast<drelElasticker>(manuscript->planList->getBlindly(i));
+                if (m && plan->findThisElasID(m->elastiPlanID) >= 0 &&
+                    plan->elasAt(plan->findThisElasID(m->elastiPlanID)) == step)
+                    moving = m;
+            }
+            ASSERT_TRUE(moving);
+            manuscript->setFloatSticker(moving);
+        }
+        stickWithTool(24);
+        if (!linked) moving = manuscript->elasAt(1);
+        ASSERT_TRUE(moving && other && moving != other);
+        ASSERT_EQ(moving->position(), 22);
+        EXPECT_EQ(moving->isFree(), !linked);
+        d->undoMem()->clearAll();
+
+        // Where the margin labels stand, in text order, and where the plan's
+        // jump to its placed elasticker leads.
+        auto labels = [&] { return manuscript->bagOfElas; };
+        auto planJump = [&]() -> int32_t {
+            if (!step) return 0;
+            plan->updateElastiPlaced(ev);
+            if (step->placedOnPage < 0 || !step->placedSP->labas || !step->placedSP->labas->editCtx) return -1;
+            return step->placedSP->labas->editCtx->chBegin->ch;
+        };
+        auto expectOn = [&](int32_t position, const std::vector<drelElastickerRef>& order) {
+            EXPECT_EQ(moving->position(), position);
+            EXPECT_GE(manuscript->content->has(moving), 0);
+            EXPECT_EQ(moving->stuff->at("CARET").objectAs<pTextLocator>()->ch, position);
+            EXPECT_EQ(labels(), order);
+            if (linked) {
+                EXPECT_EQ(planJump(), position);
+            }
+        };
+        expectOn(22, {other, moving});
+
+        // Picked up by its box, then stuck on "Il" (1).
+        auto pick = eventOf(d);
+        pick->sp = moving->alterEgo;
+        EXPECT_FALSE(moving->alterEgo->mouseDown(pick));
+        EXPECT_EQ(manuscript->floatSticker(), moving);
+        if (linked) {
+            EXPECT_EQ(planJump(), -1);
+        }
+        theTools::theElasticker->mouseDown(pressAt(2));
+        EXPECT_EQ(manuscript->floatSticker(), nullptr);
+        expectOn(1, {moving, other});
+        EXPECT_EQ(d->undoMem()->undoGetText(ev), globDrel::MU("undoApplEla"));
+
+        // One undo: back on "dragon"; one redo: on "Il" again.
+        d->undoMem()->undo(ev);
+        expectOn(22, {other, moving});
+        EXPECT_FALSE(d->undoMem()->undoPossible());
+        d->undoMem()->redo(ev);
+        expectOn(1, {moving, other});
+        d->undoMem()->undo(ev);
+        expectOn(22, {other, moving});
+
+        // A pick-up with no stick after it is undone alone.
+        EXPECT_FALSE(moving->alterEgo->mouseDown(pick));
+        EXPECT_EQ(d->undoMem()->undoGetText(ev), globDrel::MU("delElas"));
+        theTools::theElasticker->mouseDown([&] {
+            auto nowhere = eventOf(d);
+            nowhere->mousedown = true;
+            return nowhere;
+        }());
+        EXPECT_EQ(manuscript->content->has(moving), -1);
+        d->undoMem()->undo(ev);
+        expectOn(22, {other, moving});
+        close(d);
+    }
 }
 
 }  // namespace

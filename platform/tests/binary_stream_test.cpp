@@ -2,11 +2,16 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/BinaryStream.h"
+#include "platform/PictureFiles.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TestSupport.h"
 
@@ -77,6 +82,38 @@ TEST(BinaryStream, FileRoundTripSeekPatchAndTruncate) {
     FolderItem missing(folder.file("nope.bin"));
     EXPECT_EQ(FileBinaryStream::openRead(missing), nullptr);
     EXPECT_NE(missing.LastErrorCode(), 0);
+}
+
+// Only a regular file is read: a pipe, a device or a socket is refused at
+// once, for what it is, and nothing waits on it (the child is stopped after
+// two seconds should anything wait).
+TEST(BinaryStream, APipeADeviceOrASocketIsRefusedAtOnce) {
+    plat::testing::ScratchAppFolder folder;
+    const std::string fifo = folder.file("x.jux").string(), socketPath = folder.file("s.jux").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string answer = plat::testing::inChildProcess([&] {
+        ::alarm(2);
+        std::string out;
+        for (const std::string& path : {fifo, std::string("/dev/null"), socketPath}) {
+            FolderItem f{std::filesystem::path(path)};
+            auto s = FileBinaryStream::openRead(f);
+            out += (s ? std::string("opened") : std::to_string(f.LastErrorCode())) + " ";
+        }
+        out += OpenPictureFile(FolderItem(std::filesystem::path(fifo))) ? "picture" : "no picture";
+        return out;
+    });
+    ::close(sock);
+    const std::string einval = std::to_string(EINVAL);
+    EXPECT_EQ(answer, einval + " " + einval + " " + einval + " no picture");
+    // A regular file still reads.
+    folder.touch("story.jux");
+    FolderItem regular(folder.file("story.jux"));
+    EXPECT_NE(FileBinaryStream::openRead(regular), nullptr);
 }
 
 // Reading into the caller's memory: the bytes at the position, the position

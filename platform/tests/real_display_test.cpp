@@ -142,8 +142,9 @@ TEST(RealDisplay, ChildReadsThePageSetupsResolution) {
     EXPECT_EQ(setup.paper, plat::PrinterSetup::Paper::A4);
     // Without a printer of the system, the dialogs set up Qt's PDF printer:
     // what the double answers.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         EXPECT_EQ(setup.resolution, plat::testing::kMeasuredPrinterResolution);
+    }
     plat::setPageSetupHandler(&plat::testing::answerPageSetup);
     plat::setPrinterResolutionHandler(&plat::testing::answerPrinterResolution);
 }

@@ -8,10 +8,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "platform/Clock.h"
+#include "platform/EventLoop.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
@@ -217,6 +222,79 @@ TEST(MessageBox, ShowsTitleIconAndMarkupAsPlainText) {
         one.text = "t";
         one.icon = c.icon;
         EXPECT_EQ(showRealBox(one).icon, c.qt);
+    }
+}
+
+// A box that names no title takes the program's name for a person, the real
+// box and the tests' double alike; a box's own title stays.
+TEST(MessageBox, ABoxWithoutATitleTakesTheDefaultTitle) {
+    plat::setDefaultMessageBoxTitle("Jux! Writing");
+    plat::MessageBoxRequest untitled;
+    untitled.text = "Nothing to see.";
+    EXPECT_EQ(showRealBox(untitled).title.toStdString(), "Jux! Writing");
+    // One that asks for no title shows none, not even the default one.
+    plat::MessageBoxRequest none = untitled;
+    none.untitled = true;
+    EXPECT_TRUE(showRealBox(none).title.trimmed().isEmpty());
+    plat::testing::clearMessageBoxes();
+    plat::MsgBox("Plain");
+    plat::MsgBox("Titled", "Its own", plat::MessageBoxIcon::Note);
+    plat::setDefaultMessageBoxTitle("");
+    plat::MsgBox("Without a default");
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 3u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].title, "Jux! Writing");
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[1].title, "Its own");
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[2].title, "");
+    plat::testing::clearMessageBoxes();
+}
+
+// The real opener: the desktop's xdg-open found on PATH (here a stand-in
+// that notes its arguments and ends with the exit code it is given), started
+// with the file's path as its one argument; a failure is told once the
+// opener has ended, and no opener at all is told at once.
+TEST(OpenWithDefaultApplication, StartsTheDesktopsOpenerAndTellsItsFailure) {
+    plat::testing::ScratchAppFolder folder;
+    const std::filesystem::path bin = folder.file("bin"), noted = folder.file("arguments");
+    std::filesystem::create_directories(bin);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    const plat::FolderItem pdf(folder.file("Jux User's guide; $(x).pdf"));
+    folder.touch(pdf.Name());
+    struct Case {
+        const char* name;
+        int exitCode;  // -1: no opener on PATH
+        bool started, failedLater;
+    };
+    for (const Case& c : {Case{"opens", 0, true, false}, Case{"no application for PDF", 3, true, true},
+                          Case{"no opener", -1, false, false}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(bin / "xdg-open");
+        std::filesystem::remove(noted);
+        if (c.exitCode >= 0) {
+            std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << noted.string() << "'\nexit "
+                                            << c.exitCode << "\n";
+            ::chmod((bin / "xdg-open").c_str(), 0755);
+        }
+        ::setenv("PATH", bin.c_str(), 1);
+        bool failed = false;
+        const bool started = plat::openWithDefaultApplication(pdf, [&] { failed = true; });
+        ::setenv("PATH", savedPath.c_str(), 1);
+        EXPECT_EQ(started, c.started);
+        const double until = plat::Microseconds() + 10e6;
+        auto ended = [&] {
+            std::ifstream in(noted);
+            return in.good() && (failed || !c.failedLater);
+        };
+        while (c.started && !ended() && plat::Microseconds() < until) plat::waitForEvents(50);
+        // The poll that reaps the opener runs too.
+        for (int i = 0; i < 10 && c.started; ++i) plat::waitForEvents(50);
+        EXPECT_EQ(failed, c.failedLater);
+        if (c.started) {
+            std::ifstream in(noted);
+            std::stringstream got;
+            got << in.rdbuf();
+            EXPECT_EQ(got.str(), pdf.NativePath() + "|");
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -238,6 +239,56 @@ TEST_F(TempFilesTest, AFailedWholeFileWriteSaysWhyAndLeavesTheOldFile) {
     EXPECT_NE(plat::writeWholeFile(folderInTheWay, "text"), "");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "page.php" / "inside"));
     EXPECT_EQ(filesIn(), 1u);
+}
+
+// Every step of a whole-file write as the disk sees it: the temporary file
+// reaches the disk while the target still holds the old bytes, and the folder
+// after the rename, once the target holds the new ones.
+TEST_F(TempFilesTest, WholeFileWriteFlushesTheFileBeforeTheRenameAndTheFolderAfter) {
+    write(dir / "page.html", "old");
+    plat::FolderItem target(dir / "page.html");
+    struct Step {
+        fs::path flushed;
+        std::string targetHeld;
+    };
+    std::vector<Step> steps;
+    plat::setSyncObserver([&](const plat::FolderItem& f) { steps.push_back({f.path(), readAll(dir / "page.html")}); });
+    EXPECT_EQ(plat::writeWholeFile(target, "new"), "");
+    plat::setSyncObserver(nullptr);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].flushed.parent_path(), dir);
+    EXPECT_NE(steps[0].flushed.filename(), "page.html");  // the temporary file
+    EXPECT_EQ(steps[0].targetHeld, "old");
+    EXPECT_EQ(steps[1].flushed, dir);
+    EXPECT_EQ(steps[1].targetHeld, "new");
+}
+
+TEST_F(TempFilesTest, OnlyTheTargetsTemporaryFilesOfNoRunningSaveAreLeftovers) {
+    write(dir / "conte.jux", "story");
+    // A process number that no process has: above the kernel's largest.
+    const std::string dead = "4194305", mine = std::to_string(::getpid()), alive = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".conte.jux." + dead + "-3.tmp", true},
+        {".conte.jux." + dead + "-12.tmp", true},
+        {".conte.jux." + mine + "-12.tmp", false},  // a save of this program may be under way
+        {".conte.jux." + alive + "-1.tmp", false},  // another program is saving
+        {".autre.jux." + dead + "-1.tmp", false},   // another story's
+        {".conte.jux." + dead + "-x.tmp", false},
+        {".conte.jux." + dead + ".tmp", false},
+        {"conte.jux." + dead + "-1.tmp", false},
+        {".conte.jux." + dead + "-1.tmp.txt", false},
+        {"conte.jux", false},
+    };
+    for (const auto& c : cases)
+        if (c.name != "conte.jux") write(dir / c.name, "leftover");
+    // A folder of that name is no leftover file.
+    fs::create_directories(dir / (".conte.jux." + dead + "-9.tmp"));
+    EXPECT_EQ(plat::removeLeftoverSiblingFiles(plat::FolderItem(dir / "conte.jux")), 2);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / (".conte.jux." + dead + "-9.tmp")));
 }
 
 }  // namespace

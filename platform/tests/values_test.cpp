@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QStringList>
+#include <algorithm>
+
 #include <limits>
 
 #include "platform/Color.h"
 #include "platform/Dictionary.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
+#include "platform/Strings.h"
 #include "platform/Variant.h"
 
 using namespace plat;
@@ -100,6 +105,32 @@ TEST(Fonts, EveryNameResolvesToAnInstalledFamily) {
     EXPECT_FALSE(isFontAvailable("No Such Font 123"));
     auto families = installedFontFamilies();
     EXPECT_NE(std::find(families.begin(), families.end(), "DejaVu Sans"), families.end());
+}
+
+// The menus list each family once by the name a person reads; a name, with
+// or without the foundry the system added, still finds its family.
+TEST(Fonts, FamiliesAreListedOnceByTheirReadableNameSorted) {
+    const std::vector<std::string> shown =
+        familiesAsShown({"Nimbus Sans", "C059 [UKWN]", "c059 [urw]", "DejaVu Sans", "C059", "Z003 [URW]", "abc"});
+    EXPECT_EQ(shown, (std::vector<std::string>{"abc", "C059", "DejaVu Sans", "Nimbus Sans", "Z003"}));
+    const std::vector<std::string> families = installedFontFamilies();
+    EXPECT_TRUE(std::is_sorted(families.begin(), families.end(),
+                               [](const std::string& a, const std::string& b) { return CaseFold(a) < CaseFold(b); }));
+    for (const std::string& f : families) {
+        EXPECT_EQ(f.find(" ["), std::string::npos) << f;
+        EXPECT_EQ(std::count(families.begin(), families.end(), f), 1) << f;
+    }
+    // A story that names a family as the system wrote it, foundry and all,
+    // still finds that family.
+    for (const QString& raw : QFontDatabase::families()) {
+        const std::string name = raw.toStdString();
+        const std::string shown = familiesAsShown({name}).at(0);
+        EXPECT_NE(std::find(families.begin(), families.end(), shown), families.end()) << name;
+        if (shown != name) {
+            EXPECT_EQ(resolveFontFamily(name), name);
+            EXPECT_EQ(resolveFontFamily(shown), shown);
+        }
+    }
 }
 
 }  // namespace

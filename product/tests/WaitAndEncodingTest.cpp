@@ -74,6 +74,9 @@ TEST(ConvertEncodingAuto, GivesUtf8WithALineFeedEndingEveryLine) {
         {"a page break", "fin\r\fSuite\tici", "fin\n\fSuite\tici"},
         {"bytes that are not UTF-8", "a\xFF" "b\xC3", "a\uFFFD" "b\uFFFD"},
         {"nothing", "", ""},
+        {"control characters an older story holds", std::string("a\x01" "b\x0B" "c\x1F" "d\x7F" "e\0f", 11),
+         "abcdef"},
+        {"C1 and no-break characters are text", "\u0085\u00A0x", "\u0085\u00A0x"},
     };
     for (const Case& c : cases) EXPECT_EQ(globDrel::convertEncondingAuto(c.text), c.out) << c.what;
 }

@@ -9,11 +9,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
+#include "platform/TempFiles.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TestSupport.h"
 #include "store/ddFile.h"
@@ -136,6 +138,49 @@ TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
     // Without the failure the save goes through.
     EXPECT_GT(f->write(), 0);
     EXPECT_EQ(folder.read("story.jux").size(), full);
+}
+
+// A save cut short by the end of the program (here a child process that ends
+// in the middle of the write) leaves its temporary file; the story's next
+// save removes it, and nothing else. The new file reaches the disk before the
+// rename, the folder after it.
+TEST_F(StoreFileBinding, TheNextSaveRemovesWhatAnInterruptedSaveLeftAndFlushesInOrder) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    const std::string saved = folder.read("story.jux");
+    const std::string answer = plat::testing::inChildProcess([&] {
+        BinaryFile::streamFilter = [](std::shared_ptr<plat::BinaryStream> s) {
+            struct Dying : FailingStream {
+                using FailingStream::FailingStream;
+                void Write(const std::string& bytes) override {
+                    FailingStream::Write(bytes);
+                    if (writeError) ::_exit(0);
+                }
+            };
+            return std::make_shared<Dying>(std::move(s), 40);
+        };
+        f->write();
+        return std::string("not cut short");
+    });
+    EXPECT_EQ(answer, "");
+    ASSERT_EQ(folderNames().size(), 2u);  // the story and the temporary file
+    EXPECT_EQ(folder.read("story.jux"), saved);
+    folder.touch(".story.jux.tmp");    // not a name the saves give
+    folder.touch(".other.jux.1-1.tmp");  // another story's
+
+    std::vector<std::string> flushed;
+    plat::setSyncObserver([&](const plat::FolderItem& item) {
+        flushed.push_back(item.path() == folder.path() ? "folder" : item.Name() == "story.jux" ? "story" : "temporary");
+        flushed.back() += folder.read("story.jux") == saved ? " (old story)" : " (new story)";
+    });
+    dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
+    EXPECT_GT(f->write(), 0);
+    plat::setSyncObserver(nullptr);
+    EXPECT_EQ(flushed, (std::vector<std::string>{"temporary (old story)", "folder (new story)"}));
+    std::vector<std::string> names = folderNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".other.jux.1-1.tmp", ".story.jux.tmp", "story.jux"}));
 }
 
 TEST_F(StoreFileBinding, ASaveThatCannotStartNamesTheStoryFile) {
@@ -416,7 +461,8 @@ TEST_F(StoreFileBinding, OpenAndSaveDialogs) {
     EXPECT_TRUE(f->openAs());
     EXPECT_EQ(f->folderFile->Name(), "story.jux");
     EXPECT_TRUE(f->saveAs("Untitled"));
-    EXPECT_EQ(f->folderFile->Name(), "b.jux");
+    // The name gets the extension of the binding's type.
+    EXPECT_EQ(f->folderFile->Name(), "b.jux.dd");
     auto& shown = plat::testing::shownFileDialogs();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_FALSE(shown[0].save);

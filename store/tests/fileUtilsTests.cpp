@@ -295,6 +295,13 @@ TEST(HelpPdfs, FolderCheckAndOpeningByPlainName) {
         EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "docNotFound\n[" + std::string(name) + "]");
     }
     EXPECT_EQ(opened.size(), 2u);
+
+    // The desktop cannot open it: the box says so and names the file.
+    plat::setOpenFileHandler([](const plat::FolderItem&) { return false; });
+    plat::testing::clearMessageBoxes();
+    fileUtils::openAcrobatPDF("guide.pdf");
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "pdfCannotOpen\n[" + app.file("guide.pdf").string() + "]");
     plat::setOpenFileHandler(nullptr);
     fileUtils::JUXhasFolderPDF = false;
 }

@@ -94,7 +94,8 @@ TEST_F(StoryExports, ProposedNamesAndCompletionLabelsInBothEditions) {
         plat::testing::clearMessageBoxes();
         progress->calls.clear();
         // The writer types another name; the label stays the proposal's.
-        plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("typed.out"))});
+        const std::string typedName = std::string("typed.") + (c.kind == K::Html ? "html" : c.kind == K::Text ? "txt" : "png");
+        plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file(typedName))});
         EXPECT_TRUE(command(window(d), item(c.kind)));
         ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
         const auto& request = plat::testing::shownFileDialogs()[0];
@@ -185,8 +186,8 @@ TEST_F(StoryExports, AFailedWriteClaimsNothingAndOpensNoFolder) {
     };
     const Case cases[] = {
         {"picture", K::Picture, 1, 0},
-        {"text", K::Text, 0, 1},
-        {"page", K::Html, 0, 1},
+        {"text", K::Text, 1, 1},
+        {"page", K::Html, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,12 +199,32 @@ TEST_F(StoryExports, AFailedWriteClaimsNothingAndOpensNoFolder) {
         plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("gone/export.out"))});
         const int beepsBefore = plat::beepCount();
         EXPECT_TRUE(command(window(d), item(c.kind)));
-        EXPECT_EQ(int(plat::testing::shownMessageBoxes().size()), c.boxes);
+        ASSERT_EQ(int(plat::testing::shownMessageBoxes().size()), c.boxes);
+        // The write-error box names the file, with the extension the dialog added.
+        const std::string shown = plat::testing::shownMessageBoxes()[0].text + plat::testing::shownMessageBoxes()[0].explanation;
+        const char* named = c.kind == K::Html ? "export.out.html" : c.kind == K::Text ? "export.out.txt" : "export.out.png";
+        EXPECT_NE(shown.find(named), std::string::npos) << shown;
         EXPECT_EQ(plat::beepCount() - beepsBefore, c.beeps);
         EXPECT_FALSE(completed());
         EXPECT_TRUE(plat::testing::openedFolders().empty());
         EXPECT_FALSE(std::filesystem::exists(scratch->file("gone")));
         expectClosedDown();
+        d->theWindow()->hide();
+    }
+    // A device chosen keeps its name (no stray "null.txt" beside it) and is
+    // refused for what it is.
+    for (const K kind : {K::Text, K::Picture}) {
+        auto d = storyOnManuscript();
+        exportView(d)->txt = "texte";
+        plat::testing::clearMessageBoxes();
+        plat::testing::answerNextFileDialogs({plat::FolderItem("/dev/null")});
+        EXPECT_TRUE(command(window(d), item(kind)));
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("[null]"), std::string::npos);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(globDrel::MU("fileWhyNotAFile")), std::string::npos)
+            << plat::testing::shownMessageBoxes()[0].text;
+        EXPECT_FALSE(std::filesystem::exists("/dev/null.txt"));
+        EXPECT_FALSE(std::filesystem::exists("/dev/null.png"));
         d->theWindow()->hide();
     }
 }

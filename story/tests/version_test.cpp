@@ -82,7 +82,10 @@ TEST_F(StoryVersion, ANewerStoryAsksFirst) {
             const auto& box = plat::testing::shownMessageBoxes()[0];
             EXPECT_EQ(box.text, globDrel::MU("docV>appV") + " (1.1.0)");
             EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "01.00.00. " + globDrel::MU("prob&instab"));
-            EXPECT_EQ(box.buttons, (std::vector<std::string>{"Continuer", "Annuler"}));
+            // The buttons speak the edition's language.
+            const std::vector<std::string> buttons =
+                language == 0 ? std::vector<std::string>{"Continue", "Cancel"} : std::vector<std::string>{"Continuer", "Annuler"};
+            EXPECT_EQ(box.buttons, buttons);
             if (goOn) {
                 EXPECT_FALSE(r->errorReadingDoc);
                 EXPECT_TRUE(r->openAsTemplate);

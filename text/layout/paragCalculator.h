@@ -54,6 +54,8 @@ struct paragEdit {
     int32_t inserted = 0;               // characters inserted there
     std::vector<textStringRef> runs;    // the paragraph's runs before the edit
     std::vector<int32_t> runLengths;    // and their characters
+    size_t index = 0;                   // the paragraph's index in its text
+    uint64_t revision = 0;              // the text's content revision before the edit
 };
 
 class paragCalculator {

@@ -5,6 +5,7 @@
 #include "foundation/trace.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
+#include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "text/model/textUtils.h"
 
@@ -80,6 +81,8 @@ void textPresenter::noteEdit(int32_t start, int32_t removed, int32_t inserted) {
     const paragObjRef& p = chops[size_t(f)];
     if (p->dirtyAt != 0 || !presenterOf(*p) || p->tString.empty()) return;
     paragEdit e;
+    e.index = size_t(f);
+    e.revision = contentRevision();
     e.runLengths.reserve(p->tString.size());
     int32_t chars = 0;
     for (const textStringRef& r : p->tString) chars += e.runLengths.emplace_back(plat::require(r)->length());
@@ -107,8 +110,12 @@ void textPresenter::recalcAfter(bool force) {
     plat::CancelScope cancelScope;
     if (force) pendingEdit.reset();
     if (ctx) lastZ = ctx->z;
+    if (!force && recalcNotedEdit()) return;
     const int n = int(chops.size()) - 1;
     biggestWidth = height = firstAscent = 0;
+    laidRevision = 0;
+    topsKnown = 0;
+    bool allLaid = true;
     if (n < 0) {
         prepareEmpty();
         emptyStyler->recalc(*this, *emptyParag);
@@ -117,7 +124,12 @@ void textPresenter::recalcAfter(bool force) {
     } else {
         if (textUtils::profilerStart) textUtils::profilerStart(1, "textPresenter.recalcAfter()");
         double sum = 0;
+        int32_t whole = 0;
         int32_t work = 0;
+        tops.resize(size_t(n) + 2);
+        wholeTops.resize(size_t(n) + 2);
+        tops[0] = 0;
+        wholeTops[0] = 0;
         for (int i = 0; i <= n; ++i) {
             paragObj& p = *plat::require(chops[size_t(i)]);
             paragPresenterRef pp = presenterOf(p);
@@ -126,7 +138,11 @@ void textPresenter::recalcAfter(bool force) {
                 if (textUtils::profilerWork) work += p.length() - p.dirtyAt;
                 pp = paragRecalc(p);
             }
+            if (p.dirtyAt > 0) allLaid = false;
             sum += pp->height;
+            whole = plat::toInt32(whole + pp->height);
+            tops[size_t(i) + 1] = sum;
+            wholeTops[size_t(i) + 1] = whole;
             biggestWidth = std::max(biggestWidth, pp->widthUnwrap);
             // Keep the sums of the paragraphs visited so far readable.
             height = sum;
@@ -137,6 +153,12 @@ void textPresenter::recalcAfter(bool force) {
         firstAscent = first && !first->lnASC.empty() ? first->lnASC[0] : 0;
         if (textUtils::profilerWork) textUtils::profilerWork(1, work);
         if (textUtils::profilerStop) textUtils::profilerStop(1);
+        if (allLaid && chops.size() == size_t(n) + 1) {
+            laidRevision = contentRevision();
+            laidData = chops.data();
+            laidCount = chops.size();
+            topsKnown = chops.size() + 1;
+        }
     }
     pendingEdit.reset();
     laidWidth = width;
@@ -146,8 +168,69 @@ void textPresenter::recalcAfter(bool force) {
     needRedraw = true;
 }
 
+bool textPresenter::recalcNotedEdit() {
+    if (!pendingEdit || laidRevision == 0 || pendingEdit->revision != laidRevision) return false;
+    if (laidCount != chops.size() || width != laidWidth || wrap != laidWrap || ctx.get() != laidCtx ||
+        (ctx && ctx->z != laidZ))
+        return false;
+    const size_t i = pendingEdit->index;
+    if (i >= chops.size() || chops[i] != pendingEdit->paragraph) return false;
+    paragObj& p = *chops[i];
+    paragPresenterRef pp = presenterOf(p);
+    if (!pp) return false;
+    const double oldHeight = pp->height, oldWidth = pp->widthUnwrap;
+    pp = paragRecalc(p);
+    if (p.dirtyAt > 0) {
+        // Cut short: the next pass lays it out again whole.
+        laidRevision = 0;
+        topsKnown = 0;
+    } else {
+        laidRevision = contentRevision();
+        laidData = chops.data();
+    }
+    if (pp->height != oldHeight) {
+        height += pp->height - oldHeight;
+        topsKnown = std::min(topsKnown, i + 1);
+    }
+    if (pp->widthUnwrap >= biggestWidth) {
+        biggestWidth = pp->widthUnwrap;
+    } else if (oldWidth >= biggestWidth) {
+        // It was the widest and is no longer.
+        biggestWidth = 0;
+        for (const paragObjRef& q : chops)
+            if (paragPresenterRef qp = presenterOf(*q)) biggestWidth = std::max(biggestWidth, qp->widthUnwrap);
+    }
+    if (i == 0) firstAscent = pp->lnASC.empty() ? 0 : pp->lnASC[0];
+    pendingEdit.reset();
+    needRedraw = true;
+    return true;
+}
+
+bool textPresenter::topsExtendToIndex(size_t index) {
+    index = std::min(index, chops.size());
+    tops.resize(chops.size() + 1);
+    wholeTops.resize(chops.size() + 1);
+    if (topsKnown == 0) {
+        tops[0] = 0;
+        wholeTops[0] = 0;
+        topsKnown = 1;
+    }
+    while (topsKnown <= index) {
+        const size_t k = topsKnown - 1;
+        const paragPresenterRef pp = chops[k] ? presenterOf(*chops[k]) : nullptr;
+        if (!pp) return false;
+        const double h = pp->height;
+        tops[k + 1] = tops[k] + h;
+        wholeTops[k + 1] = plat::toInt32(wholeTops[k] + h);
+        ++topsKnown;
+    }
+    return true;
+}
+
 paragPresenterRef textPresenter::paragRecalc(paragObj& paragraph) {
     paragPresenterRef pp = presenterOf(paragraph);
+    // Laid out apart from a pass: the kept tops may no longer hold.
+    if (!pendingEdit || pendingEdit->paragraph.get() != &paragraph) topsKnown = 0;
     if (!pp) {
         pp = paragPresenter::make();
         paragraph.presenterData = plat::Variant(pp);
@@ -304,6 +387,7 @@ void textPresenter::simplify() {
         }
         textUtils::yield();
     }
+    if (merged) stylesChanged();
     if (merged) recalcAfter(false);
 }
 

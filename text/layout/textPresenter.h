@@ -54,6 +54,26 @@ public:
     bool laidWrap = false;
     double laidZ = 0;
     const bGContext* laidCtx = nullptr;
+    // What the last pass left: every paragraph laid out for the content of
+    // that revision (0: not so). Then the tops of the paragraphs are kept:
+    // tops[i] the sum of the heights before paragraph i as the pass adds
+    // them, wholeTops[i] the same with each bottom's fraction dropped as
+    // mapping counts them; both known for i < topsKnown.
+    uint64_t laidRevision = 0;
+    const paragObjRef* laidData = nullptr;
+    size_t laidCount = 0;
+    std::vector<double> tops;
+    std::vector<int32_t> wholeTops;
+    size_t topsKnown = 0;
+    // True when the kept tops and the paragraphs' lengths describe the
+    // layout as it is.
+    bool layoutKept() const {
+        return laidRevision != 0 && laidRevision == contentRevision() && laidData == chops.data() &&
+               laidCount == chops.size();
+    }
+    // The tops up to that index made known (layoutKept must hold); false
+    // when a paragraph on the way has no layout.
+    bool topsExtendToIndex(size_t index);
 
     textPresenter() = default;
     ~textPresenter() override = default;
@@ -78,6 +98,10 @@ public:
     // The layout pass: paragraphs dirty or without layout (all with force)
     // are laid out again, then the sums.
     virtual void recalcAfter(bool force);
+    // The pass after an edit noted inside one paragraph, when everything
+    // else is laid out as the last pass left it: that paragraph alone, the
+    // sums corrected by its change. False when that does not hold.
+    bool recalcNotedEdit();
     virtual void recalcBefore(int32_t start, int32_t removed, int32_t inserted, bool flag);
     virtual void setWidth(double w);
     virtual void setWrap(bool b);

@@ -1,5 +1,6 @@
 // Drawing the whole text, and drawing or paginating it page by page.
 #include <algorithm>
+#include <limits>
 
 #include "platform/Exceptions.h"
 #include "text/layout/textPresenter.h"
@@ -8,6 +9,34 @@
 void textPresenter::draw(const bGraphicsRef& g, double x, double y, double crop) {
     plat::require(g);
     textUtils::presenterWasChapter = false;
+    if (width > 0 && layoutKept() && topsExtendToIndex(0)) {
+        // Only the paragraphs in sight: the first whose bottom reaches the
+        // surface's view, then on until one starts below it.
+        const double far = std::numeric_limits<double>::max() / 4;
+        auto reachesView = [&](size_t i) { return g->inView(x, y, width, tops[i + 1]); };
+        bool laid = true;
+        while (laid && topsKnown <= chops.size() && (topsKnown < 2 || !reachesView(topsKnown - 2)))
+            laid = topsExtendToIndex(topsKnown);
+        if (laid) {
+            size_t lo = 0, hi = topsKnown - 1;
+            while (lo < hi) {
+                const size_t mid = (lo + hi) / 2;
+                if (reachesView(mid)) hi = mid;
+                else lo = mid + 1;
+            }
+            for (size_t i = lo; i < chops.size(); ++i) {
+                if (!topsExtendToIndex(i + 1)) break;
+                const double top = y + tops[i];
+                if (!g->inView(x, top, width, far)) break;
+                paragObj& p = *plat::require(chops[i]);
+                layoutOf(p)->draw(g, *this, p, x, top, crop);
+                textUtils::yield();
+            }
+            needRedraw = false;
+            return;
+        }
+        textUtils::presenterWasChapter = false;
+    }
     for (const paragObjRef& pr : chops) {
         paragObj& p = *plat::require(pr);
         paragPresenterRef pp = layoutOf(p);

@@ -28,6 +28,27 @@ void textPresenter::loc2char(double x, double y, const textLocatorRef& locator) 
     }
     if (y < 0) x = -1;
     const size_t last = chops.size() - 1;
+    if (layoutKept() && topsExtendToIndex(0)) {
+        // The first paragraph whose bottom reaches y, else the last.
+        bool laid = true;
+        while (laid && topsKnown <= chops.size() && wholeTops[topsKnown - 1] < y) laid = topsExtendToIndex(topsKnown);
+        if (laid) {
+            const auto end = wholeTops.begin() + long(topsKnown);
+            const auto hit = std::find_if(std::lower_bound(wholeTops.begin() + 1, end, plat::toInt32(y)), end,
+                                          [y](int32_t bottom) { return y <= bottom; });
+            const size_t i = hit == end ? last : size_t(hit - wholeTops.begin()) - 1;
+            if (topsExtendToIndex(i + 1) && (i == 0 || wholeTops[i] < y) && (i == last || y <= wholeTops[i + 1])) {
+                paragObj& p = *plat::require(chops[i]);
+                paragPresenterRef pp = layoutOf(p);
+                if (i == last && wholeTops[i + 1] < y) x = width + 1;
+                pp->loc2char(*this, p, 0, wholeTops[i], x, y, *locator);
+                locator->src = self();
+                locator->ch += charsBefore(i);
+                locator->pgiNo = int32_t(i);
+                return;
+            }
+        }
+    }
     int32_t top = 0;
     int32_t count = 0;
     for (size_t i = 0; i <= last; ++i) {
@@ -61,6 +82,20 @@ void textPresenter::char2Loc(int32_t ch, const textLocatorRef& locator) {
         return;
     }
     const size_t last = chops.size() - 1;
+    if (layoutKept()) {
+        // Straight to the paragraph that holds the character.
+        int32_t at = t;
+        const int f = findChop(at);
+        if (f >= 0 && topsExtendToIndex(size_t(f))) {
+            paragObj& p = *plat::require(chops[size_t(f)]);
+            paragPresenterRef pp = layoutOf(p);
+            pp->char2loc(*this, p, 0, wholeTops[size_t(f)], std::min(at, lengthOf(p, *pp)), *locator);
+            locator->src = self();
+            locator->ch = ch;
+            locator->pgiNo = f;
+            return;
+        }
+    }
     int32_t top = 0;
     for (size_t i = 0; i <= last; ++i) {
         paragObj& p = *plat::require(chops[i]);
@@ -119,9 +154,20 @@ void textPresenter::char2Loc(const std::vector<textLocatorRef>& locators) {
         return;
     }
     const size_t last = chops.size() - 1;
+    const bool kept = layoutKept();
     int32_t top = 0;
     int32_t sum = 0;
     for (size_t i = 0; i <= last && cur; ++i) {
+        if (kept) {
+            // Straight to the paragraph of the next locator.
+            int32_t at = cur->ch;
+            const int f = findChop(at);
+            if (f > int(i) && topsExtendToIndex(size_t(f))) {
+                i = size_t(f);
+                sum = charsBefore(i);
+                top = wholeTops[i];
+            }
+        }
         paragObj& p = *plat::require(chops[i]);
         paragPresenterRef pp = layoutOf(p);
         const int32_t F = lengthOf(p, *pp);

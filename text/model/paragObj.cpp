@@ -100,6 +100,11 @@ void paragObj::merge(const paragObjRef& other) {
     // A copy of the list, so that merging a paragraph with itself ends.
     std::vector<textStringRef> runs = other->tString;
     for (const textStringRef& run : runs) {
+        // An empty run brings no character, only its style: after runs of
+        // this paragraph it would stand at the end of the last line and make
+        // that line as tall as its own size (an undone paragraph style would
+        // keep the style's line height).
+        if (last && run && run->tData.empty()) continue;
         if (last && last->merge(run, false)) continue;
         tString.push_back(run);
         last = run;

@@ -14,6 +14,7 @@ const char kCR[] = "\r";
 }  // namespace
 
 void textObj::chopInParags(const std::string& text0, const paragStyleRef& style, const textStyleRef& charStyle) {
+    contentChanged();
     if (text0.empty()) {
         chops.clear();
         return;
@@ -31,10 +32,44 @@ void textObj::chopInParags(const std::string& text) { chopInParags(text, default
 
 int textObj::length() const {
     if (chops.empty()) return 0;
-    int n = 0;
-    for (const paragObjRef& p : chops) n += p->length();
+    if (!indexCurrent()) indexRebuild();
     // Paragraphs still without runs count nothing: never below 0.
-    return std::max(0, n - 1);
+    return std::max(0, index_.total - 1);
+}
+
+namespace {
+bool unwantedControl(char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+}
+}  // namespace
+
+std::string textUtils::withoutControlCharacters(const std::string& text) {
+    std::string out = text;
+    out.erase(std::remove_if(out.begin(), out.end(), unwantedControl), out.end());
+    return out;
+}
+
+bool textObj::dropControlCharacters() {
+    auto unwanted = unwantedControl;
+    bool dropped = false;
+    for (const paragObjRef& p : chops) {
+        for (const textStringRef& run : p->tString) {
+            std::string& t = run->tData;
+            const auto end = std::remove_if(t.begin(), t.end(), unwanted);
+            if (end == t.end()) continue;
+            t.erase(end, t.end());
+            run->lastW = 0;
+            run->lastTSUB.clear();
+            dropped = true;
+        }
+        auto& runs = p->tString;
+        for (size_t i = runs.size(); i-- > 0 && runs.size() > 1;)
+            if (runs[i]->tData.empty()) runs.erase(runs.begin() + long(i));
+    }
+    // The paragraphs' lengths changed: nothing counted before is trusted.
+    if (dropped) contentChanged();
+    return dropped;
 }
 
 int textObj::findChop(int& position) const {
@@ -42,12 +77,18 @@ int textObj::findChop(int& position) const {
         position = -1;
         return -1;
     }
-    for (size_t i = 0; i < chops.size(); ++i) {
-        int len = chops[i]->length();
-        if (position <= len || i + 1 == chops.size()) return int(i);
-        position -= len;
-    }
-    return int(chops.size()) - 1;
+    // The first paragraph whose characters and CR reach the position, else
+    // the last; the position becomes the offset inside it.
+    if (position <= 0) return 0;
+    if (!indexCurrent()) indexRebuild();
+    indexExtendTo(position);
+    const std::vector<int>& starts = index_.starts;
+    const auto end = starts.begin() + long(index_.known);
+    const auto hit = std::lower_bound(starts.begin() + 1, end, position);
+    const size_t i = hit == end ? chops.size() - 1 : size_t(hit - starts.begin()) - 1;
+    indexExtendToIndex(i);
+    position -= starts[i];
+    return int(i);
 }
 
 void textObj::becomesFrom(const textObj& other) {
@@ -63,6 +104,7 @@ void textObj::contentFrom(const textObj& other) {
     paras.reserve(n);
     for (size_t i = 0; i < n; ++i) paras.push_back(plat::require(other.chops[i])->duplicate());
     chops = std::move(paras);
+    contentChanged();
 }
 
 void textObj::becomes(const textObjRef& other) { becomesFrom(*plat::require(other)); }
@@ -74,8 +116,11 @@ void textObj::absorbContent(const textObjRef& other) {
     size_t n = other->chops.size();
     if (singleLineOnly && n > 1) n = 1;
     std::vector<paragObjRef> paras(other->chops.begin(), other->chops.begin() + long(n));
+    // Its paragraphs are this text's now: what the other counted of them is not to be trusted.
+    other->contentChanged();
     for (const paragObjRef& p : paras) plat::require(p)->dirtyAt = 1;
     chops = std::move(paras);
+    contentChanged();
 }
 
 textObjRef textObj::duplicate() const {
@@ -146,8 +191,13 @@ void textObj::internPastePlain(int start, int len, const std::string& text) {
     if (len > 0) internClear(start, len);
     int p = start;
     int i = findChop(p);
-    if (i < 0) chopInParags(text, defaultParagStyle, defaultTextStyle);
-    else chops[size_t(i)]->insert(p - 1, textUtils::asUTF8(text));
+    if (i < 0) {
+        chopInParags(text, defaultParagStyle, defaultTextStyle);
+        return;
+    }
+    const bool current = indexCurrent();
+    chops[size_t(i)]->insert(p - 1, textUtils::asUTF8(text));
+    paragraphsReplaced(current, size_t(i), 1, 1);
 }
 
 void textObj::paste(int start, int len, const textObjRef& text) {
@@ -167,6 +217,7 @@ void textObj::styleRestrict(const textObjRef& other) { styleRestrict(other, plat
 void textObj::styleRestrict(const textObjRef& other, const someParamsRef& restrictions) {
     plat::require(other);
     if (!restrictions) return;
+    stylesChanged();
     for (const paragObjRef& p : chops)
         p->styleRestrict(other->defaultParagStyle, other->defaultTextStyle, restrictions);
 }
@@ -199,11 +250,13 @@ void textObj::undoKeyAdd(int start, int count, const textObjRef& source) {
     if (!chops.empty() && c && c->chops.size() == 1 && !c->chops[0]->tString.empty() && chops.back() &&
         wholeRuns(*chops.back())) {
         paragObj& last = *chops.back();
+        const bool current = indexCurrent();
         // The paste's tail: an empty run in the style of the last run.
         paragObjRef tail = paragObj::make();
         tail->tString.push_back(textString::make(std::string(), last.tString.back()->tStyle));
         last.merge(c->chops[0]);
         last.merge(tail);
+        paragraphsReplaced(current, chops.size() - 1, 1, 1);
         return;
     }
     internPaste(length() + 1, 0, c, false);
@@ -217,10 +270,12 @@ void textObj::undoKeyDel(int position, const textObjRef& source) {
     // character's paragraph takes the first paragraph's runs after it.
     if (!chops.empty() && c && c->chops.size() == 1 && !c->chops[0]->tString.empty() && chops[0] &&
         wholeRuns(*chops[0])) {
+        const bool current = indexCurrent();
         paragObjRef head = c->chops[0];
         head->merge(chops[0]);
         head->dirtyAt = 1;
         chops[0] = head;
+        paragraphsReplaced(current, 0, 1, 1);
         return;
     }
     internPaste(1, 0, c, false);
@@ -231,24 +286,28 @@ void textObj::addQuick(const std::string& text, const paragStyleRef& style, cons
     if (style) p->pStyle = style;
     p->tString.push_back(textString::make(text, charStyle));
     chops.push_back(std::move(p));
+    contentChanged();
 }
 
 int textObj::addPrep(const paragStyleRef& style) {
     paragObjRef p = paragObj::make();
     if (style) p->pStyle = style;
     chops.push_back(std::move(p));
+    contentChanged();
     return int(chops.size()) - 1;
 }
 
 void textObj::addQuickStr(int index, const std::string& text, const textStyleRef& charStyle) {
     if (index < 0 || size_t(index) >= chops.size()) throw plat::OutOfBoundsException();
     chops[size_t(index)]->tString.push_back(textString::make(text, charStyle));
+    contentChanged();
 }
 
 void textObj::addQuickTxt(int index, const textStringRef& run) {
     if (index < 0 || size_t(index) >= chops.size()) throw plat::OutOfBoundsException();
     plat::require(run);
     chops[size_t(index)]->tString.push_back(run);
+    contentChanged();
 }
 
 void textObj::dump(const std::string& title) const {

@@ -10,6 +10,7 @@
 //
 // Texts, paragraphs, runs and styles are always held by shared_ptr (make):
 // some operations hand themselves on.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,6 +99,18 @@ public:
     // Removes the range, then breaks the paragraph at start.
     virtual void internPasteReturn(int start, int length);
 
+    // ---- what the text knows of its paragraphs (textObjIndex.cpp) ----
+    // Counts the edits of the content: every edit of this class moves it on.
+    // A change made to the paragraphs or their runs by other means calls
+    // contentChanged, so that nothing counted before it is trusted.
+    uint64_t contentRevision() const { return revision_; }
+    void contentChanged() { ++revision_; }
+    // The same for a change of styles only: the characters are as they were.
+    void stylesChanged();
+    // Characters before paragraph index (0 .. paragraph count), CRs
+    // included: the start of that paragraph less one.
+    int charsBefore(size_t index) const;
+
     // ---- styles over ranges (textObjStyles.cpp) ----
     virtual void styleApply(int start, int length, const paragStyleRef& style, const textStyleRef& charStyle);
     // The request's styles (over the application's defaults) onto the range.
@@ -112,7 +125,40 @@ public:
     virtual void wholeParagStyle(int index, const paragStyleRef& style, const textStyleRef& charStyle);
     virtual void wholeTextStyle(int start, int length, const textStyleRef& charStyle);
 
+    // Drops the control characters that are no part of a text (C0 but the
+    // tab, line ends and the page break's form feed, and DEL) from every
+    // run; a run left empty goes unless it is its paragraph's only one.
+    // True when anything was dropped.
+    bool dropControlCharacters();
+
+protected:
+    // True when the kept lengths describe the paragraphs as they are.
+    bool indexCurrent() const;
+    // After an edit that replaced `removed` paragraphs from `first` by
+    // `added` ones: the kept lengths follow when they were current before it.
+    void paragraphsReplaced(bool wasCurrent, size_t first, size_t removed, size_t added);
+
 private:
     void becomesFrom(const textObj& other);
     void contentFrom(const textObj& other);
+    // The length of every paragraph and the characters before each, counted
+    // once and kept between edits: a text of many paragraphs answers its
+    // length and finds the paragraph of a position without counting all of
+    // them again. starts[i] is valid for i < known.
+    struct paragIndex {
+        uint64_t revision = 0;
+        const paragObjRef* data = nullptr;
+        size_t size = 0;
+        bool counted = false;
+        int total = 0;
+        std::vector<int> lengths;
+        std::vector<int> starts;
+        size_t known = 0;
+    };
+    void indexRebuild() const;
+    // Extends the known starts until one reaches the position or all are known.
+    void indexExtendTo(int position) const;
+    void indexExtendToIndex(size_t index) const;
+    mutable paragIndex index_;
+    uint64_t revision_ = 1;
 };

@@ -26,22 +26,20 @@ void textObj::internClear(int start, int count) {
     // Everything cleared: the empty text.
     if (count > 0 && start == 1 && count >= length()) {
         chops.clear();
+        contentChanged();
         return;
     }
     const size_t n = chops.size();
-    size_t i = 0;
     int p = start;
-    int v = 0;
-    for (; i < n; ++i) {
-        v = plat::require(chops[i])->length();
-        if (p <= v) break;
-        p -= v;
-    }
-    if (i == n) return;  // starts beyond the end
+    const size_t i = size_t(findChop(p));
+    const int v = plat::require(chops[i])->length();
+    if (p > v) return;  // starts beyond the end
+    const bool current = indexCurrent();
     paragObjRef P = chops[i];
     if (count <= 0) {
         // Nothing removed: the paragraph is only simplified and marked.
         if (!P->tString.empty()) P->clear(p, 0, false);
+        paragraphsReplaced(current, i, 1, 1);
         return;
     }
     const int n1 = std::min(count, v - p + 1);
@@ -88,13 +86,16 @@ void textObj::internClear(int start, int count) {
     std::copy(repl.begin(), repl.begin() + long(m), first);
     if (m < repl.size()) chops.insert(first + long(m), repl.begin() + long(m), repl.end());
     else chops.erase(first + long(m), last);
+    paragraphsReplaced(current, i, next - i, repl.size());
 }
 
 textObjRef textObj::internCopy(int start, int count) const {
     textObjRef t = make();
     int a = std::max(1, start);
     int c = count;
-    for (size_t i = 0; i < chops.size(); ++i) {
+    // The paragraphs before the one that holds the start give nothing.
+    const size_t from = chops.empty() ? 0 : size_t(findChop(a));
+    for (size_t i = from; i < chops.size(); ++i) {
         int G = plat::require(chops[i])->length();
         if (a <= G) {
             paragObjRef cp = chops[i]->copy(a, c);
@@ -127,6 +128,9 @@ void textObj::internPaste(int start, int count, const textObjRef& source, bool r
         styleRestrict(shared_from_this());
         return;
     }
+    const bool current = indexCurrent();
+    // The source's paragraphs become this text's.
+    source->contentChanged();
     const size_t d = singleLineOnly ? 0 : source->chops.size() - 1;
     paragObjRef P = chops[size_t(f)];
     const int o = P->length();
@@ -141,6 +145,7 @@ void textObj::internPaste(int start, int count, const textObjRef& source, bool r
     if (restyle) s = head->tString.empty() ? defaultTextStyle : head->tString.back()->tStyle;
     if (d == 0) {
         if (tail) head->merge(tail);
+        paragraphsReplaced(current, size_t(f), 1, 1);
         return;
     }
     std::vector<paragObjRef> ins;
@@ -153,6 +158,7 @@ void textObj::internPaste(int start, int count, const textObjRef& source, bool r
         ins.push_back(std::move(q));
     }
     chops.insert(chops.begin() + f + 1, ins.begin(), ins.end());
+    paragraphsReplaced(current, size_t(f), 1, 1 + d);
 }
 
 void textObj::internPasteReturn(int start, int count) {
@@ -163,8 +169,10 @@ void textObj::internPasteReturn(int start, int count) {
     if (f < 0) {
         chops.push_back(paragObj::make("", defaultParagStyle, defaultTextStyle));
         chops.push_back(paragObj::make("", defaultParagStyle, defaultTextStyle));
+        contentChanged();
         return;
     }
+    const bool current = indexCurrent();
     paragObjRef P = chops[size_t(f)];
     const int o = P->length();
     paragObjRef head = P->copy(1, p - 1);
@@ -180,4 +188,5 @@ void textObj::internPasteReturn(int start, int count) {
     tail->dirtyAt = 1;
     chops[size_t(f)] = head;
     chops.insert(chops.begin() + f + 1, tail);
+    paragraphsReplaced(current, size_t(f), 1, 2);
 }

@@ -7,6 +7,7 @@
 #include "text/model/textUtils.h"
 
 void textObj::styleApply(int start, int len, const paragStyleRef& style, const textStyleRef& charStyle) {
+    stylesChanged();
     int a = start;
     int b = len;
     for (const paragObjRef& p : chops) {
@@ -21,6 +22,7 @@ void textObj::styleApply(int start, int len, const paragStyleRef& style, const t
 }
 
 void textObj::pasteStyle(int start, int len, const someParamsRef& request) {
+    stylesChanged();
     if (!request) return;
     paragStyleRef p = textUtils::someParams2paragStyle(request, nullptr, nullptr, nullptr);
     textStyleRef t = textUtils::someParams2textStyle(request, nullptr, nullptr, nullptr);
@@ -62,11 +64,13 @@ void textObj::setLockStyle(int32_t level) {
 }
 
 void textObj::wholeParagStyle(int index, const paragStyleRef& style, const textStyleRef& charStyle) {
+    stylesChanged();
     if (index < 0 || size_t(index) >= chops.size()) return;
     chops[size_t(index)]->styleApply(style, charStyle);
 }
 
 void textObj::wholeTextStyle(int start, int len, const textStyleRef& charStyle) {
+    stylesChanged();
     int p = start;
     int i = findChop(p);
     if (i < 0) return;

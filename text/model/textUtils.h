@@ -83,6 +83,10 @@ int findWordLimit(const std::string& text, int position, int direction);
 std::string escapeHtml(const std::string& text);
 // To the trace log when WANNATEXTTRACES is on.
 void ptt(const std::string& text);
+// The text without the control characters that are no part of a text: C0
+// but the tab, the line ends and the page break's form feed, and DEL
+// (textObj.cpp, with textObj::dropControlCharacters).
+std::string withoutControlCharacters(const std::string& text);
 
 // Style requests. The seven paragraph keys: "dxFirst", "dxLeft", "dxRight",
 // "dyBefore", "dyAfter", "dyLine", "align".

@@ -107,6 +107,24 @@ TEST(Paragraph, MergeKeepsReceiverStyle) {
     EXPECT_EQ(runs(p), "[abc][de]");
 }
 
+// An empty run (a paragraph's end in another style, as the tail of a paste
+// at a paragraph's end) adds nothing after runs of the receiver: its style
+// would otherwise set the last line's height.
+TEST(Paragraph, MergeDropsTheOthersEmptyRuns) {
+    textStyleRef A = charStyle("A"), Big = charStyle("Big");
+    paragObjRef p = parag({{"ab", A}});
+    p->merge(parag({{"", Big}}));
+    EXPECT_EQ(runs(p), "[ab]");
+    EXPECT_EQ(p->tString.back()->tStyle, A);
+    p->merge(parag({{"", Big}, {"c", Big}}));
+    EXPECT_EQ(runs(p), "[ab][c]");
+    // A receiver without runs takes the empty run: an empty paragraph keeps one.
+    paragObjRef bare = paragObj::make();
+    bare->merge(parag({{"", Big}}));
+    ASSERT_EQ(bare->tString.size(), 1u);
+    EXPECT_EQ(bare->tString[0]->tStyle, Big);
+}
+
 TEST(Paragraph, TextStyleApplyAndSimplify) {
     textStyleRef A = charStyle("A"), B = charStyle("B"), A2 = charStyle("A");
     struct Case {

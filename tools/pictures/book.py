@@ -134,10 +134,13 @@ def idea_cards(sh):
 
 
 def signature(sh):
+    # The program writes the edition's name over it (its letters are text on
+    # a printed cover): the picture is the sun underline and the star, drawn
+    # around the place of a name about 240 wide on a baseline at 62.
     w, h = 300, 100
-    b = text('juxzerore', 150, 62, 50, INK, 700, 'middle', True)
-    tw = text_width('juxzerore', 50, 700, True)
-    b += path('M%s 76Q150 88 %s 72' % (f(150 - tw / 2 + 4), f(150 + tw / 2 - 14)), 'none', SUN, 6)
+    tw = 240
+    b = path('M%s 76Q150 88 %s 72' % (f(150 - tw / 2 + 4), f(150 + tw / 2 - 14)), 'none', SUN, 6)
     b += star_shape(150 + tw / 2 + 4, 24, 10, SUN, 2.5)
     sh.add('juxSIGNATURE', w, h, b,
-           'The program\'s signature on the front cover of a printed book: "juxzerore" with a sun underline.')
+           'The signature on the front cover of a printed book: a sun underline and a star under the '
+           'edition\'s name, which the program writes over it.')

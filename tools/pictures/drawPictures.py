@@ -2,7 +2,8 @@
 # Draws every interface picture of juxzerore as SVG sources: the bitmap
 # library's pictures into assets/bitmaps/ (one file per library name) and the
 # mouse cursors into assets/cursors/ with their hot-spot table, and the
-# splash, credits and progress pictures into assets/windows/. The SVG files
+# progress picture into assets/windows/ and each edition's splash and credits
+# pictures into assets/windows/en/ and assets/windows/fr/. The SVG files
 # are committed; run this again after changing a drawing here.
 # Usage: tools/pictures/drawPictures.py   (from anywhere; needs Qt 6 and g++
 # for the letter outlines)
@@ -58,6 +59,12 @@ def main():
     windows.window_pictures(win)
     clear(win.folder, win.pictures)
     k = win.write()
+    # The splash and credits pictures name the edition: one folder each.
+    for edition in sorted(windows.EDITIONS):
+        ed = Sheet(os.path.join(ROOT, 'assets', 'windows', edition))
+        windows.edition_pictures(ed, edition)
+        clear(ed.folder, ed.pictures)
+        k += ed.write()
     print('drawPictures: %d library pictures, %d cursors, %d window pictures' % (n, m, k))
 
 

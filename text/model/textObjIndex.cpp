@@ -1,0 +1,82 @@
+// The paragraphs' lengths and starts a text keeps between edits.
+#include <algorithm>
+
+#include "text/model/textObj.h"
+
+bool textObj::indexCurrent() const {
+    return index_.counted && index_.revision == revision_ && index_.data == chops.data() &&
+           index_.size == chops.size();
+}
+
+void textObj::stylesChanged() {
+    const bool current = indexCurrent();
+    ++revision_;
+    if (current) index_.revision = revision_;
+}
+
+void textObj::indexRebuild() const {
+    paragIndex& x = index_;
+    const size_t n = chops.size();
+    x.lengths.resize(n);
+    x.starts.resize(n + 1);
+    x.starts[0] = 0;
+    int sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        x.lengths[i] = chops[i] ? chops[i]->length() : 0;
+        sum += x.lengths[i];
+        x.starts[i + 1] = sum;
+    }
+    x.total = sum;
+    x.known = n + 1;
+    x.counted = true;
+    x.revision = revision_;
+    x.data = chops.data();
+    x.size = n;
+}
+
+void textObj::indexExtendToIndex(size_t index) const {
+    paragIndex& x = index_;
+    while (x.known <= index && x.known <= x.size) {
+        x.starts[x.known] = x.starts[x.known - 1] + x.lengths[x.known - 1];
+        ++x.known;
+    }
+}
+
+void textObj::indexExtendTo(int position) const {
+    paragIndex& x = index_;
+    while (x.known <= x.size && x.starts[x.known - 1] < position) {
+        x.starts[x.known] = x.starts[x.known - 1] + x.lengths[x.known - 1];
+        ++x.known;
+    }
+}
+
+int textObj::charsBefore(size_t index) const {
+    if (!indexCurrent()) indexRebuild();
+    index = std::min(index, chops.size());
+    indexExtendToIndex(index);
+    return index_.starts[index];
+}
+
+void textObj::paragraphsReplaced(bool wasCurrent, size_t first, size_t removed, size_t added) {
+    ++revision_;
+    paragIndex& x = index_;
+    if (!wasCurrent || first > x.lengths.size() || removed > x.lengths.size() - first ||
+        x.size - removed + added != chops.size()) {
+        x.counted = false;
+        return;
+    }
+    auto at = x.lengths.begin() + long(first);
+    for (auto k = at; k != at + long(removed); ++k) x.total -= *k;
+    if (removed > added) x.lengths.erase(at + long(added), at + long(removed));
+    else if (added > removed) x.lengths.insert(at + long(removed), added - removed, 0);
+    for (size_t k = first; k < first + added; ++k) {
+        x.lengths[k] = chops[k] ? chops[k]->length() : 0;
+        x.total += x.lengths[k];
+    }
+    x.starts.resize(chops.size() + 1);
+    // The starts up to the first paragraph replaced are still right.
+    x.known = std::min(x.known, first + 1);
+    x.revision = revision_;
+    x.data = chops.data();
+    x.size = chops.size();
+}
