@@ -2,8 +2,12 @@
 // the pages screen, the printed sheets with their pages on the settings and
 // printing screens (the cover sheets first on the printing screen), the
 // margin warning above them, and the view's bounds.
+#include <string>
+
 #include "booklayout/drelLayoutView.h"
 #include "canvas/uiCanvas.h"
+#include "foundation/trace.h"
+#include "platform/PrintDialogs.h"
 #include "platform/Numbers.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
@@ -93,6 +97,18 @@ void drelLayoutView::drawBackgroundSpecial(const uiEventRef& ev, const bGraphics
 
 void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
     if (printerSettings) {
+        // A setup read from the story (made on another printer, or before
+        // its resolution was known) is brought to the printer's resolution:
+        // the book is laid out where it will be printed. A setup the page
+        // setup dialog gave keeps the resolution of the printer it set up.
+        if (!printerSettingsReviewed) {
+            const int32_t printing = plat::printerResolution();
+            if (printerSettings->resolution != printing) {
+                trace::put("drelLayoutView: the page setup goes from " + std::to_string(printerSettings->resolution) +
+                           " to the printer's " + std::to_string(printing) + " dots an inch");
+                printerSettings->resolution = printing;
+            }
+        }
         infoPaper->prepare(*printerSettings, plat::toInt32(infoLayout->editingRes));
         infoLayout->preparePage(infoPaper);
         zoomScale[4] = 1;

@@ -18,10 +18,15 @@
 #include "store/fileUtils.h"
 
 bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
-    if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso)
-        plat::MsgBox(globDrel::MU("printPrepare1") + plat::EndOfLine + globDrel::MU("printPrepare2") +
-                         globDrel::MU("printPrepare3"),
-                     "", plat::MessageBoxIcon::Stop);
+    if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso) {
+        // A box of its own, without a title: only the text tells what to do.
+        plat::MessageBoxRequest box;
+        box.untitled = true;
+        box.icon = plat::MessageBoxIcon::Stop;
+        box.text = globDrel::MU("printPrepare1") + plat::EndOfLine + globDrel::MU("printPrepare2") +
+                   globDrel::MU("printPrepare3");
+        plat::ShowMessageBox(box);
+    }
     if (!printerSettings) {
         printSetup(ev);
         return nullptr;

@@ -37,6 +37,9 @@ public:
     virtual void drawIndexCard(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) = 0;
     // Shows that card on its own page of the sheet.
     virtual void showRecord(const kivRecordRef& card) = 0;
+    // Shows that card as the writer opened it from its index row: from the
+    // top of its page.
+    virtual void openRecord(const uiEventRef&, const kivRecordRef& card) { showRecord(card); }
     // The text-table keys of the fields of the sheet's card family (its own
     // template cards and those of its sibling sheets): a label read back as
     // a key takes one of these before any other key of the same text.

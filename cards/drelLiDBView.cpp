@@ -7,6 +7,10 @@
 #include "cards/cellText.h"
 #include "cards/drelDecoratorIndex.h"
 #include "cards/drelDecoratorPlain.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/globDrelView.h"
+#include "platform/Numbers.h"
+#include "product/focusPoint.h"
 #include "docframe/kivHelpers.h"
 #include "foundation/trace.h"
 #include "platform/Numbers.h"
@@ -197,6 +201,34 @@ void drelLiDBView::showRecord(int32_t number) {
     currentRecIndex = n;
 }
 
+void drelLiDBView::openRecord(const uiEventRef& ev, const kivRecordRef& card) {
+    showRecord(card);
+    startAtTop(ev);
+}
+
+void drelLiDBView::startAtTop(const uiEventRef& ev) {
+    if (!ctx) return;
+    // The tabs take their places when the page is arranged.
+    if (needDecoration && decorator) {
+        decorator->arrange();
+        needDecoration = false;
+    }
+    // The title's letters stand 10 units over the paper; a current tab is
+    // raised by 4.
+    double top = paperZone->y() - 10;
+    for (int32_t i = 0; navigators && i <= navigators->uBound(); ++i)
+        if (auto tab = std::dynamic_pointer_cast<kivObject>(navigators->getBlindly(i)))
+            if (bRectRef b = tab->getBounds(); b && !b->undefined()) top = std::min(top, b->y() - 4);
+    uiCanvas* canvas = ev ? ev->stage : nullptr;
+    const int32_t viewHeight = canvas ? canvas->Height() : height;
+    constexpr int32_t kMargin = 12;
+    const int32_t bandTop = globDrel::topPanelHeight + globDrel::targetBannerHeight() + kMargin;
+    const int32_t bandBottom = viewHeight - globDrel::botPanelHeight;
+    const double shown = top * ctx->z + ctx->sy;
+    if (shown >= bandTop && shown < bandBottom) return;
+    scrollTo(ev, ctx->sx, plat::toInt32(bandTop - top * ctx->z), false);
+}
+
 int32_t drelLiDBView::currentPage() {
     if (!currentRecord) return -1;
     return stack->content->has(currentRecord);
@@ -270,8 +302,12 @@ void drelLiDBView::viewEntering(const uiEventRef& ev) {
 }
 
 void drelLiDBView::adjustCentered(const uiEventRef& ev) {
+    // Only a new window size brings the tabs back: each drawing centres
+    // too, and the writer scrolls a long card down past its tabs.
+    const uiCanvas* canvas = ev ? ev->stage : nullptr;
+    const bool resized = ctx && (!ctx->wh || !canvas || ctx->wh->x != canvas->Width() || ctx->wh->y != canvas->Height());
     drelView::adjustCentered(ev);
-    keepTabsInSight(ev);
+    if (resized) keepTabsInSight(ev);
 }
 
 void drelLiDBView::keepTabsInSight(const uiEventRef& ev) {

@@ -105,6 +105,12 @@ public:
     void showRecord(const kivRecordRef& card) override;
     // The card at the position clamped into the stack; the index when there is none.
     virtual void showRecord(int32_t number);
+    // The card opened from its index row, from the top of its page.
+    void openRecord(const uiEventRef& ev, const kivRecordRef& card) override;
+    // Scrolls the page shown so that its top (its tabs and title) stands
+    // below the top panel and the focus-point band, when it is not in sight
+    // there: a card opened from a scrolled index, or reached by a tab.
+    virtual void startAtTop(const uiEventRef& ev);
     int32_t currentPage() override;
     // 0 or more: that card (the index past the end, nothing for the card
     // shown); -998 to -1: the index; -999 or less: nothing.

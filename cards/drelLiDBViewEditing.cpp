@@ -38,6 +38,7 @@ void drelLiDBView::actionNavig(const uiEventRef& ev, const uiSpriteRef&, int32_t
         showIndex();
     else
         showRecord(page);
+    startAtTop(ev);
     redraw(ev);
 }
 

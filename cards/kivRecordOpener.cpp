@@ -13,6 +13,6 @@ void kivRecordOpener::mouseUp(const uiEventRef& pressEvent, const uiEventRef& cu
     if (!card) return;
     const uiEventRef& ev = current ? current : pressEvent;
     if (ev && ev->stage) ev->stage->clearFinder();
-    if (cardSheetABLERef view = myLiDBview.lock()) view->showRecord(card);
+    if (cardSheetABLERef view = myLiDBview.lock()) view->openRecord(ev, card);
     mustRedraw(ev, 0);
 }

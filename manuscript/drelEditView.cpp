@@ -158,6 +158,9 @@ void drelEditView::recalcBounds() {
     if (!bounds) bounds = bRect::make();
     if (!thePage) return;
     bounds->becomes(thePage->getBounds());
+    // The zone's name over the sheet belongs to the view: a picture or a
+    // print of it shows it whole.
+    bounds->addRect(thePage->titleBounds());
     // Notes, then the elastickers' labels, widen the extent; the page is
     // skipped by identity, not by place: entering brings it to the front.
     for (int32_t i = 0; i <= content->uBound(); ++i)

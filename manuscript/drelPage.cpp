@@ -15,6 +15,7 @@
 #include "product/globDrelTexts.h"
 #include "product/globElastikers.h"
 #include "store/pPoint.h"
+#include "text/model/textUtils.h"
 
 namespace {
 constexpr uint32_t kEditlineColour = 0xAAAACC;
@@ -103,6 +104,16 @@ double drelPage::extraPaper(const bGraphicsRef& g) const {
     double extra = 0;
     if (v) extra = v->ctx && v->ctx->z != 0 ? v->height / v->ctx->z : double(v->height);
     return extra == 0 ? 999.0 : extra;
+}
+
+bRectRef drelPage::titleBounds() const {
+    bGraphicsRef m = textUtils::bGraphicsHelper();
+    m->useContext(nullptr);
+    m->textSettings(globDrel::theFontWriting, globDrel::tableTitleSize, false, true, false);
+    const double ascent = m->textAscent(), height = m->textHeight();
+    // The italic letters lean right past their advance: a fifth of the size.
+    const double w = m->stringWidth(globDrel::MU("zon5")) + globDrel::tableTitleSize / 5.0;
+    return bRect::make(bounds->x(), bounds->y() - 8 - ascent, w, height);
 }
 
 void drelPage::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& finder) {

@@ -73,6 +73,9 @@ public:
     // The extra paper below the sheet on the screen: the view's height in
     // world units (999 when that is 0); 0 on a printer page.
     double extraPaper(const bGraphicsRef& g) const;
+    // Where the zone's name stands over the sheet, in world units: its
+    // letters from their top to their lowest point.
+    bRectRef titleBounds() const;
 
     // ---- Paragraph styles and page breaks (drelPageStyles.cpp).
     // Index clamped into 0..2; the style forced on the touched paragraphs.

@@ -125,7 +125,7 @@ void setDefaultMessageBoxTitle(const std::string& title) { defaultTitle() = titl
 
 int ShowMessageBox(const MessageBoxRequest& given) {
     MessageBoxRequest request = given;
-    if (request.title.empty()) request.title = defaultTitle();
+    if (request.title.empty() && !request.untitled) request.title = defaultTitle();
     if (handler()) return handler()(request);
     if (!qApp) {
         std::fprintf(stderr, "%s\n", request.text.c_str());
@@ -133,7 +133,11 @@ int ShowMessageBox(const MessageBoxRequest& given) {
     }
     detail::ModalDialogScope modal;
     QMessageBox box(modal.parent());
-    if (!request.title.empty()) box.setWindowTitle(QString::fromStdString(request.title));
+    // An empty title would show the application's name: a blank one shows none.
+    if (request.untitled)
+        box.setWindowTitle(QStringLiteral(" "));
+    else if (!request.title.empty())
+        box.setWindowTitle(QString::fromStdString(request.title));
     switch (request.icon) {
         case MessageBoxIcon::None: break;
         case MessageBoxIcon::Note: box.setIcon(QMessageBox::Information); break;

@@ -16,6 +16,7 @@ enum class MessageBoxIcon { None, Note, Caution, Stop };
 // Every text of a box is shown as plain text, never as markup.
 struct MessageBoxRequest {
     std::string title;        // the window's title; empty: the default title below
+    bool untitled = false;    // no title at all, not even the default one
     MessageBoxIcon icon = MessageBoxIcon::None;
     std::string text;         // the message
     std::string explanation;  // a second, smaller paragraph; may be empty

@@ -27,6 +27,11 @@ PrintDialogHandler& printDialogHandler() {
     return h;
 }
 
+PrinterResolutionHandler& resolutionHandler() {
+    static PrinterResolutionHandler h;
+    return h;
+}
+
 int32_t& offered() {
     static int32_t last = PrintRange::kLastPage;
     return last;
@@ -79,6 +84,13 @@ void readSetup(const QPrinter& printer, PrinterSetup& setup) {
 
 void setPageSetupHandler(PageSetupHandler handler) { pageSetupHandler() = std::move(handler); }
 void setPrintDialogHandler(PrintDialogHandler handler) { printDialogHandler() = std::move(handler); }
+void setPrinterResolutionHandler(PrinterResolutionHandler handler) { resolutionHandler() = std::move(handler); }
+
+int32_t printerResolution() {
+    if (resolutionHandler()) return std::clamp(resolutionHandler()(), 72, PrinterSetup::kMaxResolution);
+    QPrinter printer(QPrinter::HighResolution);
+    return std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
+}
 
 bool ShowPageSetupDialog(PrinterSetup& setup) {
     if (pageSetupHandler()) return pageSetupHandler()(setup);
@@ -92,6 +104,8 @@ bool ShowPageSetupDialog(PrinterSetup& setup) {
     }
     if (answer != QDialog::Accepted) return false;
     readSetup(printer, setup);
+    // The printer the dialog set up prints at its own resolution.
+    setup.resolution = std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
     return true;
 }
 

@@ -10,9 +10,15 @@
 namespace plat {
 
 // Shows the page setup dialog on the setup: true when the user confirms it,
-// the setup then holding the choices (paper, orientation, margins); false
-// leaves the setup as it was.
+// the setup then holding the choices (paper, orientation, margins) and the
+// resolution of the printer the dialog set up; false leaves the setup as it
+// was.
 bool ShowPageSetupDialog(PrinterSetup& setup);
+
+// The resolution the dialogs hand back for the printer they start on (the
+// default printer, else the PDF printer): what a print uses unless the user
+// chooses another printer. 72 to PrinterSetup::kMaxResolution.
+int32_t printerResolution();
 
 // Shows the print dialog for the setup: the printer page to draw on, or null
 // when the user cancels. The page's size is the printable page in the
@@ -31,8 +37,10 @@ int32_t offeredLastPage();
 
 using PageSetupHandler = std::function<bool(PrinterSetup&)>;
 using PrintDialogHandler = std::function<GraphicsRef(PrinterSetup&)>;
+using PrinterResolutionHandler = std::function<int32_t()>;
 // Replace the real dialogs; an empty handler restores them.
 void setPageSetupHandler(PageSetupHandler handler);
 void setPrintDialogHandler(PrintDialogHandler handler);
+void setPrinterResolutionHandler(PrinterResolutionHandler handler);
 
 }  // namespace plat

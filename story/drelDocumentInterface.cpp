@@ -1,5 +1,7 @@
 // The interface layer of the story window: the top tool panel, the zone bar
 // and the two scroll bars over the current view.
+#include <algorithm>
+
 #include "buttons/btnCommands.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
@@ -11,6 +13,12 @@
 #include "story/storyTools.h"
 
 namespace {
+
+// The scroll bars' thickness, which is also the length of their arrows at
+// the inner end of each arrow zone, and the room between the zone buttons'
+// pictures and the horizontal bar's left arrow.
+constexpr int32_t kScrollBarThickness = 16;
+constexpr int32_t kClearOfZoneButtons = 4;
 
 rollOverDisplayRef display(const uiSpriteRef& sprite) { return std::dynamic_pointer_cast<rollOverDisplay>(sprite); }
 
@@ -66,7 +74,11 @@ void drelDocument::initInterfaceLayer() {
 
     auto bars = uiList::make();
     interfaceLayer->setSpriteVisible(0, bars);
-    viewScroller[0] = btnScroller::make(nullptr, 480, 90, 0);
+    // The horizontal bar's start zone reaches past the zone buttons, whose
+    // pictures stand up over the bar: its arrow and track lie clear of them.
+    const int32_t zonesEnd = zonebarGroup->outMargeX + zonebarGroup->width() - zonebarGroup->margeX;
+    viewScroller[0] =
+        btnScroller::make(nullptr, std::max(480, zonesEnd + kClearOfZoneButtons + kScrollBarThickness), 90, 0);
     bars->add(viewScroller[0]);
     viewScroller[1] = btnScroller::make(nullptr, 120, 120, 1);
     bars->add(viewScroller[1]);

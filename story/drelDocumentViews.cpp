@@ -141,8 +141,17 @@ void drelDocument::winMovedOrResized() {
     canvas->snapEventDraw();
     uiEventRef ev = canvas->eventDraw;
     const std::vector<kivViewRef> list = views;
+    const int32_t width = canvas->Width(), height = canvas->Height();
     for (size_t i = 1; i < list.size(); ++i) {
-        if (list[i] && list[i]->ctx) list[i]->adjustCentered(ev);
+        if (list[i] && list[i]->ctx) {
+            // Every view takes the window's new size, as the current one does
+            // when it draws: a view entered before its first drawing (the
+            // manuscript scrolls its page into sight then) measures the
+            // window it is shown in, not the one it was made in.
+            list[i]->width = width;
+            list[i]->height = height;
+            list[i]->adjustCentered(ev);
+        }
         plat::yieldToEventLoop();
     }
 }

@@ -67,8 +67,9 @@ inline bool fillField(drelDocument& story, const std::string& name, const std::s
     return true;
 }
 
-// Writes the story into the document; false when a part of it is missing.
-inline bool write(drelDocument& story) {
+// Writes the story into the document, each chapter of that many
+// paragraphs; false when a part of it is missing.
+inline bool write(drelDocument& story, int paragraphsPerChapter = kParagraphsPerChapter) {
     auto manuscript = std::dynamic_pointer_cast<drelEditView>(story.editView);
     auto layout = std::dynamic_pointer_cast<drelLayoutView>(story.layoutView);
     if (!manuscript || !manuscript->thePage || !layout) return false;
@@ -79,7 +80,7 @@ inline bool write(drelDocument& story) {
     for (int c = 0; c < 3; ++c) {
         all += (index ? "\r" : "") + std::string(kChapters[c]);
         headings.push_back(index++);
-        for (int n = 0; n < kParagraphsPerChapter; ++n, ++index) all += "\r" + paragraph(c, n);
+        for (int n = 0; n < paragraphsPerChapter; ++n, ++index) all += "\r" + paragraph(c, n);
     }
     auto text = page->story();
     text->paste(1, text->length(), all, page->styles[0]);

@@ -169,7 +169,8 @@ TEST_F(BookPrintEndToEnd, AConfirmedPageSetupMarksTheStoryChanged) {
     plat::testing::answerNextPageSetups({{false, ""}});
     layout->action(event(), layout->s0_psetup, plat::Variant());
     EXPECT_FALSE(story->changed());  // cancelled: nothing changes
-    plat::testing::answerNextPageSetups({{true, a4->setupString()}});
+    // A4 on a printer of 300 dots an inch.
+    plat::testing::answerNextPageSetups({{true, a4->setupString(), 300}});
     layout->action(event(), layout->s0_psetup, plat::Variant());
     EXPECT_TRUE(story->changed());
     EXPECT_EQ(layout->printerSettingsSaved->text, a4->setupString());

@@ -82,6 +82,9 @@ protected:
     }
     void makeView() {
         view = drelLayoutView::make(dd->asIDsystem("DREL_LAYOUT_VIEW"));
+        // The setups the tests give stand for page setups confirmed for a
+        // printer of their resolution.
+        view->printerSettingsReviewed = true;
         canvas->theDocument = view;
     }
     uiEventRef event() { return uiEvent::make(canvas.get()); }

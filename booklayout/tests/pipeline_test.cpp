@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "LayoutViewSupport.h"
+#include "platform/PrintDialogs.h"
 
 using namespace booktest;
 
@@ -196,6 +197,26 @@ TEST_F(LayoutPipeline, ALineTallerThanThePageStandsAloneOnItsPage) {
     settle();
     EXPECT_EQ(view->pagesCount(), 1);
     EXPECT_EQ(starts(), (std::vector<int32_t>{0, 1}));
+}
+
+// A setup read from a story is laid out at the resolution of the printer;
+// one the page setup dialog gave keeps the resolution of its printer.
+TEST_F(LayoutPipeline, AStoredSetupIsBroughtToThePrintersResolution) {
+    struct Case {
+        bool fromTheDialog;
+        int32_t stored, laidOutAt;
+    };
+    const int32_t printer = plat::printerResolution();
+    for (const Case& c : {Case{false, 72, printer}, Case{false, 600, printer}, Case{true, 300, 300}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.fromTheDialog ? " from the dialog" : " from the story"));
+        makeView();
+        view->printerSettingsReviewed = c.fromTheDialog;
+        runToRest(letterSetup(c.stored));
+        ASSERT_TRUE(view->textFormated);
+        EXPECT_EQ(view->printerSettings->horizontalResolution(), c.laidOutAt);
+        EXPECT_DOUBLE_EQ(view->textFormated->ctx->z, c.laidOutAt / 96.0);
+        view->viewLeaving(event());
+    }
 }
 
 TEST_F(LayoutPipeline, TheCloneIsMeasuredAtThePrintScale) {

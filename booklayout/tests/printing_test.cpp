@@ -87,7 +87,7 @@ TEST_F(BookPrinting, ABookletPrintsItsFrontsThenItsBacks) {
     const auto& box = plat::testing::shownMessageBoxes()[0];
     EXPECT_EQ(box.text, globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3"));
     EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
-    EXPECT_EQ(box.title, "");
+    EXPECT_TRUE(box.untitled);
     EXPECT_EQ(printed(0), (Pages{"-", "4,1", "2,3", "8,5", "6,7"}));
 }
 

@@ -20,7 +20,9 @@ namespace {
 namespace pt = plat::testing;
 
 // A4 at 96 dots an inch with half-inch margins: a printable page of about
-// 697 x 1026 dots, one dot a 96th of an inch.
+// 697 x 1026 dots, one dot a 96th of an inch. The page setups of a printer
+// of 96 and one of 300 dots an inch: a confirmed dialog keeps their
+// resolution (its answer's resolution 0).
 const std::string kSetup96 = "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=96";
 const std::string kSetup300 = "jux-print 1;paper=Letter;orientation=portrait;margins=36,36,36,36;resolution=300";
 
@@ -133,7 +135,7 @@ TEST_F(Printing, PagesTwoToThreeInTwoCopiesGiveFourSheetsWithTheirHeadersAndFoot
         language() = c.lang;
         view->printerSettingsReviewed = false;
         const std::string path = pdf("range" + std::to_string(c.lang) + ".pdf");
-        pt::answerNextPageSetups({{true, kSetup96}});
+        pt::answerNextPageSetups({{true, kSetup96, 0}});
         pt::answerNextPrintDialogs({{true, {2, 3, 2}, path}});
         view->print(event());
         auto sheets = pt::pdfPageTexts(path);
@@ -149,7 +151,7 @@ TEST_F(Printing, PagesTwoToThreeInTwoCopiesGiveFourSheetsWithTheirHeadersAndFoot
 
 TEST_F(Printing, TheFirstPrintOfARunAsksForThePageSetupAndAnotherViewStartsFromTheLastOne) {
     threePages();
-    pt::answerNextPageSetups({{true, kSetup96}});
+    pt::answerNextPageSetups({{true, kSetup96, 0}});
     pt::answerNextPrintDialogs({{true, {}, pdf("first.pdf")}, {true, {}, pdf("second.pdf")}});
     view->print(event());
     EXPECT_EQ(kinds(), (std::vector<std::string>{"page setup", "print"}));
@@ -167,7 +169,7 @@ TEST_F(Printing, TheFirstPrintOfARunAsksForThePageSetupAndAnotherViewStartsFromT
     pt::clearPrinterDialogs();
     auto other = kivDocument::makeNew<BoxDocument>(2);
     TraceCatcher traces;
-    pt::answerNextPageSetups({{true, ""}});
+    pt::answerNextPageSetups({{true, "", 0}});
     pt::answerNextPrintDialogs({{false, {}, ""}});
     uiCanvasRef otherCanvas = other->theCanvas();
     otherCanvas->theDocument = other->view;
@@ -194,7 +196,7 @@ TEST_F(Printing, EitherCancelPrintsNothing) {
     }
     // A cancelled page setup keeps the settings a view already has.
     pt::clearPrinterDialogs();
-    pt::answerNextPageSetups({{true, kSetup96}, {false, kSetup300}});
+    pt::answerNextPageSetups({{true, kSetup96, 0}, {false, kSetup300}});
     pt::answerNextPrintDialogs({{false, {}, pdf("never.pdf")}});
     TraceCatcher traces;
     view->print(event());
@@ -208,7 +210,7 @@ TEST_F(Printing, EitherCancelPrintsNothing) {
 
 TEST_F(Printing, AConfirmedPageSetupIsStoredWithTheViewAndReadBack) {
     doc->setChanged(false);
-    pt::answerNextPageSetups({{true, kSetup300}});
+    pt::answerNextPageSetups({{true, kSetup300, 0}});
     view->printSetup(event());
     EXPECT_EQ(view->printerSettingsSaved->text, kSetup300);
     EXPECT_EQ(view->stuff->at("PRINTSETTINGS_OSX").objectAs<pPlainString>()->text, kSetup300);
@@ -228,7 +230,7 @@ TEST_F(Printing, ARangeThatGivesNoPageBeepsAndPrintsNothing) {
                      std::to_string(r.copies));
         const std::string path = pdf("refused.pdf");
         view->printerSettingsReviewed = false;
-        pt::answerNextPageSetups({{true, kSetup96}});
+        pt::answerNextPageSetups({{true, kSetup96, 0}});
         pt::answerNextPrintDialogs({{true, r, path}});
         const int beeps = plat::beepCount();
         view->print(event());
@@ -255,7 +257,7 @@ TEST_F(Printing, TheDialogOffersThePagesOfTheView) {
         pt::clearPrinterDialogs();
         const std::string path = pdf("offered.pdf");
         view->printerSettingsReviewed = false;
-        pt::answerNextPageSetups({{true, kSetup96}});
+        pt::answerNextPageSetups({{true, kSetup96, 0}});
         pt::answerNextPrintDialogs({{true, {}, path}});
         view->print(event());
         ASSERT_EQ(kinds(), (std::vector<std::string>{"page setup", "print"}));
@@ -282,7 +284,7 @@ TEST_F(Printing, EachPageShowsItsSliceBetweenTheBandsAtAnyScale) {
         view->add(Box::make("all", -40, -40, c.width + 80, c.height + 40))->colour = ink;
         const std::string path = pdf("slices.pdf");
         view->printerSettingsReviewed = false;
-        pt::answerNextPageSetups({{true, kSetup96}});
+        pt::answerNextPageSetups({{true, kSetup96, 0}});
         pt::answerNextPrintDialogs({{true, {1, 2, 1}, path}});
         view->print(event());
         for (int page : {1, 2}) {

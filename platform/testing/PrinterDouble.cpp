@@ -44,8 +44,11 @@ bool answerPageSetup(PrinterSetup& setup) {
     setupAnswers().pop_front();
     if (!a.confirm) return false;
     if (!a.setupString.empty()) setup.setSetupString(a.setupString);
+    if (a.resolution > 0) setup.resolution = std::min(a.resolution, PrinterSetup::kMaxResolution);
     return true;
 }
+
+int32_t answerPrinterResolution() { return kMeasuredPrinterResolution; }
 
 GraphicsRef answerPrintDialog(PrinterSetup& setup) {
     const int32_t offered = offeredLastPage();

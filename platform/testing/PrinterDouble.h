@@ -1,9 +1,9 @@
 #pragma once
 // The test main's page setup and print dialogs: each answers with the next
 // queued answer and records that it was shown. With nothing queued, both
-// dialogs are cancelled. A confirmed print dialog gives a printer page that
-// writes a PDF file, laid out by the setup; like the real dialog, it hands
-// the setup back at the printer's own resolution.
+// dialogs are cancelled. Like the real dialogs, a confirmed one hands the
+// setup back at its printer's resolution. A confirmed print dialog gives a
+// printer page that writes a PDF file, laid out by the setup.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +12,17 @@
 
 namespace plat::testing {
 
+// The resolution the real page setup and print dialogs hand back on a
+// machine whose printer is Qt's PDF printer (measured by the platform's
+// tests on an X server of their own), and the double's printer resolution.
+inline constexpr int32_t kMeasuredPrinterResolution = 1200;
+
 struct PageSetupAnswer {
     bool confirm = true;
     std::string setupString;  // when not empty, the choices the user made
+    // The resolution of the printer the confirmed dialog set up, put into
+    // the setup as the real dialog does; 0 keeps the setup's.
+    int32_t resolution = kMeasuredPrinterResolution;
 };
 
 struct PrintDialogAnswer {
@@ -23,7 +31,7 @@ struct PrintDialogAnswer {
     std::string pdfPath;  // where the "printer" writes
     // The printer's resolution the confirmed dialog puts into the setup, as
     // the real one does (1200 for its PDF printer); 0 keeps the setup's.
-    int32_t resolution = 1200;
+    int32_t resolution = kMeasuredPrinterResolution;
 };
 
 // "page setup" or "print", in the order shown, with the setup string each
@@ -41,6 +49,8 @@ std::vector<ShownPrinterDialog>& shownPrinterDialogs();
 void clearPrinterDialogs();
 
 bool answerPageSetup(PrinterSetup& setup);
+// What plat::printerResolution answers in tests: the measured resolution.
+int32_t answerPrinterResolution();
 GraphicsRef answerPrintDialog(PrinterSetup& setup);
 
 }  // namespace plat::testing

@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
     plat::setFolderDialogHandler(&plat::testing::answerFolderDialog);
     plat::setPageSetupHandler(&plat::testing::answerPageSetup);
     plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);
+    plat::setPrinterResolutionHandler(&plat::testing::answerPrinterResolution);
     return RUN_ALL_TESTS();
 }

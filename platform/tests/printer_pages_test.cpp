@@ -99,11 +99,18 @@ TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasSh
     EXPECT_FALSE(plat::ShowPageSetupDialog(setup));
     EXPECT_EQ(plat::ShowPrintDialog(setup), nullptr);
 
-    pt::answerNextPageSetups({{false, letter}, {true, letter}});
+    // The page setup of a printer of 150 dots an inch (resolution 0 keeps
+    // the setup's), then left to itself: a confirmed dialog hands the setup
+    // back at the measured printer's resolution, as the real one does.
+    pt::answerNextPageSetups({{false, letter}, {true, letter, 0}, {true, letter}});
     EXPECT_FALSE(plat::ShowPageSetupDialog(setup));
     EXPECT_EQ(setup.setupString(), before);
     EXPECT_TRUE(plat::ShowPageSetupDialog(setup));
     EXPECT_EQ(setup.setupString(), letter);
+    PrinterSetup measured;
+    EXPECT_TRUE(plat::ShowPageSetupDialog(measured));
+    EXPECT_EQ(measured.resolution, pt::kMeasuredPrinterResolution);
+    EXPECT_EQ(measured.paper, PrinterSetup::Paper::Letter);
 
     std::string path = folder.file("out.pdf").string();
     pt::answerNextPrintDialogs({{false, {}, path}, {true, {3, 5, 2}, path, 0}});
@@ -125,8 +132,8 @@ TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasSh
     g->endDocument();
 
     const std::vector<std::pair<std::string, std::string>> shown = {
-        {"page setup", before}, {"print", before},  {"page setup", before},
-        {"page setup", before}, {"print", letter}, {"print", letter}, {"print", letter}};
+        {"page setup", before}, {"print", before},  {"page setup", before}, {"page setup", before},
+        {"page setup", before}, {"print", letter}, {"print", letter},       {"print", letter}};
     ASSERT_EQ(pt::shownPrinterDialogs().size(), shown.size());
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(pt::shownPrinterDialogs()[i].kind, shown[i].first) << i;

@@ -2,13 +2,16 @@
 // dialog that belongs to the story window closes (here the page setup, and a
 // message box), the story window is active again and its canvas has the
 // keyboard, with no click or key from anyone; a story window shown
-// maximised covers the screen's free area. Before a dialog comes up, the
-// canvas hears that the keys held for its shortcut count no more.
+// maximised covers the screen's free area; the page setup dialog, accepted,
+// hands the setup back at the resolution its printer prints at, which the
+// tests' printer double answers too. Before a dialog comes up, the canvas
+// hears that the keys held for its shortcut count no more.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -124,6 +127,35 @@ TEST(RealDisplay, ChildShowsTheStoryWindowOverTheScreen) {
         << window.width() << "x" << window.height() << " on " << free.width() << "x" << free.height();
 }
 
+TEST(RealDisplay, ChildReadsThePageSetupsResolution) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ThePageSetupGivesItsPrintersResolution";
+    plat::setPageSetupHandler({});
+    plat::setPrinterResolutionHandler({});
+    AcceptTheDialog person;
+    plat::PrinterSetup setup;  // a new story's setup, at 72 dots an inch
+    ASSERT_EQ(setup.resolution, 72);
+    bool accepted = false, over = false;
+    QTimer::singleShot(0, [&] {
+        plat::runHandler([&] { accepted = plat::ShowPageSetupDialog(setup); });
+        over = true;
+    });
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return over; }, 20000));
+    EXPECT_EQ(person.shown, 1);
+    ASSERT_TRUE(accepted);
+    const int32_t printing = plat::printerResolution();
+    std::printf("measured: page setup resolution %d, printer resolution %d, %d printers installed\n",
+                int(setup.resolution), int(printing), int(QPrinterInfo::availablePrinterNames().size()));
+    EXPECT_EQ(setup.resolution, printing);
+    EXPECT_EQ(setup.paper, plat::PrinterSetup::Paper::A4);
+    // Without a printer of the system, the dialogs set up Qt's PDF printer:
+    // what the double answers.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(setup.resolution, plat::testing::kMeasuredPrinterResolution);
+    }
+    plat::setPageSetupHandler(&plat::testing::answerPageSetup);
+    plat::setPrinterResolutionHandler(&plat::testing::answerPrinterResolution);
+}
+
 // Runs the child test on a display of its own, without and with a window manager.
 void onOwnDisplays(const char* childTest) {
     for (const bool windowManager : {false, true}) {
@@ -144,12 +176,20 @@ void onOwnDisplays(const char* childTest) {
             plat::testing::runTestInChild(childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer});
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
+        // What the child measured, for the log.
+        for (size_t at = run.output.find("measured:"); at != std::string::npos; at = run.output.find("measured:", at + 1))
+            std::printf("%s\n", run.output.substr(at, run.output.find('\n', at) - at).c_str());
     }
 }
 
 TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog");
+}
+
+TEST(RealDisplay, ThePageSetupGivesItsPrintersResolution) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("RealDisplay.ChildReadsThePageSetupsResolution");
 }
 
 TEST(RealDisplay, AStoryWindowShownMaximisedFillsTheScreen) {

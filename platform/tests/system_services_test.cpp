@@ -201,6 +201,16 @@ TEST(MessageBox, ShowsTitleIconAndMarkupAsPlainText) {
     EXPECT_TRUE(seen.everyLabelPlain);
     EXPECT_EQ(seen.answer, 1);
 
+    // A box without a title: its title is blank, since an empty one would
+    // make the window show the application's name.
+    plat::MessageBoxRequest untitled;
+    untitled.untitled = true;
+    untitled.title = "ignored";
+    untitled.text = "Turn the sheets over.";
+    const SeenBox blank = showRealBox(untitled);
+    EXPECT_FALSE(blank.title.isEmpty());
+    EXPECT_TRUE(blank.title.trimmed().isEmpty()) << blank.title.toStdString();
+
     struct Case {
         plat::MessageBoxIcon icon;
         QMessageBox::Icon qt;
@@ -222,6 +232,10 @@ TEST(MessageBox, ABoxWithoutATitleTakesTheDefaultTitle) {
     plat::MessageBoxRequest untitled;
     untitled.text = "Nothing to see.";
     EXPECT_EQ(showRealBox(untitled).title.toStdString(), "Jux! Writing");
+    // One that asks for no title shows none, not even the default one.
+    plat::MessageBoxRequest none = untitled;
+    none.untitled = true;
+    EXPECT_TRUE(showRealBox(none).title.trimmed().isEmpty());
     plat::testing::clearMessageBoxes();
     plat::MsgBox("Plain");
     plat::MsgBox("Titled", "Its own", plat::MessageBoxIcon::Note);
