@@ -17,7 +17,12 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJUX_SANITIZE=ON -DJ
 cmake --build build/test
 begin_stage "ctest"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes some
+# blocks of a library's dynamic thread-local storage for an old glibc's and
+# reads a bogus range from them, and the leak check at exit then dies in its
+# tracer (a test that passed reported as failed). Without the interception
+# those blocks are not scanned; every other root is.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
