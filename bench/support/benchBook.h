@@ -5,6 +5,7 @@
 
 #include "bench/support/benchText.h"
 #include "booklayout/pLayoutInfo.h"
+#include "platform/PrintDialogs.h"
 #include "platform/PrinterSetup.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
@@ -26,8 +27,11 @@ inline textPresenterRef bookStory() {
     return chapteredStory(paragraphs, 100);
 }
 
-// A Letter page at 600 dpi.
+// A Letter page at 600 dpi, for a printer that prints at 600 dpi: the book
+// is laid out at the printer's resolution, which this machine's own printer
+// would otherwise set.
 inline plat::PrinterSetupRef letterAt600() {
+    plat::setPrinterResolutionHandler([] { return int32_t(600); });
     auto setup = plat::PrinterSetup::make();
     setup->paper = plat::PrinterSetup::Paper::Letter;
     setup->resolution = 600;
