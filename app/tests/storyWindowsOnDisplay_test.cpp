@@ -171,23 +171,7 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
 
 void onOwnDisplays(const char* childTest) {
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    for (const bool windowManager : {false, true}) {
-        SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
-        plat::testing::OwnDisplay display(windowManager);
-        if (!display.ready()) {
-            std::printf("not run %s: %s\n", windowManager ? "with a window manager" : "without one",
-                        display.whyNot().c_str());
-            continue;
-        }
-        // The X libraries' own reads and caches are not this program's.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string sanitizer =
-            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
-        const plat::testing::ChildRun run = plat::testing::runTestInChild(
-            childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer}, 180);
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
-    }
+    plat::testing::runOnOwnDisplays(childTest, 180);
 }
 
 TEST_F(StoryWindowsOnDisplay, CtrlFThenAClickInAFieldTypesIntoIt) {

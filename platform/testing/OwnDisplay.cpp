@@ -1,5 +1,7 @@
 #include "platform/testing/OwnDisplay.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -182,5 +185,30 @@ ChildRun runTestInChild(const std::string& filter, const std::vector<std::string
 }
 
 bool inChildRun() { return std::getenv(kChildMark) != nullptr; }
+
+
+void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds) {
+    for (const bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
+        OwnDisplay display(windowManager);
+        if (!display.ready()) {
+            std::printf("not run %s: %s\n", windowManager ? "with a window manager" : "without one",
+                        display.whyNot().c_str());
+            continue;
+        }
+        // The X keyboard library reads past its strings under the sanitizer's
+        // strict string checks, and the X libraries keep caches to the end:
+        // neither is this program's.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string sanitizer =
+            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
+        const ChildRun run =
+            runTestInChild(childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer}, timeoutSeconds);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
+        for (size_t at = run.output.find("measured:"); at != std::string::npos; at = run.output.find("measured:", at + 1))
+            std::printf("%s\n", run.output.substr(at, run.output.find('\n', at) - at).c_str());
+    }
+}
 
 }  // namespace plat::testing

@@ -41,4 +41,10 @@ ChildRun runTestInChild(const std::string& filter, const std::vector<std::string
 // body is meant only for that child.
 bool inChildRun();
 
+// Runs one test of this executable in a child on a display of its own, once
+// without and once with a window manager, and expects it to pass, not
+// skipped; a display that cannot be started is said and skipped. The lines
+// the child writes starting "measured:" are printed for the log.
+void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds = 120);
+
 }  // namespace plat::testing

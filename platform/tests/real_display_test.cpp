@@ -156,45 +156,19 @@ TEST(RealDisplay, ChildReadsThePageSetupsResolution) {
     plat::setPrinterResolutionHandler(&plat::testing::answerPrinterResolution);
 }
 
-// Runs the child test on a display of its own, without and with a window manager.
-void onOwnDisplays(const char* childTest) {
-    for (const bool windowManager : {false, true}) {
-        SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
-        plat::testing::OwnDisplay display(windowManager);
-        if (!display.ready()) {
-            std::printf("not run %s: %s\n", windowManager ? "with a window manager" : "without one",
-                        display.whyNot().c_str());
-            continue;
-        }
-        // The X keyboard library reads past its strings under the sanitizer's
-        // strict string checks, and the X libraries keep caches to the end:
-        // neither is this program's.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string sanitizer =
-            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
-        const plat::testing::ChildRun run =
-            plat::testing::runTestInChild(childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer});
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
-        // What the child measured, for the log.
-        for (size_t at = run.output.find("measured:"); at != std::string::npos; at = run.output.find("measured:", at + 1))
-            std::printf("%s\n", run.output.substr(at, run.output.find('\n', at) - at).c_str());
-    }
-}
-
 TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
-    onOwnDisplays("RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog");
+    plat::testing::runOnOwnDisplays("RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog");
 }
 
 TEST(RealDisplay, ThePageSetupGivesItsPrintersResolution) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
-    onOwnDisplays("RealDisplay.ChildReadsThePageSetupsResolution");
+    plat::testing::runOnOwnDisplays("RealDisplay.ChildReadsThePageSetupsResolution");
 }
 
 TEST(RealDisplay, AStoryWindowShownMaximisedFillsTheScreen) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
-    onOwnDisplays("RealDisplay.ChildShowsTheStoryWindowOverTheScreen");
+    plat::testing::runOnOwnDisplays("RealDisplay.ChildShowsTheStoryWindowOverTheScreen");
 }
 
 }  // namespace
