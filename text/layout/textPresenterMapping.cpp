@@ -188,17 +188,15 @@ void textPresenter::char2Loc(const std::vector<textLocatorRef>& locators) {
     }
 }
 
-void textPresenter::caretChangeWrapline(const textLocatorRef& locator, int32_t direction) {
-    plat::require(locator);
-    int32_t u = locator->ch;
-    locator->setCH(1);
-    if (chops.empty()) return;
-    // Line starts of the whole text, one per line, then one that closes the list.
+namespace {
+// Line starts of the whole text, one per wrapped line, then one that closes
+// the list (the end of the text + 1).
+std::vector<int32_t> lineStarts(textPresenter& t) {
     std::vector<int32_t> starts;
     int32_t n = 0;
-    for (const paragObjRef& pr : chops) {
+    for (const paragObjRef& pr : t.chops) {
         paragObj& p = *plat::require(pr);
-        paragPresenterRef pp = layoutOf(p);
+        paragPresenterRef pp = t.layoutOf(p);
         int32_t prevLast = -1;
         for (int32_t w : pp->lnWRAP) {
             starts.push_back(n + 1);
@@ -209,6 +207,17 @@ void textPresenter::caretChangeWrapline(const textLocatorRef& locator, int32_t d
         textUtils::yield();
     }
     starts.push_back(n + 1);
+    return starts;
+}
+}  // namespace
+
+void textPresenter::caretChangeWrapline(const textLocatorRef& locator, int32_t direction) {
+    plat::require(locator);
+    int32_t u = locator->ch;
+    locator->setCH(1);
+    if (chops.empty()) return;
+    const std::vector<int32_t> starts = lineStarts(*this);
+    const int32_t n = starts.back() - 1;
     const int32_t lines = int32_t(starts.size()) - 1;
     if (lines <= 0) return;
     // A caret before the first position moves from the first line.
@@ -227,26 +236,6 @@ void textPresenter::caretChangeWrapline(const textLocatorRef& locator, int32_t d
 }
 
 namespace {
-// Line starts of the whole text, one per wrapped line, then one that closes
-// the list (the end of the text + 1).
-std::vector<int32_t> lineStarts(textPresenter& t) {
-    std::vector<int32_t> starts;
-    int32_t n = 0;
-    for (const paragObjRef& pr : t.chops) {
-        paragObj& p = *plat::require(pr);
-        paragPresenterRef pp = t.layoutOf(p);
-        int32_t prevLast = -1;
-        for (int32_t w : pp->lnWRAP) {
-            starts.push_back(n + 1);
-            n += pp->nbCharOneLine(prevLast + 1, w);
-            prevLast = w;
-        }
-        n += 1;
-    }
-    starts.push_back(n + 1);
-    return starts;
-}
-
 std::u32string codePoints(const std::string& s) {
     std::u32string out;
     out.reserve(s.size());
