@@ -56,23 +56,35 @@ constexpr int kWidth = 1280, kHeight = 800;
 
 // 2,000 paragraphs of 150 characters of made-up words; 300,000 characters
 // with the CRs.
+// Made-up words of one to three syllables, the same ones on every run.
+class MadeUpWords {
+public:
+    std::string next() {
+        static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
+                                          "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
+        std::string w;
+        const int n = 1 + int(random() % 3);
+        for (int k = 0; k < n; ++k) w += syllables[random() % 20];
+        return w;
+    }
+
+private:
+    uint32_t random() {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return seed_ >> 8;
+    }
+    uint32_t seed_ = 4242;
+};
+
 std::string storyText() {
-    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
-                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
-    uint32_t seed = 4242;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
+    MadeUpWords words;
     std::string s;
     for (int p = 0; p < kParagraphs; ++p) {
         if (p) s += "\r";
         std::string para;
         int count = 0;  // characters, not bytes
         while (count < kCharsPerParagraph - 1) {
-            std::string w;
-            const int n = 1 + int(next() % 3);
-            for (int k = 0; k < n; ++k) w += syllables[next() % 20];
+            const std::string w = words.next();
             const int wl = plat::Len(w) + 1;
             if (count + wl > kCharsPerParagraph - 1) break;
             para += w + " ";
@@ -89,19 +101,12 @@ std::string storyText() {
 
 // Paragraphs of the same made-up words, 25 words each, up to that many words.
 std::string storyOfWords(int words) {
-    static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vel", "dor", "ri", "an", "pe",
-                                      "gus", "ho", "wen", "ta", "bri", "ol", "ne", "stum", "fa", "ché"};
-    uint32_t seed = 4242;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
+    MadeUpWords made;
     std::string s;
     for (int w = 0; w < words; ++w) {
         if (w % 25 == 0 && w) s += ".\r";
         else if (w) s += " ";
-        const int n = 1 + int(next() % 3);
-        for (int k = 0; k < n; ++k) s += syllables[next() % 20];
+        s += made.next();
     }
     return s + ".";
 }
