@@ -41,7 +41,7 @@ constexpr rewoWordRow kPast[] = {
 constexpr rewoWordRow kPresent[] = {
     {"Today", "Today, the giant is going to the dentist for the very first time."},
     {"Now", "Now the treasure chest is open, and gold coins are rolling everywhere."},
-    {"At this moment", "At this moment, a spaceship is landing in our schoolyard."},
+    {"At this moment", "At this moment, a spaceship is landing in our playground."},
     {"Nowadays", "Nowadays, even dragons carry umbrellas when it rains."},
     {"Right now", "Right now, my little brother is hiding in the laundry basket."},
     {"Immediately", "The princess immediately jumped on her bike to chase the thief."},
@@ -50,7 +50,7 @@ constexpr rewoWordRow kPresent[] = {
     {"All of a sudden", "All of a sudden, the lights went out and the piano began to play by itself."},
     {"Suddenly", "Suddenly, the ground began to shake under our feet."},
     {"As soon as", "As soon as the bell rang, the ghost floated out of the classroom."},
-    {"At once", "The dog understood at once that the cookie jar was empty."},
+    {"At once", "The dog understood at once that the biscuit tin was empty."},
 };
 
 // 3 Future
@@ -69,7 +69,7 @@ constexpr rewoWordRow kFuture[] = {
 
 // 4 Rhythm
 constexpr rewoWordRow kRhythm[] = {
-    {"Everyday", "Everyday, the old fisherman tells the seagulls a new story."},
+    {"Every day", "Every day, the old fisherman tells the seagulls a new story."},
     {"Every time", "Every time I sneeze, my little dragon sneezes fire."},
     {"Often", "The fairy often forgets where she left her wand."},
     {"Sometimes", "Sometimes the moon comes down to play hopscotch with us."},
@@ -85,7 +85,7 @@ constexpr rewoWordRow kRhythm[] = {
 // 5 Addition
 constexpr rewoWordRow kAddition[] = {
     {"And", "The cat and the mouse decided to become best friends."},
-    {"Also", "The robot can dance, and it can also bake cookies."},
+    {"Also", "The robot can dance, and it can also bake biscuits."},
     {"Furthermore", "The cave was dark. Furthermore, it smelled like rotten eggs."},
     {"In addition", "In addition to his sword, the knight carried a rubber duck."},
     {"In other words", "The dragon was very, very hungry. In other words, we had to run!"},
@@ -121,7 +121,7 @@ constexpr rewoWordRow kCause[] = {
     {"Considering", "Considering how hungry the bear was, he shared his honey very kindly."},
     {"Due to", "The picnic was cancelled due to a very grumpy thundercloud."},
     {"As a result", "The wizard sneezed in the middle of his spell. As a result, the king turned blue."},
-    {"Hence", "The bridge was made of candy, hence the ants' excitement."},
+    {"Hence", "The bridge was made of sweets, hence the ants' excitement."},
     {"So", "The cake was too big for the oven, so the baker asked a giant for help."},
     {"Consequently", "The spaceship ran out of fuel; consequently, it landed on a farm."},
     {"Therefore", "The map was upside down; therefore, the pirates found nothing."},
@@ -140,10 +140,10 @@ constexpr rewoWordRow kEffect[] = {
     {"Thus", "The fox tricked the crow and thus got the cheese."},
     {"So that", "We whispered so that the sleeping dragon would not wake up."},
     {"This explains",
-     "The cookie jar is empty and the dog has crumbs on his nose. This explains everything!"},
+     "The biscuit tin is empty and the dog has crumbs on his nose. This explains everything!"},
     {"Consequently", "The fairy forgot her wand; consequently, the pumpkin stayed a pumpkin."},
     {"Accordingly", "The captain saw the storm coming and steered the ship accordingly."},
-    {"Because of that", "The elevator was broken. Because of that, the elephant took the stairs."},
+    {"Because of that", "The lift was broken. Because of that, the elephant took the stairs."},
 };
 
 // 9 Beginning
@@ -158,7 +158,7 @@ constexpr rewoWordRow kBeginning[] = {
     {"Before", "Before the story begins, you must promise to keep a secret."},
     {"First", "First, the little mouse packed her suitcase for the big trip."},
     {"To begin with", "To begin with, I am going to give you some advice."},
-    {"At the beginning", "At the beginning of our adventure, we had only a map and a flashlight."},
+    {"At the beginning", "At the beginning of our adventure, we had only a map and a torch."},
     {"At first", "At first, nobody believed that the old boot was magic."},
 };
 

@@ -32,17 +32,20 @@ void drelDocument::linkStuffAppVersion() {
     const int32_t stored = globApp::calcVersion2Integer(docAppVersion->text) / 100;
     const int32_t running = globApp::docVersionBigInt / 100;
     const std::string message = " (" + docAppVersion->text + ")";
+    // The running version is shown as everywhere else ("1.0.0"); the stored
+    // text stays as it is.
+    const std::string shown = globApp::versionText(globApp::versionNumbers(format));
     if (stored < running) {
         trace::put("%%%%%%%%%%%%======= W A R N I N G ======%%%%%%%%%%");
         trace::put("OPENING DOCUMENT FROM AN OLDER APP");
         trace::put("DOCV = " + plat::Str(int64_t(stored)));
         trace::put("APPV = " + plat::Str(int64_t(running)));
-        fileUtils::queryDialog(MU("docV<appV") + message, MU("currentVersion") + format + ". " + MU("asTemplate"),
+        fileUtils::queryDialog(MU("docV<appV") + message, MU("currentVersion") + shown + ". " + MU("asTemplate"),
                                " OK ", "", "");
         openAsTemplate = true;
     } else if (stored > running) {
         const std::string text = MU("docV>appV") + message;
-        const std::string explanation = MU("currentVersion") + format + ". " + MU("prob&instab");
+        const std::string explanation = MU("currentVersion") + shown + ". " + MU("prob&instab");
         trace::put("-----------------------------------");
         trace::put(text);
         trace::put(explanation);

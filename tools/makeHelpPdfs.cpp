@@ -15,7 +15,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -59,6 +63,48 @@ private:
     QStringList folders_;
 };
 
+// Keeps every paragraph and every table on one page: one that would cross a
+// page's end starts the next page instead (each entry of the guide's zone
+// list is a table of its own). A paragraph split over two pages would also
+// be drawn again, hidden, in the next page's top margin (the text layout
+// draws one line above the band it is asked for), where a search, a copy or
+// a screen reader would meet its last line twice. A paragraph taller than a
+// page is left to break.
+void keepBlocksWhole(QTextDocument& document) {
+    const qreal page = document.pageSize().height();
+    auto crosses = [page](const QRectF& box) {
+        return box.height() < page && int(box.top() / page) != int((box.bottom() - 1) / page);
+    };
+    // Each pass moves the first paragraph or table that crosses a page's
+    // end; the ones after it are measured again once it has moved.
+    for (int pass = 0; pass < 256; ++pass) {
+        // The layout works lazily, as far as it is asked; counting the pages
+        // lays the whole document out (again, after a move).
+        document.pageCount();
+        bool moved = false;
+        for (auto it = document.rootFrame()->begin(); !it.atEnd() && !moved; ++it) {
+            if (QTextFrame* frame = it.currentFrame()) {
+                auto* table = qobject_cast<QTextTable*>(frame);
+                if (!table || !crosses(document.documentLayout()->frameBoundingRect(table))) continue;
+                QTextTableFormat format = table->format();
+                if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                table->setFormat(format);
+                moved = true;
+            } else {
+                const QTextBlock block = it.currentBlock();
+                if (!crosses(document.documentLayout()->blockBoundingRect(block))) continue;
+                QTextBlockFormat format = block.blockFormat();
+                if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(block).setBlockFormat(format);
+                moved = true;
+            }
+        }
+        if (!moved) return;
+    }
+}
+
 bool renderSheet(const QString& source, const QString& target, const QStringList& pictureFolders = {}) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -83,6 +129,7 @@ bool renderSheet(const QString& source, const QString& target, const QStringList
         document.setDefaultFont(font);
         document.setHtml(html);
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        keepBlocksWhole(document);
         document.print(&writer);
         if (document.missing) {
             QFile::remove(temp);

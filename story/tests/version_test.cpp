@@ -53,7 +53,7 @@ TEST_F(StoryVersion, OnlyMajorAndMinorDecide) {
             if (c.asTemplate) {
                 const auto& box = plat::testing::shownMessageBoxes()[0];
                 EXPECT_EQ(box.text, globDrel::MU("docV<appV") + " (" + *c.stored + ")");
-                EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "01.00.00. " + globDrel::MU("asTemplate"));
+                EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "1.0.0. " + globDrel::MU("asTemplate"));
                 EXPECT_EQ(box.buttons, std::vector<std::string>{" OK "});
                 EXPECT_EQ(r->f->docName, "(?)Conte");
                 EXPECT_FALSE(r->f->vf);
@@ -81,7 +81,7 @@ TEST_F(StoryVersion, ANewerStoryAsksFirst) {
             ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
             const auto& box = plat::testing::shownMessageBoxes()[0];
             EXPECT_EQ(box.text, globDrel::MU("docV>appV") + " (1.1.0)");
-            EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "01.00.00. " + globDrel::MU("prob&instab"));
+            EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "1.0.0. " + globDrel::MU("prob&instab"));
             // The buttons speak the edition's language.
             const std::vector<std::string> buttons =
                 language == 0 ? std::vector<std::string>{"Continue", "Cancel"} : std::vector<std::string>{"Continuer", "Annuler"};
