@@ -81,6 +81,8 @@ void drelLayoutView::P04_coversArrange(const uiEventRef& ev) {
     }
     const int32_t P = pagesCount() + coverPages;
     const int32_t S = int32_t(sheets.size()) - 1 + coverSheets;
-    information = globDrel::MU("LAYtot") + std::to_string(P + 1) + globDrel::MU("pg") + (P > 0 ? "s" : "") + ", " +
-                  std::to_string(S + 1) + globDrel::MU("sh") + (S > 0 ? "s" : "");
+    // The plural as each edition writes it: English "0 pages", French "0 page".
+    auto plural = [](int32_t count) { return count > 1 || (count == 0 && globDrel::theApplicationLanguage == 0) ? "s" : ""; };
+    information = globDrel::MU("LAYtot") + std::to_string(P + 1) + globDrel::MU("pg") + plural(P + 1) + ", " +
+                  std::to_string(S + 1) + globDrel::MU("sh") + plural(S + 1);
 }

@@ -12,9 +12,13 @@ const std::string kEllipsis = "\u2026";
 
 bool isSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
 
-// The first n code points, without the spaces that would end them.
+// A comma, semicolon or colon that a cut would leave before the ellipsis
+// ("howl,…"): the ellipsis takes its place.
+bool isListMark(uint32_t c) { return c == ',' || c == ';' || c == ':'; }
+
+// The first n code points, without the spaces and list marks that would end them.
 std::string beginning(const std::vector<uint32_t>& cps, size_t n) {
-    while (n > 0 && isSpace(cps[n - 1])) --n;
+    while (n > 0 && (isSpace(cps[n - 1]) || isListMark(cps[n - 1]))) --n;
     return plat::FromCodepoints(std::vector<uint32_t>(cps.begin(), cps.begin() + long(n)));
 }
 

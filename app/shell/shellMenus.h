@@ -46,7 +46,7 @@ namespace menuManagement {
 
 // The placeholders' texts, French in both editions like the menu captions.
 constexpr const char* kNoRecentText = "(aucun)";
-constexpr const char* kNoDocumentText = "(aucun document ouvert)";
+constexpr const char* kNoDocumentText = "(aucune histoire ouverte)";
 
 // The items, at least one each (the placeholder). Nil until the menu bar
 // exists (resetShellMenus makes them); an item asked for then is not had.

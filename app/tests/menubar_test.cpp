@@ -32,7 +32,7 @@ void dump(const plat::MenuItemRef& menu, int depth, std::ostringstream& out) {
 
 const char* const kTree = R"tree(FileMenu "&Fichier" off
   FileNew "&Nouveau" Cmd+N on
-  FileOpen "&Ouvrir" Cmd+O on
+  FileOpen "&Ouvrir..." Cmd+O on
   FileOpenRecent "Ouvrir récent" off
     RecentMenuList "(aucun)" on
   fx1 -
@@ -94,7 +94,7 @@ viewMenu "Environnement" on
   ZoneGo[5] "&Manuscrit" on
   ZoneGo[6] "Mise en pages et p&ublication" on
 WindowMenu "Fenêtres" on
-  WindowMenuList "(aucun document ouvert)" off
+  WindowMenuList "(aucune histoire ouverte)" off
 HelpMenu "Aide" on
   HelpAskTip "Demander conseil à Bavik" Cmd+H on
   helpAskPDFlist "Consulter l'index des PDF" on
@@ -122,7 +122,7 @@ const char* const kEnglishTree = R"tree(FileMenu "&File" off
   FileSaveas "Save &As..." off
   fx3 -
   FileImport "&Import" off
-    FileImportRecords[0] "Characters, Objects and Places Cards..." on
+    FileImportRecords[0] "Characters, Places and Objects Cards..." on
     FileImportRecords[1] "Vocabulary and Strategies Cards..." on
   FichierExporter "Export" on
     ExporterSousTXT "As Text (.TXT)" on
@@ -175,13 +175,13 @@ viewMenu "Workspace" on
   ZoneGo[5] "&Manuscript" on
   ZoneGo[6] "Page Set&up and Publishing" on
 WindowMenu "Window" on
-  WindowMenuList "(no open document)" off
+  WindowMenuList "(no open story)" off
 HelpMenu "Help" on
   HelpAskTip "Ask Bavik for Advice" Cmd+H on
   helpAskPDFlist "Browse the PDF Index" on
   helpAskIndex "Browse the Advice Index" on
   az1 -
-  HelpOpenPDF "Open the User Guide (PDF)" on
+  HelpOpenPDF "Open the User's Guide (PDF)" on
   UntitledItem -
   AppleAboutMe "About Jux! Writing... " off
   HelpGoWeb "Visit www.example.org" on

@@ -18,7 +18,7 @@ protected:
         recent->append(plat::MenuItem::make("RecentMenuList", "(aucun)"));
         file->append(recent);
         windows = plat::MenuItem::make("WindowMenu", "Fenêtres");
-        windows->append(plat::MenuItem::make("WindowMenuList", "(aucun document ouvert)"));
+        windows->append(plat::MenuItem::make("WindowMenuList", "(aucune histoire ouverte)"));
         bar->append(file);
         bar->append(windows);
         menuManagement::showShellMenusIn(bar);
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ShellMenuBinding, TheBarShowsTheStoriesAndTheRecentFiles) {
-    EXPECT_EQ(texts(windows), std::vector<std::string>{"(aucun document ouvert)"});
+    EXPECT_EQ(texts(windows), std::vector<std::string>{"(aucune histoire ouverte)"});
     kivDocumentRef a = openStory("Pierre & le loup"), b = openStory("B");
     EXPECT_EQ(texts(windows), (std::vector<std::string>{"Pierre && le loup", "B"}));  // no access key
     EXPECT_EQ(windows->item(0)->visibleText(), "Pierre & le loup");

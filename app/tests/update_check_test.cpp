@@ -35,9 +35,9 @@ TEST_P(UpdateCheck, ANewerVersionIsOfferedAndYesOpensItsPageAndQuits) {
     const plat::MessageBoxRequest& offer = boxes()[0];
     EXPECT_EQ(offer.title, inLanguage("Software update to 1.2.3", "Mise à jour du logiciel vers 1.2.3"));
     EXPECT_EQ(offer.text, inLanguage("Do you want to download the new version 1.2.3?",
-                                     "Voulez vous télécharger la mise à jour 1.2.3 ?"));
+                                     "Voulez-vous télécharger la mise à jour 1.2.3 ?"));
     EXPECT_EQ(offer.explanation,
-              inLanguage("You have currently version 1.0.0\nThe new version offers the following fix & features: \n"
+              inLanguage("You currently have version 1.0.0\nThe new version brings the following fixes and features: \n"
                          "   Fix\n   \n",
                          "Vous avez présentement la version 1.0.0\nCette version offre les nouveautés suivantes : \n"
                          "   Fix\n   \n"));
@@ -143,7 +143,7 @@ TEST_P(UpdateCheck, TheUpToDateDialogShowsOnlyWhenAsked) {
     const plat::MessageBoxRequest& box = boxes()[0];
     EXPECT_EQ(box.icon, plat::MessageBoxIcon::Note);
     EXPECT_EQ(box.title, inLanguage("Software update to 1.0.0", "Mise à jour du logiciel vers 1.0.0"));
-    EXPECT_EQ(box.text, inLanguage("You have currently version 1.0.0", "Vous avez présentement la version 1.0.0"));
+    EXPECT_EQ(box.text, inLanguage("You currently have version 1.0.0", "Vous avez présentement la version 1.0.0"));
     EXPECT_EQ(box.explanation,
               inLanguage("No need to update: you already have the most current version available.",
                          "Pas besoin de mettre à jour; vous avez déjà la version la plus récente."));
@@ -313,7 +313,7 @@ TEST_P(UpdateCheck, WithoutANetworkTheUserIsToldAndThePhaseStays) {
     globApp::HelpUpdateSoftware_Action();
     EXPECT_EQ(phase(), versionChecker::kPhaseIdle);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, inLanguage("The Internet connection is not available right now, try again later.",
+    EXPECT_EQ(boxes()[0].text, inLanguage("The Internet connection is not available right now. Please try again later.",
                                           "La connexion à l'Internet n'est pas disponible pour le moment, veuillez "
                                           "essayer plus tard."));
     plat::testing::runEventLoopFor(30);

@@ -11,7 +11,7 @@ using WindowMenu = ShellMenusTest;
 
 TEST_F(WindowMenu, OpeningAndClosingKeepsTheRegistrysOrder) {
     const bool english = globDrel::theApplicationLanguage == 0;  // the build's edition
-    EXPECT_EQ(windowTexts(), std::vector<std::string>{english ? "(no open document)" : "(aucun document ouvert)"});
+    EXPECT_EQ(windowTexts(), std::vector<std::string>{english ? "(no open story)" : "(aucune histoire ouverte)"});
     kivDocumentRef a = openStory("A"), b = openStory("B"), c = openStory("C");
     EXPECT_EQ(windowTexts(), (std::vector<std::string>{"A", "B", "C"}));
     closeStory(b);

@@ -110,7 +110,7 @@ TEST_F(Imposition, SwitchingACoverOffKeepsThePageSheets) {
     view->P03_sheetsArrange(event());
     auto kept = view->sheets;
     auto back = view->coverBack;
-    EXPECT_EQ(view->information, "Total: 7 Pages, 4 Sheets");
+    EXPECT_EQ(view->information, "Total: 7 pages, 4 sheets");
     view->infoLayout->withCover = false;
     view->P04_coversArrange(event());
     EXPECT_EQ(view->sheets, kept);
@@ -130,12 +130,12 @@ struct SummaryCase {
 
 TEST_F(Imposition, TheSummaryInBothEditions) {
     const SummaryCase cases[] = {
-        {0, 5, 2, true, true, "Total: 7 Pages, 4 Sheets"},
+        {0, 5, 2, true, true, "Total: 7 pages, 4 sheets"},
         {1, 5, 2, true, true, "Total : 7 pages, 4 feuilles"},
-        {0, 0, 1, false, false, "Total: 0 Page, 0 Sheet"},
+        {0, 0, 1, false, false, "Total: 0 pages, 0 sheets"},
         {1, 0, 1, false, false, "Total : 0 page, 0 feuille"},
-        {0, 1, 1, false, false, "Total: 1 Page, 1 Sheet"},
-        {0, 3, 1, false, true, "Total: 5 Pages, 5 Sheets"},
+        {0, 1, 1, false, false, "Total: 1 page, 1 sheet"},
+        {0, 3, 1, false, true, "Total: 5 pages, 5 sheets"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -214,7 +214,7 @@ TEST_F(Imposition, TheWarningStandsAboveTheFirstItem) {
         int32_t screen;
         const char* second;
     };
-    for (const Case& c : {Case{0, "Reduce margins using the “Settings” button below"},
+    for (const Case& c : {Case{0, "Reduce margins using the “Settings” button below."},
                           Case{2, "Return to step one and reduce them."}, Case{1, "Return to step one and reduce them."}}) {
         view->workScreen = c.screen;
         auto g = std::make_shared<RecordingSurface>();

@@ -86,7 +86,7 @@ TEST_F(Commands, ConstructionClampsAndStartsInactive) {
     EXPECT_EQ(redo->rollOverText, "Redo");
     EXPECT_TRUE(undo->inactif && redo->inactif);
     auto centre = btnCentering::make(nullptr);
-    EXPECT_EQ(centre->rollOverText, "Recenter");
+    EXPECT_EQ(centre->rollOverText, "Recentre");
     EXPECT_FALSE(centre->inactif);
 }
 

@@ -36,6 +36,9 @@ TEST(CellText, LongTextsEndAtAWordWithAnEllipsis) {
         {"Pick the right word", 90, "Pick the\u2026"},
         {"Pick the right word", 80, "Pick\u2026"},
         {"Other strengths / Weaknesses", 230, "Other strengths /\u2026"},
+        {"babble, chatter, cry out", 120, "babble\u2026"},    // the comma gives way to the ellipsis
+        {"babble, chatter, cry out", 80, "babble\u2026"},
+        {"joie : bonheur, content", 150, "joie : bonheur\u2026"},
         {"Wonderfulness", 60, "Wonde\u2026"},                 // no word end: letters
         {"Ab", 5, "\u2026"},                                   // nothing fits but the ellipsis
         {"Élan évident", 60, "Élan\u2026"},                    // letters, not bytes

@@ -30,7 +30,7 @@ TEST_P(StorySheets, ProjectHasFourCardsTabsAndNoIndex) {
     const int32_t fields[] = {8, 7, 4, 4};
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(cardOf(p, i)->content->uBound() + 1, fields[i]);
     EXPECT_EQ(p->currentPage(), 0);
-    const std::vector<std::string> tabs = lang() == 0 ? std::vector<std::string>{"STORY", "AUTHOR", "GOALS", "ASSESSING"}
+    const std::vector<std::string> tabs = lang() == 0 ? std::vector<std::string>{"STORY", "AUTHOR", "GOALS", "ASSESSMENT"}
                                                       : std::vector<std::string>{"R\xC3\x89" "CIT", "AUTEUR", "OBJECTIFS",
                                                                                  "\xC3\x89VALUATION"};
     ASSERT_EQ(p->navigators->uBound(), 3);

@@ -106,7 +106,7 @@ TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
         {MU("undoRem") + "3" + MU("undoObj"), "Delete 3 Objects", "Effacer 3 objets"},
         {MU("undoObCut") + "2" + MU("undoObj?"), "Cut 2 Object(s)", "Couper 2 objet(s)"},
         {MU("prPg") + "2" + MU("prOf") + "5", "Page 2 of 5", "Page 2 de 5"},
-        {"1" + MU("pg/sh"), "1 Page / Sheet", "1 page / feuille"},
+        {"1" + MU("pg/sh"), "1 page / sheet", "1 page / feuille"},
         {MU("delElas1") + "3" + MU("delElas2"), "Remove 3 elastickers", "Enlever 3 élasticollants"},
         {MU("undo") + MU("undoTyp"), "Undo Insert Text", "Annuler Insérer du texte"},
         {"{" + MU("tplTit") + "}", "{TITLE}", "{TITRE}"},
@@ -157,7 +157,7 @@ TEST_P(ShippedTable, ChosenLanguageIsClamped) {
     EXPECT_EQ(MU("zon1", 1), "Projet de récit");
     EXPECT_EQ(MU("zon1", 7), "Projet de récit");
     EXPECT_EQ(MU("zon5"), inLanguage(lang(), "Manuscript", "Manuscrit"));
-    EXPECT_EQ(MU("init02"), inLanguage(lang(), "Loading Libraries", "Chargement des librairies"));
+    EXPECT_EQ(MU("init02"), inLanguage(lang(), "Loading Libraries", "Chargement des bibliothèques"));
 }
 
 TEST_P(ShippedTable, ReverseLookupOfSharedTextsFollowsTheOrderOfDefinition) {
@@ -218,7 +218,7 @@ TEST_P(ShippedTable, DeploymentAddressesArePlaceholdersOnReservedDomains) {
               0u);
     EXPECT_TRUE(endsWith(MU("libError"), ">"));
     EXPECT_TRUE(endsWith(MU("errHaz"), inLanguage(lang(), "> for more information. Click OK to continue...",
-                                                  "> pour plus d'information. Cliquez OK pour continuer")));
+                                                  "> pour plus d'information. Cliquez sur OK pour continuer...")));
 }
 
 TEST_P(ShippedTable, LookupsMakeNoHeapAllocation) {

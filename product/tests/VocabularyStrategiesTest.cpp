@@ -122,12 +122,12 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
         {"exPAVOIR1.4", "  one man, two men",
          "c) Si le verbe n\u2019a pas de COD, le participe passé reste invariable."},
         {"exPAVOIR2.1", "The butcher had many knives under his shelves.", "Les pommes qu\u2019elle a mangées."},
-        {"exPAVOIR2.2", "xxx", "\u2022 question = elle a mangé quoi?"},
+        {"exPAVOIR2.2", "xxx", "\u2022 question = elle a mangé quoi ?"},
         {"exPAVOIR2.3", "xxx", "\u2022 réponse = les pommes (COD avant le verbe)"},
         {"exPAVOIR2.4", "xxx", ""},
         {"exPAVOIR2.12", "xxx", "Donc dormi reste invariable."},
         {"exPAVOIR3.1", "A plural is often more than just an \u201Cs\u201D!",
-         "Avoir = il faut d\u2019abord trouver le COD!"},
+         "Avoir = il faut d\u2019abord trouver le COD !"},
     };
     for (const Row& r : rows) EXPECT_EQ(MU(r.key), inLanguage(r.english, r.french)) << r.key;
 }

@@ -24,7 +24,7 @@ inline const ExpectedSection kEnglishSections[12] = {
      {"Tomorrow", "Soon", "Later", "Shortly", "Next", "Any second now", "After", "Then", "In the future",
       "From now on"}},
     {"Rhythm", "When I want to talk about what is happening at specific time intervals.", "ico MRt4",
-     {"Everyday", "Every time", "Often", "Sometimes", "Once in a while", "Occasionally", "Rarely",
+     {"Every day", "Every time", "Often", "Sometimes", "Once in a while", "Occasionally", "Rarely",
       "Usually", "Regularly", "Frequently", "Daily"}},
     {"Addition", "When I want to add details and information.", "ico MRac1",
      {"And", "Also", "Furthermore", "In addition", "In other words", "For example", "As well", "Besides",

@@ -327,9 +327,9 @@ TEST_F(LinkingWords, EnglishWordsThatLookAlikeAreEntriesOfTheirOwn) {
     // one in Effect: two different strings.
     EXPECT_EQ(rewoPage[7]->choices.back(), "If\xE2\x80\xA6then");
     EXPECT_EQ(rewoPage[8]->choices[1], "If\xE2\x80\xA6 then");
-    // Capitals kept; "Everyday" as one word.
+    // Capitals kept; "Every day", the adverb, in two words.
     EXPECT_EQ(rewoPage[0]->choices.back(), "On the horizon");
-    EXPECT_EQ(rewoPage[4]->choices.front(), "Everyday");
+    EXPECT_EQ(rewoPage[4]->choices.front(), "Every day");
     for (const rewoSectionRef& s : rewoPage)
         for (const std::string& w : s->choices) {
             EXPECT_EQ(w.find("..."), std::string::npos) << w;

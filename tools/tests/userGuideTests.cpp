@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -98,6 +101,112 @@ TEST_P(UserGuide, ItsSourceNamesEveryZoneAndShowsOnlyTheProgramsPictures) {
         EXPECT_TRUE(found) << file.toStdString();
     }
     EXPECT_GE(pictures, 10);
+}
+
+// What pdftotext reads on each page of a PDF: the page's height and its
+// words with their top and bottom, in points; empty when it cannot run.
+struct PdfWord {
+    double top, bottom;
+    std::string text;
+};
+struct PdfPage {
+    double height = 0;
+    std::vector<PdfWord> words;
+    std::vector<std::string> lines;
+};
+
+std::string run(const QStringList& arguments) {
+    QProcess p;
+    p.start("pdftotext", arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+std::vector<PdfPage> readPages(const std::string& pdf) {
+    std::vector<PdfPage> pages;
+    const QString file = QString::fromStdString(pdf);
+    const QString boxes = QString::fromStdString(run({"-bbox", file, "-"}));
+    const QRegularExpression page("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">(.*?)</page>",
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)<");
+    for (auto p = page.globalMatch(boxes); p.hasNext();) {
+        const auto m = p.next();
+        PdfPage out;
+        out.height = m.captured(1).toDouble();
+        for (auto w = word.globalMatch(m.captured(2)); w.hasNext();) {
+            const auto wm = w.next();
+            out.words.push_back({wm.captured(1).toDouble(), wm.captured(2).toDouble(), wm.captured(3).toStdString()});
+        }
+        const int n = int(pages.size()) + 1;
+        std::istringstream text(run({"-f", QString::number(n), "-l", QString::number(n), file, "-"}));
+        for (std::string line; std::getline(text, line);)
+            if (line.find_first_not_of(" \f") != std::string::npos) out.lines.push_back(line);
+        pages.push_back(std::move(out));
+    }
+    return pages;
+}
+
+// Each page holds its own lines once: none drawn again, hidden in the
+// margins, from the page before or after, which a search, a copy or a screen
+// reader would meet twice. The pages' margins are 18 mm (51 points).
+void expectEveryLineOnOnePageOnce(const std::string& pdf) {
+    const std::vector<PdfPage> pages = readPages(pdf);
+    ASSERT_GE(pages.size(), 2u) << pdf;
+    const double margin = 45;
+    for (size_t n = 0; n < pages.size(); ++n) {
+        ASSERT_FALSE(pages[n].words.empty()) << "page " << n + 1;
+        for (const PdfWord& w : pages[n].words) {
+            EXPECT_GE(w.top, margin) << "page " << n + 1 << ": " << w.text;
+            EXPECT_LE(w.bottom, pages[n].height - margin) << "page " << n + 1 << ": " << w.text;
+        }
+        if (n == 0) continue;
+        for (const std::string& line : pages[n].lines)
+            EXPECT_EQ(std::count(pages[n - 1].lines.begin(), pages[n - 1].lines.end(), line), 0)
+                << "page " << n + 1 << " again: " << line;
+    }
+}
+
+bool havePdftotext() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+TEST_P(UserGuide, EveryLineIsOnOnePageOnce) {
+    if (!havePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string name = tableText("textTable.tsv", "UserGuidePDF", GetParam());
+    expectEveryLineOnOnePageOnce(plat::FolderItem::applicationFolder().Child(name).NativePath());
+}
+
+// Long paragraphs that cross the pages' ends, and a table: each moves whole
+// to the next page, and nothing is drawn twice.
+TEST(HelpPdf, AParagraphOrATableThatWouldCrossAPageMovesWhole) {
+    if (!havePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::string html = "<html><body>";
+    for (int p = 0; p < 30; ++p) {
+        html += "<p>Paragraph" + std::to_string(p);
+        for (int w = 0; w < 60; ++w) html += " word" + std::to_string(p) + "x" + std::to_string(w);
+        html += "</p><table cellpadding=\"12\"><tr><td>Cell" + std::to_string(p) + " one two three four five six</td></tr></table>";
+    }
+    html += "</body></html>";
+    const QString source = folder.filePath("long.html"), pdf = folder.filePath("long.pdf");
+    {
+        std::ofstream out(source.toStdString(), std::ios::binary);
+        out << html;
+    }
+    QProcess make;
+    make.start(QString::fromStdString(plat::FolderItem::applicationFolder().Child("makeHelpPdfs").NativePath()),
+               {"--guide", source, pdf, folder.path()});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    expectEveryLineOnOnePageOnce(pdf.toStdString());
+    // Nothing was lost on the way: every paragraph and every cell is there.
+    std::string text;
+    for (const PdfPage& page : readPages(pdf.toStdString()))
+        for (const PdfWord& w : page.words) text += w.text + " ";
+    for (int p = 0; p < 30; ++p) {
+        EXPECT_NE(text.find("Paragraph" + std::to_string(p) + " "), std::string::npos) << p;
+        EXPECT_NE(text.find("word" + std::to_string(p) + "x59 "), std::string::npos) << p;
+        EXPECT_NE(text.find("Cell" + std::to_string(p) + " "), std::string::npos) << p;
+    }
 }
 
 }  // namespace
