@@ -41,8 +41,8 @@ const char* const kTree = R"tree(FileMenu "&Fichier" off
   FileSaveas "Enregistrer &sous..." off
   fx3 -
   FileImport "&Importer" off
-    FileImportRecords[0] "Fiches Personnages, Objets et Lieux..." on
-    FileImportRecords[1] "Fiches Lexiques et Stratégies..." on
+    FileImportRecords[0] "Fiches Personnages, objets, lieux..." on
+    FileImportRecords[1] "Fiches Lexique et stratégies..." on
   FichierExporter "Exporter" on
     ExporterSousTXT "Sous format texte (.TXT)" on
     ExporterSousPNG "Sous format image (.PNG)" off
@@ -106,7 +106,7 @@ HelpMenu "Aide" on
   HelpGoWeb "Visiter www.example.org" on
   HelpGoWebJux "Visiter HOST" on
   UntitledItem -
-  HelpAutoVerifyUpdate "Vérification automatique de la mise-à-jour" off
+  HelpAutoVerifyUpdate "Vérification automatique des mises à jour" off
   HelpUpdateSoftware "Mettre à jour le logiciel..." off
 )tree";
 

@@ -146,7 +146,7 @@ TEST_P(UpdateCheck, TheUpToDateDialogShowsOnlyWhenAsked) {
     EXPECT_EQ(box.text, inLanguage("You currently have version 1.0.0", "Vous avez présentement la version 1.0.0"));
     EXPECT_EQ(box.explanation,
               inLanguage("No need to update: you already have the most current version available.",
-                         "Pas besoin de mettre à jour; vous avez déjà la version la plus récente."));
+                         "Pas besoin de mettre à jour : vous avez déjà la version la plus récente."));
     EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_EQ(quits, 0);

@@ -117,7 +117,7 @@ TEST_F(Imposition, SwitchingACoverOffKeepsThePageSheets) {
     EXPECT_FALSE(view->coverFront);
     EXPECT_EQ(view->coverBack, back);  // kept while its switch stays on
     EXPECT_EQ(sheetText(view->coverSheet[0]), "[1|0]");
-    EXPECT_EQ(view->information, "Total: 6 Pages, 4 Sheets");
+    EXPECT_EQ(view->information, "Total: 6 pages, 4 sheets");
 }
 
 struct SummaryCase {

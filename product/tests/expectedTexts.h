@@ -249,7 +249,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"LAYback", "Back Cover", "Dos du livre"},
     {"LAYall", "All", "Tout"},
     {"LAYvo", "Back", "Verso"},
-    {"init01", "Initializing", "Initialisation"},
+    {"init01", "Initialising", "Initialisation"},
     {"init02", "Loading Libraries", "Chargement des bibliothèques"},
     {"init03", "Loading Preferences", "Chargement des préférences"},
     {"init03b", "Checking for software updates", "Vérification des mises à jour disponibles"},
