@@ -82,7 +82,8 @@ int32_t ddFile::write(bool* conflicted) {
     // it is still that file.
     const plat::FileStamp found = plat::fileStamp(target.file);
     const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
-    if (lock.busy() || changedSinceKnown) return refuseConflict(conflicted, lock.busy() ? "another save holds the file" : "the file changed since it was last read or written here");
+    if (lock.busy()) return refuseConflict(conflicted, "another save holds the file");
+    if (changedSinceKnown) return refuseConflict(conflicted, "the file changed since it was last read or written here");
     std::optional<plat::FolderItem> made = binfile->openWriteBeside(target.file, *folderFile);
     if (!made) {
         // A failure names the story file: the temporary file is none of the

@@ -99,7 +99,8 @@ TEST(TraceMessages, ExactBilingualTexts) {
         {false, 0, Cause::Other, "the disk is full, error 28",
          "Impossible to write file [notes.txt]\n\nthe disk is full, error 28\nPlease try saving it under another name "
          "or location..."},
-        {true, 0, Cause::Other, "UTF8-101", "Impossible to read file [notes.txt]\n\nUTF8-101\nPlease choose another file..."},
+        {true, 0, Cause::Other, "UTF8-101",
+         "Impossible to read file [notes.txt]\n\nUTF8-101\nPlease choose another file..."},
         {true, 1, Cause::Access, "x",
          "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
          "fichier appartient à un autre usager. (x)\nVeuillez choisir un autre fichier..."},
