@@ -1,7 +1,8 @@
 // The stored laid-out text (value type 13): the exact bodies of an empty
 // text, of version 7 and of version 100 saved back as 101, a round trip of
 // a styled text with page breaks (alone and in a store file), the merge
-// before the layout, and damaged bodies refused without a change.
+// before the layout, damaged bodies refused without a change, and
+// paragraphs read twice in a row counted afresh.
 #include <gtest/gtest.h>
 
 #include <climits>
