@@ -2,7 +2,8 @@
 // manuscript's column width, against Qt's own layout of the same plain text
 // (a QTextDocument laid out at the same width in the same font); then the
 // re-layout after typing one character in the middle, and mapping a point to
-// a character and back near the end. This benchmark times Qt as a peer, so
+// a character and back near the end; the keystroke also in stories of
+// 10,000 and 1,000,000 words. This benchmark times Qt as a peer, so
 // it includes Qt headers.
 #include <benchmark/benchmark.h>
 
@@ -138,12 +139,25 @@ BENCHMARK(BM_FullLayoutWithoutYields)->Unit(benchmark::kMillisecond)->Repetition
 BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // One keystroke in the middle: a character typed, then taken away again at
-// the next iteration; each edit lays out the touched paragraph only.
+// the next iteration; each edit lays out the touched paragraph only, so the
+// figure stays alike in stories of 10,000 to 1,000,000 words.
 void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
-    textPresenterRef t = laidOutStory();
+    bindMeasuring();
+    textPresenterRef t = textPresenter::make();
+    t->defaultTextStyle = storyStyle();
+    t->chopInParags(benchSupport::vocabularyStory(int(state.range(0)) / kWordsPerParagraph, kWordsPerParagraph),
+                    paragStyle::make(), t->defaultTextStyle);
+    t->setWrapAndWidth(kWidth, true);
     benchSupport::typeOneCharacterInTheMiddle(state, t);
 }
-BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMicrosecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeOneCharacterInTheMiddle)
+    ->ArgName("words")
+    ->Arg(10000)
+    ->Arg(kParagraphs * kWordsPerParagraph)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(benchSupport::repetitions(5))
+    ->ReportAggregatesOnly(true);
 
 // A click near the end of the story, then the caret of that character.
 void BM_PointToCharacterAndBackNearTheEnd(benchmark::State& state) {

@@ -9,6 +9,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
+#include "platform/TempFiles.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 
 kivDocument::kivDocument() : f(kivFile::make()) {}
@@ -122,23 +124,30 @@ void kivDocument::changedWithoutUndo() {
 
 // ---- Saving
 
+int kivDocument::askAboutAnotherSave() {
+    // Another program or window saved the file since, or is saving it now:
+    // its version is replaced only when the writer says so. Save As is the
+    // default.
+    plat::MessageBoxRequest ask;
+    ask.icon = plat::MessageBoxIcon::Caution;
+    ask.text = "\"" + f->docName + "\"" + fileUtils::MU("fileChangedOnDisk");
+    ask.explanation = fileUtils::MU("fileChangedOnDiskWhy");
+    ask.buttons = {fileUtils::MU("bSaveAs"), fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
+    ask.defaultButton = 0;
+    ask.cancelButton = 2;
+    const int answer = plat::ShowMessageBox(ask);
+    trace::put("kivDocument.save: the file changed on disk or is being saved; answer " + plat::Str(int64_t(answer)));
+    return answer;
+}
+
 bool kivDocument::save() {
     if (!f->vf) return saveAs();
     if (!changed()) return true;
     if (f->ddf && f->ddf->changedOnDisk()) {
-        // Another program or window saved the file since: its version is
-        // replaced only when the writer says so. Save As is the default.
-        plat::MessageBoxRequest ask;
-        ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + f->docName + "\"" + fileUtils::MU("fileChangedOnDisk");
-        ask.explanation = fileUtils::MU("fileChangedOnDiskWhy");
-        ask.buttons = {fileUtils::MU("bSaveAs"), fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
-        ask.defaultButton = 0;
-        ask.cancelButton = 2;
-        const int answer = plat::ShowMessageBox(ask);
-        trace::put("kivDocument.save: the file changed on disk; answer " + plat::Str(int64_t(answer)));
+        const int answer = askAboutAnotherSave();
         if (answer == 0) return saveAs();
         if (answer != 1) return false;
+        f->ddf->acceptDiskVersion();
     }
     return saveFile();
 }
@@ -147,7 +156,8 @@ bool kivDocument::saveAs() {
     kivDocumentRef keep = shared_from_this();
     plat::FileDialogRequest request;
     request.save = true;
-    request.defaultName = f->withExtension(f->docName);
+    // The story's own file name, its extension as it is on disk ("X.JUX").
+    request.defaultName = f->vf && !f->vf->Name().empty() ? f->vf->Name() : f->withExtension(f->docName);
     std::string ext = kiv::docFileExtension();
     if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
     // The type as a person reads it ("Story (*.jux)"), never its internal name.
@@ -156,7 +166,8 @@ bool kivDocument::saveAs() {
     if (!chosen) return false;
     kivFileRef binding = kivFile::make();
     if (!binding->open(chosen, depot)) {
-        plat::MsgBox(fileUtils::MU("ERRORSAVE"));
+        // The file, the reason and its code (a folder made there meanwhile).
+        fileMessages::writeError(*chosen, fileMessages::reasonOf(plat::checkSaveTarget(*chosen)));
         return false;
     }
     // The new binding holds only once the file is written whole.
@@ -173,13 +184,23 @@ bool kivDocument::saveAs() {
 
 bool kivDocument::saveFile() {
     kivDocumentRef keep = shared_from_this();
-    progressScope progress(fileUtils::MU("docSave") + f->docName + "]");
-    ui::progressStart(fileUtils::MU("docWrite"), -1);
-    // More than 0 only when everything was written and the file replaced;
-    // otherwise the store file has shown the write-error box and the old
-    // file is as it was.
-    int32_t count = f->write();
-    progress.end();
+    int32_t count = 0;
+    for (;;) {
+        progressScope progress(fileUtils::MU("docSave") + f->docName + "]");
+        ui::progressStart(fileUtils::MU("docWrite"), -1);
+        // More than 0 only when everything was written and the file replaced;
+        // otherwise the store file has shown the write-error box, or met
+        // another's save, and the old file is as it was.
+        bool conflicted = false;
+        count = f->write(&conflicted);
+        progress.end();
+        if (!conflicted) break;
+        const int answer = askAboutAnotherSave();
+        if (answer == 0) return saveAs();
+        if (answer != 1) return false;
+        // Replace: what is on disk now goes, once no other save holds it.
+        if (f->ddf) f->ddf->acceptDiskVersion();
+    }
     if (count <= 0) {
         trace::put("<error> kivDocument.saveFile: not saved, the document stays changed");
         ui::beepError();

@@ -86,11 +86,17 @@ public:
     // the file was not written whole or the user cancelled.
     virtual bool save();
     // Asks for a file and writes the document there; false (nothing
-    // changed) when cancelled, when the file cannot be bound (MU("ERRORSAVE"))
-    // or when it was not written whole.
+    // changed) when cancelled, when the file cannot be bound (the write-error
+    // box names it, with the reason) or when it was not written whole.
     virtual bool saveAs();
-    // Writes the store to the bound file; true when it was written whole.
+    // Writes the store to the bound file; true when it was written whole. A
+    // write that met another save of the file (its lock, or the file saved
+    // meanwhile) asks as Save does for a changed file: Save As, Replace (the
+    // write is tried again) or Cancel.
     virtual bool saveFile();
+    // The question about a file another program or window saved or is
+    // saving: 0 Save As (the default), 1 Replace, 2 Cancel.
+    int askAboutAnotherSave();
     // Closes the file binding (the window's close calls it).
     virtual void close();
     // Forgets the bound file and takes the name: the next Save asks for a file.

@@ -42,10 +42,10 @@ int32_t kivFile::read() {
     return ddf->read();
 }
 
-int32_t kivFile::write() {
+int32_t kivFile::write(bool* conflicted) {
     plat::require(ddf, "kivFile.write: no file bound");
     // Mac file type and creator codes have no meaning on this system.
-    return ddf->write();
+    return ddf->write(conflicted);
 }
 
 std::string kivFile::withExtension(const std::string& name) const { return name + kiv::docFileExtension(); }

@@ -47,8 +47,8 @@ public:
     // Writes the whole store to the bound file; the store file's count, more
     // than 0 exactly when everything was written and the file replaced (the
     // old file is then gone, else it is as it was). Raises NilObjectException
-    // when nothing is bound.
-    virtual int32_t write();
+    // when nothing is bound. conflicted: see ddFile::write.
+    virtual int32_t write(bool* conflicted = nullptr);
     // name + the document extension (kiv::docFileExtension).
     virtual std::string withExtension(const std::string& name) const;
     // True when a file is bound and exists on disk.

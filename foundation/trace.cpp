@@ -79,30 +79,34 @@ const Texts kFrench = {
     "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...",
 };
 
-std::string compose(const plat::FolderItem& file, int language, const std::string& detail, bool reading) {
+std::string compose(const plat::FolderItem& file, int language, const std::string& detail, bool reading,
+                    Cause cause) {
     const Texts& t = language == 0 ? kEnglish : kFrench;
     std::string d = detail.empty() ? plat::Str(int64_t(file.LastErrorCode())) : detail;
     std::string eol = plat::EndOfLine;
-    return std::string(reading ? t.headingRead : t.headingWrite) + file.Name() + "]" + eol + eol + t.reason + " (" +
-           d + ")" + eol + (reading ? t.adviceRead : t.adviceWrite);
+    // The sentence about access stands only before a reason that is one: a
+    // full disk or a damaged file sends no one to check permissions.
+    const std::string why = cause == Cause::Access ? std::string(t.reason) + " (" + d + ")" : d;
+    return std::string(reading ? t.headingRead : t.headingWrite) + file.Name() + "]" + eol + eol + why + eol +
+           (reading ? t.adviceRead : t.adviceWrite);
 }
 
 }  // namespace
 
-std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail) {
-    return compose(file, language, detail, true);
+std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
+    return compose(file, language, detail, true, cause);
 }
 
-std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail) {
-    return compose(file, language, detail, false);
+std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
+    return compose(file, language, detail, false, cause);
 }
 
-void msgReadError(const plat::FolderItem& file, int language, const std::string& detail) {
-    plat::MsgBox(readErrorText(file, language, detail));
+void msgReadError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
+    plat::MsgBox(readErrorText(file, language, detail, cause));
 }
 
-void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail) {
-    plat::MsgBox(writeErrorText(file, language, detail));
+void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
+    plat::MsgBox(writeErrorText(file, language, detail, cause));
 }
 
 }  // namespace trace

@@ -49,10 +49,15 @@ void put(int number);
 // "pyt(index) text" to the file, and the text into caption max(0, index - 1).
 void pyt(int index, const std::string& text);
 
-// The message texts of the two boxes (language 0 English, any other French).
-std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail);
-std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail);
-void msgReadError(const plat::FolderItem& file, int language, const std::string& detail);
-void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail);
+// The message texts of the two boxes (language 0 English, any other French):
+// the file's name, then the detail (the reason); the sentence about access
+// restrictions comes before the detail only when the reason is one.
+enum class Cause { Access, Other };
+std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail,
+                          Cause cause = Cause::Other);
+std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail,
+                           Cause cause = Cause::Other);
+void msgReadError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause = Cause::Other);
+void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause = Cause::Other);
 
 }  // namespace trace

@@ -160,6 +160,21 @@ std::shared_ptr<FileBinaryStream> FileBinaryStream::openReadWrite(FolderItem& fi
     return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true, file));
 }
 
+std::shared_ptr<FileBinaryStream> FileBinaryStream::createBeside(const FolderItem& target, FolderItem& made) {
+    FolderItem file;
+    const int fd = createSiblingFile(target, file);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
+    const int error = f ? 0 : errno != 0 ? errno : EIO;
+    if (fd >= 0 && !f) {
+        ::close(fd);
+        file.Delete();
+    }
+    made = f ? file : target;
+    made.setLastErrorCode(error);
+    if (!f) return nullptr;
+    return std::shared_ptr<FileBinaryStream>(new FileBinaryStream(f, true, made));
+}
+
 std::shared_ptr<FileBinaryStream> FileBinaryStream::create(FolderItem& file) {
     std::FILE* f = std::fopen(file.path().c_str(), "w+b");
     file.setLastErrorCode(f ? 0 : errno);

@@ -92,6 +92,10 @@ public:
     static std::shared_ptr<FileBinaryStream> openReadWrite(FolderItem& file);
     // A new empty file (an existing one is emptied).
     static std::shared_ptr<FileBinaryStream> create(FolderItem& file);
+    // A new temporary file beside the target (createSiblingFile), made
+    // names it; nil when none could be made, made is then the target with
+    // the errno value as its LastErrorCode.
+    static std::shared_ptr<FileBinaryStream> createBeside(const FolderItem& target, FolderItem& made);
 
     int64_t Position() const override;
     void setPosition(int64_t pos) override;

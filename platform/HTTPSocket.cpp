@@ -24,14 +24,6 @@ bool isAnAnswer(QNetworkReply::NetworkError e) {
     return code == 0 || (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
 }
 
-bool writeWholeFile(const FolderItem& file, const QByteArray& bytes) {
-    std::FILE* f = std::fopen(file.path().c_str(), "wb");
-    if (!f) return false;
-    bool ok = bytes.isEmpty() || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
-}
-
 }  // namespace
 
 struct HTTPSocket::Impl {
@@ -194,11 +186,7 @@ struct HTTPSocket::Impl {
         // The file form: the target is replaced only by a whole 2xx body.
         if (httpStatus >= 200 && httpStatus < 300) {
             FolderItem target = *file;
-            FolderItem temp = uniqueSiblingFile(target);
-            if (!writeWholeFile(temp, body) || !replaceFile(temp, target)) {
-                temp.Delete();
-                return finishWithError(kErrorCannotWriteFile);
-            }
+            if (!writeWholeFile(target, body.toStdString()).empty()) return finishWithError(kErrorCannotWriteFile);
         }
         body.clear();
         FolderItem target = *file;

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +26,26 @@ namespace plat::detail {
 namespace {
 
 QString captionOf(const MenuItem& item) { return QString::fromStdString(item.text()); }
+
+// The widest caption an item shortened in the middle shows: a third of the
+// screen's free width, so that its submenu opens beside the menu it hangs
+// from and never over it.
+int widestShortenedCaption(const QWidget& menu) {
+    const QScreen* screen = menu.screen() ? menu.screen() : QGuiApplication::primaryScreen();
+    const int free = screen ? screen->availableGeometry().width() : 1024;
+    return std::max(120, free / 3);
+}
+
+QString shortenedCaption(const QMenu& menu, const QString& caption) {
+    // An access-key mark "&&" shows as one character; measured as shown.
+    QString shown = caption;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    const QFontMetrics metrics(menu.font());
+    const int widest = widestShortenedCaption(menu);
+    if (metrics.horizontalAdvance(shown) <= widest) return caption;
+    QString cut = metrics.elidedText(shown, Qt::ElideMiddle, widest);
+    return cut.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 // "Cmd+Shift+Z" as this platform writes it: "Ctrl+Shift+Z".
 QString shortcutLabel(const std::string& shortcut) {
@@ -177,8 +200,13 @@ private:
                 fill(sub, *c);
             } else {
                 QString text = captionOf(*c);
+                if (c->shortenedInTheMiddle()) text = shortenedCaption(*menu, text);
                 if (!c->keyboardShortcut().empty()) text += QLatin1Char('\t') + shortcutLabel(c->keyboardShortcut());
                 QAction* a = menu->addAction(text);
+                if (!c->tip().empty()) {
+                    a->setToolTip(QString::fromStdString(c->tip()));
+                    menu->setToolTipsVisible(true);
+                }
                 a->setEnabled(c->enabled());
                 a->setCheckable(c->checked());
                 a->setChecked(c->checked());

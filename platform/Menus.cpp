@@ -88,6 +88,16 @@ void MenuItem::setChecked(bool on) {
     checked_ = on;
     changed();
 }
+void MenuItem::setTip(std::string tip) {
+    if (tip == tip_) return;
+    tip_ = std::move(tip);
+    changed();
+}
+void MenuItem::setShortenedInTheMiddle(bool on) {
+    if (on == shortened_) return;
+    shortened_ = on;
+    changed();
+}
 void MenuItem::clearPreparationMark() { touched_ = false; }
 
 std::string MenuItem::visibleText() const {

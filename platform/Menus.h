@@ -52,6 +52,14 @@ public:
     void setEnabled(bool on);
     bool checked() const { return checked_; }
     void setChecked(bool on);
+    // Shown when the pointer rests on the item; empty: none.
+    const std::string& tip() const { return tip_; }
+    void setTip(std::string tip);
+    // A caption longer than a third of the screen's free width is shown
+    // shortened in the middle ("…"), so that a long file name never makes its
+    // menu as wide as the screen; its tip then holds what the caption cut.
+    bool shortenedInTheMiddle() const { return shortened_; }
+    void setShortenedInTheMiddle(bool on);
     // Whatever the item stands for (a document, a file).
     const Variant& tag() const { return tag_; }
     void setTag(Variant tag) { tag_ = std::move(tag); }
@@ -102,6 +110,8 @@ private:
     int index_ = -1;
     bool enabled_ = true;
     bool checked_ = false;
+    bool shortened_ = false;
+    std::string tip_;
     bool touched_ = false;
     Variant tag_;
     std::vector<MenuItemRef> children_;

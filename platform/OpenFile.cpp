@@ -1,5 +1,7 @@
 #include "platform/OpenFile.h"
 
+#include "platform/EventLoop.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -40,13 +42,10 @@ void watchOpener(pid_t pid, std::function<void()> failedLater) {
         timer->stop();
         timer->deleteLater();
         const bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        if (failed && failedLater) {
-            try {
-                failedLater();
-            } catch (...) {
-                // Nothing crosses the event loop.
-            }
-        }
+        // Program code (a trace, a box) runs as every event's does: once no
+        // handler runs (never inside a long loop's yield or a box), and an
+        // error it raises goes to the unhandled-exception handler.
+        if (failed && failedLater) whenHandlersDone(failedLater);
     });
     timer->start(kOpenerPollMs);
 }

@@ -16,7 +16,8 @@ inline constexpr const char* kDesktopOpener = "xdg-open";
 // Starts the desktop's opener on the file, its path one argument (no shell).
 // False when it could not be started (no opener on this system); when the
 // opener ends later with a failure (no application for the type, or it could
-// not start one), failedLater runs on the event loop.
+// not start one), failedLater runs on the event loop once no handler runs
+// (whenHandlersDone), its errors handed to the unhandled-exception handler.
 bool openWithDefaultApplication(const FolderItem& file, std::function<void()> failedLater = {});
 
 using OpenFileHandler = std::function<bool(const FolderItem&)>;

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,23 +33,45 @@ SyncObserver& syncObserver() {
     return o;
 }
 
-// The process of a temporary file's name ".<name>.<process>-<count>.tmp", 0
-// when the name is not one of the target's temporary files.
-long processOfSiblingName(const std::string& fileName, const std::string& targetName) {
+// This computer's name as a temporary file's name carries it: letters,
+// digits, '-' and '_' kept, anything else (a dot of a full name) as '_'.
+std::string hostTag() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) name[0] = '\0';
+    std::string out;
+    for (const char* c = name; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        out += std::isalnum(u) || u == '-' || u == '_' ? char(u) : '_';
+    }
+    return out.empty() ? std::string("host") : out;
+}
+
+// Who made a temporary file, read from its name ".<name>.<host>.<process>-<count>.tmp".
+struct SiblingMaker {
+    std::string host;
+    long process = 0;  // 0: the name is not one of the target's temporary files
+};
+
+SiblingMaker makerOfSiblingName(const std::string& fileName, const std::string& targetName) {
     const std::string head = "." + targetName + ".", tail = ".tmp";
     if (fileName.size() <= head.size() + tail.size() || fileName.compare(0, head.size(), head) != 0 ||
         fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0)
-        return 0;
+        return {};
     const std::string middle = fileName.substr(head.size(), fileName.size() - head.size() - tail.size());
-    const size_t dash = middle.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size()) return 0;
-    for (size_t i = 0; i < middle.size(); ++i)
-        if (i != dash && (middle[i] < '0' || middle[i] > '9')) return 0;
-    if (dash > 9) return 0;
-    return std::stol(middle.substr(0, dash));
+    const size_t dot = middle.rfind('.');
+    if (dot == 0 || dot == std::string::npos) return {};
+    const std::string numbers = middle.substr(dot + 1);
+    const size_t dash = numbers.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == numbers.size() || dash > 9) return {};
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (i != dash && (numbers[i] < '0' || numbers[i] > '9')) return {};
+    return {middle.substr(0, dot), std::stol(numbers.substr(0, dash))};
 }
 
 bool processRuns(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
+
+// How many names createSiblingFile tries before it gives up.
+constexpr int kMostSiblingNames = 10000;
 
 }  // namespace
 
@@ -104,15 +128,66 @@ SaveTarget checkSaveTarget(const FolderItem& target) {
     return out;
 }
 
-FolderItem uniqueSiblingFile(const FolderItem& target) {
+std::string thisHostTag() { return hostTag(); }
+
+int createSiblingFile(const FolderItem& target, FolderItem& made) {
     static std::atomic<unsigned> counter{0};
-    FolderItem folder = target.Parent();
+    const FolderItem folder = target.Parent();
     std::string base(1, '.');
-    base.append(target.Name()).append(1, '.').append(std::to_string(long(::getpid()))).append(1, '-');
-    for (;;) {
+    base.append(target.Name()).append(1, '.').append(hostTag()).append(1, '.');
+    base.append(std::to_string(long(::getpid()))).append(1, '-');
+    for (int tries = 0; tries < kMostSiblingNames; ++tries) {
         FolderItem candidate = folder.Child(base + std::to_string(++counter) + ".tmp");
-        if (!candidate.Exists()) return candidate;
+        // Made here and now, or not at all: a name that exists, a link
+        // planted there included, is never opened.
+        const int fd = ::open(candidate.path().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            made = std::move(candidate);
+            return fd;
+        }
+        if (errno != EEXIST && errno != ELOOP) return -1;
     }
+    errno = EEXIST;
+    return -1;
+}
+
+SaveLock::~SaveLock() {
+    if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
+}
+
+SaveLock::SaveLock(SaveLock&& other) noexcept : fd_(other.fd_), busy_(other.busy_) { other.fd_ = -1; }
+
+SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        busy_ = other.busy_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+SaveLock lockForSave(const FolderItem& file) {
+    SaveLock out;
+    // A save that renamed its file over this one between the open and the
+    // lock leaves the lock on a file no one sees: lock the new one.
+    for (int tries = 0; tries < 8; ++tries) {
+        const int fd = ::open(file.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return out;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            out.busy_ = errno == EWOULDBLOCK;
+            ::close(fd);
+            return out;
+        }
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && ::stat(file.path().c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino) {
+            out.fd_ = fd;
+            return out;
+        }
+        ::close(fd);
+    }
+    return out;
 }
 
 FileStamp fileStamp(const FolderItem& file) {
@@ -149,14 +224,18 @@ int removeLeftoverSiblingFiles(const FolderItem& target) {
     const fs::path folder = target.path().parent_path().empty() ? fs::path(".") : target.path().parent_path();
     std::error_code ec;
     std::vector<fs::path> leftovers;
+    const std::string here = hostTag();
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const long pid = processOfSiblingName(it->path().filename().string(), name);
-        if (pid <= 0) continue;
+        const SiblingMaker maker = makerOfSiblingName(it->path().filename().string(), name);
+        if (maker.process <= 0) continue;
         std::error_code kind;
         if (!fs::is_regular_file(it->symlink_status(kind)) || kind) continue;
+        // Another computer's save (a shared folder) may be under way: its
+        // process is not one of this computer's.
+        if (maker.host != here) continue;
         // This process's own may belong to a save still under way in
         // another window (a save yields to the event loop).
-        if (pid == long(::getpid()) || processRuns(pid)) continue;
+        if (maker.process == long(::getpid()) || processRuns(maker.process)) continue;
         leftovers.push_back(it->path());
     }
     int removed = 0;
@@ -187,10 +266,15 @@ std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
         target.setLastErrorCode(check.error);
         return std::strerror(check.error);
     }
-    FolderItem temp = uniqueSiblingFile(check.file);
-    std::FILE* f = std::fopen(temp.path().c_str(), "wb");
+    FolderItem temp;
+    const int fd = createSiblingFile(check.file, temp);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
-        target.setLastErrorCode(errno);
+        target.setLastErrorCode(lastFailure());
+        if (fd >= 0) {
+            ::close(fd);
+            temp.Delete();
+        }
         return std::strerror(target.LastErrorCode());
     }
     int failure = 0;

@@ -32,9 +32,15 @@ struct SaveTarget {
 // than 40 links.
 SaveTarget checkSaveTarget(const FolderItem& target);
 
-// A file in the target's folder that does not exist yet, named after the
-// target (".name.<process>-<count>.tmp"), so that the rename stays on one disk.
-FolderItem uniqueSiblingFile(const FolderItem& target);
+// Makes a new empty file in the target's folder, named after the target,
+// this computer and this process (".name.<host>.<process>-<count>.tmp"), so
+// that the rename stays on one disk, and opens it for reading and writing.
+// The file is made by the open itself (O_EXCL, O_NOFOLLOW): a name that
+// exists, or a symbolic link planted at it, is never opened, and the next
+// name is tried. The descriptor, made the file; or -1 with errno set.
+int createSiblingFile(const FolderItem& target, FolderItem& made);
+// This computer's name as the temporary files' names carry it.
+std::string thisHostTag();
 
 // Puts from in place of to (replacing to, in one step on the same disk),
 // then flushes the folder to disk, so that the rename outlives a power cut.
@@ -53,11 +59,39 @@ using SyncObserver = std::function<void(const FolderItem&)>;
 void setSyncObserver(SyncObserver observer);
 
 // Removes what interrupted saves left beside the target: the regular files
-// named as uniqueSiblingFile names the target's temporary files, made by a
-// process that no longer runs (a save of a running program, this one
-// included, is left alone). Any other file is kept. Answers how many were
-// removed.
+// named as createSiblingFile names the target's temporary files, made on this
+// computer by a process that no longer runs (a save of a running program,
+// this one included, is left alone, and so is every file another computer
+// made: its process cannot be asked here). Any other file is kept. Answers
+// how many were removed.
 int removeLeftoverSiblingFiles(const FolderItem& target);
+
+// An advisory lock (flock) a save holds on the file it replaces, from its
+// first write to its rename, so that two saves of one file never interleave:
+// two windows, two copies of the program, or two computers on a shared
+// folder whose file system carries the lock. Let go when it goes.
+class SaveLock {
+public:
+    SaveLock() = default;
+    ~SaveLock();
+    SaveLock(SaveLock&& other) noexcept;
+    SaveLock& operator=(SaveLock&& other) noexcept;
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    // Another save holds the file's lock: this one must not go on.
+    bool busy() const { return busy_; }
+    bool held() const { return fd_ >= 0; }
+
+private:
+    friend SaveLock lockForSave(const FolderItem& file);
+    int fd_ = -1;
+    bool busy_ = false;
+};
+// Takes the lock of the file itself (its links already followed, as
+// checkSaveTarget gives it), never waiting: busy when another save holds it.
+// A file that does not exist yet, or cannot be opened, has no lock to take:
+// neither held nor busy (the stamps still tell a change).
+SaveLock lockForSave(const FolderItem& file);
 
 // What tells one state of a file on disk from another: its identity (device
 // and inode: a save by rename makes a new one), size and modification time.

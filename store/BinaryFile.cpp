@@ -61,6 +61,21 @@ bool BinaryFile::openWrite(const plat::FolderItem& file, const std::optional<pla
     return true;
 }
 
+std::optional<plat::FolderItem> BinaryFile::openWriteBeside(const plat::FolderItem& target,
+                                                           const plat::FolderItem& shownAs) {
+    writes = 0;
+    close();
+    if (fileType.empty()) fileType = "application/ddFile";
+    auto s = plat::FileBinaryStream::createBeside(target, file_);
+    if (!s) {
+        opened = kClosed;
+        fileMessages::writeError(shownAs, fileMessages::reasonOf(file_.LastErrorCode()));
+        return std::nullopt;
+    }
+    openStream(s, kWriting);
+    return file_;
+}
+
 bool BinaryFile::EOF_() {
     plat::require(stream_.get(), "BinaryFile.EOF: the file is closed");
     return stream_->atEnd();

@@ -45,6 +45,10 @@ public:
     // false. The box names shownAs when given: the file the writer chose, when
     // the file opened is the hidden temporary file of a safe save.
     bool openWrite(const plat::FolderItem& file, const std::optional<plat::FolderItem>& shownAs = std::nullopt);
+    // Makes a new temporary file beside the target and opens it for writing
+    // (plat::FileBinaryStream::createBeside); the file made, or nothing when
+    // none could be made: the write-error box, naming shownAs, was shown.
+    std::optional<plat::FolderItem> openWriteBeside(const plat::FolderItem& target, const plat::FolderItem& shownAs);
     // A stream opened elsewhere (memory, or a test's stream), in the given state.
     void openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state);
 

@@ -1,5 +1,7 @@
 #include "store/ddFile.h"
 
+#include <cerrno>
+
 #include "foundation/trace.h"
 #include "platform/Clock.h"
 #include "platform/Strings.h"
@@ -57,7 +59,8 @@ std::string ddFile::shownFailure(const std::string& otherwise) const {
     return fileMessages::reason(binfile->failureKey().empty() ? otherwise : binfile->failureKey());
 }
 
-int32_t ddFile::write() {
+int32_t ddFile::write(bool* conflicted) {
+    if (conflicted) *conflicted = false;
     if (!folderFile) return 0;
     binfile->fileType = fileType;
     // What the save replaces: the file a symbolic link names (the link stays
@@ -71,31 +74,50 @@ int32_t ddFile::write() {
         fileMessages::writeError(*folderFile, fileMessages::reasonOf(target));
         return 0;
     }
-    plat::FolderItem temp = plat::uniqueSiblingFile(target.file);
-    tempFile = temp;
-    // A failure names the story file: the temporary file is none of the
-    // writer's business.
-    if (!binfile->openWrite(temp, *folderFile)) {
-        trace::put("[a] binFile.openWrite(folderFile) FAILED");
+    // Held from the first write to the rename: another save of the file
+    // (another window, another copy of the program) waits for this one to
+    // end, and this one for it.
+    const plat::SaveLock lock = plat::lockForSave(target.file);
+    // The file as this save found it; the rename takes its place only while
+    // it is still that file.
+    const plat::FileStamp found = plat::fileStamp(target.file);
+    const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
+    if (lock.busy()) return refuseConflict(conflicted, "another save holds the file");
+    if (changedSinceKnown) return refuseConflict(conflicted, "the file changed since it was last read or written here");
+    std::optional<plat::FolderItem> made = binfile->openWriteBeside(target.file, *folderFile);
+    if (!made) {
+        // A failure names the story file: the temporary file is none of the
+        // writer's business.
+        trace::put("[a] binFile.openWriteBeside(folderFile) FAILED");
         trace::put("    " + folderFile->NativePath());
-        tempFile.reset();
         return 0;
     }
+    plat::FolderItem temp = *made;
+    tempFile = temp;
     double t0 = plat::Microseconds();
     int32_t count = depot->fileWriteBin(binfile);
     double t1 = plat::Microseconds();
     trace::put("[a] fileWrite() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
     trace::put("    " + folderFile->NativePath());
     std::string failure, shown;
+    bool changedMeanwhile = false;
     if (binfile->failed()) {
         failure = binfile->failure();
         shown = shownFailure("fileWhyNotWritten");
+    } else if (plat::fileStamp(target.file) != found) {
+        // Saved meanwhile by a writer that took no lock (another computer's,
+        // or a program of another kind): its version is not replaced unasked.
+        changedMeanwhile = true;
     } else if (!plat::replaceFile(temp, target.file)) {
         const int code = target.file.LastErrorCode();
         failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
         shown = fileMessages::reasonOf(code);
     }
     tempFile.reset();
+    if (changedMeanwhile) {
+        temp.Delete();
+        return refuseConflict(conflicted, "the file changed while it was being saved");
+    }
     if (!failure.empty()) {
         temp.Delete();
         trace::put("[a] write FAILED, the file is unchanged: " + failure);
@@ -107,6 +129,22 @@ int32_t ddFile::write() {
     if (const int removed = plat::removeLeftoverSiblingFiles(target.file); removed > 0)
         trace::put("[a] removed " + plat::Str(int64_t(removed)) + " temporary file(s) of interrupted saves");
     return count;
+}
+
+int32_t ddFile::refuseConflict(bool* conflicted, const std::string& why) {
+    trace::put("[a] write not done, the file is unchanged: " + why);
+    trace::put("    " + folderFile->NativePath());
+    if (conflicted) {
+        *conflicted = true;
+    } else {
+        folderFile->setLastErrorCode(EWOULDBLOCK);
+        fileMessages::writeError(*folderFile, fileMessages::reason("fileWhyInUse", EWOULDBLOCK));
+    }
+    return 0;
+}
+
+void ddFile::acceptDiskVersion() {
+    if (folderFile) knownStamp_ = plat::fileStamp(*folderFile);
 }
 
 bool ddFile::changedOnDisk() const {

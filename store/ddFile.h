@@ -46,7 +46,19 @@ public:
     int32_t read();
     // Writes the whole store (see above); the writer's count, or 0 when not
     // bound or when the write failed.
-    int32_t write();
+    //
+    // Two saves of one file never interleave: the write holds the file's
+    // lock (plat::lockForSave) from its first write to its rename, and
+    // renames only over the file it found. A write that meets another's lock,
+    // or finds the file saved by another meanwhile, replaces nothing: with
+    // conflicted given it sets it and shows nothing, for the caller to ask as
+    // for a changed file (conflicted then also refuses a file that is no longer
+    // as this binding last read or wrote it, see changedOnDisk and
+    // acceptDiskVersion); without it, the write-error box says the file is in use.
+    int32_t write(bool* conflicted = nullptr);
+    // The file as it is now is the one the next write may replace: the
+    // writer answered to replace another's version.
+    void acceptDiskVersion();
     // True when the last read did not give the file's content: not a store
     // file, or damaged; readFailure() says which.
     bool readFailed() const { return !readFailure_.empty(); }
@@ -74,6 +86,8 @@ public:
 
 private:
     plat::FileDialogRequest dialogRequest(bool save) const;
+    // A write given up for another's save: traced, then told (see write).
+    int32_t refuseConflict(bool* conflicted, const std::string& why);
     // The reason the boxes give for the binary file's failure.
     std::string shownFailure(const std::string& otherwise) const;
     std::string readFailure_;

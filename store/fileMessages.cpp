@@ -61,12 +61,30 @@ std::string unopenableReason(plat::FolderItem file) {
     return reasonOfFile(file);
 }
 
+bool isAccessReason(const std::string& shown) {
+    for (const char* key : {"fileWhyAccess", "fileWhyReadOnly", "fileWhyReadOnlyDisk"}) {
+        const std::string text = fileUtils::MU(key);
+        if (!text.empty() && shown.compare(0, text.size(), text) == 0 &&
+            (shown.size() == text.size() || shown[text.size()] == ','))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+trace::Cause causeOf(const std::string& shown) {
+    return isAccessReason(shown) ? trace::Cause::Access : trace::Cause::Other;
+}
+}  // namespace
+
 void readError(const plat::FolderItem& file, const std::string& why) {
-    trace::msgReadError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOfFile(file) : why);
+    const std::string shown = why.empty() ? reasonOfFile(file) : why;
+    trace::msgReadError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
 }
 
 void writeError(const plat::FolderItem& file, const std::string& why) {
-    trace::msgWriteError(file, fileUtils::applicationLanguage(), why.empty() ? reasonOfFile(file) : why);
+    const std::string shown = why.empty() ? reasonOfFile(file) : why;
+    trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
 }
 
 }  // namespace fileMessages

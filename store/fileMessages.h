@@ -25,6 +25,11 @@ std::string reasonOfFile(const plat::FolderItem& file);
 // else gives the reason an open of it meets (missing, not readable, ...).
 std::string unopenableReason(plat::FolderItem file);
 
+// True when the reason shown is one of access: no permission, a read-only
+// file or disk. Only then does a box add its sentence about access
+// restrictions before the reason.
+bool isAccessReason(const std::string& shown);
+
 // An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");
 void writeError(const plat::FolderItem& file, const std::string& reason = "");

@@ -240,10 +240,20 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
     request.save = true;
     for (;;) {
         std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(request);
+        if (!chosen) return chosen;
         // A folder, a device or a pipe chosen is no name to complete (it
-        // would make a stray file beside /dev/null): the save refuses it.
-        if (!chosen || request.filters.empty() || (chosen->Exists() && !chosen->isRegularFile())) return chosen;
-        const plat::FolderItem named = withFilterExtension(*chosen, request.filters.front());
+        // would make a stray file beside /dev/null).
+        const bool chosenIsFile = !chosen->Exists() || chosen->isRegularFile();
+        const plat::FolderItem named =
+            chosenIsFile && !request.filters.empty() ? withFilterExtension(*chosen, request.filters.front()) : *chosen;
+        // What can never be saved over is refused at once, with its reason,
+        // before any question about replacing it; the dialog comes back.
+        if (const plat::SaveTarget target = plat::checkSaveTarget(named); target.notRegular) {
+            fileMessages::writeError(named, fileMessages::reasonOf(target));
+            request.defaultName = chosen->Name();
+            request.initialFolder = chosen->Parent().NativePath();
+            continue;
+        }
         // The dialog asked already about the name as it was chosen.
         if (named.path() == chosen->path() || !named.Exists()) return named;
         // Cancel is the default: Return alone replaces no story.

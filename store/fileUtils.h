@@ -76,8 +76,9 @@ int32_t queryDlogRevert(const std::string& documentName);
 // extension of its first filter added to a name chosen without it
 // ("conte" gives "conte.jux"); when the name so made meets a file, the
 // replace question comes first, and Cancel shows the dialog again. A folder,
-// device or pipe chosen is given back as it is, for the save to refuse.
-// Nothing when the user cancels the dialog.
+// device or pipe, chosen or met by the name so made, is refused at once with
+// the write-error box and its reason, before any question, and the dialog
+// comes back. Nothing when the user cancels the dialog.
 std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request);
 // The file with the filter's extension (".jux"), unless its name ends with
 // one of the filter's extensions already, in any letter case.

@@ -26,7 +26,7 @@ void pTextPresenter::writeAll_v100(ddDepot* store, ddStream& stream, int32_t ver
     pFields::writeBool(stream, wrap);
     pFields::writeBool(stream, singleLineOnly);
     pFields::writeDouble(stream, width);
-    const std::vector<paragObjRef> paragraphs = chops;  // taken once
+    const std::vector<paragObjRef> paragraphs = chops.items();  // taken once
     stream.writeInt32(int32_t(paragraphs.size()) - 1);
     for (const paragObjRef& p : paragraphs) {
         textUtils::writeParagObj(store, stream, p, version);

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
+#include "store/fileUtils.h"
 #include "story/drelDocument.h"
 #include "story/zoneButton.h"
 #include "story/zoneViews.h"
@@ -15,6 +16,16 @@ std::string wholeMs(double fromMicroseconds) {
 }
 
 const std::string kPlusLine = "+++++++++++++++++++++++";
+
+// Whether the root holds any of a story's own records: its version, its
+// permanent data or a zone's view. An older story lacks some of them; a
+// store file of other objects holds none.
+bool holdsAStory(ddStuff& root) {
+    if (!root.at("APP_VERSION").isNil() || !root.at("PERM_DATA").isNil()) return true;
+    for (const auto& zone : zoneViews::table())
+        if (zone.viewKey && *zone.viewKey && !root.at(zone.viewKey).isNil()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -38,6 +49,14 @@ void drelDocument::linkStuff() {
     const double started = plat::Microseconds();
     stuff = ddStuff::make();
     stuff->setGather(depot->asIDsystem(plat::Variant(std::string("DREL_DOCUMENT"))));
+    if (f && f->vf && !holdsAStory(*stuff)) {
+        // A store file, but of no story: a story made over it would write a
+        // blank story over its bytes at the first save. Nothing is bound.
+        trace::put("<error> drelDocument: the file holds no story: " + f->vf->NativePath());
+        fileUtils::queryDlogNotFound(*f->vf, 2);
+        errorReadingDoc = true;
+        return;
+    }
     linkStuffVersLang();
     if (errorReadingDoc) return;
 

@@ -1,6 +1,7 @@
 #include "app/shell/shellMenuBinding.h"
 
 #include <string>
+#include <type_traits>
 
 #include "app/shell/shellMenus.h"
 
@@ -56,6 +57,11 @@ void mirror(const plat::MenuItemRef& menu, const std::vector<std::shared_ptr<Ite
         plat::MenuItemRef m = menu->item(i);
         const auto& item = items[size_t(i)];
         if (m->text() != caption(item->text)) m->setText(caption(item->text));
+        if constexpr (std::is_same_v<Item, recentsMenuItem>) {
+            // A long name is shortened in the middle; the tip keeps the whole path.
+            m->setShortenedInTheMiddle(true);
+            m->setTip(item->tag ? item->tag->NativePath() : std::string());
+        }
         if constexpr (takeEnabled)
             if (m->enabled() != item->enabled) m->setEnabled(item->enabled);
     }

@@ -61,4 +61,23 @@ TEST_F(ShellMenuBinding, TheBarShowsTheStoriesAndTheRecentFiles) {
     EXPECT_FALSE(plat::chooseMenuItem(nullptr, windows->item(0)));
 }
 
+// A recent file's item is shortened in the middle when it is long (a name of
+// 255 characters would make the submenu as wide as the screen, over the File
+// menu); its tip keeps the whole path. A story's item in the Window menu is
+// shown whole.
+TEST_F(ShellMenuBinding, ARecentFilesItemIsShortenedInTheMiddleAndItsTipHoldsThePath) {
+    const std::string longName = std::string(246, 'a') + "-fin.jux";
+    ASSERT_EQ(longName.size(), 254u);
+    plat::FolderItem f = storyFile(longName);
+    globApp::docRecentRegister(f);
+    ASSERT_EQ(recent->count(), 1);
+    EXPECT_EQ(recent->item(0)->text(), longName);
+    EXPECT_TRUE(recent->item(0)->shortenedInTheMiddle());
+    EXPECT_EQ(recent->item(0)->tip(), f.NativePath());
+    kivDocumentRef a = openStory("Pierre");
+    EXPECT_FALSE(windows->item(0)->shortenedInTheMiddle());
+    EXPECT_EQ(windows->item(0)->tip(), "");
+    closeStory(a);
+}
+
 }  // namespace

@@ -2,7 +2,12 @@
 // the question before closing and its three answers, templates.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "DocframeTestSupport.h"
+#include "store/fileMessages.h"
 #include "canvas/ui.h"
 
 namespace docframeTest {
@@ -262,6 +267,71 @@ TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
     }
 }
 
+// Two windows on one story file save at the same time: the first save is
+// held in its write (its temporary file on its way to the disk) while the
+// second saves. The second meets the first's lock and asks as for a changed
+// file; nothing is replaced without that question, and the file ends with
+// the version of the one that answered last.
+TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayAsksFirst) {
+    enum Answer { kSaveAs = 0, kReplace = 1, kCancel = 2 };
+    struct Case {
+        const char* name;
+        std::vector<int> answersMeanwhile;  // the second's answers while the first writes
+        bool secondSavedMeanwhile;
+    };
+    for (const Case& c : {Case{"cancel", {kCancel}, false},
+                          Case{"replace while held, then cancel", {kReplace, kCancel}, false},
+                          Case{"save as", {kSaveAs}, true}}) {
+        SCOPED_TRACE(c.name);
+        savedDocument("Conte.jux");
+        const std::filesystem::path file = folder.file("Conte.jux");
+        auto first = openDocument(file), second = openDocument(file);
+        first->edit("first's words");
+        first->setChanged(true);
+        second->edit("second's words");
+        second->setChanged(true);
+        bool saved = true;
+        size_t questions = 0;
+        std::string heldFile;
+        plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+            if (!heldFile.empty() || flushed.path() == folder.path()) return;
+            heldFile = bytesOf(file);
+            plat::testing::answerNextMessageBoxes(c.answersMeanwhile);
+            plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Autre.jux"))});
+            saved = second->save();
+            questions = boxes().size();
+            // Nothing was replaced under the first save.
+            EXPECT_EQ(bytesOf(file), heldFile);
+        });
+        EXPECT_TRUE(first->save());
+        plat::setSyncObserver(nullptr);
+        ASSERT_FALSE(heldFile.empty());
+        EXPECT_EQ(saved, c.secondSavedMeanwhile);
+        ASSERT_EQ(questions, c.answersMeanwhile.size());
+        for (size_t i = 0; i < questions; ++i) {
+            EXPECT_EQ(boxes()[i].text, "\"Conte\"" + T("fileChangedOnDisk"));
+            EXPECT_EQ(boxes()[i].buttons, (std::vector<std::string>{T("bSaveAs"), T("bReplace"), T("bCancel")}));
+        }
+        EXPECT_NE(bytesOf(file).find("first's words"), std::string::npos);
+        EXPECT_EQ(bytesOf(file).find("second's words"), std::string::npos);
+        EXPECT_EQ(std::filesystem::exists(folder.file("Autre.jux")), c.secondSavedMeanwhile);
+        EXPECT_EQ(second->changed(), !c.secondSavedMeanwhile);
+        plat::testing::clearMessageBoxes();
+        if (!c.secondSavedMeanwhile) {
+            // Saved again: the first's version is asked about, then replaced.
+            plat::testing::answerNextMessageBoxes({kReplace});
+            EXPECT_TRUE(second->save());
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+            EXPECT_NE(bytesOf(file).find("second's words"), std::string::npos);
+            EXPECT_FALSE(second->changed());
+        }
+        EXPECT_EQ(namesIn(folder.path()).size(), c.secondSavedMeanwhile ? 2u : 1u);  // no temporary file left
+        plat::testing::clearMessageBoxes();
+        std::filesystem::remove(folder.file("Autre.jux"));
+    }
+}
+
 // A change made in place by another program (same file, other size or time)
 // is seen too; a file gone since is simply written again.
 TEST_P(Document, AFileEditedInPlaceOrGoneSinceTheOpen) {
@@ -321,18 +391,59 @@ TEST_P(Document, SaveAsAddsTheExtensionAndAsksBeforeReplacingWhatTheNameMeets) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Grand.JUX", "conte.jux"}));
 }
 
-TEST_P(Document, SaveAsThatCannotBindSaysSoAndKeepsTheBinding) {
+// A folder, a device or a pipe is refused at once, with its reason, before
+// any question about replacing it; the dialog comes back and the story keeps
+// its file.
+TEST_P(Document, SaveAsOntoWhatIsNoFileIsRefusedAtOnceWithItsReason) {
     auto d = savedDocument("Conte.jux");
     d->setChanged(true);
     std::filesystem::create_directory(folder.file("Un dossier"));
-    plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Un dossier"))});
-    EXPECT_FALSE(d->saveAs());
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, T("ERRORSAVE"));
-    EXPECT_EQ(d->f->docName, "Conte");
-    EXPECT_EQ(d->f->vf->path(), folder.file("Conte.jux"));
-    EXPECT_TRUE(d->changed());
+    std::filesystem::create_directory(folder.file("dossier.jux"));
+    ASSERT_EQ(::mkfifo(folder.file("tube.jux").c_str(), 0666), 0);
+    const struct {
+        const char* chosen;
+        const char* refused;  // what the name given names
+        int code;
+    } cases[] = {
+        {"Un dossier", "Un dossier", EISDIR},
+        {"dossier", "dossier.jux", EISDIR},
+        {"tube", "tube.jux", EINVAL},
+        {"tube.jux", "tube.jux", EINVAL},
+        {"/dev/null", "/dev/null", EINVAL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        plat::testing::clearMessageBoxes();
+        plat::testing::shownFileDialogs().clear();
+        auto at = [&](const char* name) {
+            return name[0] == '/' ? std::filesystem::path(name) : folder.file(name);
+        };
+        const std::filesystem::path chosen = at(c.chosen), refused = at(c.refused);
+        plat::testing::answerNextFileDialogs({plat::FolderItem(chosen)});
+        EXPECT_FALSE(d->saveAs());  // the dialog again, cancelled
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, trace::writeErrorText(plat::FolderItem(refused), language(),
+                                                         fileMessages::reason("fileWhyNotAFile", c.code)));
+        ASSERT_EQ(plat::testing::shownFileDialogs().size(), 2u);
+        EXPECT_EQ(plat::testing::shownFileDialogs()[1].defaultName, chosen.filename().string());
+        EXPECT_EQ(d->f->docName, "Conte");
+        EXPECT_EQ(d->f->vf->path(), folder.file("Conte.jux"));
+        EXPECT_TRUE(d->changed());
+        EXPECT_TRUE(std::filesystem::is_directory(folder.file("dossier.jux")));
+    }
     EXPECT_TRUE(renamed.size() == 1u);  // only the first Save As
+}
+
+// Save As offers the story's own file name, its extension as it is on disk:
+// Return alone saves over that file, never beside it.
+TEST_P(Document, SaveAsOffersTheFileNameAsItIsOnDisk) {
+    auto d = savedDocument("Conte.JUX");
+    d->setChanged(true);
+    plat::testing::shownFileDialogs().clear();
+    EXPECT_FALSE(d->saveAs());
+    ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
+    EXPECT_EQ(plat::testing::shownFileDialogs()[0].defaultName, "Conte.JUX");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Conte.JUX"});
 }
 
 TEST_P(Document, OpenOfAMissingFileMakesNoWindow) {

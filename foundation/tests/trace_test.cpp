@@ -79,34 +79,46 @@ TEST(TraceConsole, RowsScrollAndCaptions) {
 struct BoxCase {
     bool reading;
     int language;
+    trace::Cause cause;
     std::string detail;
     std::string expected;
 };
 
+// The sentence about access restrictions stands before a reason of access
+// only; any other reason stands alone.
 TEST(TraceMessages, ExactBilingualTexts) {
+    using trace::Cause;
     plat::FolderItem file("/nowhere/notes.txt");
     const BoxCase cases[] = {
-        {true, 0, "UTF8-101",
+        {true, 0, Cause::Access, "access denied, error 13",
          "Impossible to read file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned by "
-         "another user. (UTF8-101)\nPlease choose another file..."},
-        {false, 0, "42",
+         "another user. (access denied, error 13)\nPlease choose another file..."},
+        {false, 0, Cause::Access, "42",
          "Impossible to write file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned "
          "by another user. (42)\nPlease try saving it under another name or location..."},
-        {true, 1, "x",
+        {false, 0, Cause::Other, "the disk is full, error 28",
+         "Impossible to write file [notes.txt]\n\nthe disk is full, error 28\nPlease try saving it under another name "
+         "or location..."},
+        {true, 0, Cause::Other, "UTF8-101",
+         "Impossible to read file [notes.txt]\n\nUTF8-101\nPlease choose another file..."},
+        {true, 1, Cause::Access, "x",
          "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
          "fichier appartient à un autre usager. (x)\nVeuillez choisir un autre fichier..."},
-        {false, 1, "",
+        {false, 1, Cause::Access, "",
          "Impossible d'écrire dans le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce "
          "que le fichier appartient à un autre usager. (0)\nVeuillez plutôt l'enregistrer sous un autre nom ou à un "
          "autre endroit..."},
-        {true, 7, "y",
+        {false, 1, Cause::Other, "le fichier est endommagé",
+         "Impossible d'écrire dans le fichier [notes.txt]\n\nle fichier est endommagé\nVeuillez plutôt l'enregistrer "
+         "sous un autre nom ou à un autre endroit..."},
+        {true, 7, Cause::Access, "y",
          "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
          "fichier appartient à un autre usager. (y)\nVeuillez choisir un autre fichier..."},
     };
     for (const auto& c : cases) {
         plat::testing::clearMessageBoxes();
-        if (c.reading) trace::msgReadError(file, c.language, c.detail);
-        else trace::msgWriteError(file, c.language, c.detail);
+        if (c.reading) trace::msgReadError(file, c.language, c.detail, c.cause);
+        else trace::msgWriteError(file, c.language, c.detail, c.cause);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, c.expected);
     }
@@ -116,7 +128,7 @@ TEST(TraceMessages, EmptyDetailShowsTheFilesErrorCode) {
     plat::FolderItem file("/nonexistent-folder/x/notes.txt");
     EXPECT_EQ(file.CreateTextFile(), nullptr);
     ASSERT_NE(file.LastErrorCode(), 0);
-    std::string text = trace::writeErrorText(file, 0, "");
+    std::string text = trace::writeErrorText(file, 0, "", trace::Cause::Access);
     EXPECT_NE(text.find("(" + std::to_string(file.LastErrorCode()) + ")"), std::string::npos) << text;
 }
 

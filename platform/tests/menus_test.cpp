@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -362,6 +365,42 @@ TEST_F(Menus, EveryWindowShowsTheOneModelAboveItsContent) {
     EXPECT_EQ(formatMenu->actions()[1]->text().toStdString(), "&Gras\tCtrl+B");
     EXPECT_TRUE(formatMenu->actions()[1]->isEnabled());
     EXPECT_FALSE(formatMenu->actions()[0]->isEnabled());  // automatic, no handler
+}
+
+// A caption shortened in the middle: on the screen it takes at most a third
+// of the screen's free width, with its beginning and its end, and its tip
+// holds what the caption cut; a short caption stays whole.
+TEST_F(Menus, ALongCaptionShortenedInTheMiddleLeavesTheMenuItHangsFromInSight) {
+    plat::Window w("w", 400, 300);
+    w.setMenuBar(bar);
+    w.show();
+    const std::string path = "/home/classe/" + std::string(240, 'x') + "-la fin.jux";
+    recent->removeAll();
+    auto longItem = MenuItem::make("RecentMenuList", "debut-" + std::string(240, 'x') + "-la fin.jux");
+    longItem->setShortenedInTheMiddle(true);
+    longItem->setTip(path);
+    auto shortItem = MenuItem::make("RecentMenuList", "conte.jux");
+    shortItem->setShortenedInTheMiddle(true);
+    recent->append(longItem);
+    recent->append(shortItem);
+    plat::testing::runEventLoopFor(30);
+    QMenu* fileMenu = shownBar(w)->actions()[0]->menu();
+    ASSERT_NE(fileMenu, nullptr);
+    emit fileMenu->aboutToShow();
+    QMenu* recentMenu = fileMenu->actions()[1]->menu();
+    ASSERT_NE(recentMenu, nullptr);
+    emit recentMenu->aboutToShow();
+    ASSERT_EQ(recentMenu->actions().size(), 2);
+    const QString shown = recentMenu->actions()[0]->text();
+    const int widest = QGuiApplication::primaryScreen()->availableGeometry().width() / 3;
+    EXPECT_LE(QFontMetrics(recentMenu->font()).horizontalAdvance(shown), widest) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("debut-")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("-la fin.jux")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(recentMenu->actions()[0]->toolTip().toStdString(), path);
+    EXPECT_TRUE(recentMenu->toolTipsVisible());
+    EXPECT_EQ(recentMenu->actions()[1]->text().toStdString(), "conte.jux");
+    EXPECT_LE(recentMenu->sizeHint().width(), widest + 200);
 }
 
 // A canvas that records the keys it is given.

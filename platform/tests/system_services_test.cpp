@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "platform/Clock.h"
@@ -285,9 +288,10 @@ TEST(OpenWithDefaultApplication, StartsTheDesktopsOpenerAndTellsItsFailure) {
             std::ifstream in(noted);
             return in.good() && (failed || !c.failedLater);
         };
-        while (c.started && !ended() && plat::Microseconds() < until) plat::waitForEvents(50);
+        // The program's event loop, where no handler runs.
+        while (c.started && !ended() && plat::Microseconds() < until) plat::testing::runEventLoopFor(50);
         // The poll that reaps the opener runs too.
-        for (int i = 0; i < 10 && c.started; ++i) plat::waitForEvents(50);
+        for (int i = 0; i < 10 && c.started; ++i) plat::testing::runEventLoopFor(50);
         EXPECT_EQ(failed, c.failedLater);
         if (c.started) {
             std::ifstream in(noted);
@@ -296,6 +300,56 @@ TEST(OpenWithDefaultApplication, StartsTheDesktopsOpenerAndTellsItsFailure) {
             EXPECT_EQ(got.str(), pdf.NativePath() + "|");
         }
     }
+}
+
+// A failure the opener tells while a handler runs (a long loop's yield, a
+// box) waits until no handler runs: the program's box never comes up in the
+// middle of a book layout or a save. What the failure's code raises is
+// reported, not swallowed.
+TEST(OpenWithDefaultApplication, AFailureIsToldOnlyOnceNoHandlerRuns) {
+    plat::testing::ScratchAppFolder folder;
+    const std::filesystem::path bin = folder.file("bin"), ran = folder.file("ran");
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\n: > '" << ran.string() << "'\nexit 3\n";
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    std::vector<std::string> reported;
+    plat::setUnhandledExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            reported.push_back(x.what());
+        }
+    });
+    int told = 0;
+    bool toldInsideTheHandler = false;
+    auto spin = [](const std::function<bool()>& done, const std::function<void()>& wait) {
+        const double until = plat::Microseconds() + 10e6;
+        while (!done() && plat::Microseconds() < until) wait();
+    };
+    // Inside a handler the loop runs as a long loop's yield runs it.
+    auto waitInside = [] { plat::waitForEvents(50); };
+    auto waitOutside = [] { plat::testing::runEventLoopFor(50); };
+    plat::runHandler([&] {
+        ::setenv("PATH", bin.c_str(), 1);
+        const bool started = plat::openWithDefaultApplication(plat::FolderItem(folder.file("guide.pdf")), [&] {
+            ++told;
+            toldInsideTheHandler = plat::handlerDepth() > 1;
+            throw std::runtime_error("the box could not be shown");
+        });
+        ::setenv("PATH", savedPath.c_str(), 1);
+        ASSERT_TRUE(started);
+        // The opener ends and is reaped while this handler still runs.
+        spin([&] { return std::filesystem::exists(ran); }, waitInside);
+        for (int i = 0; i < 20; ++i) waitInside();
+        EXPECT_EQ(told, 0);
+    });
+    spin([&] { return told > 0; }, waitOutside);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(toldInsideTheHandler);
+    EXPECT_EQ(reported, std::vector<std::string>{"the box could not be shown"});
+    plat::setUnhandledExceptionHandler(nullptr);
 }
 
 }  // namespace

@@ -263,32 +263,92 @@ TEST_F(TempFilesTest, WholeFileWriteFlushesTheFileBeforeTheRenameAndTheFolderAft
     EXPECT_EQ(steps[1].targetHeld, "new");
 }
 
-TEST_F(TempFilesTest, OnlyTheTargetsTemporaryFilesOfNoRunningSaveAreLeftovers) {
+TEST_F(TempFilesTest, OnlyTheTargetsTemporaryFilesOfNoRunningSaveOfThisComputerAreLeftovers) {
     write(dir / "conte.jux", "story");
     // A process number that no process has: above the kernel's largest.
     const std::string dead = "4194305", mine = std::to_string(::getpid()), alive = std::to_string(::getppid());
+    const std::string here = plat::thisHostTag(), other = here + "-other";
+    ASSERT_FALSE(here.empty());
     const struct {
         std::string name;
         bool removed;
     } cases[] = {
-        {".conte.jux." + dead + "-3.tmp", true},
-        {".conte.jux." + dead + "-12.tmp", true},
-        {".conte.jux." + mine + "-12.tmp", false},  // a save of this program may be under way
-        {".conte.jux." + alive + "-1.tmp", false},  // another program is saving
-        {".autre.jux." + dead + "-1.tmp", false},   // another story's
-        {".conte.jux." + dead + "-x.tmp", false},
-        {".conte.jux." + dead + ".tmp", false},
-        {"conte.jux." + dead + "-1.tmp", false},
-        {".conte.jux." + dead + "-1.tmp.txt", false},
+        {".conte.jux." + here + "." + dead + "-3.tmp", true},
+        {".conte.jux." + here + "." + dead + "-12.tmp", true},
+        {".conte.jux." + here + "." + mine + "-12.tmp", false},   // a save of this program may be under way
+        {".conte.jux." + here + "." + alive + "-1.tmp", false},   // another program is saving
+        {".conte.jux." + other + "." + dead + "-3.tmp", false},   // another computer's save, on a shared folder
+        {".conte.jux.pc_ecole." + mine + "-4.tmp", false},        // the same number there is another process
+        {".conte.jux." + dead + "-3.tmp", false},                 // no computer named
+        {".autre.jux." + here + "." + dead + "-1.tmp", false},    // another story's
+        {".conte.jux." + here + "." + dead + "-x.tmp", false},
+        {".conte.jux." + here + "." + dead + ".tmp", false},
+        {"conte.jux." + here + "." + dead + "-1.tmp", false},
+        {".conte.jux." + here + "." + dead + "-1.tmp.txt", false},
         {"conte.jux", false},
     };
     for (const auto& c : cases)
         if (c.name != "conte.jux") write(dir / c.name, "leftover");
     // A folder of that name is no leftover file.
-    fs::create_directories(dir / (".conte.jux." + dead + "-9.tmp"));
+    fs::create_directories(dir / (".conte.jux." + here + "." + dead + "-9.tmp"));
     EXPECT_EQ(plat::removeLeftoverSiblingFiles(plat::FolderItem(dir / "conte.jux")), 2);
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
-    EXPECT_TRUE(fs::is_directory(dir / (".conte.jux." + dead + "-9.tmp")));
+    EXPECT_TRUE(fs::is_directory(dir / (".conte.jux." + here + "." + dead + "-9.tmp")));
+}
+
+// A temporary file is made by its own open: a name already taken, by a file
+// or by a link planted there (pointing at a file or at nothing), is never
+// opened, its target never written or made; the next free name is used.
+TEST_F(TempFilesTest, ALinkPlantedAtTheNextTemporaryNameIsNeverFollowed) {
+    write(dir / "conte.jux", "story");
+    write(dir / "precious", "precious");
+    const plat::FolderItem target(dir / "conte.jux");
+    // The name the next temporary file would take, learnt from one made now.
+    plat::FolderItem probe;
+    const int fd = plat::createSiblingFile(target, probe);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::string name = probe.Name();
+    EXPECT_EQ(name.rfind(".conte.jux." + plat::thisHostTag() + "." + std::to_string(::getpid()) + "-", 0), 0u) << name;
+    fs::remove(probe.path());
+    const size_t dash = name.rfind('-');
+    const long count = std::stol(name.substr(dash + 1));
+    auto nth = [&](long k) { return dir / (name.substr(0, dash + 1) + std::to_string(count + k) + ".tmp"); };
+    // Links at the next names: to a file, to nothing, and an ordinary file.
+    fs::create_symlink(dir / "precious", nth(1));
+    fs::create_symlink(dir / "made-by-the-save", nth(2));
+    write(nth(3), "someone's");
+    fs::create_symlink(dir / "precious", nth(4));
+    plat::FolderItem whole(dir / "conte.jux");
+    EXPECT_EQ(plat::writeWholeFile(whole, "new story"), "");
+    EXPECT_EQ(readAll(dir / "conte.jux"), "new story");
+    EXPECT_EQ(readAll(dir / "precious"), "precious");
+    EXPECT_FALSE(fs::exists(dir / "made-by-the-save"));
+    for (long k : {1, 2, 4}) EXPECT_TRUE(fs::is_symlink(nth(k))) << k;
+    EXPECT_EQ(fs::read_symlink(nth(1)), dir / "precious");
+    EXPECT_EQ(readAll(nth(3)), "someone's");
+}
+
+// A save's lock: a second save of the file finds it busy while the first
+// holds it, and takes it once the first let go; a file not made yet has none.
+TEST_F(TempFilesTest, ASavesLockKeepsEveryOtherSaveOfTheFileOut) {
+    write(dir / "conte.jux", "story");
+    const plat::FolderItem file(dir / "conte.jux");
+    {
+        const plat::SaveLock first = plat::lockForSave(file);
+        EXPECT_TRUE(first.held());
+        EXPECT_FALSE(first.busy());
+        const plat::SaveLock second = plat::lockForSave(file);
+        EXPECT_TRUE(second.busy());
+        EXPECT_FALSE(second.held());
+    }
+    const plat::SaveLock again = plat::lockForSave(file);
+    EXPECT_TRUE(again.held());
+    const plat::SaveLock none = plat::lockForSave(plat::FolderItem(dir / "new.jux"));
+    EXPECT_FALSE(none.held());
+    EXPECT_FALSE(none.busy());
+    EXPECT_EQ(readAll(dir / "conte.jux"), "story");
+    EXPECT_FALSE(fs::exists(dir / "new.jux"));
 }
 
 }  // namespace

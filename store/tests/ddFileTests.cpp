@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -194,7 +195,7 @@ TEST_F(StoreFileBinding, ASaveThatCannotStartNamesTheStoryFile) {
     EXPECT_NE(box.find("my story.jux"), std::string::npos) << box;
     EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;  // not the hidden temporary file
     // The reason and the code are those of the temporary file's creation.
-    EXPECT_NE(box.find("(fileWhyMissing, fileWhyCode " + std::to_string(ENOENT) + ")"), std::string::npos) << box;
+    EXPECT_NE(box.find("\n\nfileWhyMissing, fileWhyCode " + std::to_string(ENOENT) + "\n"), std::string::npos) << box;
 }
 
 TEST_F(StoreFileBinding, ASaveOverWhatMayNotBeReplacedIsRefusedAndChangesNothing) {
@@ -227,8 +228,10 @@ TEST_F(StoreFileBinding, ASaveOverWhatMayNotBeReplacedIsRefusedAndChangesNothing
         EXPECT_EQ(g->write(), 0);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string& box = plat::testing::shownMessageBoxes()[0].text;
+        // Only a read-only file is a matter of access.
+        const trace::Cause cause = c.code == EACCES ? trace::Cause::Access : trace::Cause::Other;
         EXPECT_EQ(box, trace::writeErrorText(plat::FolderItem(folder.file(c.name)), 0,
-                                             std::string(c.reason) + ", fileWhyCode " + std::to_string(c.code)));
+                                             std::string(c.reason) + ", fileWhyCode " + std::to_string(c.code), cause));
         EXPECT_EQ(folderNames(), names);
         EXPECT_EQ(folder.read("marked.jux"), marked);
     }
@@ -336,7 +339,8 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     });
     if (readOnly != "no mount") {
         EXPECT_EQ(readOnly, trace::writeErrorText(plat::FolderItem(disk / "story.jux"), 0,
-                                                  "fileWhyReadOnlyDisk, fileWhyCode " + std::to_string(EROFS)));
+                                                  "fileWhyReadOnlyDisk, fileWhyCode " + std::to_string(EROFS),
+                                                  trace::Cause::Access));
     }
 
     // Reading a file that went away: the code of the open.
@@ -359,7 +363,7 @@ TEST_F(StoreFileBinding, NameTooLongForItsLengthByteRefusesTheSave) {
     EXPECT_EQ(f->write(), 0);
     EXPECT_EQ(folder.read("story.jux"), before);
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("(fileWhyTextTooLong)"), std::string::npos)
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("\n\nfileWhyTextTooLong\n"), std::string::npos)
         << plat::testing::shownMessageBoxes()[0].text;
     // A name of 255 bytes still fits.
     ddDepotRef ok = ddDepot::make();
@@ -471,3 +475,118 @@ TEST_F(StoreFileBinding, OpenAndSaveDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store of one record, told apart from the others by its text.
+ddDepotRef storeOf(const std::string& text) {
+    ddDepotRef d = ddDepot::make();
+    d->directAdd(d->asID("page"), d->asIDsystem("P0"), plat::Variant(std::make_shared<TestText>(text)));
+    return d;
+}
+
+}  // namespace
+
+// Two saves of one file never interleave: a save that starts while another
+// writes finds its lock and replaces nothing; the writer asks (conflicted)
+// or is told the file is in use. Once the first is done, the second may go.
+TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    const std::string before = folder.read("story.jux");
+    auto g = ddFile::make(storeOf("the other window's"));
+    g->linkDirect(target, "", "");
+    bool met = false, conflicted = false;
+    ddUtils::yieldHook = [&] {
+        if (met) return;
+        met = true;
+        EXPECT_EQ(g->write(&conflicted), 0);
+        EXPECT_TRUE(conflicted);
+        EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+        EXPECT_EQ(g->write(), 0);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhyInUse, fileWhyCode " +
+                                                                  std::to_string(EWOULDBLOCK)),
+                  std::string::npos);
+        EXPECT_EQ(folder.read("story.jux"), before);
+    };
+    dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
+    EXPECT_GT(f->write(), 0);
+    ddUtils::yieldHook = nullptr;
+    ASSERT_TRUE(met);
+    const std::string first = folder.read("story.jux");
+    EXPECT_NE(first, before);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
+    // The lock went with the first save.
+    EXPECT_GT(g->write(&conflicted), 0);
+    EXPECT_FALSE(conflicted);
+    EXPECT_NE(folder.read("story.jux"), first);
+}
+
+// The file saved meanwhile by a writer that takes no lock (another computer,
+// another program), or since this binding last read or wrote it: a write
+// that may ask replaces nothing until the writer accepted the version on disk.
+TEST_F(StoreFileBinding, AFileSavedByAnotherIsReplacedOnlyOnceAccepted) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    // Another program's save, which takes no lock.
+    auto other = [&](const std::string& text) {
+        plat::FolderItem file = target;
+        ASSERT_EQ(plat::writeWholeFile(file, text), "");
+    };
+    // Meanwhile.
+    bool once = false, conflicted = false;
+    ddUtils::yieldHook = [&] {
+        if (!once) other("saved meanwhile");
+        once = true;
+    };
+    EXPECT_EQ(f->write(&conflicted), 0);
+    ddUtils::yieldHook = nullptr;
+    EXPECT_TRUE(conflicted);
+    const std::string meanwhile = folder.read("story.jux");
+    EXPECT_EQ(meanwhile, "saved meanwhile");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});  // its temporary file gone
+    // Since: the version on disk is not the one this binding knows.
+    EXPECT_EQ(f->write(&conflicted), 0);
+    EXPECT_TRUE(conflicted);
+    EXPECT_EQ(folder.read("story.jux"), meanwhile);
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    f->acceptDiskVersion();
+    EXPECT_GT(f->write(&conflicted), 0);
+    EXPECT_FALSE(conflicted);
+    EXPECT_TRUE(folder.read("story.jux") != meanwhile);
+}
+
+// The save's temporary file is made by its own open: links planted at the
+// next names are left as they are and their targets are neither written nor
+// made.
+TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    folder.touch("precious");
+    plat::FolderItem probe;
+    const int fd = plat::createSiblingFile(target, probe);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    std::filesystem::remove(probe.path());
+    const std::string name = probe.Name();
+    const size_t dash = name.rfind('-');
+    const long count = std::stol(name.substr(dash + 1));
+    std::vector<std::filesystem::path> planted;
+    for (long k = 1; k <= 3; ++k) {
+        planted.push_back(folder.file(name.substr(0, dash + 1) + std::to_string(count + k) + ".tmp"));
+        std::filesystem::create_symlink(folder.file(k == 2 ? "made-by-the-save" : "precious"), planted.back());
+    }
+    dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
+    EXPECT_GT(f->write(), 0);
+    EXPECT_EQ(folder.read("precious"), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("made-by-the-save")));
+    for (const auto& p : planted) EXPECT_TRUE(std::filesystem::is_symlink(p)) << p;
+    auto g = ddFile::make();
+    g->linkDirect(target, "", "");
+    EXPECT_GT(g->read(), 0);  // the story saved whole
+    EXPECT_FALSE(g->readFailed());
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,8 @@
 #include "platform/OpenFile.h"
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
+#include "foundation/trace.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 
 namespace {
@@ -354,6 +357,47 @@ TEST(HelpPdfs, NamesMatchWithoutRegardToLetterCase) {
         } else {
             EXPECT_EQ(opened, std::vector<std::string>{c.opened});
             EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the box shown for a reason begins its explanation with the
+// sentence about access restrictions, for reading and for writing.
+TEST(FileMessages, OnlyAReasonOfAccessIsToldAsOne) {
+    const plat::FolderItem file("/nowhere/story.jux");
+    const struct {
+        std::string reason;
+        bool access;
+    } cases[] = {
+        {fileMessages::reasonOf(EACCES), true},
+        {fileMessages::reasonOf(EPERM), true},
+        {fileMessages::reasonOf(EROFS), true},
+        {fileMessages::reason("fileWhyReadOnly", EACCES), true},
+        {fileMessages::reasonOf(ENOSPC), false},
+        {fileMessages::reasonOf(EIO), false},
+        {fileMessages::reason("fileWhyDamaged"), false},
+        {fileMessages::reason("fileWhyNotAFile", EPIPE), false},
+        {fileMessages::reasonOf(ENOENT), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(fileMessages::isAccessReason(c.reason), c.access);
+        const trace::Cause cause = c.access ? trace::Cause::Access : trace::Cause::Other;
+        for (bool reading : {true, false}) {
+            plat::testing::clearMessageBoxes();
+            if (reading) fileMessages::readError(file, c.reason);
+            else fileMessages::writeError(file, c.reason);
+            ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+            const std::string& box = plat::testing::shownMessageBoxes()[0].text;
+            EXPECT_EQ(box, reading ? trace::readErrorText(file, fileUtils::applicationLanguage(), c.reason, cause)
+                                   : trace::writeErrorText(file, fileUtils::applicationLanguage(), c.reason, cause));
+            // After the sentence the reason stands in brackets; alone, it opens the line.
+            EXPECT_EQ(box.find("(" + c.reason + ")") != std::string::npos, c.access) << box;
+            EXPECT_EQ(box.find("\n\n" + c.reason + "\n") != std::string::npos, !c.access) << box;
         }
     }
 }

@@ -1,7 +1,8 @@
 // The stored laid-out text (value type 13): the exact bodies of an empty
 // text, of version 7 and of version 100 saved back as 101, a round trip of
 // a styled text with page breaks (alone and in a store file), the merge
-// before the layout, and damaged bodies refused without a change.
+// before the layout, damaged bodies refused without a change, and
+// paragraphs read twice in a row counted afresh.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -302,3 +303,41 @@ TEST_F(StoredLaidOutText, StoreFileWithADamagedTextIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text of paragraphs of these contents, in one style, laid out.
+pTextPresenterRef textOf(const std::vector<std::string>& paragraphs) {
+    pTextPresenterRef t = pTextPresenter::make();
+    for (const std::string& p : paragraphs) t->addQuickStr(t->addPrep(nullptr), p, style("Verdana", false, false));
+    t->setWrapAndWidth(60, true);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(StoredLaidOutText, ParagraphsReadTwiceInARowAreCountedAfresh) {
+    // The same number of paragraphs each time, of other lengths: what the
+    // text counted of the first ones must not answer for the last ones.
+    const Bytes first = bodyOf(*textOf({"ab", "cde fgh ijk lmn", "o"}));
+    const Bytes second = bodyOf(*textOf({"pqrstu vw", "x", "yz ab"}));
+    const Bytes last = bodyOf(*textOf({"a", "bc", "defghij klmnop qrstuv"}));
+    pTextPresenterRef t = valueTest::readBack<pTextPresenter>(first);
+    ASSERT_EQ(t->length(), 2 + 1 + 15 + 1 + 1);
+    for (const Bytes* body : {&second, &last}) {
+        ddMemoryStream s(*body);
+        ASSERT_EQ(s.readInt32(), textUtils::kStreamVersion);
+        t->readAll_v100(nullptr, int32_t(body->size()), s, textUtils::kStreamVersion);
+    }
+    pTextPresenterRef fresh = valueTest::readBack<pTextPresenter>(last);
+    EXPECT_EQ(t->length(), fresh->length());
+    for (size_t i = 0; i <= fresh->chops.size(); ++i) EXPECT_EQ(t->charsBefore(i), fresh->charsBefore(i)) << i;
+    for (int position = 1; position <= fresh->length() + 1; ++position) {
+        int inT = position, inFresh = position;
+        EXPECT_EQ(t->findChop(inT), fresh->findChop(inFresh)) << position;
+        EXPECT_EQ(inT, inFresh) << position;
+    }
+    t->recalcAfter(false);
+    EXPECT_EQ(t->height, fresh->height);
+    expectLaidOut(t);
+}

@@ -94,7 +94,7 @@ TEST_F(TextFiles, FilesThatCannotBeOpenedAreReported) {
     EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Impossible to read file [missing.u8]"),
               std::string::npos);
     // The reason and the error code of the failing open.
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("(fileWhyMissing, fileWhyCode 2)"), std::string::npos);
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("\n\nfileWhyMissing, fileWhyCode 2\n"), std::string::npos);
 
     utf8textfile w(plat::FolderItem(dir.file("no folder") / "x.u8"));
     w.data = "text";

@@ -1,9 +1,15 @@
 // The link step of a new and of a reopened story: the views and their
 // identifiers, the permanent data, the translation and the first view.
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "storyFixture.h"
 #include "docframe/drelDummy.h"
+#include "store/ddFile.h"
+#include "store/pPlainString.h"
 
 using namespace storyTest;
 
@@ -237,4 +243,70 @@ TEST_F(LinkStep, AllZonesPlaceholdersWithoutMakers) {
     for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(d->views[size_t(i)]->pID(), -(i + 10000));
     EXPECT_EQ(d->permData->a[0], -10001);
     EXPECT_EQ(d->currentView, 1);
+}
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+// A store file that holds none of a story's records (no version, no
+// permanent data, no view) is no story: refused with the not-a-story box,
+// no window, its bytes as they were. An older story that lacks only some of
+// them opens as before.
+TEST_F(LinkStep, AStoreFileWithoutAnyStoryRecordIsRefusedAndAnOlderStoryOpens) {
+    installMakers();
+    const struct {
+        const char* name;
+        std::function<void(const ddDepotRef&)> fill;
+    } others[] = {
+        {"empty.jux", [](const ddDepotRef&) {}},
+        {"others.jux",
+         [](const ddDepotRef& dd) {
+             auto note = pPlainString::make();
+             note->text = "a note of another program";
+             dd->directAdd(dd->asID("page"), dd->asIDsystem("NOTE"), plat::Variant(note));
+             dd->directAdd(dd->asIDsystem("DREL_DOCUMENT"), dd->asIDsystem("SOMETHING_ELSE"), 7);
+         }},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = scratch->file(c.name);
+        ddDepotRef dd = ddDepot::make();
+        c.fill(dd);
+        auto f = ddFile::make(dd);
+        f->linkDirect(plat::FolderItem(file), "", "");
+        ASSERT_GT(f->write(), 0);
+        const std::string before = bytesOf(file);
+        const size_t windows = plat::Window::frontToBack().size();
+        plat::testing::clearMessageBoxes();
+        auto r = openStory(file);
+        EXPECT_TRUE(r->errorReadingDoc);
+        EXPECT_FALSE(r->theWindow());
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
+                  "\"" + std::string(c.name) + "\"" + globDrel::MU("dlogNotJUXDoc") + " (" +
+                      globDrel::MU("fileWhyNotStory") + ")");
+        EXPECT_EQ(plat::Window::frontToBack().size(), windows);
+        r.reset();
+        EXPECT_EQ(bytesOf(file), before);
+    }
+
+    // A story saved before the version was stored: the rest is a story's.
+    auto d = newStory();
+    d->stuff->remove("APP_VERSION");
+    d->setChanged(true);
+    const auto older = saveAs(d, "older.jux");
+    plat::testing::clearMessageBoxes();
+    docframeTest::TraceCatcher traces;
+    auto r = openStory(older);
+    EXPECT_FALSE(r->errorReadingDoc);
+    EXPECT_TRUE(r->theWindow());
+    EXPECT_TRUE(traces.has("OLDER DOCUMENT < 1.0.6"));
 }

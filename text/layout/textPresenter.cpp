@@ -27,9 +27,10 @@ void textPresenter::clear(int start, int len) {
 }
 
 void textPresenter::paste(int start, int len, const std::string& text, const someParamsRef& request) {
-    // Plain characters typed into a paragraph; a break or a style makes
+    // Plain characters typed into a paragraph, or typed over some of its
+    // characters, or some of them deleted; a break or a style makes
     // paragraphs or runs, which the pass lays out whole.
-    if (len == 0 && !request && text.find_first_of("\r\n") == std::string::npos) noteEdit(start, 0, plat::Len(text));
+    if (!request && text.find_first_of("\r\n") == std::string::npos) noteEdit(start, len, plat::Len(text));
     else pendingEdit.reset();
     recalcBefore(start, len, plat::Len(text), false);
     editNoted([&] { textObj::paste(start, len, text, request); });
@@ -37,10 +38,13 @@ void textPresenter::paste(int start, int len, const std::string& text, const som
 }
 
 void textPresenter::paste(int start, int len, const textObjRef& text) {
-    pendingEdit.reset();
     plat::require(text);
+    // A text of one paragraph stays inside the paragraph it goes into (an
+    // undone deletion, a word pasted); more paragraphs are laid out whole.
+    if (text->chops.size() == 1) noteEdit(start, len, text->length());
+    else pendingEdit.reset();
     recalcBefore(start, len, text->length(), false);
-    textObj::paste(start, len, text);
+    editNoted([&] { textObj::paste(start, len, text); });
     recalcAfter(false);
 }
 
@@ -73,7 +77,7 @@ void textPresenter::recalcBefore(int32_t start, int32_t removed, int32_t inserte
 
 void textPresenter::noteEdit(int32_t start, int32_t removed, int32_t inserted) {
     pendingEdit.reset();
-    if (start < 1 || removed < 0 || inserted < 0 || (removed > 0) == (inserted > 0)) return;
+    if (start < 1 || removed < 0 || inserted < 0 || (removed == 0 && inserted == 0)) return;
     if (width != laidWidth || wrap != laidWrap || ctx.get() != laidCtx || (ctx && ctx->z != laidZ)) return;
     int32_t at = start;
     const int f = findChop(at);
@@ -155,7 +159,6 @@ void textPresenter::recalcAfter(bool force) {
         if (textUtils::profilerStop) textUtils::profilerStop(1);
         if (allLaid && chops.size() == size_t(n) + 1) {
             laidRevision = contentRevision();
-            laidData = chops.data();
             laidCount = chops.size();
             topsKnown = chops.size() + 1;
         }
@@ -174,19 +177,25 @@ bool textPresenter::recalcNotedEdit() {
         (ctx && ctx->z != laidZ))
         return false;
     const size_t i = pendingEdit->index;
-    if (i >= chops.size() || chops[i] != pendingEdit->paragraph) return false;
+    if (i >= chops.size()) return false;
+    // The layout the edited paragraph had before the edit.
+    const paragPresenterRef before = presenterOf(*pendingEdit->paragraph);
+    if (!before) return false;
+    const double oldHeight = before->height, oldWidth = before->widthUnwrap;
+    if (chops[i] != pendingEdit->paragraph) {
+        // The edit put a new paragraph in its place (a pasted text's own,
+        // merged with what was kept): that one is laid out whole.
+        pendingEdit->paragraph = chops[i];
+        chops[i]->dirtyAt = 1;
+    }
     paragObj& p = *chops[i];
-    paragPresenterRef pp = presenterOf(p);
-    if (!pp) return false;
-    const double oldHeight = pp->height, oldWidth = pp->widthUnwrap;
-    pp = paragRecalc(p);
+    paragPresenterRef pp = paragRecalc(p);
     if (p.dirtyAt > 0) {
         // Cut short: the next pass lays it out again whole.
         laidRevision = 0;
         topsKnown = 0;
     } else {
         laidRevision = contentRevision();
-        laidData = chops.data();
     }
     if (pp->height != oldHeight) {
         height += pp->height - oldHeight;

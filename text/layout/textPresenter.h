@@ -60,7 +60,6 @@ public:
     // them, wholeTops[i] the same with each bottom's fraction dropped as
     // mapping counts them; both known for i < topsKnown.
     uint64_t laidRevision = 0;
-    const paragObjRef* laidData = nullptr;
     size_t laidCount = 0;
     std::vector<double> tops;
     std::vector<int32_t> wholeTops;
@@ -68,8 +67,7 @@ public:
     // True when the kept tops and the paragraphs' lengths describe the
     // layout as it is.
     bool layoutKept() const {
-        return laidRevision != 0 && laidRevision == contentRevision() && laidData == chops.data() &&
-               laidCount == chops.size();
+        return laidRevision != 0 && laidRevision == contentRevision() && laidCount == chops.size();
     }
     // The tops up to that index made known (layoutKept must hold); false
     // when a paragraph on the way has no layout.

@@ -274,7 +274,7 @@ void textObj::undoKeyDel(int position, const textObjRef& source) {
         paragObjRef head = c->chops[0];
         head->merge(chops[0]);
         head->dirtyAt = 1;
-        chops[0] = head;
+        chops.set(0, head);
         paragraphsReplaced(current, 0, 1, 1);
         return;
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/someParams.h"
+#include "text/model/paragList.h"
 #include "text/model/paragObj.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textString.h"
@@ -31,7 +32,7 @@ using textObjRef = std::shared_ptr<textObj>;
 class textObj : public plat::Object, public std::enable_shared_from_this<textObj> {
 public:
     bool singleLineOnly = false;          // at most one paragraph
-    std::vector<paragObjRef> chops;       // the paragraphs; may be empty
+    paragList chops;                      // the paragraphs; may be empty
     paragStyleRef defaultParagStyle;      // stands in for a paragraph without style
     someParamsRef styleRestrictions;      // "ALL", blocked keys, "lockStyle"; nil = none
     textStyleRef defaultTextStyle;        // stands in for a run without style
@@ -103,7 +104,8 @@ public:
     // Counts the edits of the content: every edit of this class moves it on.
     // A change made to the paragraphs or their runs by other means calls
     // contentChanged, so that nothing counted before it is trusted.
-    uint64_t contentRevision() const { return revision_; }
+    // Replacing, adding or removing paragraphs moves it as well.
+    uint64_t contentRevision() const { return revision_ + chops.changes(); }
     void contentChanged() { ++revision_; }
     // The same for a change of styles only: the characters are as they were.
     void stylesChanged();
@@ -147,7 +149,6 @@ private:
     // them again. starts[i] is valid for i < known.
     struct paragIndex {
         uint64_t revision = 0;
-        const paragObjRef* data = nullptr;
         size_t size = 0;
         bool counted = false;
         int total = 0;

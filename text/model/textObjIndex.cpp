@@ -4,14 +4,13 @@
 #include "text/model/textObj.h"
 
 bool textObj::indexCurrent() const {
-    return index_.counted && index_.revision == revision_ && index_.data == chops.data() &&
-           index_.size == chops.size();
+    return index_.counted && index_.revision == contentRevision() && index_.size == chops.size();
 }
 
 void textObj::stylesChanged() {
     const bool current = indexCurrent();
     ++revision_;
-    if (current) index_.revision = revision_;
+    if (current) index_.revision = contentRevision();
 }
 
 void textObj::indexRebuild() const {
@@ -29,8 +28,7 @@ void textObj::indexRebuild() const {
     x.total = sum;
     x.known = n + 1;
     x.counted = true;
-    x.revision = revision_;
-    x.data = chops.data();
+    x.revision = contentRevision();
     x.size = n;
 }
 
@@ -76,7 +74,6 @@ void textObj::paragraphsReplaced(bool wasCurrent, size_t first, size_t removed, 
     x.starts.resize(chops.size() + 1);
     // The starts up to the first paragraph replaced are still right.
     x.known = std::min(x.known, first + 1);
-    x.revision = revision_;
-    x.data = chops.data();
+    x.revision = contentRevision();
     x.size = chops.size();
 }

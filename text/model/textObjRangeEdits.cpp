@@ -80,12 +80,7 @@ void textObj::internClear(int start, int count) {
     std::vector<paragObjRef> repl;
     if (c) repl.push_back(c);
     if (kept) repl.push_back(kept);
-    auto first = chops.begin() + long(i);
-    auto last = chops.begin() + long(next);
-    size_t m = std::min(repl.size(), size_t(last - first));
-    std::copy(repl.begin(), repl.begin() + long(m), first);
-    if (m < repl.size()) chops.insert(first + long(m), repl.begin() + long(m), repl.end());
-    else chops.erase(first + long(m), last);
+    chops.replace(i, next - i, repl);
     paragraphsReplaced(current, i, next - i, repl.size());
 }
 
@@ -140,7 +135,7 @@ void textObj::internPaste(int start, int count, const textObjRef& source, bool r
     if (head) head->merge(firstPasted);
     else head = firstPasted;
     head->dirtyAt = 1;
-    chops[size_t(f)] = head;
+    chops.set(size_t(f), head);
     textStyleRef s;
     if (restyle) s = head->tString.empty() ? defaultTextStyle : head->tString.back()->tStyle;
     if (d == 0) {
@@ -157,7 +152,7 @@ void textObj::internPaste(int start, int count, const textObjRef& source, bool r
         if (k == d && tail) q->merge(tail);
         ins.push_back(std::move(q));
     }
-    chops.insert(chops.begin() + f + 1, ins.begin(), ins.end());
+    chops.replace(size_t(f) + 1, 0, ins);
     paragraphsReplaced(current, size_t(f), 1, 1 + d);
 }
 
@@ -186,7 +181,7 @@ void textObj::internPasteReturn(int start, int count) {
     }
     head->dirtyAt = 1;
     tail->dirtyAt = 1;
-    chops[size_t(f)] = head;
-    chops.insert(chops.begin() + f + 1, tail);
+    chops.set(size_t(f), head);
+    chops.replace(size_t(f) + 1, 0, {tail});
     paragraphsReplaced(current, size_t(f), 1, 2);
 }

@@ -113,6 +113,14 @@ TEST(KeptLayout, AfterAnyEditsTheTextAnswersAsTheSameTextLaidOutFromNothing) {
              t->pasteStyle(20, 30, request);
          }},
         {"a letter in the restyled stretch", [&] { t->paste(25, 0, "k", nullptr); }},
+        {"letters typed over a selection", [&] { t->paste(30, 6, "mot", nullptr); }},
+        {"a letter deleted through paste", [&] { t->paste(44, 1, "", nullptr); }},
+        {"a styled word pasted over a selection", [&] { t->paste(60, 2, t->copy(22, 6)); }},
+        {"a deleted word put back", [&] {
+             textObjRef word = t->copy(50, 7);
+             t->cut(50, 7);
+             t->paste(50, 0, word);
+         }},
         {"the last character deleted", [&] { t->cut(t->length(), 1); }},
         {"typing at the end", [&] { t->paste(t->length() + 1, 0, "fin", nullptr); }},
         {"the last paragraph emptied", [&] {
@@ -129,7 +137,13 @@ TEST(KeptLayout, AfterAnyEditsTheTextAnswersAsTheSameTextLaidOutFromNothing) {
 
 // The loop steps of the text layer while one character is typed mid-text,
 // laid out, mapped back and forth and drawn in a window's band.
-int stepsOfAKeystroke(int paragraphs) {
+// An edit at a position well inside a paragraph, then what takes it back.
+struct Keystroke {
+    const char* what;
+    std::function<void(const textPresenterRef&, int at)> edit, back;
+};
+
+int stepsOfAKeystroke(int paragraphs, const Keystroke& keystroke) {
     FakeMeasuring fm;
     std::vector<std::string> text(size_t(paragraphs), "un deux trois quatre cinq six sept huit neuf dix");
     textPresenterRef t = layPlain(text, 150);
@@ -139,22 +153,44 @@ int stepsOfAKeystroke(int paragraphs) {
     auto saved = textUtils::backgroundYield;
     textUtils::backgroundYield = [] { ++yields; };
     textUtils::yieldCountdown = textUtils::kYieldEvery;
-    t->paste(middle, 0, "x", nullptr);
+    keystroke.edit(t, middle);
     auto caret = textLocator::make();
     t->char2Loc(middle + 1, caret);
     auto back = textLocator::make();
     t->loc2char(caret->x, caret->y + 1, back);
     drawnIn(t, caret->y - 200, caret->y + 200);
-    t->cut(middle, 1);
+    keystroke.back(t, middle);
     const int steps = yields * textUtils::kYieldEvery + (textUtils::kYieldEvery - textUtils::yieldCountdown);
     textUtils::backgroundYield = saved;
     return steps;
 }
 
 TEST(KeptLayout, AKeystrokeTakesAsManyStepsInALongTextAsInAShortOne) {
-    const int shortText = stepsOfAKeystroke(40);
-    const int longText = stepsOfAKeystroke(4000);
-    EXPECT_LE(longText, shortText + 16) << "short " << shortText << ", long " << longText;
+    // Each paragraph is "un deux ... dix"; the edits stay well inside one.
+    const Keystroke keystrokes[] = {
+        {"a letter typed", [](const textPresenterRef& t, int at) { t->paste(at, 0, "x", nullptr); },
+         [](const textPresenterRef& t, int at) { t->cut(at, 1); }},
+        {"a letter deleted through paste", [](const textPresenterRef& t, int at) { t->paste(at - 9, 1, "", nullptr); },
+         [](const textPresenterRef& t, int at) { t->paste(at - 9, 0, "u", nullptr); }},
+        {"letters typed over a selection",
+         [](const textPresenterRef& t, int at) { t->paste(at - 9, 4, "xy", nullptr); },
+         [](const textPresenterRef& t, int at) { t->paste(at - 9, 2, "abcd", nullptr); }},
+        {"a deleted word put back",
+         [](const textPresenterRef& t, int at) {
+             textObjRef word = t->copy(at - 9, 5);
+             t->cut(at - 9, 5);
+             t->paste(at - 9, 0, word);
+         },
+         [](const textPresenterRef&, int) {}},
+        {"a copied word pasted over a selection",
+         [](const textPresenterRef& t, int at) { t->paste(at - 9, 3, t->copy(at - 30, 5)); },
+         [](const textPresenterRef& t, int at) { t->cut(at - 9, 5); }},
+    };
+    for (const Keystroke& k : keystrokes) {
+        const int shortText = stepsOfAKeystroke(40, k);
+        const int longText = stepsOfAKeystroke(4000, k);
+        EXPECT_LE(longText, shortText + 16) << k.what << ": short " << shortText << ", long " << longText;
+    }
 }
 
 }  // namespace
