@@ -35,7 +35,28 @@ PictureRef OpenPictureFile(const FolderItem& file) {
         return nullptr;
     QImage img;
     if (!r.read(&img) || img.size() != size) return nullptr;
-    return pictureFromImage(img);
+    PictureRef picture = pictureFromImage(img);
+    // A drawing keeps its source, to be drawn sharp on a dense screen.
+    const QString name = QString::fromStdString(file.Name());
+    if (picture && name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) && source.seek(0)) {
+        const QByteArray bytes = source.readAll();
+        picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    return picture;
+}
+
+bool attachPictureDrawing(const PictureRef& picture, const FolderItem& svgFile) {
+    if (!picture) return false;
+    int error = 0;
+    const int fd = openRegularFileForReading(svgFile, error);
+    if (fd < 0) return false;
+    QFile source;
+    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    return picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace plat
