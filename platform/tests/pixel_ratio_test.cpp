@@ -21,6 +21,8 @@
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
 #include "platform/Window.h"
+#include "platform/PaintSurface_p.h"
+#include "platform/testing/DevicePixels.h"
 #include "platform/testing/OwnDisplay.h"
 #include "platform/testing/TestSupport.h"
 
@@ -36,20 +38,10 @@ const Color kBlue(0, 0, 200);
 
 const QImage& imageOf(const PictureRef& p) { return *static_cast<const QImage*>(p->nativeImage()); }
 
-// Of the aligned 2 x 2 blocks of device pixels that are not all background,
-// the share whose four pixels are one colour: 1 for a picture magnified
-// twice, far less for text drawn at the device resolution.
-double uniformBlockShare(const QImage& img, QRgb background = qRgb(255, 255, 255)) {
-    int inked = 0, uniform = 0;
-    for (int y = 0; y + 1 < img.height(); y += 2)
-        for (int x = 0; x + 1 < img.width(); x += 2) {
-            const QRgb a = img.pixel(x, y) | 0xFF000000u, b = img.pixel(x + 1, y) | 0xFF000000u;
-            const QRgb c = img.pixel(x, y + 1) | 0xFF000000u, d = img.pixel(x + 1, y + 1) | 0xFF000000u;
-            if (a == background && b == background && c == background && d == background) continue;
-            ++inked;
-            if (a == b && a == c && a == d) ++uniform;
-        }
-    return inked ? double(uniform) / inked : 1.0;
+// The share of one-colour 2 x 2 blocks of device pixels among the inked ones.
+double uniformBlockShare(const QImage& img) {
+    PictureRef p = plat::pictureFromImage(img);
+    return plat::testing::uniformBlockShare(p, 0, 0, img.width(), img.height());
 }
 
 const double kRatios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
