@@ -247,6 +247,39 @@ TEST(PictureDrawing, APageHasRatioOne) {
     page->endDocument();
 }
 
+// A cursor drawn as SVG is made from its drawing at the canvas's ratio:
+// its picture has the device pixels of the ratio, its hot spot stays in
+// pixels; a cursor without a drawing keeps its pixels.
+TEST(PictureDrawing, ACursorIsMadeAtTheCanvassRatio) {
+    plat::testing::ScratchAppFolder folder;
+    const std::string path = (folder.path() / "cursPointe.svg").string();
+    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+                           R"(<path d="M2 2 L20 12 L11 14 L8 24 Z" fill="#ffffff" stroke="#1f324d" stroke-width="1.5"/></svg>)";
+    plat::MouseCursorRef drawn = plat::MouseCursor::fromFile(plat::FolderItem(path), 2, 2);
+    ASSERT_TRUE(drawn);
+    plat::Canvas canvas;
+    auto* widget = static_cast<QWidget*>(canvas.nativeHandle());
+    struct Case {
+        double ratio;
+        plat::MouseCursorRef cursor;
+        int deviceSide, side;
+    };
+    for (const Case& c : {Case{2.0, drawn, 64, 32}, Case{1.5, drawn, 48, 32}, Case{1.0, drawn, 32, 32},
+                          Case{2.0, plat::MouseCursor::openHand(), 16, 16}}) {
+        SCOPED_TRACE(c.ratio);
+        canvas.setPixelRatio(c.ratio);
+        canvas.setMouseCursor(c.cursor);
+        const QPixmap shown = widget->cursor().pixmap();
+        EXPECT_EQ(shown.width(), c.deviceSide);
+        EXPECT_EQ(shown.deviceIndependentSize().width(), c.side);
+        EXPECT_EQ(widget->cursor().hotSpot(), QPoint(c.cursor->hotX(), c.cursor->hotY()));
+    }
+    // Its transparent corner is transparent on the screen.
+    canvas.setPixelRatio(2.0);
+    canvas.setMouseCursor(drawn);
+    EXPECT_EQ(qAlpha(widget->cursor().pixmap().toImage().pixel(60, 2)), 0);
+}
+
 // --- The canvas control at its screen's ratio (children on screens of
 // their own, described to the offscreen platform).
 
