@@ -18,16 +18,25 @@ std::vector<std::string> readablePictureExtensions() {
     return out;
 }
 
-PictureRef OpenPictureFile(const FolderItem& file) {
-    // Only a regular file, opened without waiting on a pipe or a device.
+namespace {
+
+// Only a regular file, opened without waiting on a pipe or a device.
+bool openForReading(const FolderItem& file, QFile& source) {
     int error = 0;
     const int fd = openRegularFileForReading(file, error);
-    if (fd < 0) return nullptr;
-    QFile source;
+    if (fd < 0) return false;
     if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+PictureRef OpenPictureFile(const FolderItem& file) {
+    QFile source;
+    if (!openForReading(file, source)) return nullptr;
     QImageReader r(&source);
     QSize size = r.size();
     if (!size.isValid() || size.width() > Picture::kMaxSide || size.height() > Picture::kMaxSide ||
@@ -46,15 +55,8 @@ PictureRef OpenPictureFile(const FolderItem& file) {
 }
 
 bool attachPictureDrawing(const PictureRef& picture, const FolderItem& svgFile) {
-    if (!picture) return false;
-    int error = 0;
-    const int fd = openRegularFileForReading(svgFile, error);
-    if (fd < 0) return false;
     QFile source;
-    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
+    if (!picture || !openForReading(svgFile, source)) return false;
     const QByteArray bytes = source.readAll();
     return picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
