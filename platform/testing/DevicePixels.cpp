@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/Picture.h"
 
@@ -22,10 +23,19 @@ Color devicePixel(const PictureRef& picture, int32_t x, int32_t y) {
     return Color(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c)));
 }
 
-double uniformBlockShare(const PictureRef& picture, int32_t x, int32_t y, int32_t w, int32_t h, Color background) {
+double uniformBlockShare(const PictureRef& picture, int32_t x, int32_t y, int32_t w, int32_t h) {
     const QImage& img = imageOf(picture);
-    const QRgb bg = qRgb(background.r, background.g, background.b) & 0xFFFFFF;
     const int32_t x1 = std::min(img.width(), x + w), y1 = std::min(img.height(), y + h);
+    std::unordered_map<QRgb, int> counts;
+    for (int32_t py = std::max(0, y); py < y1; ++py)
+        for (int32_t px = std::max(0, x); px < x1; ++px) ++counts[img.pixel(px, py) & 0xFFFFFF];
+    QRgb bg = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) {
+            most = n;
+            bg = colour;
+        }
     int inked = 0, uniform = 0;
     for (int32_t py = std::max(0, y); py + 1 < y1; py += 2)
         for (int32_t px = std::max(0, x); px + 1 < x1; px += 2) {
