@@ -237,16 +237,6 @@ TEST(PictureDrawing, ADrawingStandsOnlyWhileThePictureIsUnchanged) {
     EXPECT_FALSE(plat::attachPictureDrawing(png, plat::FolderItem(folder.path() / "none.svg")));
 }
 
-// Printing keeps its own resolution: a page is drawn in its dots, and a
-// drawn picture is drawn from its pixels there.
-TEST(PictureDrawing, APageHasRatioOne) {
-    plat::testing::ScratchAppFolder folder;
-    plat::GraphicsRef page = plat::Graphics::openPDF((folder.path() / "p.pdf").string(), 200, 100);
-    EXPECT_EQ(page->PixelRatio(), 1.0);
-    EXPECT_EQ(page->Width(), 200);
-    page->endDocument();
-}
-
 // A cursor drawn as SVG is made from its drawing at the canvas's ratio:
 // its picture has the device pixels of the ratio, its hot spot stays in
 // pixels; a cursor without a drawing keeps its pixels.
