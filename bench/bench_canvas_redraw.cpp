@@ -1,6 +1,7 @@
-// One full redraw of a 1600 x 1000 canvas holding 500 sprites, each drawn
-// into the view picture and into the hit-test picture, next to a plain fill
-// of the same two pictures.
+// One full redraw of a canvas holding 500 sprites, each drawn into the view
+// picture and into the hit-test picture, at 1600 x 1000 and 1920 x 1080, on
+// a plain screen and on one of pixel ratio 2 (the view picture four times the
+// pixels), next to a plain fill of the same two pictures.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -34,13 +35,14 @@ private:
     plat::Color c_;
 };
 
-uiCanvasRef makeCanvas() {
+uiCanvasRef makeCanvas(double ratio = 1.0, int width = kWidth, int height = kHeight) {
     auto canvas = uiCanvas::make();
-    canvas->setSize(kWidth, kHeight);
+    canvas->setSize(width, height);
+    canvas->setPixelRatio(ratio);
     auto doc = uiLayer::make();
     auto list = uiList::make();
     std::mt19937 rng(7);
-    std::uniform_real_distribution<double> x(0, kWidth - 120), y(0, kHeight - 90), w(20, 120), h(15, 90);
+    std::uniform_real_distribution<double> x(0, width - 120), y(0, height - 90), w(20, 120), h(15, 90);
     std::uniform_int_distribution<int> c(0, 255);
     for (int i = 0; i < kSprites; ++i)
         list->add(std::make_shared<Box>(x(rng), y(rng), w(rng), h(rng), plat::Color(c(rng), c(rng), c(rng))));
@@ -50,20 +52,28 @@ uiCanvasRef makeCanvas() {
     return canvas;
 }
 
+// Arguments: the canvas's width and height, and its pixel ratio.
 void BM_FullRedraw500Sprites(benchmark::State& state) {
-    auto canvas = makeCanvas();
+    const int width = int(state.range(0)), height = int(state.range(1));
+    auto canvas = makeCanvas(double(state.range(2)), width, height);
     for (auto _ : state) {
         canvas->drawInternal(nullptr, false);
-        benchmark::DoNotOptimize(canvas->bufferFinder->Graphics()->Pixel(kWidth / 2, kHeight / 2));
+        benchmark::DoNotOptimize(canvas->bufferFinder->Graphics()->Pixel(width / 2, height / 2));
     }
 }
-BENCHMARK(BM_FullRedraw500Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw500Sprites)
+    ->ArgNames({"w", "h", "ratio"})
+    ->Args({kWidth, kHeight, 1})
+    ->Args({kWidth, kHeight, 2})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RedrawAndCopyToScreen500Sprites(benchmark::State& state) {
-    auto canvas = makeCanvas();
+    auto canvas = makeCanvas(double(state.range(0)));
     for (auto _ : state) canvas->drawRemote();
 }
-BENCHMARK(BM_RedrawAndCopyToScreen500Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAndCopyToScreen500Sprites)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFillOfBothPictures(benchmark::State& state) {
     auto canvas = makeCanvas();

@@ -1,6 +1,8 @@
 // A story window's interface on a 1920 x 1080 canvas (the two tool panels
 // with their buttons and both skinned scroll bars, drawn from the built
-// bitmap library), redrawn with warm caches and right after a width change,
+// bitmap library), redrawn with warm caches, on a plain screen and on one of
+// pixel ratio 2 (its pictures rendered from their drawings), and right after
+// a width change,
 // next to a plain fill of the same two pictures; and one tick of every
 // button.
 #include <benchmark/benchmark.h>
@@ -21,23 +23,32 @@ struct Window {
     buttonsDemo::Scene scene;
 };
 
-Window makeWindow() {
+Window makeWindow(double ratio = 1.0) {
     Window w;
     w.canvas = uiCanvas::make();
     w.canvas->setSize(kWidth, kHeight);
+    w.canvas->setPixelRatio(ratio);
     w.scene = buttonsDemo::build(w.canvas, false);
     w.canvas->drawRemote();  // makes the pictures and the panels' caches
     return w;
 }
 
+// Argument: the canvas's pixel ratio.
 void BM_InterfaceRedrawWarm(benchmark::State& state) {
-    auto w = makeWindow();
+    auto w = makeWindow(double(state.range(0)));
     for (auto _ : state) {
         w.canvas->drawInternal(nullptr, false);
         benchmark::DoNotOptimize(w.canvas->bufferFinder->Graphics()->Pixel(kWidth / 2, 10));
     }
 }
-BENCHMARK(BM_InterfaceRedrawWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterfaceRedrawWarm)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A full redraw copied to the screen picture, as a frame is; argument: the ratio.
+void BM_InterfaceRedrawAndCopyToScreen(benchmark::State& state) {
+    auto w = makeWindow(double(state.range(0)));
+    for (auto _ : state) w.canvas->drawRemote();
+}
+BENCHMARK(BM_InterfaceRedrawAndCopyToScreen)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Each frame at another width (one pixel less, then back): the canvas's
 // pictures made again and the whole canvas drawn.

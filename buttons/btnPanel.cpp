@@ -5,6 +5,7 @@
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
 #include "foundation/mathAndGraphics.h"
+#include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 
@@ -67,10 +68,10 @@ btnPanel::btnPanel(int32_t h) {
 
 void btnPanel::add(const uiSpriteRef& sprite) { btnList->add(sprite); }
 
-void btnPanel::paintCache(const uiEventRef& ev, int32_t w) {
+void btnPanel::paintCache(const uiEventRef& ev, int32_t w, double pixelRatio) {
     ++cacheRepaints;
     const int32_t l = myLine->height();
-    bgPicture = plat::Picture::NewPicture(w, bgHeight, 32);
+    bgPicture = plat::Picture::NewPicture(w, bgHeight, 32, pixelRatio);
     bgCache->use(bgPicture, nullptr);
     const int32_t bandY = bottomAttached ? l : 0;
     if (bgVeil) {
@@ -90,7 +91,9 @@ void btnPanel::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraph
     const int32_t w = view->width();
     const int32_t h = view->height();
     const int32_t l = myLine->height();
-    const bool repaint = bgCache->width() != w;
+    // The band is kept at the density of the surface it is drawn on.
+    const double ratio = view->g ? view->g->PixelRatio() : 1.0;
+    const bool repaint = bgCache->width() != w || !bgPicture || bgPicture->PixelRatio() != ratio;
     const int32_t top = bottomAttached ? h - bgHeight : 0;
     ctx->sx = 0;
     ctx->z = 1.0;
@@ -99,7 +102,7 @@ void btnPanel::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraph
     BGV->trickWidth = w;
     BGV->use(view, ctx);
     BGF->use(finder, ctx);
-    if (repaint && w > 0) paintCache(ev, w);
+    if (repaint && w > 0) paintCache(ev, w, ratio);
     if (finder && CLKID) {
         BGF->setForeColor(CLKID->c);
         BGF->fillRect(0, 0, w, bgHeight);

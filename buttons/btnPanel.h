@@ -68,5 +68,5 @@ public:
     virtual int32_t height() const { return bgHeight; }
 
 private:
-    void paintCache(const uiEventRef& ev, int32_t w);
+    void paintCache(const uiEventRef& ev, int32_t w, double pixelRatio);
 };

@@ -73,11 +73,16 @@ void uiCanvas::init() {
 
 void uiCanvas::checkWindowResize() {
     const int32_t w = Width(), h = Height();
-    if (bufferFinder && bufferFinder->Width() == w && bufferFinder->Height() == h) return;
+    const double ratio = PixelRatio();
+    if (bufferFinder && bufferFinder->Width() == w && bufferFinder->Height() == h && bufferView &&
+        bufferView->PixelRatio() == ratio)
+        return;
     // A size the platform cannot make a picture of (none, or too large)
     // leaves the canvas without pictures: it draws nothing until the size
-    // changes again.
-    bufferView = plat::Picture::NewPicture(w, h, 24);
+    // changes again. The view picture has the screen's density, so that
+    // everything is drawn on device pixels; the hit-test picture keeps one
+    // pixel a pixel, where the mouse points.
+    bufferView = plat::Picture::NewPicture(w, h, 24, ratio);
     bufferFinder = bufferView ? plat::Picture::NewPicture(w, h, 24) : nullptr;
     if (bufferView && bufferFinder) {
         bufferView->Graphics()->setUseOldRenderer(false);

@@ -73,9 +73,9 @@ bool uiLayer::giveBackLentTool(const uiEventRef&) { return false; }
 void uiLayer::beforeFirstDraw(const uiEventRef&) {}
 void uiLayer::beforeFirstDrawAction(const uiEventRef&) {}
 
-void uiLayer::makeCachePictures() {
+void uiLayer::makeCachePictures(double pixelRatio) {
     lowMem = false;
-    bufferView = plat::Picture::NewPicture(width, height, 32);
+    bufferView = plat::Picture::NewPicture(width, height, 32, pixelRatio);
     bufferFinder = bufferView ? plat::Picture::NewPicture(width, height, 32) : nullptr;
     if (bufferView && bufferFinder) {
         bufferView->Graphics()->setUseOldRenderer(false);
@@ -105,7 +105,7 @@ void uiLayer::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphi
         BFG = bGraphics::make();
     }
     if (privateCached) {
-        if (canvas->justResized || !bufferView) makeCachePictures();
+        if (canvas->justResized || !bufferView) makeCachePictures(canvas->PixelRatio());
         if (!bufferView) {
             privateCached = false;
             draw(ev, view, finder);

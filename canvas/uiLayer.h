@@ -64,5 +64,6 @@ public:
     virtual void beforeFirstDrawAction(const uiEventRef& ev);
 
 private:
-    void makeCachePictures();
+    // The cache pictures at the canvas's size; the view's at its pixel ratio.
+    void makeCachePictures(double pixelRatio);
 };

@@ -4,7 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "platform/Strings.h"
 #include "store/fileUtils.h"
 
@@ -21,9 +24,16 @@ std::unordered_map<std::string, pBitmapRef>& pictures() {
     return byName;
 }
 
+// The drawings of the library's pictures, beside the application: a
+// picture drawn on a dense screen is rendered from its drawing.
+plat::FolderItem drawingsFolder() { return plat::FolderItem::applicationFolder().Child(kAppDrawingsFolder); }
+
 // Indexes the records of the store, or only those of the set when one is
-// given, in the store's order: the first record of a name wins.
+// given, in the store's order: the first record of a name wins. A picture
+// newly indexed takes its drawing from the folder when one is there.
 void indexPictures(const ddDepotRef& store, const ddIDRef& bmp, const ddRefRef& only = nullptr) {
+    const plat::FolderItem drawings = drawingsFolder();
+    const bool withDrawings = drawings.isFolder();
     auto& byName = pictures();
     std::vector<int32_t> records;
     if (only) {
@@ -39,7 +49,10 @@ void indexPictures(const ddDepotRef& store, const ddIDRef& bmp, const ddRefRef& 
         if (!object || !object->sameAs(bmp.get()) || !property || !property->isSystem()) continue;
         auto picture = store->getV(i).objectAs<pBitmap>();
         if (!picture) continue;
-        byName.emplace(plat::CaseFold(property->name()), picture);  // the first one stays
+        const bool added = byName.emplace(plat::CaseFold(property->name()), picture).second;  // the first one stays
+        if (!added || !withDrawings || !picture->pic || picture->pic->hasVectorSource()) continue;
+        const plat::FolderItem drawing = drawings.Child(property->name() + ".svg");
+        if (drawing.isRegularFile()) plat::attachPictureDrawing(picture->pic, drawing);
     }
 }
 

@@ -14,6 +14,10 @@
 namespace kiv {
 
 inline constexpr const char* kAppLibraryName = "appLib";
+// The folder beside the application that holds the pictures' drawings (SVG,
+// one file per picture named as the picture): on a dense screen a picture
+// is rendered from its drawing at the screen's pixel ratio.
+inline constexpr const char* kAppDrawingsFolder = "bitmaps";
 
 // The library's binding and its picture records (object "BMP"); null until
 // initAppLibrary.

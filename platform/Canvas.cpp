@@ -14,10 +14,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "platform/EventLoop.h"
+#include "platform/PaintSurface_p.h"
 #include "platform/EventLoop_p.h"
 #include "platform/KeyString_p.h"
 #include "platform/Keyboard.h"
@@ -62,6 +64,8 @@ struct Canvas::Impl {
     QPointer<CanvasWidget> widget;
     PictureRef screen;
     MouseCursorRef cursor;
+    double ownRatio = 0;        // set by setPixelRatio; 0: the screen's
+    double cursorRatio = 0;     // the ratio the cursor was last made at
     bool opened = false;
     bool inPaint = false;
     bool paintOwed = false;   // a paint skipped while a handler ran, asked again after it
@@ -81,6 +85,8 @@ struct Canvas::Impl {
     bool focusSyncPending = false;
 
     void ensureScreen();
+    double ratio() const;
+    void applyCursor();
     void syncFocus(bool deferred = false);
     void deliverPendingRelease();
 };
@@ -109,6 +115,12 @@ protected:
             e->ignore();
             return false;
         }
+        // Moved to a screen of another pixel ratio: painted again at the new
+        // one, its cursor made again.
+        if (e->type() == QEvent::ScreenChangeInternal && d) {
+            update();
+            if (d->cursorRatio != d->ratio()) d->applyCursor();
+        }
         return QWidget::event(e);
     }
 
@@ -136,8 +148,10 @@ protected:
         }
         QPainter p(this);
         if (d->screen) {
-            const auto* img = static_cast<const QImage*>(d->screen->nativeImage());
-            p.drawImage(0, 0, *img);
+            // The picture's device pixels, one for one on a screen of its ratio.
+            QImage img = *static_cast<const QImage*>(d->screen->nativeImage());
+            img.setDevicePixelRatio(d->screen->PixelRatio());
+            p.drawImage(0, 0, img);
         } else {
             p.fillRect(rect(), Qt::white);
         }
@@ -323,11 +337,33 @@ void Canvas::Impl::deliverPendingRelease() {
     runHandler([this, at] { owner->MouseUp(at.x(), at.y()); });
 }
 
+double Canvas::Impl::ratio() const {
+    if (ownRatio > 0) return ownRatio;
+    const double r = widget ? widget->devicePixelRatioF() : 1.0;
+    return std::clamp(r, Picture::kMinPixelRatio, Picture::kMaxPixelRatio);
+}
+
 void Canvas::Impl::ensureScreen() {
     if (!widget) return;
     int w = widget->width(), h = widget->height();
-    if (screen && screen->Width() == w && screen->Height() == h) return;
-    screen = Picture::NewPicture(w, h, 32);
+    const double r = ratio();
+    if (screen && screen->Width() == w && screen->Height() == h && screen->PixelRatio() == r) return;
+    screen = Picture::NewPicture(w, h, 32, r);
+}
+
+// A picture cursor from its drawing at the screen's ratio when it has one,
+// so that it is as sharp as the system's own; the hot spot stays in pixels.
+void Canvas::Impl::applyCursor() {
+    if (!widget) return;
+    cursorRatio = ratio();
+    if (cursor && cursor->picture()) {
+        double imageRatio = 1.0;
+        QImage img = cursor->picture()->impl().imageAt(cursorRatio, imageRatio);
+        img.setDevicePixelRatio(imageRatio);
+        widget->setCursor(QCursor(QPixmap::fromImage(img), cursor->hotX(), cursor->hotY()));
+    } else if (cursor) {
+        widget->setCursor(QCursor(qtShape(cursor->shape())));
+    } else widget->unsetCursor();
 }
 
 // Tells the program of a focus change, but never inside a running handler:
@@ -436,6 +472,13 @@ void Canvas::setSize(int32_t width, int32_t height) {
     if (d_->widget) d_->widget->resize(width < 0 ? 0 : width, height < 0 ? 0 : height);
 }
 
+double Canvas::PixelRatio() const { return d_->ratio(); }
+
+void Canvas::setPixelRatio(double ratio) {
+    d_->ownRatio = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, Picture::kMinPixelRatio, Picture::kMaxPixelRatio) : 0;
+    if (d_->widget) d_->widget->update();
+}
+
 GraphicsRef Canvas::Graphics() {
     d_->ensureScreen();
     if (!d_->screen) return nullptr;
@@ -452,13 +495,7 @@ bool Canvas::hasFocus() const { return d_->widget && d_->widget->hasFocus(); }
 MouseCursorRef Canvas::MouseCursor() const { return d_->cursor; }
 void Canvas::setMouseCursor(const MouseCursorRef& cursor) {
     d_->cursor = cursor;
-    if (!d_->widget) return;
-    if (cursor && cursor->picture()) {
-        const auto* img = static_cast<const QImage*>(cursor->picture()->nativeImage());
-        d_->widget->setCursor(QCursor(QPixmap::fromImage(*img), cursor->hotX(), cursor->hotY()));
-    } else if (cursor) {
-        d_->widget->setCursor(QCursor(qtShape(cursor->shape())));
-    } else d_->widget->unsetCursor();
+    d_->applyCursor();
 }
 
 Window* Canvas::window() const { return d_->window; }

@@ -2,8 +2,9 @@
 // The framework's canvas control: a rectangle of a window on which the
 // program draws everything itself. Subclasses override the event handlers.
 //
-// The control keeps a screen picture of its own size; Graphics() draws into
-// it and the control copies it to the screen at its next paint. A paint that
+// The control keeps a screen picture of its own size at its screen's pixel
+// ratio (PixelRatio); Graphics() draws into it and the control copies it to
+// the screen at its next paint. A paint that
 // falls while another program handler runs shows the screen picture as it
 // is, without calling Paint (see EventLoop.h).
 #include <cstdint>
@@ -91,8 +92,17 @@ public:
     int32_t Top() const;
     // Resizes the control (its window's layout may size it again).
     void setSize(int32_t width, int32_t height);
+    // Device pixels in one of the control's pixels: its screen's ratio (2 on
+    // a screen scaled to 200 %), which changes when the window moves to
+    // another screen; the control is then painted again. Sizes, positions
+    // and mouse coordinates are always in the control's pixels.
+    double PixelRatio() const;
+    // A ratio of the control's own in place of its screen's (0 gives the
+    // screen's back): for drawing a control off screen at a given density.
+    void setPixelRatio(double ratio);
 
-    // The graphics of the screen picture, at the control's current size;
+    // The graphics of the screen picture, at the control's current size and
+    // pixel ratio;
     // drawing there reaches the screen at the next paint, which is asked for.
     // Null while the control has no area.
     GraphicsRef Graphics();

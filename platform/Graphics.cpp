@@ -55,11 +55,15 @@ QPaintDevice* Graphics::Impl::device() {
     return pdf.get();
 }
 
-QPainter* Graphics::Impl::painter() {
+QPainter* Graphics::Impl::painter(bool devicePixels) {
     QPainter* p = nullptr;
     if (surface) p = surface->begin();
     else if (pdfPainter && pdfPainter->isActive()) p = pdfPainter.get();
     if (!p) return nullptr;
+    // A dense picture is drawn in its own pixels through a scale, except
+    // where the caller places device pixels itself (rectangles, pictures).
+    if (surface && surface->ratio != 1.0)
+        p->setWorldTransform(devicePixels ? QTransform() : QTransform::fromScale(surface->ratio, surface->ratio));
     p->setRenderHint(QPainter::Antialiasing, !oldRenderer);
     p->setRenderHint(QPainter::TextAntialiasing, !oldRenderer);
     p->setRenderHint(QPainter::SmoothPixmapTransform, !oldRenderer);
@@ -156,13 +160,19 @@ void Graphics::endDocument() {
 }
 
 int32_t Graphics::Width() const {
-    if (d_->surface) return d_->surface->image.width();
+    if (d_->surface) return d_->surface->width;
     return d_->pdf ? d_->pdf->width() : 0;
 }
 
 int32_t Graphics::Height() const {
-    if (d_->surface) return d_->surface->image.height();
+    if (d_->surface) return d_->surface->height;
     return d_->pdf ? d_->pdf->height() : 0;
+}
+
+double Graphics::PixelRatio() const { return d_->surface ? d_->surface->ratio : 1.0; }
+
+QRect Graphics::Impl::deviceRect(int32_t x, int32_t y, int32_t w, int32_t h) const {
+    return surface ? surface->deviceRect(x, y, w, h) : QRect(x, y, w, h);
 }
 
 Color Graphics::ForeColor() const { return d_->fore; }
@@ -206,12 +216,12 @@ void Graphics::setUnderline(bool v) {
 
 void Graphics::FillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return;
-    if (QPainter* p = d_->painter()) p->fillRect(QRect(x, y, w, h), qcolor(d_->fore));
+    if (QPainter* p = d_->painter(true)) p->fillRect(d_->deviceRect(x, y, w, h), qcolor(d_->fore));
 }
 
 void Graphics::ClearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return;
-    if (QPainter* p = d_->painter()) p->fillRect(QRect(x, y, w, h), QColor(255, 255, 255));
+    if (QPainter* p = d_->painter(true)) p->fillRect(d_->deviceRect(x, y, w, h), QColor(255, 255, 255));
 }
 
 void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -349,11 +359,16 @@ void Graphics::DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t 
         if (w <= 0 || h <= 0) return;
     }
     // A copy that shares the pixels: drawing a picture into itself reads the
-    // pixels as they were before this call.
-    QImage src = pic->impl().drawable();
-    QPainter* p = d_->painter();
+    // pixels as they were before this call. On a dense surface a picture
+    // with a drawing is drawn from its rendering at the surface's ratio.
+    double imageRatio = 1.0;
+    QImage src = pic->impl().imageAt(PixelRatio(), imageRatio);
+    QPainter* p = d_->painter(true);
     if (!p) return;
-    p->drawImage(QRect(x, y, w, h), src, QRect(srcX, srcY, srcW, srcH));
+    auto edge = [imageRatio](int64_t v) { return imageRatio == 1.0 ? int32_t(v) : int32_t(std::llround(v * imageRatio)); };
+    const int32_t ex = edge(srcX), ey = edge(srcY);
+    const QRect source(ex, ey, edge(int64_t(srcX) + srcW) - ex, edge(int64_t(srcY) + srcH) - ey);
+    p->drawImage(d_->deviceRect(x, y, w, h), src, source);
 }
 
 void Graphics::DrawString(const std::string& text, int32_t x, int32_t y, int32_t wrap) {
@@ -394,8 +409,14 @@ int32_t Graphics::TextAscent() { return int32_t(std::ceil(d_->fm().ascent())); }
 Color Graphics::Pixel(int32_t x, int32_t y) {
     if (!d_->surface) return Color();
     d_->surface->end();
-    const QImage& img = d_->surface->image;
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Color();
+    const detail::Surface& s = *d_->surface;
+    const QImage& img = s.image;
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return Color();
+    // On a dense picture, the device pixel at the middle of the pixel.
+    if (s.ratio != 1.0) {
+        x = std::min(img.width() - 1, int32_t(std::floor((x + 0.5) * s.ratio)));
+        y = std::min(img.height() - 1, int32_t(std::floor((y + 0.5) * s.ratio)));
+    }
     QRgb c = reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
     return Color(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c)));
 }
@@ -409,10 +430,13 @@ void Graphics::setPixel(int32_t x, int32_t y, Color c) {
         return;
     }
     d_->surface->end();
-    QImage& img = d_->surface->image;
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
-    ++d_->surface->version;
-    reinterpret_cast<QRgb*>(img.scanLine(y))[x] = qRgb(c.r, c.g, c.b);
+    detail::Surface& s = *d_->surface;
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return;
+    ++s.version;
+    const QRect r = s.deviceRect(x, y, 1, 1) & s.image.rect();
+    for (int32_t py = r.top(); py <= r.bottom(); ++py)
+        for (int32_t px = r.left(); px <= r.right(); ++px)
+            reinterpret_cast<QRgb*>(s.image.scanLine(py))[px] = qRgb(c.r, c.g, c.b);
 }
 
 void Graphics::NextPage() {

@@ -42,6 +42,11 @@ public:
     // Size in pixels (of the page when printing).
     int32_t Width() const;
     int32_t Height() const;
+    // Device pixels in one pixel: the ratio of the picture drawn into, 1 on a
+    // page. Everything is drawn and measured in pixels; on a dense picture
+    // lines, shapes and text are drawn at its device resolution, and each
+    // edge of a rectangle or a picture falls on the nearest device pixel edge.
+    double PixelRatio() const;
 
     Color ForeColor() const;
     void setForeColor(Color c);

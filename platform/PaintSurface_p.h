@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,14 +24,32 @@ namespace plat::detail {
 // opens at the first drawing and closes whenever the pixels are read, so
 // readers always see finished pixels.
 struct Surface {
-    QImage image;
+    QImage image;  // in device pixels
+    // The size in the picture's own pixels and the device pixels in one of
+    // them: the image is width x ratio by height x ratio, rounded.
+    int32_t width = 0, height = 0;
+    double ratio = 1.0;
     std::unique_ptr<QPainter> painter;
     uint64_t version = 0;  // bumped by every change, keys composited copies
 
     QPainter* begin();
     void end();
     ~Surface() { end(); }
+
+    // A coordinate in the picture's pixels as a device pixel edge. Every edge
+    // is rounded alone, so that shapes that touch at a pixel edge touch at a
+    // device pixel edge too, whatever the ratio: no gap, no overlap.
+    int32_t deviceEdge(double v) const { return ratio == 1.0 ? int32_t(v) : int32_t(std::lround(v * ratio)); }
+    QRect deviceRect(int32_t x, int32_t y, int32_t w, int32_t h) const {
+        const int32_t x0 = deviceEdge(x), y0 = deviceEdge(y);
+        return QRect(x0, y0, deviceEdge(double(x) + w) - x0, deviceEdge(double(y) + h) - y0);
+    }
 };
+
+// The device pixels of a picture of that ratio: the size of its image.
+inline int32_t deviceSize(int32_t side, double ratio) {
+    return ratio == 1.0 ? side : int32_t(std::lround(side * ratio));
+}
 
 }  // namespace plat::detail
 
@@ -48,8 +67,22 @@ struct Picture::Impl {
     uint64_t composedMaskVersion = ~uint64_t(0);
     bool composedTransparent = false;
 
+    // The drawing the picture was made from (SVG), while it stands for the
+    // picture (its pixels and mask as they were given), and its renderings
+    // by ratio in thousandths.
+    QByteArray vector;
+    uint64_t vectorVersion = 0, vectorMaskVersion = 0;
+    std::map<int32_t, QImage> renderings;
+
     // What DrawPicture copies: the pixels themselves when nothing is see-through.
     QImage drawable();
+    uint64_t maskVersion() const;
+    bool vectorStands() const;
+    // The image to draw at that device ratio: the drawing rendered at the
+    // ratio when it stands for the picture and the ratio is not the
+    // picture's own, else drawable(). imageRatio gets the image's device
+    // pixels in one of the picture's pixels.
+    QImage imageAt(double ratio, double& imageRatio);
 };
 
 struct Graphics::Impl {
@@ -90,8 +123,11 @@ struct Graphics::Impl {
     FontEntry* current = nullptr;  // the entry of the settings; null after a change
     bool fontStale = true;
 
-    QPainter* painter();
+    // The painter, in the surface's own pixels, or in device pixels.
+    QPainter* painter(bool devicePixels = false);
     QPaintDevice* device();
+    // A rectangle of the surface's pixels in device pixels (the same on a page).
+    QRect deviceRect(int32_t x, int32_t y, int32_t w, int32_t h) const;
     const QFont& currentFont();
     const QFontMetricsF& fm();
 };

@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 #include "platform/PaintSurface_p.h"
 
@@ -44,20 +47,72 @@ bool depthAllowed(int32_t d) { return d == 1 || d == 8 || d == 16 || d == 24 || 
 Picture::Picture() : d_(std::make_unique<Impl>()) {}
 Picture::~Picture() = default;
 
-PictureRef Picture::NewPicture(int32_t width, int32_t height, int32_t depth) {
+PictureRef Picture::NewPicture(int32_t width, int32_t height, int32_t depth, double pixelRatio) {
+    if (!std::isfinite(pixelRatio) || pixelRatio < kMinPixelRatio || pixelRatio > kMaxPixelRatio) return nullptr;
     if (!sizeAllowed(width, height) || !depthAllowed(depth)) return nullptr;
-    QImage img(width, height, QImage::Format_RGB32);
+    const int64_t dw = std::llround(width * pixelRatio), dh = std::llround(height * pixelRatio);
+    if (!sizeAllowed(dw, dh)) return nullptr;
+    QImage img(int(dw), int(dh), QImage::Format_RGB32);
     if (img.isNull()) return nullptr;
     img.fill(QColor(255, 255, 255));
     PictureRef p(new Picture());
-    p->d_->surface->image = std::move(img);
+    detail::Surface& s = *p->d_->surface;
+    s.image = std::move(img);
+    s.width = width;
+    s.height = height;
+    s.ratio = pixelRatio;
     p->d_->depth = depth;
     return p;
 }
 
-int32_t Picture::Width() const { return d_->surface->image.width(); }
-int32_t Picture::Height() const { return d_->surface->image.height(); }
+int32_t Picture::Width() const { return d_->surface->width; }
+int32_t Picture::Height() const { return d_->surface->height; }
 int32_t Picture::Depth() const { return d_->depth; }
+double Picture::PixelRatio() const { return d_->surface->ratio; }
+
+bool Picture::setVectorSource(const std::vector<uint8_t>& svg) {
+    QByteArray bytes(reinterpret_cast<const char*>(svg.data()), qsizetype(svg.size()));
+    QSvgRenderer check(bytes);
+    if (!check.isValid()) return false;
+    d_->vector = std::move(bytes);
+    d_->renderings.clear();
+    d_->vectorVersion = d_->surface->version;
+    d_->vectorMaskVersion = d_->maskVersion();
+    return true;
+}
+
+bool Picture::hasVectorSource() { return d_->vectorStands(); }
+
+uint64_t Picture::Impl::maskVersion() const { return mask ? mask->d_->surface->version : 0; }
+
+bool Picture::Impl::vectorStands() const {
+    return !vector.isEmpty() && surface->version == vectorVersion && maskVersion() == vectorMaskVersion;
+}
+
+QImage Picture::Impl::imageAt(double ratio, double& imageRatio) {
+    imageRatio = surface->ratio;
+    if (ratio == surface->ratio || !vectorStands()) return drawable();
+    const int32_t key = int32_t(std::lround(ratio * 1000));
+    if (auto it = renderings.find(key); it != renderings.end()) {
+        imageRatio = ratio;
+        return it->second;
+    }
+    QImage out(detail::deviceSize(surface->width, ratio), detail::deviceSize(surface->height, ratio),
+               QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return drawable();
+    out.fill(Qt::transparent);
+    QSvgRenderer renderer(vector);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(0, 0, out.width(), out.height()));
+    p.end();
+    // A picture meets only the ratios of the screens it is shown on.
+    if (renderings.size() >= 4) renderings.clear();
+    renderings.emplace(key, out);
+    imageRatio = ratio;
+    return out;
+}
 
 GraphicsRef Picture::Graphics() {
     if (!d_->graphics) {
@@ -71,7 +126,7 @@ GraphicsRef Picture::Graphics() {
 PictureRef Picture::Mask() {
     if (d_->depth != 32) return nullptr;
     if (!d_->mask) {
-        d_->mask = NewPicture(Width(), Height(), 32);
+        d_->mask = NewPicture(Width(), Height(), 32, PixelRatio());
         if (d_->mask) d_->mask->d_->surface->image.fill(QColor(0, 0, 0));
     }
     return d_->mask;
@@ -174,6 +229,7 @@ PictureRef pictureFromImage(QImage img) {
     bool alpha = img.hasAlphaChannel();
     if (alpha) img = img.convertToFormat(QImage::Format_ARGB32);
     p->impl().surface->image = img.convertToFormat(QImage::Format_RGB32);
+    p->impl().surface->image.setDevicePixelRatio(1.0);
     if (alpha) {
         PictureRef m = p->Mask();
         if (!m) return nullptr;

@@ -2,6 +2,11 @@
 // The framework's picture: a block of 24-bit colour pixels with a depth, its
 // own Graphics and an optional grey mask (black opaque, white transparent,
 // greys partly transparent). Drawing a picture draws it through its mask.
+//
+// A picture has a pixel ratio: one of its pixels is ratio x ratio device
+// pixels of its image (1 for every picture but those a canvas draws on a
+// dense screen). Sizes, coordinates and drawing are in its pixels; the
+// image behind holds Width x ratio by Height x ratio device pixels, rounded.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,9 +21,13 @@ public:
     static constexpr int32_t kMaxSide = 16384;
     static constexpr int64_t kMaxPixels = 40'000'000;
 
+    // Pixel ratios a picture may have.
+    static constexpr double kMinPixelRatio = 0.25, kMaxPixelRatio = 8.0;
+
     // A new white picture with no mask; null when a side is not positive or
-    // past the limits, the depth is not 1, 8, 16, 24 or 32, or memory is short.
-    static PictureRef NewPicture(int32_t width, int32_t height, int32_t depth = 32);
+    // past the limits (in device pixels), the depth is not 1, 8, 16, 24 or 32,
+    // the ratio is outside kMinPixelRatio..kMaxPixelRatio, or memory is short.
+    static PictureRef NewPicture(int32_t width, int32_t height, int32_t depth = 32, double pixelRatio = 1.0);
     // A 32-bit picture from PNG bytes; an alpha channel becomes its mask.
     // Null for bytes that are not a PNG or a picture past the limits.
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes);
@@ -33,6 +42,17 @@ public:
     int32_t Width() const;
     int32_t Height() const;
     int32_t Depth() const;
+    double PixelRatio() const;
+
+    // The picture's drawing, an SVG document of the picture's size: wherever
+    // the picture is drawn at another pixel ratio than its own (a dense
+    // canvas, a cursor on a dense screen) it is rendered from the drawing at
+    // that ratio instead of magnified, for as long as the picture's pixels
+    // and mask stay as they were when the drawing was given. False, and
+    // nothing kept, for bytes that are not an SVG document.
+    bool setVectorSource(const std::vector<uint8_t>& svg);
+    // True while the drawing stands for the picture.
+    bool hasVectorSource();
     // The same object at every call; it keeps its colour, pen and font.
     GraphicsRef Graphics();
     // The grey mask of a 32-bit picture, made (all black, opaque) on first

@@ -18,16 +18,25 @@ std::vector<std::string> readablePictureExtensions() {
     return out;
 }
 
-PictureRef OpenPictureFile(const FolderItem& file) {
-    // Only a regular file, opened without waiting on a pipe or a device.
+namespace {
+
+// Only a regular file, opened without waiting on a pipe or a device.
+bool openForReading(const FolderItem& file, QFile& source) {
     int error = 0;
     const int fd = openRegularFileForReading(file, error);
-    if (fd < 0) return nullptr;
-    QFile source;
+    if (fd < 0) return false;
     if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+PictureRef OpenPictureFile(const FolderItem& file) {
+    QFile source;
+    if (!openForReading(file, source)) return nullptr;
     QImageReader r(&source);
     QSize size = r.size();
     if (!size.isValid() || size.width() > Picture::kMaxSide || size.height() > Picture::kMaxSide ||
@@ -35,7 +44,21 @@ PictureRef OpenPictureFile(const FolderItem& file) {
         return nullptr;
     QImage img;
     if (!r.read(&img) || img.size() != size) return nullptr;
-    return pictureFromImage(img);
+    PictureRef picture = pictureFromImage(img);
+    // A drawing keeps its source, to be drawn sharp on a dense screen.
+    const QString name = QString::fromStdString(file.Name());
+    if (picture && name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) && source.seek(0)) {
+        const QByteArray bytes = source.readAll();
+        picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    return picture;
+}
+
+bool attachPictureDrawing(const PictureRef& picture, const FolderItem& svgFile) {
+    QFile source;
+    if (!picture || !openForReading(svgFile, source)) return false;
+    const QByteArray bytes = source.readAll();
+    return picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace plat

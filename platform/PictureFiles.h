@@ -16,6 +16,12 @@ std::vector<std::string> readablePictureExtensions();
 
 // A 32-bit picture of the file; an alpha channel becomes its mask. Null for a
 // file that cannot be read or decoded, or a picture past Picture's limits.
+// An SVG file's picture keeps the drawing as its vector source.
 PictureRef OpenPictureFile(const FolderItem& file);
+
+// Gives the picture the drawing of that SVG file (Picture::setVectorSource):
+// drawn on a dense screen, the picture is rendered from it. False when the
+// file cannot be read or is not an SVG document.
+bool attachPictureDrawing(const PictureRef& picture, const FolderItem& svgFile);
 
 }  // namespace plat

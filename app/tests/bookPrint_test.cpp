@@ -161,6 +161,29 @@ TEST_F(BookPrintEndToEnd, OneSidedBooksPrintTheirPagesInOrder) {
     EXPECT_GT(counted, 2000);
 }
 
+// The printed pages keep the printer's resolution: printed from a window
+// drawn on a dense screen, every word stands where it does from a plain one.
+TEST_F(BookPrintEndToEnd, ADenseScreenPrintsTheSamePages) {
+    std::string plainFile, denseFile;
+    const std::vector<std::string> plain = print(0, &plainFile);
+    canvas->setPixelRatio(2.0);
+    canvas->drawRemote();
+    ASSERT_EQ(canvas->bufferView->PixelRatio(), 2.0);
+    EXPECT_EQ(print(0, &denseFile), plain);
+    canvas->setPixelRatio(0);
+    const auto a = plat::testing::pdfPageWords(plainFile), b = plat::testing::pdfPageWords(denseFile);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t p = 0; p < a.size(); ++p) {
+        EXPECT_EQ(a[p].width, b[p].width);
+        ASSERT_EQ(a[p].words.size(), b[p].words.size()) << "page " << p;
+        for (size_t w = 0; w < a[p].words.size(); ++w) {
+            EXPECT_EQ(a[p].words[w].text, b[p].words[w].text);
+            EXPECT_DOUBLE_EQ(a[p].words[w].xMin, b[p].words[w].xMin);
+            EXPECT_DOUBLE_EQ(a[p].words[w].yMin, b[p].words[w].yMin);
+        }
+    }
+}
+
 TEST_F(BookPrintEndToEnd, AConfirmedPageSetupMarksTheStoryChanged) {
     auto a4 = plat::PrinterSetup::make();
     a4->paper = plat::PrinterSetup::Paper::A4;

@@ -100,4 +100,23 @@ TEST_F(ViewPicture, ThePictureShowsTheContentAloneAtAnyZoom) {
     }
 }
 
+// The picture keeps its own resolution, one pixel a pixel, whatever the
+// density the story's window is drawn at.
+TEST_F(ViewPicture, ThePictureIsTheSameOnADenseScreen) {
+    ASSERT_NO_FATAL_FAILURE(show(1, false, 1, 1));
+    const plat::PictureRef plain = manuscript->exportAsPNG(event());
+    ASSERT_TRUE(plain);
+    for (double ratio : {2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        canvas->setPixelRatio(ratio);
+        ASSERT_NO_FATAL_FAILURE(show(1, false, 1, 1));
+        ASSERT_EQ(canvas->bufferView->PixelRatio(), ratio);
+        const plat::PictureRef picture = manuscript->exportAsPNG(event());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->PixelRatio(), 1.0);
+        EXPECT_EQ(pixelsApart(picture, plain), 0);
+    }
+    canvas->setPixelRatio(0);
+}
+
 }  // namespace

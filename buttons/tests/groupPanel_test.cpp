@@ -199,6 +199,32 @@ TEST_F(Panels, CacheIsPaintedOncePerWidth) {
     EXPECT_EQ(pic->Graphics()->Pixel(5, 447), kWhite);
 }
 
+// The band is kept at the density of the surface it is drawn on: a window
+// moved to a screen of another ratio paints it again, once.
+TEST_F(Panels, CacheIsPaintedAgainAtANewPixelRatio) {
+    auto top = btnPanel::make(26);
+    auto draw = [&](double ratio) {
+        auto pic = plat::Picture::NewPicture(800, 700, 32, ratio);
+        auto g = bGraphics::make();
+        g->use(pic, nullptr);
+        top->draw(event(), g, nullptr);
+        return pic;
+    };
+    draw(1.0);
+    EXPECT_EQ(top->cacheRepaints, 1);
+    for (double ratio : {2.0, 1.5, 1.0}) {
+        SCOPED_TRACE(ratio);
+        const int before = top->cacheRepaints;
+        auto pic = draw(ratio);
+        draw(ratio);
+        EXPECT_EQ(top->cacheRepaints, before + 1);
+        EXPECT_EQ(top->bgPicture->PixelRatio(), ratio);
+        EXPECT_EQ(top->bgPicture->Width(), 800);
+        EXPECT_EQ(pic->Graphics()->Pixel(5, 25), lib.colour("fond toolbar2"));
+        EXPECT_EQ(pic->Graphics()->Pixel(5, 26), lib.colour("handle toolbar2"));
+    }
+}
+
 TEST_F(Panels, WithoutPicturesTheBandIsTheLightPanelColour) {
     lib.clear();
     auto top = btnPanel::make(26);

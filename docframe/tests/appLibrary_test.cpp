@@ -2,6 +2,9 @@
 // stop box when the library is missing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "DocframeTestSupport.h"
 #include "docframe/appLibrary.h"
 #include "platform/Picture.h"
@@ -59,6 +62,33 @@ TEST_F(AppLibrary, PicturesAreFoundByNameAndShared) {
     EXPECT_EQ(kiv::getAppBmp("no such picture"), nullptr);
     EXPECT_EQ(kiv::getAppBmpPicture("no such picture"), nullptr);
     EXPECT_EQ(kiv::appLibrary->depot()->nameCount(), names);  // lookups add no names
+}
+
+// The drawings beside the library stand for its pictures on a dense
+// screen; a picture without a readable drawing keeps its pixels alone.
+TEST_F(AppLibrary, PicturesTakeTheirDrawingsFromBesideTheLibrary) {
+    for (bool withFolder : {true, false}) {
+        SCOPED_TRACE(withFolder);
+        auto store = ddDepot::make();
+        ddIDRef bmp = store->asIDsystem("BMP");
+        store->directAdd(bmp, store->asIDsystem("ico arrowLeft"), plat::Variant(picture(10)));
+        store->directAdd(bmp, store->asIDsystem("fond toolbar2"), plat::Variant(picture(20)));
+        store->directAdd(bmp, store->asIDsystem("btn wtxt"), plat::Variant(picture(30)));
+        writeLibrary(store);
+        const std::filesystem::path drawings = folder.file(kiv::kAppDrawingsFolder);
+        std::filesystem::remove_all(drawings);
+        if (withFolder) {
+            std::filesystem::create_directories(drawings);
+            std::ofstream(drawings / "ico arrowLeft.svg")
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="4"><rect width="5" height="4"/></svg>)";
+            std::ofstream(drawings / "fond toolbar2.svg") << "not a drawing";
+        }
+        ASSERT_TRUE(kiv::initAppLibrary());
+        EXPECT_EQ(kiv::getAppBmpPicture("ico arrowleft")->hasVectorSource(), withFolder);
+        EXPECT_FALSE(kiv::getAppBmpPicture("fond toolbar2")->hasVectorSource());
+        EXPECT_FALSE(kiv::getAppBmpPicture("btn wtxt")->hasVectorSource());
+        EXPECT_TRUE(boxes().empty());
+    }
 }
 
 TEST_F(AppLibrary, EmptyOrUnreadableLibraryGoesOnWithoutPictures) {
