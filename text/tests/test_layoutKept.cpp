@@ -1,14 +1,16 @@
 // What a laid-out text keeps between edits: the lengths and starts of its
 // paragraphs and their tops. After any mix of edits it answers as the same
 // text laid out from nothing, and a keystroke takes as many steps in a long
-// text as in a short one.
+// text as in a short one and counts no paragraph's length again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "LayoutTestSupport.h"
+#include "text/model/textObj.h"
 #include "text/model/textUtils.h"
 
 using namespace texttest;
@@ -127,9 +129,14 @@ TEST(KeptLayout, AfterAnyEditsTheTextAnswersAsTheSameTextLaidOutFromNothing) {
     }
 }
 
-// The loop steps of the text layer while one character is typed mid-text,
-// laid out, mapped back and forth and drawn in a window's band.
-int stepsOfAKeystroke(int paragraphs) {
+struct Keystroke {
+    int steps = 0;           // the loop steps of the text layer
+    uint64_t recounted = 0;  // paragraph lengths counted again
+};
+
+// What the text layer does while one character is typed mid-text, laid out,
+// mapped back and forth and drawn in a window's band.
+Keystroke aKeystroke(int paragraphs) {
     FakeMeasuring fm;
     std::vector<std::string> text(size_t(paragraphs), "un deux trois quatre cinq six sept huit neuf dix");
     textPresenterRef t = layPlain(text, 150);
@@ -139,6 +146,7 @@ int stepsOfAKeystroke(int paragraphs) {
     auto saved = textUtils::backgroundYield;
     textUtils::backgroundYield = [] { ++yields; };
     textUtils::yieldCountdown = textUtils::kYieldEvery;
+    const uint64_t recountedBefore = textObj::paragraphsRecounted();
     t->paste(middle, 0, "x", nullptr);
     auto caret = textLocator::make();
     t->char2Loc(middle + 1, caret);
@@ -146,15 +154,22 @@ int stepsOfAKeystroke(int paragraphs) {
     t->loc2char(caret->x, caret->y + 1, back);
     drawnIn(t, caret->y - 200, caret->y + 200);
     t->cut(middle, 1);
-    const int steps = yields * textUtils::kYieldEvery + (textUtils::kYieldEvery - textUtils::yieldCountdown);
+    Keystroke k;
+    k.recounted = textObj::paragraphsRecounted() - recountedBefore;
+    k.steps = yields * textUtils::kYieldEvery + (textUtils::kYieldEvery - textUtils::yieldCountdown);
     textUtils::backgroundYield = saved;
-    return steps;
+    return k;
 }
 
 TEST(KeptLayout, AKeystrokeTakesAsManyStepsInALongTextAsInAShortOne) {
-    const int shortText = stepsOfAKeystroke(40);
-    const int longText = stepsOfAKeystroke(4000);
-    EXPECT_LE(longText, shortText + 16) << "short " << shortText << ", long " << longText;
+    const Keystroke shortText = aKeystroke(40);
+    const Keystroke longText = aKeystroke(4000);
+    EXPECT_LE(longText.steps, shortText.steps + 16) << "short " << shortText.steps << ", long " << longText.steps;
+    // The lengths kept from before the keystroke still hold: no paragraph is
+    // counted again, however long the text (a recount never yields, so the
+    // steps alone would not see it).
+    EXPECT_EQ(longText.recounted, 0u);
+    EXPECT_EQ(shortText.recounted, 0u);
 }
 
 }  // namespace
