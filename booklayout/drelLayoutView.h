@@ -136,6 +136,11 @@ public:
     int32_t oneSide = 0;
     bool allOrOne = true;
     int32_t sheetsPrinted = 0;  // printer pages of the current job
+    // Whole layouts of the clone's text this view finished, and those of them
+    // the printing did (the print dialog answered another setup than the
+    // book was laid out for).
+    int32_t layoutsDone = 0;
+    int32_t layoutsAtPrint = 0;
 
     // ---- Drawing.
     void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;

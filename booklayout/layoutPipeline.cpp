@@ -168,7 +168,10 @@ void drelLayoutView::wrapSome(double budgetMs) {
         resizeNext = -1;
     }
     resizeSpentMs += (plat::Microseconds() - start) / 1000;
-    if (resizeNext < 0) trace::put(plat::Str(resizeSpentMs) + " ms (text resize)");
+    if (resizeNext < 0) {
+        ++layoutsDone;
+        trace::put(plat::Str(resizeSpentMs) + " ms (text resize)");
+    }
 }
 
 void drelLayoutView::finishResize() {

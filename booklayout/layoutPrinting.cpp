@@ -182,6 +182,7 @@ bool drelLayoutView::layOutForPrinter(const uiEventRef& ev, const std::string& s
     // printed.
     progressScope progress(globDrel::MU("LAYBTNprint"));
     plat::CancelScope cancelScope;
+    ++layoutsAtPrint;
     trace::put("drelLayoutView.layOutForPrinter: the book is laid out again at " +
                std::to_string(printerSettings->horizontalResolution()) + " dots an inch");
     infoPaper->prepare(*printerSettings, plat::toInt32(infoLayout->editingRes));

@@ -77,6 +77,12 @@ bool initAppLibrary() {
     return true;
 }
 
+void releaseAppLibrary() {
+    pictures().clear();
+    appBMPLib = nullptr;
+    appLibrary = nullptr;
+}
+
 pBitmapRef getAppBmp(const std::string& name) {
     if (!appLibrary || !appLibrary->ddf) return nullptr;
     auto& byName = pictures();

@@ -30,6 +30,10 @@ extern ddRefRef appBMPLib;
 // "[appLib.vPref]" + MU("libError") titled MU("libError") and answers
 // false: the application must quit before anything asks for a picture.
 bool initAppLibrary();
+// Lets the library go: its binding, its picture records and the index of
+// their names, so that no picture of it stays alive (a test that loaded one
+// calls it at its end; the program keeps its library to the end).
+void releaseAppLibrary();
 
 // The picture stored under that name (case-blind), or null. When several
 // records carry the name, the first in the file wins. Lookups add nothing

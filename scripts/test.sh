@@ -2,9 +2,45 @@
 # Installs what is missing, builds everything with AddressSanitizer and UBSan
 # (the benchmarks included), and runs every test, under ctest and then each
 # executable as one whole process, then every benchmark once, briefly.
-# Exits non-zero when a test or a benchmark fails, naming the stage.
+# Exits non-zero, naming the stage, when a test or a benchmark fails, when a
+# test did not run (skipped for a missing tool or display, or disabled: each
+# is named with its reason), or when the label selects no test.
+#   bash scripts/test.sh [-L LABEL] [--allow-skips]
+# -L LABEL     only the folders whose name LABEL matches (a regular
+#              expression, as ctest matches labels: store, "text|store"):
+#              their tests under ctest, the whole runs of their test
+#              executables and their benchmarks. The build still builds
+#              everything.
+# --allow-skips  a developer's run on a machine that lacks a tool: the tests
+#              that did not run are named but do not fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() {
+  echo "usage: bash scripts/test.sh [-L LABEL] [--allow-skips]" >&2
+  exit 2
+}
+label=""
+allowSkips=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -L) [ $# -ge 2 ] && [ -n "$2" ] || usage; label="$2"; shift 2 ;;
+    --allow-skips) allowSkips=1; shift ;;
+    *) usage ;;
+  esac
+done
+# Whether a folder's tests and benchmarks are selected.
+selected() { [ -z "$label" ] || [[ "$1" =~ $label ]]; }
+# Fails when a result file names a test that did not run, unless allowed.
+all_ran() {
+  if bash scripts/skippedTests.sh "$@"; then return 0; fi
+  if [ "$allowSkips" = 1 ]; then
+    echo "(the tests above did not run: allowed by --allow-skips)"
+    return 0
+  fi
+  echo "The tests above did not run. bash scripts/install-deps.sh --test installs the tools they need;"
+  echo "on a machine without them, bash scripts/test.sh --allow-skips lets the run pass."
+  return 1
+}
 # Each stage's time, to see where a run's time goes; a stage that fails is
 # named with its time.
 source scripts/stages.sh
@@ -26,7 +62,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:inte
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
-ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+results="$PWD/build/test/results"
+rm -rf "$results"
+mkdir -p "$results"
+ctest --test-dir build/test --output-on-failure --no-tests=error -j "$jobs" \
+  --output-junit "$results/ctest.xml" ${label:+-L "$label"}
+all_ran "$results/ctest.xml"
 begin_stage "whole runs"
 
 # Then each test executable once as one whole process, as a developer runs
@@ -34,7 +75,7 @@ begin_stage "whole runs"
 # sprite left alive) fails here although it passes alone under ctest.
 run_whole() {
   local exe="$1" log="build/test/$(basename "$1").whole.log"
-  if "$exe" --gtest_brief=1 >"$log" 2>&1; then
+  if "$exe" --gtest_brief=1 --gtest_output="xml:$results/$(basename "$1").whole.xml" >"$log" 2>&1; then
     echo "whole run passed: $(basename "$exe")"
   else
     echo "whole run FAILED: $(basename "$exe") (log: $log)"
@@ -43,7 +84,16 @@ run_whole() {
   fi
 }
 export -f run_whole
-ls build/test/bin/*_tests | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {}
+export results
+wholeRuns=()
+for exe in build/test/bin/*_tests; do
+  name=$(basename "$exe")
+  if selected "${name%_tests}"; then wholeRuns+=("$exe"); fi
+done
+if [ ${#wholeRuns[@]} -gt 0 ]; then
+  printf '%s\n' "${wholeRuns[@]}" | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {}
+  all_ran "$results"/*.whole.xml
+fi
 begin_stage "benchmarks"
 
 # Every benchmark once, briefly (JUX_BENCH_BRIEF: one repetition of each
@@ -62,6 +112,13 @@ run_bench() {
   fi
 }
 export -f run_bench
-ls build/test/bin/bench_* | xargs -P "$jobs" -I{} bash -c 'run_bench "$@"' _ {}
+# bench-folders.txt (written by bench/CMakeLists.txt): "<benchmark> <folder>".
+benchmarks=()
+while read -r name folder; do
+  if selected "$folder"; then benchmarks+=("build/test/bin/$name"); fi
+done <build/test/bench-folders.txt
+if [ ${#benchmarks[@]} -gt 0 ]; then
+  printf '%s\n' "${benchmarks[@]}" | xargs -P "$jobs" -I{} bash -c 'run_bench "$@"' _ {}
+fi
 begin_stage ""
 echo "== all took $SECONDS s"

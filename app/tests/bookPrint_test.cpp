@@ -6,8 +6,6 @@
 // area's right edge.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -40,26 +38,13 @@ std::string halves(const plat::testing::PdfPage& page) {
     return "[" + (left.empty() ? "-" : left) + "|" + (right.empty() ? "-" : right) + "]";
 }
 
-class BookPrintEndToEnd : public ::testing::Test {
+class BookPrintEndToEnd : public programStory::Fixture<> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(programStory::start(0));
-        plat::testing::clearPrinterDialogs();
-        plat::testing::clearMessageBoxes();
-        scratch = std::filesystem::temp_directory_path() / ("bookprint_e2e_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(scratch);
+        ASSERT_NO_FATAL_FAILURE(startProgram(0));
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
         settle();
-    }
-    void TearDown() override {
-        plat::testing::clearPrinterDialogs();
-        plat::testing::clearMessageBoxes();
-        if (story) {
-            story->setChanged(false);
-            story->close();
-        }
-        std::filesystem::remove_all(scratch);
     }
     uiEventRef event() { return uiEvent::make(canvas.get()); }
     void settle() {
@@ -86,11 +71,7 @@ protected:
         for (const auto& p : pages) out.push_back(halves(p));
         return out;
     }
-    std::filesystem::path scratch;
     int jobs = 0;
-    std::shared_ptr<drelDocument> story;
-    drelLayoutViewRef layout;
-    uiCanvasRef canvas;
 };
 
 std::string folio(int32_t page, int32_t last) { return page <= last + 1 ? std::to_string(page) : "-"; }

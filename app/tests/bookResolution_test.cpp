@@ -5,7 +5,6 @@
 // lays nothing out again and breaks every line where the view breaks it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +26,6 @@
 #include "platform/testing/PrinterDouble.h"
 #include "platform/testing/TestSupport.h"
 #include "store/pPlainString.h"
-#include "text/tests/TextTestSupport.h"
 
 namespace {
 
@@ -88,21 +86,9 @@ std::vector<Line> printedLines(const plat::testing::PdfPage& page) {
     return out;
 }
 
-class BookAtThePrintingResolution : public ::testing::Test {
+class BookAtThePrintingResolution : public programStory::Fixture<> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(programStory::start(0));
-        plat::testing::clearPrinterDialogs();
-        plat::testing::clearMessageBoxes();
-        scratch = std::filesystem::temp_directory_path() / ("bookres_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(scratch);
-    }
-    void TearDown() override {
-        closeStory();
-        plat::testing::clearPrinterDialogs();
-        plat::testing::clearMessageBoxes();
-        std::filesystem::remove_all(scratch);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startProgram(0)); }
     void newStory() {
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         layout = std::dynamic_pointer_cast<drelLayoutView>(story->layoutView);
@@ -129,11 +115,7 @@ protected:
         layout->infoLayout->withCover = layout->infoLayout->withBack = false;
     }
     void closeStory() {
-        if (story) {
-            story->setChanged(false);
-            story->close();
-        }
-        story = nullptr;
+        programStory::closeUnsaved(story);
         layout = nullptr;
         canvas = nullptr;
     }
@@ -175,10 +157,6 @@ protected:
         }
         return pages;
     }
-    std::filesystem::path scratch;
-    std::shared_ptr<drelDocument> story;
-    drelLayoutViewRef layout;
-    uiCanvasRef canvas;
 };
 
 TEST_F(BookAtThePrintingResolution, EnteredOnceAndPrintedWithTheViewsLineBreaks) {
@@ -203,24 +181,20 @@ TEST_F(BookAtThePrintingResolution, EnteredOnceAndPrintedWithTheViewsLineBreaks)
             layout->printerSettingsSaved->text = "";
             plat::testing::answerNextPageSetups({{true, ""}});
         }
-        texttest::TraceCapture trace;
         ASSERT_NO_FATAL_FAILURE(enter());
         const int32_t printing = plat::printerResolution();
         ASSERT_TRUE(layout->printerSettings);
         EXPECT_EQ(layout->printerSettings->horizontalResolution(), printing);
         EXPECT_DOUBLE_EQ(layout->textFormated->ctx->z, printing / 96.0);
-        const auto resizes = std::count_if(trace.rows.begin(), trace.rows.end(), [](const std::string& r) {
-            return r.find(" ms (text resize)") != std::string::npos;
-        });
-        EXPECT_EQ(resizes, 1) << "the book is laid out once";
+        EXPECT_EQ(layout->layoutsDone, 1) << "the book is laid out once";
         ASSERT_GE(layout->pagesCount(), 5);
 
         const std::vector<std::vector<Line>> view = previewLines();
         const std::string path = (scratch / "book.pdf").string();
         plat::testing::answerNextPrintDialogs({{true, {}, path}});
-        trace.rows.clear();
         layout->print(event());
-        for (const std::string& r : trace.rows) EXPECT_EQ(r.find("laid out again"), std::string::npos) << r;
+        EXPECT_EQ(layout->layoutsAtPrint, 0) << "printing lays nothing out again";
+        EXPECT_EQ(layout->layoutsDone, 1);
         EXPECT_EQ(layout->printerSettings->horizontalResolution(), printing);
         EXPECT_DOUBLE_EQ(layout->textFormated->ctx->z, printing / 96.0);
         const auto printed = plat::testing::pdfPageWords(path);

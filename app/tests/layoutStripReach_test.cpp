@@ -22,13 +22,12 @@ struct Box {
     bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
-class StripReach : public ::testing::TestWithParam<int> {
+class StripReach : public programStory::Fixture<::testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(programStory::start(GetParam()));
         // The program's own pictures: the strip's switches and the help
         // character take their sizes from them.
-        ASSERT_TRUE(kiv::initAppLibrary());
+        ASSERT_NO_FATAL_FAILURE(startProgram(GetParam(), true));
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
         for (int tick = 0; tick < 80 && !(layout->phase == 1 && layout->finishedLoading); ++tick) {
@@ -36,15 +35,6 @@ protected:
             layout->nextFrame(uiEvent::make(canvas.get()));
         }
         ASSERT_EQ(layout->phase, 1);
-    }
-    void TearDown() override {
-        if (story) {
-            story->setChanged(false);
-            story->close();
-        }
-        kiv::appLibrary = nullptr;
-        kiv::appBMPLib = nullptr;
-        globDrel::theApplicationLanguage = 0;
     }
     // A control's face in canvas pixels: buttons are placed by their centre,
     // radios and check boxes by the centre of their round or square skin.
@@ -55,9 +45,6 @@ protected:
         if (byCentre) return {sx + b->loc->x - b->width / 2.0, sy + b->loc->y - b->height / 2.0, double(b->width), double(b->height)};
         return {sx + b->loc->x, sy + b->loc->y, double(b->width), double(b->height)};
     }
-    std::shared_ptr<drelDocument> story;
-    drelLayoutViewRef layout;
-    uiCanvasRef canvas;
 };
 
 TEST_P(StripReach, EverySwitchAndControlIsInReachAtCommonWindowSizes) {

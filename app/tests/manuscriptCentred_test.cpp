@@ -5,8 +5,6 @@
 // after the story is saved and opened again.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -30,22 +28,9 @@ struct Placed {
     double labelLeft = 0;         // the elasticker label's left edge, in pixels
 };
 
-class NewStoryManuscript : public ::testing::Test {
+class NewStoryManuscript : public programStory::Fixture<> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(programStory::start(1));
-        scratch = std::filesystem::temp_directory_path() / ("manuscript_centred_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(scratch);
-    }
-    void TearDown() override {
-        for (auto& d : {story, reopened})
-            if (d) {
-                d->setChanged(false);
-                d->close();
-            }
-        plat::testing::clearMessageBoxes();
-        std::filesystem::remove_all(scratch);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startProgram(1)); }
     static drelEditViewRef manuscriptOf(const drelDocumentRef& d) {
         return std::dynamic_pointer_cast<drelEditView>(d->editView);
     }
@@ -75,8 +60,6 @@ protected:
         if (m->elasLIST->uBound() >= 0) p.labelLeft = m->elasAt(0)->bounds->x() * z + m->ctx->sx;
         return p;
     }
-    std::filesystem::path scratch;
-    drelDocumentRef story, reopened;
 };
 
 TEST_F(NewStoryManuscript, ItsPageIsCentredAndItsNoteKeepsItsPlaceNextToIt) {

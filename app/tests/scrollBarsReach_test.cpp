@@ -17,27 +17,16 @@
 
 namespace {
 
-class ScrollBarsReach : public ::testing::Test {
+class ScrollBarsReach : public programStory::Fixture<> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(programStory::start(1));
         // The program's own pictures: the zone buttons and the help
         // character take their sizes from them.
-        ASSERT_TRUE(kiv::initAppLibrary());
+        ASSERT_NO_FATAL_FAILURE(startProgram(1, true));
         story = kivDocument::makeNew<drelDocument>(1);
         ASSERT_TRUE(story);
         canvas = story->theCanvas();
     }
-    void TearDown() override {
-        if (story) {
-            story->setChanged(false);
-            story->close();
-        }
-        kiv::appLibrary = nullptr;
-        kiv::appBMPLib = nullptr;
-    }
-    std::shared_ptr<drelDocument> story;
-    uiCanvasRef canvas;
 };
 
 TEST_F(ScrollBarsReach, EveryArrowAndTheTrackAnswerTheirOwnClicks) {

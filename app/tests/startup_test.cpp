@@ -8,6 +8,7 @@
 
 #include "app/documentRegistry.h"
 #include "app/drelMenubar.h"
+#include "app/furniture/FindReplace.h"
 #include "app/furniture/SplashWindow.h"
 #include "app/globAppEvents.h"
 #include "app/globAppStartup.h"
@@ -45,12 +46,21 @@ protected:
         for (const auto& e : std::filesystem::directory_iterator(built.path()))
             if (e.path().extension() == ".tsv") std::filesystem::copy_file(e.path(), folder.file(e.path().filename().string()));
     }
+    // What a start-up sets, put back whatever the test did: the launch's
+    // handlers and requests, the menu bar and its handlers.
     void TearDown() override {
+        plat::Application::onOpenDocument(nullptr);
+        plat::Application::onNewDocument(nullptr);
+        plat::Application::resetLaunchRequests();
+        plat::setApplicationMenuBar(nullptr);
+        plat::applicationMenuHandlers().clear();
+        plat::setApplicationEnableMenuItems(nullptr);
+        drelMenubar::reset();
         globApp::releaseFurnitureWindows();
+        globApp::releaseFindReplaceWindow();
         debugWindow::resetForTesting();
         theCursorUTILS::clearAll();
-        kiv::appLibrary = nullptr;
-        kiv::appBMPLib = nullptr;
+        kiv::releaseAppLibrary();
         plat::testing::clearMessageBoxes();
         plat::setDefaultMessageBoxTitle("");
     }
@@ -139,13 +149,6 @@ TEST_F(StartUp, AStoryRefusedAtStartUpLeavesTheSplashTellingHowToGoOn) {
     EXPECT_NE(info.find(globDrel::editionLanguage() == 0 ? "New" : "Nouveau"), std::string::npos);
     EXPECT_NE(info.find(globDrel::editionLanguage() == 0 ? "Open" : "Ouvrir"), std::string::npos);
     EXPECT_TRUE(ui::theProgressDisplay.expired());
-    plat::Application::onOpenDocument(nullptr);
-    plat::Application::onNewDocument(nullptr);
-    plat::Application::resetLaunchRequests();
-    plat::setApplicationMenuBar(nullptr);
-    plat::applicationMenuHandlers().clear();
-    plat::setApplicationEnableMenuItems(nullptr);
-    drelMenubar::reset();
 }
 
 // A story named at start-up that was written by a newer version, declined
@@ -180,13 +183,6 @@ TEST_F(StartUp, AStoryDeclinedAtTheNewerVersionQuestionLeavesTheSplashTellingHow
     SplashWindowRef splash = globApp::theSplashWindow();
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
-    plat::Application::onOpenDocument(nullptr);
-    plat::Application::onNewDocument(nullptr);
-    plat::Application::resetLaunchRequests();
-    plat::setApplicationMenuBar(nullptr);
-    plat::applicationMenuHandlers().clear();
-    plat::setApplicationEnableMenuItems(nullptr);
-    drelMenubar::reset();
 }
 
 TEST_F(StartUp, ALibraryWithoutTheHelpBubbleStopsWithTheReinstallBox) {
@@ -246,10 +242,6 @@ TEST_F(StartUp, TheSequenceRunsItsStepsInOrderAndServesWhatWasAsked) {
     EXPECT_EQ(plat::applicationMenuBar(), drelMenubar::drelMenubar());
     EXPECT_EQ(plat::applicationMenuBar()->find("helpAskPDFlist"), nullptr);
     EXPECT_NE(plat::applicationMenuBar()->find("helpAskIndex"), nullptr);
-    plat::setApplicationMenuBar(nullptr);
-    plat::applicationMenuHandlers().clear();
-    plat::setApplicationEnableMenuItems(nullptr);
-    drelMenubar::reset();
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // began; the manuscript's page and a card field answer alike. The page
 // follows the caret, or the moving end of a selection, and a paste at the
 // story's end. Shift-Tab goes to the field before. Without an editor Home
-// and End are the view's, as before.
+// and End are the view's, as before. Pressed on the window as the platform
+// delivers them, the keys with Command pass the menu bar's shortcuts.
 #include "IdeaStoryFixture.h"
+
+#include <algorithm>
 
 #include "app/drelMenubar.h"
 #include "cards/kivField.h"
@@ -15,6 +18,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Menus.h"
 #include "platform/Strings.h"
+#include "platform/testing/TestSupport.h"
 #include "text/layout/textLocator.h"
 
 using namespace ideaStoryTest;
@@ -245,16 +249,72 @@ TEST_P(TextKeys, WithoutAnEditorHomeAndEndGoToTheViewAndMoveNoCaret) {
     drelEditViewRef m = openManuscript(d);
     uiCanvasRef canvas = d->theCanvas();
     const std::string story = putLongStory(m, 400);
-    typeKey(canvas, kHome, {true, false});
-    canvas->activateEditor(eventOf(d), nullptr);
+    // The view scrolled to the story's end with the caret, then the editor
+    // closed.
     auto e = m->thePage->myEditor;
+    typeKey(canvas, kHome, {true, false});
+    const double atTheTop = m->ctx->sy;
+    typeKey(canvas, kEnd, {true, false});
+    const int32_t caret = e->chBegin->ch;
+    const double scrolled = m->ctx->sy;
+    ASSERT_NE(scrolled, atTheTop);
+    canvas->activateEditor(eventOf(d), nullptr);
     for (const std::string& k : {kHome, kEnd}) {
-        EXPECT_TRUE(typeKey(canvas, k));
-        EXPECT_TRUE(typeKey(canvas, k, {true, false}));
+        for (const Held held : {Held{}, Held{true, false}}) {
+            SCOPED_TRACE(std::string(k == kHome ? "Home" : "End") + (held.command ? " with Command" : ""));
+            // The view takes the key: it asks for a redraw and stays where
+            // it was scrolled to, as a view does with these keys.
+            canvas->redrawNeeded = false;
+            typeKey(canvas, k, held);
+            EXPECT_TRUE(canvas->redrawNeeded);
+            EXPECT_EQ(m->ctx->sy, scrolled);
+        }
     }
-    EXPECT_EQ(e->chBegin->ch, 1);
+    EXPECT_EQ(e->chBegin->ch, caret);
     EXPECT_FALSE(canvas->theEditor);
     EXPECT_EQ(e->text(), story);
+    d->close();
+}
+
+// The keys pressed on the window's canvas as the platform delivers them:
+// Command-A is the menu bar's shortcut (Select All), while Command with
+// Home, End or a side arrow is no shortcut and goes on to the page's editor.
+TEST_P(TextKeys, RealKeyPressesWithCommandPassTheMenuShortcutsToTheEditor) {
+    auto d = newStory();
+    drelEditViewRef m = openManuscript(d);
+    uiCanvasRef canvas = d->theCanvas();
+    ASSERT_EQ(d->theWindow()->menuBar(), plat::applicationMenuBar());
+    typeText(canvas, "one two\rthree four");
+    auto e = m->thePage->myEditor;
+    ASSERT_EQ(e->text(), "one two\rthree four");
+    struct Press {
+        const char* key;
+        bool shift;
+        int32_t caretBefore, caret, anchor;  // anchor 0: no selection
+    };
+    const Press presses[] = {
+        {"Home", false, 16, 1, 0}, {"End", false, 2, 19, 0}, {"Right", false, 1, 5, 0},
+        {"Left", false, 9, 5, 0},  {"Home", true, 16, 1, 16}, {"End", true, 3, 19, 3},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(std::string(p.shift ? "Shift-" : "") + "Command-" + p.key);
+        e->chBegin->setCH(p.caretBefore);
+        e->chEnd->setCH(p.caretBefore);
+        e->chEnd->inactive = true;
+        plat::testing::pressKeyOnCanvas(*canvas, p.key, {true, p.shift, false});
+        plat::testing::runEventLoopFor(20);
+        EXPECT_EQ(canvas->theEditor, e->asFocusABLE());
+        EXPECT_EQ(e->chBegin->ch, p.caret);
+        EXPECT_EQ(e->chEnd->inactive ? 0 : e->chEnd->ch, p.anchor);
+    }
+    // Command-A through the same path reaches the menu bar, which selects
+    // the whole text: the shortcuts are in the way of these presses.
+    e->chBegin->setCH(4);
+    e->chEnd->inactive = true;
+    plat::testing::typeKeyOnCanvas(*canvas, 'a', {true, false, false});
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return !e->chEnd->inactive; }, 2000));
+    EXPECT_EQ(std::min(e->chBegin->ch, e->chEnd->ch), 1);
+    EXPECT_EQ(std::max(e->chBegin->ch, e->chEnd->ch), 19);
     d->close();
 }
 

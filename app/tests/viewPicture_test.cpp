@@ -19,10 +19,10 @@
 
 namespace {
 
-class ViewPicture : public ::testing::Test {
+class ViewPicture : public programStory::Fixture<> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(programStory::start(0));
+        ASSERT_NO_FATAL_FAILURE(startProgram(0));
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         manuscript = std::dynamic_pointer_cast<drelEditView>(story->editView);
         ASSERT_TRUE(manuscript && manuscript->thePage);
@@ -32,10 +32,7 @@ protected:
     }
     void TearDown() override {
         if (canvas) canvas->activateEditor(canvas->eventDraw, nullptr);
-        if (story) {
-            story->setChanged(false);
-            story->close();
-        }
+        Fixture::TearDown();
     }
     uiEventRef event() { return uiEvent::make(canvas.get()); }
     uiTextEditorRef editor() { return manuscript->thePage->myEditor; }
@@ -66,9 +63,7 @@ protected:
         return apart;
     }
 
-    std::shared_ptr<drelDocument> story;
     drelEditViewRef manuscript;
-    uiCanvasRef canvas;
 };
 
 TEST_F(ViewPicture, ThePictureShowsTheContentAloneAtAnyZoom) {

@@ -2,7 +2,12 @@
 # Shows a demo program on a virtual display, takes screenshots of the screen
 # until each expected colour covers at least an area of it (or the demo ends).
 # Usage: screenshot_check.sh <demo> <out.png> <name:RRGGBB:least-pixels>...
+# Without Xvfb or ImageMagick the check is skipped: exit status 77, the
+# reason on a line "skipped: ...".
 set -euo pipefail
+for tool in Xvfb import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
 demo=$1
 out=$2
 shift 2

@@ -77,8 +77,7 @@ protected:
     }
     void TearDown() override {
         BmpEditor::resetForTesting();
-        kiv::appLibrary = nullptr;
-        kiv::appBMPLib = nullptr;
+        kiv::releaseAppLibrary();
         devtoolsHooks::menuBar = savedMenuBar;
         plat::testing::clearMessageBoxes();
     }

@@ -1,9 +1,10 @@
-// The application's picture library: loading, lookups by name, and the
-// stop box when the library is missing.
+// The application's picture library: loading, lookups by name, the stop
+// box when the library is missing, and letting it go.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "DocframeTestSupport.h"
 #include "docframe/appLibrary.h"
@@ -16,8 +17,7 @@ namespace {
 class AppLibrary : public DocframeFixture {
 protected:
     void TearDown() override {
-        kiv::appLibrary = nullptr;
-        kiv::appBMPLib = nullptr;
+        kiv::releaseAppLibrary();
         DocframeFixture::TearDown();
     }
     pBitmapRef picture(int width) {
@@ -62,6 +62,14 @@ TEST_F(AppLibrary, PicturesAreFoundByNameAndShared) {
     EXPECT_EQ(kiv::getAppBmp("no such picture"), nullptr);
     EXPECT_EQ(kiv::getAppBmpPicture("no such picture"), nullptr);
     EXPECT_EQ(kiv::appLibrary->depot()->nameCount(), names);  // lookups add no names
+
+    // Let go, the library keeps none of its pictures alive.
+    std::weak_ptr<pBitmap> kept = arrow;
+    arrow.reset();
+    store.reset();
+    kiv::releaseAppLibrary();
+    EXPECT_EQ(kiv::getAppBmp("ico arrowleft"), nullptr);
+    EXPECT_TRUE(kept.expired());
 }
 
 // The drawings beside the library stand for its pictures on a dense
@@ -104,7 +112,7 @@ TEST_F(AppLibrary, EmptyOrUnreadableLibraryGoesOnWithoutPictures) {
 }
 
 TEST_F(AppLibrary, LookupsBeforeLoadingFindNothing) {
-    kiv::appLibrary = nullptr;
+    kiv::releaseAppLibrary();
     EXPECT_EQ(kiv::getAppBmp("popArrow"), nullptr);
     EXPECT_EQ(kiv::getAppBmpPicture("popArrow"), nullptr);
 }

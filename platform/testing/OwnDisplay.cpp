@@ -191,11 +191,10 @@ void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds) {
     for (const bool windowManager : {false, true}) {
         SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
         OwnDisplay display(windowManager);
-        if (!display.ready()) {
-            std::printf("not run %s: %s\n", windowManager ? "with a window manager" : "without one",
-                        display.whyNot().c_str());
-            continue;
-        }
+        // Said as a skip, never as a pass: the test command fails on it.
+        if (!display.ready())
+            GTEST_SKIP() << "not run " << (windowManager ? "with a window manager" : "without a window manager") << ": "
+                         << display.whyNot();
         // The X keyboard library reads past its strings under the sanitizer's
         // strict string checks, and the X libraries keep caches to the end:
         // neither is this program's.

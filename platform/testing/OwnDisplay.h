@@ -2,7 +2,10 @@
 // Tests that need a real X server run their checks in a child process of
 // the same test executable, on an X server of their own (Xvfb on a free
 // display, 1280 x 800), with or without a window manager (openbox). On a
-// machine without these programs they are skipped.
+// machine without these programs they are skipped, saying why. The test
+// that runs in the child is named Suite.Child... and skips outside it
+// (inChildRun): the test command counts no skip of such a name, since its
+// parent fails when the child is skipped.
 #include <string>
 #include <vector>
 
@@ -43,7 +46,8 @@ bool inChildRun();
 
 // Runs one test of this executable in a child on a display of its own, once
 // without and once with a window manager, and expects it to pass, not
-// skipped; a display that cannot be started is said and skipped. The lines
+// skipped; when a display cannot be started the test is skipped with the
+// reason (Xvfb or openbox missing or not starting). The lines
 // the child writes starting "measured:" are printed for the log.
 void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds = 120);
 

@@ -158,6 +158,7 @@ std::string ScratchAppFolder::read(const std::string& name) const {
 #include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTimer>
 #include <QWidget>
 
@@ -185,6 +186,21 @@ void typeKeyOnCanvas(Canvas& canvas, char key, HeldModifiers held) {
     QKeyEvent press(QEvent::KeyPress, code, m, text);
     QCoreApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, code, m, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void pressKeyOnCanvas(Canvas& canvas, const std::string& keyName, HeldModifiers held) {
+    auto* w = static_cast<QWidget*>(canvas.nativeHandle());
+    const QKeySequence named = QKeySequence::fromString(QString::fromStdString(keyName), QKeySequence::PortableText);
+    if (!w || named.isEmpty()) return;
+    Qt::KeyboardModifiers m;
+    if (held.command) m |= Qt::ControlModifier;
+    if (held.shift) m |= Qt::ShiftModifier;
+    if (held.option) m |= Qt::AltModifier;
+    const int code = named[0].key();
+    QKeyEvent press(QEvent::KeyPress, code, m);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, m);
     QCoreApplication::sendEvent(w, &release);
 }
 

@@ -62,6 +62,11 @@ struct HeldModifiers {
     bool command = false, shift = false, option = false;
 };
 void typeKeyOnCanvas(Canvas& canvas, char key, HeldModifiers held);
+// A key that types no text, by its name ("Home", "End", "Left", "Right",
+// "Up", "Down", "PgUp", "PgDown"), pressed and released on the canvas
+// control as the platform delivers it with these modifiers: through the
+// application's filters (the menu bar's shortcuts) to the control.
+void pressKeyOnCanvas(Canvas& canvas, const std::string& keyName, HeldModifiers held);
 
 // A click (press and release) on the canvas control at that place, as the
 // platform delivers it: a press the canvas declines goes on to its window.

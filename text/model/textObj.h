@@ -112,6 +112,10 @@ public:
     // Characters before paragraph index (0 .. paragraph count), CRs
     // included: the start of that paragraph less one.
     int charsBefore(size_t index) const;
+    // How many paragraph lengths all texts have counted again from their
+    // paragraphs so far (the whole count of the kept lengths): an edit that
+    // keeps them current moves it on by nothing. Read by tests.
+    static uint64_t paragraphsRecounted() { return recounted_; }
 
     // ---- styles over ranges (textObjStyles.cpp) ----
     virtual void styleApply(int start, int length, const paragStyleRef& style, const textStyleRef& charStyle);
@@ -161,5 +165,6 @@ private:
     void indexExtendTo(int position) const;
     void indexExtendToIndex(size_t index) const;
     mutable paragIndex index_;
+    static inline uint64_t recounted_ = 0;
     uint64_t revision_ = 1;
 };

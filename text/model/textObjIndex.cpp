@@ -16,6 +16,7 @@ void textObj::stylesChanged() {
 void textObj::indexRebuild() const {
     paragIndex& x = index_;
     const size_t n = chops.size();
+    recounted_ += n;
     x.lengths.resize(n);
     x.starts.resize(n + 1);
     x.starts[0] = 0;

@@ -1,14 +1,16 @@
 // What a laid-out text keeps between edits: the lengths and starts of its
 // paragraphs and their tops. After any mix of edits it answers as the same
 // text laid out from nothing, and a keystroke takes as many steps in a long
-// text as in a short one.
+// text as in a short one and counts no paragraph's length again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "LayoutTestSupport.h"
+#include "text/model/textObj.h"
 #include "text/model/textUtils.h"
 
 using namespace texttest;
@@ -143,7 +145,12 @@ struct Keystroke {
     std::function<void(const textPresenterRef&, int at)> edit, back;
 };
 
-int stepsOfAKeystroke(int paragraphs, const Keystroke& keystroke) {
+struct KeystrokeCost {
+    int steps = 0;           // the loop steps of the text layer
+    uint64_t recounted = 0;  // paragraph lengths counted again
+};
+
+KeystrokeCost costOfAKeystroke(int paragraphs, const Keystroke& keystroke) {
     FakeMeasuring fm;
     std::vector<std::string> text(size_t(paragraphs), "un deux trois quatre cinq six sept huit neuf dix");
     textPresenterRef t = layPlain(text, 150);
@@ -153,6 +160,7 @@ int stepsOfAKeystroke(int paragraphs, const Keystroke& keystroke) {
     auto saved = textUtils::backgroundYield;
     textUtils::backgroundYield = [] { ++yields; };
     textUtils::yieldCountdown = textUtils::kYieldEvery;
+    const uint64_t recountedBefore = textObj::paragraphsRecounted();
     keystroke.edit(t, middle);
     auto caret = textLocator::make();
     t->char2Loc(middle + 1, caret);
@@ -160,9 +168,11 @@ int stepsOfAKeystroke(int paragraphs, const Keystroke& keystroke) {
     t->loc2char(caret->x, caret->y + 1, back);
     drawnIn(t, caret->y - 200, caret->y + 200);
     keystroke.back(t, middle);
-    const int steps = yields * textUtils::kYieldEvery + (textUtils::kYieldEvery - textUtils::yieldCountdown);
+    KeystrokeCost k;
+    k.recounted = textObj::paragraphsRecounted() - recountedBefore;
+    k.steps = yields * textUtils::kYieldEvery + (textUtils::kYieldEvery - textUtils::yieldCountdown);
     textUtils::backgroundYield = saved;
-    return steps;
+    return k;
 }
 
 TEST(KeptLayout, AKeystrokeTakesAsManyStepsInALongTextAsInAShortOne) {
@@ -187,9 +197,15 @@ TEST(KeptLayout, AKeystrokeTakesAsManyStepsInALongTextAsInAShortOne) {
          [](const textPresenterRef& t, int at) { t->cut(at - 9, 5); }},
     };
     for (const Keystroke& k : keystrokes) {
-        const int shortText = stepsOfAKeystroke(40, k);
-        const int longText = stepsOfAKeystroke(4000, k);
-        EXPECT_LE(longText, shortText + 16) << k.what << ": short " << shortText << ", long " << longText;
+        const KeystrokeCost shortText = costOfAKeystroke(40, k);
+        const KeystrokeCost longText = costOfAKeystroke(4000, k);
+        EXPECT_LE(longText.steps, shortText.steps + 16)
+            << k.what << ": short " << shortText.steps << ", long " << longText.steps;
+        // The lengths kept from before the keystroke still hold: no paragraph
+        // is counted again, however long the text (a recount never yields, so
+        // the steps alone would not see it).
+        EXPECT_EQ(longText.recounted, 0u) << k.what;
+        EXPECT_EQ(shortText.recounted, 0u) << k.what;
     }
 }
 
