@@ -88,11 +88,16 @@ TEST(FrameTimer, MeasuresCycleAndWorkTime) {
     Receiver r;
     r.workMs = 30;
     uiTimer timer(50, &r);
-    timer.t = plat::Microseconds() - 80000;
+    // Bounded by what the clock saw around the action, not by a guess at the
+    // machine's speed: a busy machine may stretch both, never shrink them.
+    const double start = plat::Microseconds();
+    timer.t = start - 80000;
     timer.Action();
-    EXPECT_NEAR(timer.cycle, 80, 5);
+    const double elapsed = (plat::Microseconds() - start) / 1000.0;
+    EXPECT_GE(timer.cycle, 80);
+    EXPECT_LE(timer.cycle, 80 + elapsed);
     EXPECT_GE(timer.appTime, 30);
-    EXPECT_LT(timer.appTime, 60);
+    EXPECT_LE(timer.appTime, elapsed);
 }
 
 // The shortest of several cycles: a busy machine may delay any one tick,
