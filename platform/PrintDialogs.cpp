@@ -193,7 +193,9 @@ const PrintOffer& offeredPrint() { return offer(); }
 bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup) {
     if (printer.empty()) return true;
     const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
-    if (info.isNull()) return false;
+    // A printer that cannot be asked is not refused here: the job says
+    // whether it reaches it.
+    if (info.isNull()) return true;
     const QPageSize wanted(paperId(setup.paper));
     for (const QPageSize& size : info.supportedPageSizes())
         if (size.isEquivalentTo(wanted)) return true;
@@ -201,6 +203,7 @@ bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup) {
 }
 
 void limitChoices(PrintChoices& choices, const PrintOffer& offer, const PrinterSetup& setup) {
+    // The dialog's copy field runs from 1 to 999.
     choices.copies = std::clamp(choices.copies, 1, 999);
     if (choices.printer.empty()) {
         choices.duplex = Duplex::None;

@@ -55,13 +55,13 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount);
 // reads them.
 int32_t offeredLastPage();
 const PrintOffer& offeredPrint();
-// The choices the dialog can give for the offer: a PDF file is one-sided,
+// The choices the dialog can give for the offer: 1 to 999 copies; a PDF file is one-sided,
 // all pages, one page a sheet (the dialog disables those choices for a
 // file); the offer's own two-sided printing and one page a sheet where it
 // says so; paperTaken from the printer.
 void limitChoices(PrintChoices& choices, const PrintOffer& offer, const PrinterSetup& setup);
-// True when the printer queue has paper of the setup's size (a PDF file
-// takes any).
+// False when the printer queue has no paper of the setup's size (a PDF
+// file takes any; a queue that cannot be asked is not refused here).
 bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup);
 
 using PageSetupHandler = std::function<bool(PrinterSetup&)>;

@@ -137,6 +137,16 @@ bool PrintServer::addQueue(const std::string& name, const std::string& paper) {
                        " -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=" + paper);
 }
 
+bool PrintServer::addQueueWithout(const std::string& name, const std::string& paper, const std::string& withoutPaper) {
+    const std::string ppd = dir_ + "/ppd/" + name + ".ppd";
+    // The generic PDF driver's description less every line of that paper.
+    const std::string drop = "^\\*(PageSize|PageRegion|ImageableArea|PaperDimension) " + withoutPaper + "[./]";
+    if (std::system(("grep -v -E '" + drop + "' /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd > '" + ppd + "'")
+                        .c_str()) != 0)
+        return false;
+    return ok() && run("lpadmin -p " + name + " -E -v file://" + outputOf(name) + " -P '" + ppd + "' -o PageSize=" + paper);
+}
+
 bool PrintServer::rejectJobs(const std::string& name) { return run("cupsreject " + name); }
 bool PrintServer::pause(const std::string& name) { return run("cupsdisable " + name); }
 

@@ -27,6 +27,8 @@ public:
     // (which offers two-sided printing), with that default paper ("A4",
     // "Letter"); false when it cannot be made.
     bool addQueue(const std::string& name, const std::string& paper = "A4");
+    // The same queue with no paper of the size withoutPaper ("A4").
+    bool addQueueWithout(const std::string& name, const std::string& paper, const std::string& withoutPaper);
     // The queue takes no more jobs (as cupsreject); a paused queue (as
     // cupsdisable) takes them and keeps them waiting.
     bool rejectJobs(const std::string& name);

@@ -157,11 +157,12 @@ TEST(PrintChoicesOffered, ADialogGivesOnlyWhatThePrintCarriesOut) {
 }
 
 TEST_F(PrintQueue, AQueueWithoutThePaperIsToldApart) {
-    PrinterSetup legal;
-    ASSERT_TRUE(legal.setSetupString("jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200"));
-    EXPECT_TRUE(plat::printerTakesPaper("letter", legal));
-    EXPECT_TRUE(plat::printerTakesPaper("", legal));
-    EXPECT_FALSE(plat::printerTakesPaper("no-such-queue", legal));
+    PrinterSetup a4;
+    ASSERT_TRUE(a4.setSetupString("jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200"));
+    EXPECT_TRUE(plat::printerTakesPaper("letter", a4));
+    EXPECT_TRUE(plat::printerTakesPaper("", a4));
+    ASSERT_TRUE(server->addQueueWithout("noa4", "Letter", "A4"));
+    EXPECT_FALSE(plat::printerTakesPaper("noa4", a4));
 }
 
 }  // namespace
