@@ -113,8 +113,8 @@ QPrinter::DuplexMode qtDuplex(Duplex d) {
     return QPrinter::DuplexNone;
 }
 
-// The page set list of the dialog: all, even, odd pages.
-int pageSetIndex(PageSet set) { return set == PageSet::Even ? 1 : set == PageSet::Odd ? 2 : 0; }
+// The page set list of the dialog: all, odd, even pages.
+int pageSetIndex(PageSet set) { return set == PageSet::Odd ? 1 : set == PageSet::Even ? 2 : 0; }
 
 // The dialog opens on the last print's printer and choices.
 void presetPrinter(QPrinter& printer, const PrintChoices& last) {
@@ -241,7 +241,8 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         printer.setFromTo(1, total);
         // A list of pages ("1,3-5") is not printed: only a range is offered.
-        if (auto* pages = dialog.findChild<QWidget*>("pagesRadioButton")) pages->setEnabled(false);
+        for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
+            if (auto* pages = dialog.findChild<QWidget*>(name)) pages->setVisible(false);
         // The print's own two-sided printing stands as it is.
         if (given.duplex)
             if (auto* sides = dialog.findChild<QWidget*>("duplex")) sides->setEnabled(false);
@@ -261,6 +262,13 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
     asked.firstPage = all ? 1 : std::max(1, printer.fromPage());
     asked.lastPage = all ? total : std::max(1, printer.toPage());
     asked.copies = choices.copies;
+    // The dialog counts the queue's page set from the first page of the
+    // range (a range from an even page swaps odd and even); the program
+    // picks the pages by their own numbers.
+    if (!all && printer.printRange() == QPrinter::PageRange && asked.firstPage % 2 == 0) {
+        if (choices.pageSet == PageSet::Odd) choices.pageSet = PageSet::Even;
+        else if (choices.pageSet == PageSet::Even) choices.pageSet = PageSet::Odd;
+    }
     return Graphics::openPrintJob(setup, asked, choices, given.jobName);
 }
 
