@@ -406,6 +406,7 @@ TEST_F(BookQueuePrinting, EachPassIsReversedOnItsOwnAndPagesPerSheetNeverShrinkT
         SCOPED_TRACE(c.what);
         view->infoLayout->whichSheetsToPrint = c.which;
         auto a = answer(c.copies, true);
+        a.duplex = Duplex::LongSide;  // asked, and not the book's way: its passes are one-sided
         a.reverse = c.reverse;
         a.pagesPerSheet = c.perSheet;
         a.pageSet = c.pageSet;
