@@ -170,6 +170,10 @@ int32_t printerResolution() {
 bool ShowPageSetupDialog(PrinterSetup& setup) {
     if (pageSetupHandler()) return pageSetupHandler()(setup);
     QPrinter printer(QPrinter::HighResolution);
+    // The page setup belongs to the story, not to a printer: on a printer
+    // queue the dialog would show that printer's defaults instead of the
+    // story's setup. The print dialog gives it to the printer chosen.
+    printer.setOutputFormat(QPrinter::PdfFormat);
     applySetup(setup, printer);
     int answer = QDialog::Rejected;
     {
