@@ -186,6 +186,27 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         EXPECT_EQ(g->choices().pageSet, PageSet::All);
         g->abortDocument();
     }
+    // The page setup dialog, with a printer queue as the default printer,
+    // shows the story's setup and gives it back as it was.
+    {
+        plat::setPageSetupHandler({});
+        plat::PrinterSetup letter;
+        ASSERT_TRUE(letter.setSetupString("jux-print 1;paper=Letter;orientation=landscape;margins=20,20,20,20;resolution=72"));
+        std::string shown;
+        PersonAtTheDialog person([&](QDialog& d) { shown = child<QComboBox>(d, "pageSizeCombo")->currentText().toStdString(); });
+        bool accepted = false, over = false;
+        QTimer::singleShot(0, [&] {
+            plat::runHandler([&] { accepted = plat::ShowPageSetupDialog(letter); });
+            over = true;
+        });
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return over; }, 20000));
+        std::printf("measured: the page setup shows %s\n", shown.c_str());
+        ASSERT_TRUE(accepted);
+        EXPECT_NE(shown.find("Letter"), std::string::npos) << shown;
+        EXPECT_EQ(letter.setupString(), "jux-print 1;paper=Letter;orientation=landscape;margins=20,20,20,20;resolution=" +
+                                            std::to_string(plat::testing::kMeasuredPrinterResolution));
+        plat::setPageSetupHandler(&plat::testing::answerPageSetup);
+    }
     plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);
 }
 
