@@ -216,18 +216,6 @@ protected:
             pages.push_back(all.substr(from, at - from));
         return pages;
     }
-    static std::string pdfTitle(const std::string& path) {
-        std::string out;
-        FILE* pipe = ::popen(("pdfinfo '" + path + "' 2>/dev/null").c_str(), "r");
-        char line[1024];
-        while (pipe && std::fgets(line, sizeof line, pipe)) {
-            std::string l = line;
-            if (l.rfind("Title:", 0) == 0) out = l.substr(l.find_first_not_of(' ', 6));
-        }
-        if (pipe) ::pclose(pipe);
-        while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-        return out;
-    }
     std::unique_ptr<plat::testing::PrintServer> server;
 };
 
@@ -263,7 +251,7 @@ TEST_F(BookPrintThroughAQueue, AnA4BookOnALetterQueuePrintsTheViewsA4PagesUnchan
     EXPECT_EQ(layout->printerSettings->setupString(), setupBefore);
     EXPECT_EQ(layout->textFormated, laidOut);
     EXPECT_EQ(layout->phase, 1);
-    EXPECT_EQ(pdfTitle(out), story->f->docName + " - " + layout->nameOfView());
+    EXPECT_EQ(plat::testing::pdfTitle(out), story->f->docName + " - " + layout->nameOfView());
 }
 
 TEST_F(BookPrintThroughAQueue, TheBacksPassOpensOnTheFrontsPrinterAndChoices) {

@@ -5,7 +5,6 @@
 // print that did not reach its printer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -73,23 +72,6 @@ TEST(PrintFaces, PageSets) {
 
 const std::string kSetupA4 = "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=96";
 
-std::string pdfInfoField(const std::string& path, const std::string& field) {
-    std::string out;
-    FILE* pipe = ::popen(("pdfinfo '" + path + "' 2>/dev/null").c_str(), "r");
-    if (!pipe) return out;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string l = line;
-        if (l.rfind(field + ":", 0) == 0) {
-            out = l.substr(field.size() + 1);
-            out.erase(0, out.find_first_not_of(' '));
-            while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-        }
-    }
-    ::pclose(pipe);
-    return out;
-}
-
 class QueuePrinting : public ToolFixture {
 public:
     void SetUp() override {
@@ -120,14 +102,11 @@ public:
     // printed face ("-" for a blank one), read back from the file written.
     // from: the queue's name, or the file, the job went to.
     std::vector<std::string> printed(pt::PrintDialogAnswer answer, const std::string& from) {
-        view->printerSettingsReviewed = false;
-        pt::answerNextPageSetups({{true, kSetupA4, 0}});
         answer.resolution = 0;
-        pt::answerNextPrintDialogs({answer});
         const bool toFile = from.find('/') != std::string::npos;
         const std::string file = toFile ? from : server->outputOf(from);
         if (std::filesystem::exists(file)) std::filesystem::remove(file);
-        view->print(event());
+        printOnce(answer);
         std::vector<std::string> out;
         const std::string written = toFile ? file : server->waitForOutput(from);
         if (written.empty()) return out;
@@ -137,6 +116,13 @@ public:
             out.push_back(std::regex_search(text, m, pageOf) ? m[1].str() + "/" + m[2].str() : "-");
         }
         return out;
+    }
+    // Prints the view once with the dialog's answer.
+    void printOnce(const pt::PrintDialogAnswer& answer) {
+        view->printerSettingsReviewed = false;
+        pt::answerNextPageSetups({{true, kSetupA4, 0}});
+        pt::answerNextPrintDialogs({answer});
+        view->print(event());
     }
     std::unique_ptr<pt::PrintServer> server;
     pt::ScratchAppFolder folder;
@@ -194,7 +180,7 @@ TEST_F(QueuePrinting, TheJobIsNamedAndPrintsOnThePageSetupsPaperOnAQueueOfAnothe
     EXPECT_EQ(printed(a, "letter"), (Faces{"1/3", "2/3", "3/3"}));
     const std::string out = server->outputOf("letter");
     EXPECT_EQ(pt::pdfPageSize(out), "595 x 842");
-    EXPECT_EQ(pdfInfoField(out, "Title"), doc->f->docName + " - Boxes");
+    EXPECT_EQ(pt::pdfTitle(out), doc->f->docName + " - Boxes");
     ASSERT_EQ(pt::shownPrinterDialogs().size(), 2u);
     EXPECT_EQ(pt::shownPrinterDialogs()[1].offeredLastPage, 3);
     EXPECT_EQ(pt::shownPrinterDialogs()[1].jobName, doc->f->docName + " - Boxes");
@@ -242,10 +228,7 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
         const int beeps = plat::beepCount();
         pt::PrintDialogAnswer a(true, {}, "");
         a.printer = "duplex";
-        view->printerSettingsReviewed = false;
-        pt::answerNextPageSetups({{true, kSetupA4, 0}});
-        pt::answerNextPrintDialogs({a});
-        view->print(event());
+        printOnce(a);
         EXPECT_EQ(plat::beepCount(), beeps + 1);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU(c.reason));
@@ -262,10 +245,7 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
     pt::clearMessageBoxes();
     pt::PrintDialogAnswer a(true, {}, "");
     a.printer = "duplex";
-    view->printerSettingsReviewed = false;
-    pt::answerNextPageSetups({{true, kSetupA4, 0}});
-    pt::answerNextPrintDialogs({a});
-    view->print(event());
+    printOnce(a);
     EXPECT_TRUE(pt::shownMessageBoxes().empty());
     EXPECT_EQ(server->waitingJobs("duplex").size(), 1u);
 }
@@ -278,10 +258,7 @@ TEST_F(QueuePrinting, APrinterWithoutThePaperAsksBeforeAnythingPrints) {
         pt::answerNextMessageBoxes({answer});
         pt::PrintDialogAnswer a(true, {}, "");
         a.printer = "noa4";
-        view->printerSettingsReviewed = false;
-        pt::answerNextPageSetups({{true, kSetupA4, 0}});
-        pt::answerNextPrintDialogs({a});
-        view->print(event());
+        printOnce(a);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printNoPaper"));
         EXPECT_EQ(server->jobs("noa4").size(), answer == 0 ? 1u : 0u);

@@ -152,25 +152,19 @@ bool PrintServer::pause(const std::string& name) { return run("cupsdisable " + n
 
 std::string PrintServer::outputOf(const std::string& name) const { return dir_ + "/out/" + name + ".pdf"; }
 
-std::vector<std::string> PrintServer::waitingJobs(const std::string& name) {
+std::vector<std::string> PrintServer::outputLines(const std::string& command) {
     std::string out;
     std::vector<std::string> lines;
-    if (!run("lpstat -o " + name, &out)) return lines;
+    if (!run(command, &out)) return lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(line);
     return lines;
 }
 
-std::vector<std::string> PrintServer::jobs(const std::string& name) {
-    std::string out;
-    std::vector<std::string> lines;
-    if (!run("lpstat -W all -o " + name, &out)) return lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(line);
-    return lines;
-}
+std::vector<std::string> PrintServer::waitingJobs(const std::string& name) { return outputLines("lpstat -o " + name); }
+
+std::vector<std::string> PrintServer::jobs(const std::string& name) { return outputLines("lpstat -W all -o " + name); }
 
 std::string PrintServer::waitForOutput(const std::string& name, int timeoutMs) {
     const std::string file = outputOf(name);

@@ -51,6 +51,8 @@ public:
     bool run(const std::string& command, std::string* output = nullptr);
 
 private:
+    // The command's output lines, none when it fails.
+    std::vector<std::string> outputLines(const std::string& command);
     std::string dir_, socket_, why_, previousServer_;
     bool hadPrevious_ = false;
     pid_t pid_ = -1;

@@ -5,7 +5,6 @@
 // dialog can give for an offer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -44,23 +43,6 @@ plat::GraphicsRef threeFaces(const std::string& queue, const std::string& name) 
     return g;
 }
 
-std::string pdfTitle(const std::string& path) {
-    std::string out;
-    FILE* pipe = ::popen(("pdfinfo '" + path + "' 2>/dev/null").c_str(), "r");
-    if (!pipe) return out;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string l = line;
-        if (l.rfind("Title:", 0) == 0) {
-            out = l.substr(6);
-            out.erase(0, out.find_first_not_of(' '));
-            while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-        }
-    }
-    ::pclose(pipe);
-    return out;
-}
-
 class PrintQueue : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,7 +63,7 @@ TEST_F(PrintQueue, AJobComesOutNamedOnTheSetupsPaperOnAQueueOfAnotherDefault) {
     EXPECT_EQ(pt::pdfPageCount(out), 3);
     // A4 (the server may turn a landscape page onto the paper as it is fed).
     EXPECT_TRUE(pt::pdfPageSize(out) == "595 x 842" || pt::pdfPageSize(out) == "842 x 595") << pt::pdfPageSize(out);
-    EXPECT_EQ(pdfTitle(out), "Le dragon - the book");
+    EXPECT_EQ(pt::pdfTitle(out), "Le dragon - the book");
     const auto texts = pt::pdfPageTexts(out);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_NE(texts[0].find("face 1"), std::string::npos);
