@@ -6,8 +6,6 @@
 
 #include <cups/cups.h>
 
-#include <cerrno>
-#include <cstring>
 #include <set>
 
 namespace plat::detail {
@@ -77,7 +75,9 @@ PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices
     } remove{file};
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
     if (!http) {
-        detail = std::strerror(errno);
+        // Where the job was to go: the server the printing system names.
+        const char* server = cupsServer();
+        detail = server ? server : "";
         return PrintFailure::Unreachable;
     }
     cups_option_t* options = nullptr;
