@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -250,8 +252,22 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         // The print's own two-sided printing stands as it is.
         if (given.duplex)
             if (auto* sides = dialog.findChild<QWidget*>("duplex")) sides->setEnabled(false);
-        QComboBox* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo");
-        if (pageSetCombo && given.last) pageSetCombo->setCurrentIndex(pageSetIndex(given.last->pageSet));
+        // Once the dialog shows (it sets its lists up as it opens): the last
+        // print's page set, and a PDF file last time: the printer list's
+        // last entry, with that file.
+        if (given.last) {
+            const PrintChoices last = *given.last;
+            QTimer::singleShot(0, &dialog, [&dialog, last] {
+                if (auto* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo"))
+                    pageSetCombo->setCurrentIndex(pageSetIndex(last.pageSet));
+                auto* printers = dialog.findChild<QComboBox*>("printers");
+                auto* fileName = dialog.findChild<QLineEdit*>("filename");
+                if (last.printer.empty() && !last.outputFile.empty() && printers && fileName) {
+                    printers->setCurrentIndex(printers->count() - 1);
+                    fileName->setText(QString::fromStdString(last.outputFile));
+                }
+            });
+        }
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return nullptr;

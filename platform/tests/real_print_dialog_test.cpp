@@ -184,7 +184,22 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         EXPECT_EQ(g->choices().outputFile, file);
         EXPECT_EQ(g->choices().duplex, Duplex::None);
         EXPECT_EQ(g->choices().pageSet, PageSet::All);
+        // The next dialog opens on that file.
+        plat::PrintOffer again;
+        again.last = g->choices();
         g->abortDocument();
+        std::string reopened;
+        PersonAtTheDialog next([&](QDialog& d) {
+            reopened = child<QComboBox>(d, "printers")->currentText().toStdString() + " " +
+                       child<QLineEdit>(d, "filename")->text().toStdString();
+        });
+        plat::GraphicsRef h = showDialog(setup, again);
+        ASSERT_TRUE(h);
+        std::printf("measured: reopened on %s\n", reopened.c_str());
+        EXPECT_NE(reopened.find(file), std::string::npos) << reopened;
+        EXPECT_EQ(h->choices().outputFile, file);
+        EXPECT_TRUE(h->choices().printer.empty());
+        h->abortDocument();
     }
     // The page setup dialog, with a printer queue as the default printer,
     // shows the story's setup and gives it back as it was.
