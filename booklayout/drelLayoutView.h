@@ -124,6 +124,8 @@ public:
     bGraphicsRef printPrepare(const uiEventRef& ev) override;
     void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
     virtual void printCovers(const uiEventRef& ev, const bGraphicsRef& g);
+    // Draws one cover sheet on the printer page now open.
+    void drawCoverSheet(const uiEventRef& ev, const bGraphicsRef& g, const layoutSheetRef& sheet);
     // When the print dialog handed back another resolution or paper than the
     // book was laid out for, the book is laid out again for the printer at
     // once, behind the progress window; false when the user cancelled it

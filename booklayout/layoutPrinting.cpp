@@ -1,11 +1,13 @@
 // Printing the book: one printer page a sheet, at the paper's true size,
-// cover sheets first, copies one after the other; a two-sided booklet in
-// two passes, the fronts and then the backs.
+// cover sheets first, in the copies and order the print dialog chose; a
+// two-sided booklet on two-sided paper in one job, or in two passes, the
+// fronts and then the backs.
 #include <algorithm>
 
 #include "booklayout/drelLayoutView.h"
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
+#include "docframe/printJob.h"
 #include "docframe/progressScope.h"
 #include "foundation/trace.h"
 #include "platform/EventLoop.h"
@@ -36,7 +38,16 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     const int32_t offered = int32_t(sheets.size()) + suppSheets;
     const std::string setupShown = printerSettings->setupString();
-    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings, offered);
+    // The sheets are imposed already: one to a printer page at their true
+    // size, two-sided as the book's settings say, the binding on the edge
+    // the pages turn on.
+    plat::PrintOffer offer;
+    offer.pageCount = offered;
+    offer.pagesPerSheet = false;
+    offer.duplex = plat::Duplex::None;
+    if (infoLayout->rectoVerso && infoLayout->whichSheetsToPrint == 0)
+        offer.duplex = printerSettings->landscape ? plat::Duplex::ShortSide : plat::Duplex::LongSide;
+    plat::GraphicsRef printer = printJob::open(ev, *printerSettings, offer, nameOfView());
     if (!printer) {
         if (ev) mustRedraw(ev, 2);
         return nullptr;
@@ -97,31 +108,42 @@ void drelLayoutView::print(const uiEventRef& ev) {
         printer->abortDocument();
         return;
     }
-    g->forPrinting = true;
+    // The sheet numbers of one copy: the pass's sheets of the range in the
+    // dialog's page set; on two-sided paper a cover sheet keeps its back
+    // blank.
+    const plat::PrintChoices& choices = printer->choices();
+    const bool twoSided = choices.duplex != plat::Duplex::None;
+    std::vector<int32_t> numbers;
+    for (int32_t c = std::max(1, first); c <= std::min(last, g->printTotpages); ++c) {
+        const bool cover = c <= suppSheets;
+        const bool inPass = allOrOne || (cover ? oneSide == 1 : (c - suppSheets) % 2 == oneSide);
+        if (!inPass || !printJob::inPageSet(c, choices.pageSet)) continue;
+        numbers.push_back(c);
+        if (cover && twoSided) numbers.push_back(printJob::kBlank);
+    }
     sheetsPrinted = 0;
-    printCovers(ev, g);
-    while (g->printCurpage > suppSheets && g->printCurpage <= g->printTotpages && g->printCurpage <= last) {
-        const int32_t c = g->printCurpage;
-        const bool selected = c >= first && (allOrOne || (c - suppSheets) % 2 == oneSide);
-        if (selected) {
-            for (int32_t k = 0; k < copies; ++k) {
-                g->openPage();
-                g->forPrinting = true;
-                printPages(ev, g);
-                g->closePage();
-                ++sheetsPrinted;
-                ddUtils::yieldNow();
-            }
+    if (numbers.empty()) {
+        // A range that selects no sheet prints nothing: the job is dropped.
+        printer->abortDocument();
+        if (ev) mustRedraw(ev, 1);
+        return;
+    }
+    std::vector<layoutSheetRef> covers;
+    for (const layoutSheetRef& sheet : coverSheet)
+        if (sheet) covers.push_back(sheet);
+    for (const int32_t face : printJob::faces(numbers, choices)) {
+        g->openPage();
+        if (face != printJob::kBlank) {
+            g->printCurpage = face;
+            g->forPrinting = true;
+            if (face <= suppSheets) drawCoverSheet(ev, g, covers[size_t(face - 1)]);
+            else printPages(ev, g);
         }
-        if (c >= g->printTotpages || c >= last) break;
-        g->incrementPage(false);
+        g->closePage();
+        ++sheetsPrinted;
         ddUtils::yieldNow();
     }
-    // A range that selects no sheet prints nothing: the job is dropped.
-    if (sheetsPrinted > 0)
-        printer->endDocument();
-    else
-        printer->abortDocument();
+    printJob::finish(ev, printer);
     if (ev) mustRedraw(ev, 1);
 }
 
@@ -130,22 +152,13 @@ void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
     const plat::GraphicsRef printer = g->graphics();
     const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? jobLastPage : 1;
     const int32_t copies = printer ? printer->Copies() : 1;
-    const double W = infoPaper->width;
     for (const layoutSheetRef& sheet : coverSheet) {
         if (!sheet) continue;
         const bool selected = g->printCurpage >= first && (allOrOne || oneSide == 1);
         if (selected) {
             for (int32_t k = 0; k < copies; ++k) {
                 g->openPage();
-                double x = 0;
-                if (sheet->page[0] >= 1) {
-                    if (coverBack) coverBack->drawPage(ev, g, nullptr, 0, 0, false);
-                    x = W / 2;
-                } else if (infoLayout->pagesBySheet == 2) {
-                    x = W / 2;
-                }
-                if (sheet->page[1] >= 1 && coverFront)
-                    coverFront->drawPage(ev, g, nullptr, plat::toInt32(x), 0, false);
+                drawCoverSheet(ev, g, sheet);
                 g->closePage();
                 ++sheetsPrinted;
                 ddUtils::yieldNow();
@@ -155,6 +168,18 @@ void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
         g->incrementPage(false);
         ddUtils::yieldNow();
     }
+}
+
+void drelLayoutView::drawCoverSheet(const uiEventRef& ev, const bGraphicsRef& g, const layoutSheetRef& sheet) {
+    const double W = infoPaper->width;
+    double x = 0;
+    if (sheet->page[0] >= 1) {
+        if (coverBack) coverBack->drawPage(ev, g, nullptr, 0, 0, false);
+        x = W / 2;
+    } else if (infoLayout->pagesBySheet == 2) {
+        x = W / 2;
+    }
+    if (sheet->page[1] >= 1 && coverFront) coverFront->drawPage(ev, g, nullptr, plat::toInt32(x), 0, false);
 }
 
 void drelLayoutView::printPages(const uiEventRef& ev, const bGraphicsRef& g) {

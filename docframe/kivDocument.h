@@ -15,6 +15,7 @@
 // undoing back to the saved state is unchanged and nothing else is.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "canvas/uiInterfaces.h"
@@ -25,6 +26,7 @@
 #include "editing/undos.h"
 #include "foundation/bGContext.h"
 #include "platform/FolderItem.h"
+#include "platform/PrinterSetup.h"
 #include "store/ddDepot.h"
 #include "store/ddSerializable.h"
 #include "store/ddStuff.h"
@@ -46,6 +48,9 @@ class kivDocument : public std::enable_shared_from_this<kivDocument>,
                     public ddSerialNoticable,
                     public undoDocumentABLE {
 public:
+    // The printer and choices of the story's last print in this run: its
+    // next print dialog opens on them.
+    std::optional<plat::PrintChoices> lastPrint;
     static constexpr int32_t kUndoLimit = 8;
     static constexpr double kWinWidth = 767, kWinHeight = 615;
 

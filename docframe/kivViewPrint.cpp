@@ -10,6 +10,7 @@
 #include "docframe/kivDocuments.h"
 #include "docframe/kivFile.h"
 #include "docframe/kivView.h"
+#include "docframe/printJob.h"
 #include "docframe/printLayout.h"
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
@@ -77,7 +78,9 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
                                 printerSettings->pageHeight(), *a)
                   .pages
             : 1;
-    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, *printerSettings, offered);
+    plat::PrintOffer offer;
+    offer.pageCount = offered;
+    plat::GraphicsRef printer = printJob::open(ev, *printerSettings, offer, nameOfView());
     if (!printer) {
         trace::put("print: CANCELLED");
         return nullptr;
@@ -130,28 +133,35 @@ void kivView::print(const uiEventRef& ev) {
         g->useGraphics(nullptr);
         return;
     }
+    // Where each page's slice of the content stands: the pages may come in
+    // any order.
     const double step = g->printWorldContentHeight * prctx[0]->z;
-    for (;;) {
-        if (g->printCurpage < first) {
-            prctx[0]->sy = plat::toInt32(prctx[0]->sy - step);
-            if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) break;
-        } else {
-            for (int32_t copy = 1; copy <= copies; ++copy) {
-                g->forPrinting = true;
-                printPages(ev, g);
-                g->forPrinting = false;
-                printHeaders(ev, g);
-                if (copy < copies) printer->NextPage();
-                plat::yieldToEventLoop();
-            }
-            if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) break;
-            prctx[0]->sy = plat::toInt32(prctx[0]->sy - step);
-            printer->NextPage();
-        }
-        g->incrementPage(false);
+    std::vector<double> sliceTop(size_t(std::max(1, g->printTotpages)) + 1, prctx[0]->sy);
+    for (size_t p = 2; p < sliceTop.size(); ++p) sliceTop[p] = plat::toInt32(sliceTop[p - 1] - step);
+    const plat::PrintChoices& choices = printer->choices();
+    std::vector<int32_t> numbers;
+    for (int32_t p = first; p <= std::min(last, g->printTotpages); ++p)
+        if (printJob::inPageSet(p, choices.pageSet)) numbers.push_back(p);
+    if (numbers.empty()) {
+        ui::beepError();
+        printer->abortDocument();
+        g->useGraphics(nullptr);
+        return;
+    }
+    bool firstFace = true;
+    for (const int32_t face : printJob::faces(numbers, choices)) {
+        if (!firstFace) printer->NextPage();
+        firstFace = false;
+        if (face == printJob::kBlank) continue;
+        g->printCurpage = face;
+        prctx[0]->sy = sliceTop[size_t(face)];
+        g->forPrinting = true;
+        printPages(ev, g);
+        g->forPrinting = false;
+        printHeaders(ev, g);
         plat::yieldToEventLoop();
     }
-    printer->endDocument();
+    printJob::finish(ev, printer);
     g->useGraphics(nullptr);
 }
 

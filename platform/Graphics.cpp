@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/PaintSurface_p.h"
+#include "platform/PrintJob_p.h"
 #include "platform/PrinterSetup.h"
 
 namespace plat {
@@ -116,9 +117,21 @@ GraphicsRef Graphics::openPDF(const std::string& path, int32_t pageWidth, int32_
 }
 
 GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range) {
+    PrintChoices file;
+    file.outputFile = path;
+    file.copies = range.copies;
+    return openPrintJob(setup, range, file, std::string());
+}
+
+GraphicsRef Graphics::openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
+                                   const std::string& jobName) {
     auto gi = std::make_unique<Impl>();
+    const bool toQueue = !choices.printer.empty();
+    const std::string path = toQueue ? detail::printJobFile() : choices.outputFile;
+    if (path.empty()) throw IOException("no file to print into");
     auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
     writer->setResolution(setup.resolution);
+    writer->setTitle(QString::fromStdString(jobName));
     // The paper in points as it stands in portrait; the layout turns it.
     PrinterSetup points = setup;
     points.resolution = 72;
@@ -134,9 +147,21 @@ GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup
     gi->resolution = setup.resolution;
     gi->firstPage = range.firstPage;
     gi->lastPage = range.lastPage;
-    gi->copies = range.copies;
+    gi->copies = std::max(1, choices.copies);
+    gi->choices = std::make_shared<PrintChoices>(choices);
+    gi->choices->copies = gi->copies;
+    if (toQueue) {
+        const PrintChoices sent = choices;
+        const PrinterSetup paper = setup;
+        gi->submit = [path, sent, paper, jobName](std::string& why) {
+            return detail::submitPrintJob(path, sent, paper, jobName, why);
+        };
+    }
     gi->pdfPainter = std::make_unique<QPainter>();
-    if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot write the PDF file " + path);
+    if (!gi->pdfPainter->begin(gi->pdf.get())) {
+        if (toQueue) QFile::remove(QString::fromStdString(path));
+        throw IOException("cannot write the PDF file " + path);
+    }
     return std::make_shared<Graphics>(std::move(gi));
 }
 
@@ -146,8 +171,17 @@ int32_t Graphics::FirstPage() const { return d_->firstPage; }
 int32_t Graphics::LastPage() const { return d_->lastPage; }
 int32_t Graphics::Copies() const { return d_->copies; }
 
+const PrintChoices& Graphics::choices() const {
+    static const PrintChoices kNone;
+    return d_->choices ? *d_->choices : kNone;
+}
+
+PrintFailure Graphics::printFailure() const { return d_->failure; }
+std::string Graphics::printFailureDetail() const { return d_->failureDetail; }
+
 void Graphics::abortDocument() {
-    if (d_->abortPrinter) d_->abortPrinter();
+    d_->ended = true;
+    d_->submit = nullptr;
     if (d_->pdfPainter && d_->pdfPainter->isActive()) d_->pdfPainter->end();
     if (!d_->pdfPath.empty()) {
         QFile::remove(QString::fromStdString(d_->pdfPath));
@@ -155,8 +189,20 @@ void Graphics::abortDocument() {
     }
 }
 
-void Graphics::endDocument() {
-    if (d_->pdfPainter && d_->pdfPainter->isActive()) d_->pdfPainter->end();
+bool Graphics::endDocument() {
+    if (d_->ended || !d_->pdf) return d_->failure == PrintFailure::None;
+    d_->ended = true;
+    bool written = true;
+    if (d_->pdfPainter && d_->pdfPainter->isActive()) written = d_->pdfPainter->end();
+    if (!d_->pdfPath.empty() && !QFile::exists(QString::fromStdString(d_->pdfPath))) written = false;
+    if (!written) {
+        d_->failure = PrintFailure::Unfinished;
+        if (d_->submit) QFile::remove(QString::fromStdString(d_->pdfPath));
+    } else if (d_->submit) {
+        d_->failure = d_->submit(d_->failureDetail);
+    }
+    d_->submit = nullptr;
+    return d_->failure == PrintFailure::None;
 }
 
 int32_t Graphics::Width() const {

@@ -20,6 +20,10 @@ namespace plat {
 
 class PrinterSetup;
 struct PrintRange;
+struct PrintChoices;
+
+// Why a print job did not reach its printer.
+enum class PrintFailure { None, Refused, Unreachable, Unfinished };
 
 class Graphics {
 public:
@@ -35,6 +39,13 @@ public:
     // dots, its range and copies those given. IOException when the file
     // cannot be opened for writing.
     static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range);
+    // A print job laid out as the setup says: it draws a PDF file named
+    // jobName, the choices' output file or, for a printer queue, a temporary
+    // file that ending the document hands to the queue (named jobName, with
+    // the choices' two-sided printing and pages per sheet, one copy).
+    // IOException when the file cannot be opened for writing.
+    static GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
+                                    const std::string& jobName);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -118,8 +129,17 @@ public:
     void NextPage();
     // Pages begun so far (1 for a picture).
     int32_t pageCount() const;
-    // Printing: writes and closes the file; later drawing does nothing.
-    void endDocument();
+    // Printing: what the print dialog chose (a PDF file, 1 copy, for openPDF
+    // and a picture).
+    const PrintChoices& choices() const;
+    // Printing: writes and closes the file and, for a printer queue, hands
+    // the job to it; later drawing does nothing. False when the printing
+    // system refused the job, could not be reached or the file could not be
+    // finished: printFailure says which, printFailureDetail the printing
+    // system's own words. A second call answers as the first.
+    bool endDocument();
+    PrintFailure printFailure() const;
+    std::string printFailureDetail() const;
     // Printing: drops the job, so that nothing is printed (a PDF file is
     // removed); later drawing does nothing.
     void abortDocument();

@@ -17,6 +17,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/PrinterSetup.h"
 
 namespace plat::detail {
 
@@ -96,8 +97,13 @@ struct Graphics::Impl {
     int32_t resolution = 72;
     int32_t firstPage = 1, lastPage = 1, copies = 1;
     std::string pdfPath;  // the file a PDF writer writes, removed by an abort
-    // Drops a printer's job (set for a printer chosen in the print dialog).
-    std::function<void()> abortPrinter;
+    // A print job: what its dialog chose, and, for a printer queue, what
+    // hands the finished file to it (the failure and the server's words).
+    std::shared_ptr<PrintChoices> choices;
+    std::function<PrintFailure(std::string& detail)> submit;
+    bool ended = false;
+    PrintFailure failure = PrintFailure::None;
+    std::string failureDetail;
 
     Color fore = Color(0, 0, 0);
     int32_t penW = 1, penH = 1;

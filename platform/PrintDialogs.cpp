@@ -3,7 +3,12 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +42,24 @@ int32_t& offered() {
     return last;
 }
 
-// The offered range for the length of one dialog.
+PrintOffer& offer() {
+    static PrintOffer current;
+    return current;
+}
+
+// The offered range and offer for the length of one dialog.
 struct OfferedRange {
     int32_t before;
-    explicit OfferedRange(int32_t last) : before(offered()) { offered() = last; }
-    ~OfferedRange() { offered() = before; }
+    PrintOffer offerBefore;
+    OfferedRange(int32_t last, const PrintOffer& given) : before(offered()), offerBefore(offer()) {
+        offered() = last;
+        offer() = given;
+        offer().pageCount = last;
+    }
+    ~OfferedRange() {
+        offered() = before;
+        offer() = offerBefore;
+    }
 };
 
 struct PaperId {
@@ -53,12 +71,16 @@ constexpr PaperId kPaperIds[] = {{PrinterSetup::Paper::A4, QPageSize::A4},
                                  {PrinterSetup::Paper::Legal, QPageSize::Legal},
                                  {PrinterSetup::Paper::A5, QPageSize::A5}};
 
-// The setup's paper, orientation and margins on a printer.
-void applySetup(const PrinterSetup& setup, QPrinter& printer) {
+QPageSize::PageSizeId paperId(PrinterSetup::Paper paper) {
     QPageSize::PageSizeId id = QPageSize::A4;
     for (const auto& p : kPaperIds)
-        if (p.paper == setup.paper) id = p.id;
-    QPageLayout layout(QPageSize(id), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        if (p.paper == paper) id = p.id;
+    return id;
+}
+
+// The setup's paper, orientation and margins on a printer.
+void applySetup(const PrinterSetup& setup, QPrinter& printer) {
+    QPageLayout layout(QPageSize(paperId(setup.paper)), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(setup.marginLeft, setup.marginTop, setup.marginRight, setup.marginBottom),
                        QPageLayout::Point);
     printer.setPageLayout(layout);
@@ -80,6 +102,61 @@ void readSetup(const QPrinter& printer, PrinterSetup& setup) {
     setup.marginBottom = clampMargin(m.bottom());
 }
 
+// The engine property in which the dialog leaves a printer queue's job
+// options, as key, value, key, value ("page-set", "odd", "number-up", "2").
+constexpr auto kQueueOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QPrinter::DuplexMode qtDuplex(Duplex d) {
+    switch (d) {
+        case Duplex::LongSide: return QPrinter::DuplexLongSide;
+        case Duplex::ShortSide: return QPrinter::DuplexShortSide;
+        case Duplex::None: break;
+    }
+    return QPrinter::DuplexNone;
+}
+
+// The page set list of the dialog: all, odd, even pages.
+int pageSetIndex(PageSet set) { return set == PageSet::Odd ? 1 : set == PageSet::Even ? 2 : 0; }
+
+// The dialog opens on the last print's printer and choices.
+void presetPrinter(QPrinter& printer, const PrintChoices& last) {
+    if (!last.printer.empty()) {
+        printer.setPrinterName(QString::fromStdString(last.printer));
+    } else if (!last.outputFile.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(last.outputFile));
+    }
+    printer.setCopyCount(last.copies);
+    printer.setCollateCopies(last.collate);
+    printer.setPageOrder(last.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setDuplex(qtDuplex(last.duplex));
+}
+
+// What the dialog chose on the printer: the queue or file, the copies and
+// their order, two-sided printing, and the queue's job options.
+PrintChoices choicesOf(QPrinter& printer) {
+    PrintChoices c;
+    if (printer.outputFormat() == QPrinter::NativeFormat) c.printer = printer.printerName().toStdString();
+    else c.outputFile = printer.outputFileName().toStdString();
+    c.copies = std::max(1, printer.copyCount());
+    c.collate = printer.collateCopies();
+    c.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    switch (printer.duplex()) {
+        case QPrinter::DuplexLongSide:
+        case QPrinter::DuplexAuto: c.duplex = Duplex::LongSide; break;
+        case QPrinter::DuplexShortSide: c.duplex = Duplex::ShortSide; break;
+        case QPrinter::DuplexNone: break;
+    }
+    const QStringList options = printer.printEngine()->property(kQueueOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        const std::string key = options[i].toStdString(), value = options[i + 1].toStdString();
+        if (key == "page-set") c.pageSet = value == "odd" ? PageSet::Odd : value == "even" ? PageSet::Even : PageSet::All;
+        else if (key == "number-up") c.pagesPerSheet = std::clamp(options[i + 1].toInt(), 1, 16);
+        else c.queueOptions.emplace_back(key, value);
+    }
+    return c;
+}
+
 }  // namespace
 
 void setPageSetupHandler(PageSetupHandler handler) { pageSetupHandler() = std::move(handler); }
@@ -95,11 +172,17 @@ int32_t printerResolution() {
 bool ShowPageSetupDialog(PrinterSetup& setup) {
     if (pageSetupHandler()) return pageSetupHandler()(setup);
     QPrinter printer(QPrinter::HighResolution);
+    // The page setup belongs to the story, not to a printer: on a printer
+    // queue the dialog would show that printer's defaults instead of the
+    // story's setup. The print dialog gives it to the printer chosen.
+    printer.setOutputFormat(QPrinter::PdfFormat);
     applySetup(setup, printer);
     int answer = QDialog::Rejected;
     {
         detail::ModalDialogScope modal;
         QPageSetupDialog dialog(&printer, modal.parent());
+        // Pages per sheet is the print dialog's choice, not the page setup's.
+        if (auto* perSheet = dialog.findChild<QWidget*>("pagesPerSheetButtonGroup")) perSheet->setVisible(false);
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return false;
@@ -111,41 +194,102 @@ bool ShowPageSetupDialog(PrinterSetup& setup) {
 
 int32_t offeredLastPage() { return offered(); }
 
+const PrintOffer& offeredPrint() { return offer(); }
+
+bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup) {
+    if (printer.empty()) return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
+    // A printer that cannot be asked is not refused here: the job says
+    // whether it reaches it.
+    if (info.isNull()) return true;
+    const QPageSize wanted(paperId(setup.paper));
+    for (const QPageSize& size : info.supportedPageSizes())
+        if (size.isEquivalentTo(wanted)) return true;
+    return false;
+}
+
+void limitChoices(PrintChoices& choices, const PrintOffer& offer, const PrinterSetup& setup) {
+    // The dialog's copy field runs from 1 to 999.
+    choices.copies = std::clamp(choices.copies, 1, 999);
+    if (choices.printer.empty()) {
+        choices.duplex = Duplex::None;
+        choices.pageSet = PageSet::All;
+        choices.pagesPerSheet = 1;
+    } else if (offer.duplex) {
+        choices.duplex = *offer.duplex;
+    }
+    if (!offer.pagesPerSheet || choices.pagesPerSheet < 1) choices.pagesPerSheet = 1;
+    choices.paperTaken = printerTakesPaper(choices.printer, setup);
+}
+
 GraphicsRef ShowPrintDialog(PrinterSetup& setup) { return ShowPrintDialog(setup, PrintRange::kLastPage); }
 
 GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
-    const int32_t total = std::clamp(pageCount, 1, PrintRange::kLastPage);
-    OfferedRange range(total);
+    PrintOffer offer;
+    offer.pageCount = pageCount;
+    return ShowPrintDialog(setup, offer);
+}
+
+GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
+    const int32_t total = std::clamp(given.pageCount, 1, PrintRange::kLastPage);
+    OfferedRange range(total, given);
     if (printDialogHandler()) return printDialogHandler()(setup);
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    applySetup(setup, *printer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(given.jobName));
+    if (given.last) presetPrinter(printer, *given.last);
+    if (given.duplex) printer.setDuplex(qtDuplex(*given.duplex));
+    applySetup(setup, printer);
     int answer = QDialog::Rejected;
     {
         detail::ModalDialogScope modal;
-        QPrintDialog dialog(printer.get(), modal.parent());
+        QPrintDialog dialog(&printer, modal.parent());
         dialog.setMinMax(1, total);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        printer->setFromTo(1, total);
+        printer.setFromTo(1, total);
+        // A list of pages ("1,3-5") is not printed: only a range is offered.
+        for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
+            if (auto* pages = dialog.findChild<QWidget*>(name)) pages->setVisible(false);
+        // The print's own two-sided printing stands as it is.
+        if (given.duplex)
+            if (auto* sides = dialog.findChild<QWidget*>("duplex")) sides->setEnabled(false);
+        // Once the dialog shows (it sets its lists up as it opens): the last
+        // print's page set, and a PDF file last time: the printer list's
+        // last entry, with that file.
+        if (given.last) {
+            const PrintChoices last = *given.last;
+            QTimer::singleShot(0, &dialog, [&dialog, last] {
+                if (auto* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo"))
+                    pageSetCombo->setCurrentIndex(pageSetIndex(last.pageSet));
+                auto* printers = dialog.findChild<QComboBox*>("printers");
+                auto* fileName = dialog.findChild<QLineEdit*>("filename");
+                if (last.printer.empty() && !last.outputFile.empty() && printers && fileName) {
+                    printers->setCurrentIndex(printers->count() - 1);
+                    fileName->setText(QString::fromStdString(last.outputFile));
+                }
+            });
+        }
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return nullptr;
-    readSetup(*printer, setup);
-    setup.resolution = std::clamp(printer->resolution(), 72, PrinterSetup::kMaxResolution);
-
-    auto gi = std::make_unique<Graphics::Impl>();
+    PrintChoices choices = choicesOf(printer);
+    limitChoices(choices, given, setup);
+    // The printer the dialog chose prints at its own resolution, on the
+    // paper, orientation and margins of the setup.
+    setup.resolution = std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
+    PrintRange asked;
     // "All pages" leaves both ends 0.
-    bool all = printer->printRange() == QPrinter::AllPages || (printer->fromPage() == 0 && printer->toPage() == 0);
-    gi->firstPage = all ? 1 : std::max(1, printer->fromPage());
-    gi->lastPage = all ? total : std::max(1, printer->toPage());
-    gi->copies = std::max(1, printer->copyCount());
-    printer->setCopyCount(1);  // the caller prints each copy itself
-    gi->resolution = printer->resolution();
-    QPrinter* chosen = printer.get();
-    gi->abortPrinter = [chosen] { chosen->abort(); };
-    gi->pdf = std::move(printer);
-    gi->pdfPainter = std::make_unique<QPainter>();
-    if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot open the printer or its file");
-    return std::make_shared<Graphics>(std::move(gi));
+    const bool all = printer.printRange() == QPrinter::AllPages || (printer.fromPage() == 0 && printer.toPage() == 0);
+    asked.firstPage = all ? 1 : std::max(1, printer.fromPage());
+    asked.lastPage = all ? total : std::max(1, printer.toPage());
+    asked.copies = choices.copies;
+    // The dialog counts the queue's page set from the first page of the
+    // range (a range from an even page swaps odd and even); the program
+    // picks the pages by their own numbers.
+    if (!all && printer.printRange() == QPrinter::PageRange && asked.firstPage % 2 == 0) {
+        if (choices.pageSet == PageSet::Odd) choices.pageSet = PageSet::Even;
+        else if (choices.pageSet == PageSet::Even) choices.pageSet = PageSet::Odd;
+    }
+    return Graphics::openPrintJob(setup, asked, choices, given.jobName);
 }
 
 }  // namespace plat

@@ -3,6 +3,8 @@
 // story window, which has the keyboard again once they close. Tests install handlers that answer without a person (the test
 // main's double prints to PDF files), so no test ever blocks on a dialog.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/GraphicsFwd.h"
 #include "platform/PrinterSetup.h"
@@ -20,20 +22,47 @@ bool ShowPageSetupDialog(PrinterSetup& setup);
 // chooses another printer. 72 to PrinterSetup::kMaxResolution.
 int32_t printerResolution();
 
+// What one print offers in its dialog: its pages, the job's name, and the
+// choices its pages allow.
+struct PrintOffer {
+    int32_t pageCount = PrintRange::kLastPage;  // "All" is 1 to this
+    std::string jobName;
+    // False: one page a sheet whatever the dialog chose (sheets already
+    // imposed print at their true size).
+    bool pagesPerSheet = true;
+    // Set: the print's own two-sided printing, shown and not offered.
+    std::optional<Duplex> duplex;
+    // Set: the dialog opens on this printer and these choices.
+    std::optional<PrintChoices> last;
+};
+
 // Shows the print dialog for the setup: the printer page to draw on, or null
-// when the user cancels. The page's size is the printable page in the
+// when the user cancels. The chosen printer is given the setup's paper,
+// orientation and margins; the page's size is the printable page in the
 // printer's dots, its resolution the printer's (also written into the
-// setup's resolution), its first page, last page and copies what the user
-// asked for; the user may choose a printer or a PDF file. Ending the page's
-// document (Graphics::endDocument, or letting it go) ends the print job.
-// IOException when the chosen printer or file cannot be opened.
+// setup's resolution), its first page, last page and choices what the user
+// asked for within the offer (Graphics::choices; paperTaken false when the
+// printer has no paper of the setup's size). The user may choose a printer
+// or a PDF file. Ending the page's document (Graphics::endDocument, or
+// letting it go) ends the print job. IOException when the chosen file cannot
+// be opened.
+GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& offer);
+// The same, offering pages 1 to pageCount (all pages without one).
 GraphicsRef ShowPrintDialog(PrinterSetup& setup);
-// The same dialog offering pages 1 to pageCount: its range is set to them
-// before it shows, and "All" gives that range.
 GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount);
 // The last page the print dialog now showing offers (PrintRange::kLastPage
-// when none is showing or none was given); a handler reads it.
+// when none is showing or none was given), and its whole offer; a handler
+// reads them.
 int32_t offeredLastPage();
+const PrintOffer& offeredPrint();
+// The choices the dialog can give for the offer: 1 to 999 copies; a PDF file is one-sided,
+// all pages, one page a sheet (the dialog disables those choices for a
+// file); the offer's own two-sided printing and one page a sheet where it
+// says so; paperTaken from the printer.
+void limitChoices(PrintChoices& choices, const PrintOffer& offer, const PrinterSetup& setup);
+// False when the printer queue has no paper of the setup's size (a PDF
+// file takes any; a queue that cannot be asked is not refused here).
+bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup);
 
 using PageSetupHandler = std::function<bool(PrinterSetup&)>;
 using PrintDialogHandler = std::function<GraphicsRef(PrinterSetup&)>;

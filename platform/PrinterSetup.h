@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -19,6 +21,34 @@ struct PrintRange {
     int32_t firstPage = 1;
     int32_t lastPage = kLastPage;
     int32_t copies = 1;
+};
+
+// Two-sided printing, by the edge the sheet turns on; the odd or even pages
+// of a range.
+enum class Duplex { None, LongSide, ShortSide };
+enum class PageSet { All, Odd, Even };
+
+// What a print dialog chose beyond the range: where the job goes and how its
+// pages come out. The program lays out the copies, their order and the page
+// set itself; the printer is given the two-sided printing and the pages per
+// sheet, and each copy starts on a sheet of its own.
+struct PrintChoices {
+    std::string printer;     // the printer queue; empty: a PDF file
+    std::string outputFile;  // the PDF file, when no queue
+    int32_t copies = 1;
+    bool collate = true;   // whole copies one after the other; false: each sheet copies times in a row
+    bool reverse = false;  // last sheet first
+    Duplex duplex = Duplex::None;
+    PageSet pageSet = PageSet::All;
+    int32_t pagesPerSheet = 1;  // pages the printer puts on one side of a sheet
+    // The queue's own job options the dialog set (banner pages, priority,
+    // billing, hold), handed on as they stand.
+    std::vector<std::pair<std::string, std::string>> queueOptions;
+    // False when the printer has no paper of the setup's size.
+    bool paperTaken = true;
+    // Faces one copy is made a whole number of: the pages on both sides of
+    // one sheet.
+    int32_t facesPerSheet() const { return (duplex == Duplex::None ? 1 : 2) * (pagesPerSheet > 1 ? pagesPerSheet : 1); }
 };
 
 class PrinterSetup;

@@ -17,6 +17,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/PrintDialogs.h"
 #include "platform/PrinterSetup.h"
 #include "store/ddStream.h"
 
@@ -117,6 +118,7 @@ bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 // The same dialog offering pages 1 to pageCount ("All" gives that range).
 plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);
+plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer);
 // Nine trace lines of a printer setup's page geometry and resolution.
 void dumpPrinterSetup(const plat::PrinterSetup& setup);
 

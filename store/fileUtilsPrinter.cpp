@@ -43,4 +43,9 @@ plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup&
     return plat::ShowPrintDialog(setup, pageCount);
 }
 
+plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer) {
+    CanvasAsleep asleep(event);
+    return plat::ShowPrintDialog(setup, offer);
+}
+
 }  // namespace fileUtils

@@ -17,6 +17,7 @@
 #include "foundation/bGraphics.h"
 #include "platform/Picture.h"
 #include "platform/testing/PdfText.h"
+#include "platform/testing/PrintServer.h"
 #include "platform/testing/PrinterDouble.h"
 #include "platform/testing/TestSupport.h"
 #include "product/globDrelTexts.h"
@@ -181,6 +182,116 @@ TEST_F(BookPrintEndToEnd, AConfirmedPageSetupMarksTheStoryChanged) {
     EXPECT_EQ(layout->phase, 2);  // the book is laid out again on the new paper
     settle();
     EXPECT_NEAR(layout->infoPaper->width, 8.27 * 96, 1);
+}
+
+// The same story through a private print server: a queue whose default
+// paper is Letter, and a two-sided one.
+class BookPrintThroughAQueue : public BookPrintEndToEnd {
+protected:
+    void SetUp() override {
+        BookPrintEndToEnd::SetUp();
+        server = std::make_unique<plat::testing::PrintServer>();
+        if (!server->ok()) GTEST_SKIP() << "no private print server: " << server->why();
+        ASSERT_TRUE(server->addQueue("letter", "Letter"));
+        ASSERT_TRUE(server->addQueue("duplex", "A4"));
+    }
+    void TearDown() override {
+        server.reset();
+        BookPrintEndToEnd::TearDown();
+    }
+    // Prints the pass with the answer; the file the queue wrote.
+    std::string printTo(int32_t which, const plat::testing::PrintDialogAnswer& a, const std::string& queue) {
+        layout->infoLayout->whichSheetsToPrint = which;
+        std::filesystem::remove(server->outputOf(queue));
+        plat::testing::answerNextPrintDialogs({a});
+        layout->print(event());
+        return server->waitForOutput(queue);
+    }
+    // Each page's text in the order it is drawn.
+    static std::vector<std::string> drawnTexts(const std::string& path) {
+        std::string all;
+        FILE* pipe = ::popen(("pdftotext -raw '" + path + "' - 2>/dev/null").c_str(), "r");
+        char buffer[4096];
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe)) all += buffer;
+        if (pipe) ::pclose(pipe);
+        std::vector<std::string> pages;
+        size_t from = 0;
+        for (size_t at; (at = all.find('\f', from)) != std::string::npos; from = at + 1)
+            pages.push_back(all.substr(from, at - from));
+        return pages;
+    }
+    std::unique_ptr<plat::testing::PrintServer> server;
+};
+
+TEST_F(BookPrintThroughAQueue, AnA4BookOnALetterQueuePrintsTheViewsA4PagesUnchangedAndNamed) {
+    // A4 upright (a page the server feeds as it stands, so that its text
+    // reads back in drawing order), confirmed for a printer of 1200 dots an
+    // inch.
+    plat::PrinterSetup a4;
+    ASSERT_TRUE(a4.setSetupString("jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200"));
+    plat::testing::answerNextPageSetups({{true, a4.setupString(), 1200}});
+    layout->action(event(), layout->s0_psetup, plat::Variant());
+    settle();
+    ASSERT_EQ(layout->printerSettings->setupString(), a4.setupString());
+    const std::string setupBefore = layout->printerSettings->setupString();
+    const textPresenterRef laidOut = layout->textFormated;
+    std::string file;
+    print(0, &file);
+    const auto onFile = drawnTexts(file);
+    ASSERT_FALSE(onFile.empty());
+    plat::testing::PrintDialogAnswer a(true, {}, "");
+    a.printer = "letter";
+    const std::string out = printTo(0, a, "letter");
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(plat::testing::pdfPageSize(out), "595 x 842");
+    // Line for line the pages of the file print, which are the view's; on
+    // the two-sided queue the cover sheet has a blank back.
+    std::vector<std::string> queued = drawnTexts(out);
+    ASSERT_GE(queued.size(), 2u);
+    EXPECT_EQ(queued[1], "");
+    queued.erase(queued.begin() + 1);
+    EXPECT_EQ(queued, onFile);
+    // Printed as the view shows it: the same setup, the text not laid out again.
+    EXPECT_EQ(layout->printerSettings->setupString(), setupBefore);
+    EXPECT_EQ(layout->textFormated, laidOut);
+    EXPECT_EQ(layout->phase, 1);
+    EXPECT_EQ(plat::testing::pdfTitle(out), story->f->docName + " - " + layout->nameOfView());
+}
+
+TEST_F(BookPrintThroughAQueue, TheBacksPassOpensOnTheFrontsPrinterAndChoices) {
+    plat::testing::PrintDialogAnswer fronts(true, {1, plat::PrintRange::kLastPage, 2}, "");
+    fronts.printer = "letter";
+    ASSERT_FALSE(printTo(1, fronts, "letter").empty());
+    plat::testing::answerNextMessageBoxes({0});  // the box before the backs
+    plat::testing::PrintDialogAnswer backs(true, {}, "");
+    backs.asOpened = true;
+    ASSERT_FALSE(printTo(2, backs, "letter").empty());
+    const auto& shown = plat::testing::shownPrinterDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(shown[1].openedOn);
+    EXPECT_EQ(shown[1].openedOn->printer, "letter");
+    EXPECT_EQ(shown[1].openedOn->copies, 2);
+}
+
+TEST_F(BookPrintThroughAQueue, APrintTheQueueRefusesGivesTheBoxInTheEditionsLanguage) {
+    ASSERT_TRUE(server->rejectJobs("duplex"));
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        globDrel::theApplicationLanguage = language;
+        plat::testing::clearMessageBoxes();
+        plat::testing::PrintDialogAnswer a(true, {}, "");
+        a.printer = "duplex";
+        plat::testing::answerNextPrintDialogs({a});
+        layout->infoLayout->whichSheetsToPrint = 0;
+        layout->print(event());
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string reason = language == 0 ? " was not printed: the printer does not take print jobs now."
+                                                 : " n'a pas été imprimé : l'imprimante n'accepte pas de travaux "
+                                                   "pour le moment.";
+        EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "\"" + story->f->docName + "\"" + reason);
+    }
+    globDrel::theApplicationLanguage = 0;
+    EXPECT_TRUE(server->jobs("duplex").empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/Beep.h"
 #include "platform/EventLoop.h"
 #include "platform/testing/PdfText.h"
+#include "platform/testing/PrintServer.h"
 #include "platform/testing/PrinterDouble.h"
 #include "platform/testing/TestSupport.h"
 
@@ -34,6 +35,7 @@ protected:
     void TearDown() override {
         plat::testing::clearPrinterDialogs();
         plat::testing::clearMessageBoxes();
+        server.reset();
         std::filesystem::remove_all(scratch);
         LayoutFixture::TearDown();
     }
@@ -57,8 +59,17 @@ protected:
         range.firstPage = first;
         range.lastPage = last;
         range.copies = copies;
-        plat::testing::answerNextPrintDialogs({{true, range, path}});
+        return printedTo({true, range, path}, path);
+    }
+    // Prints with that answer; the folios of each page the queue (a name)
+    // or the file (a path) got.
+    std::vector<std::string> printedTo(const plat::testing::PrintDialogAnswer& answer, const std::string& from) {
+        const bool toFile = from.find('/') != std::string::npos;
+        const std::string path = toFile ? from : server->outputOf(from);
+        if (std::filesystem::exists(path)) std::filesystem::remove(path);
+        plat::testing::answerNextPrintDialogs({answer});
         view->print(event());
+        if (!toFile) server->waitForOutput(from);
         std::vector<std::string> out;
         if (!std::filesystem::exists(path)) return out;
         for (const std::string& text : plat::testing::pdfPageTexts(path)) {
@@ -73,6 +84,7 @@ protected:
     }
     std::filesystem::path scratch;
     int jobs = 0;
+    std::unique_ptr<plat::testing::PrintServer> server;
 };
 
 using Pages = std::vector<std::string>;
@@ -116,9 +128,9 @@ TEST_F(BookPrinting, RangesAndCopies) {
     const RangeCase cases[] = {
         {"2 to 2", 2, 2, 1, {"2"}, 0},
         {"1 to 1", 1, 1, 1, {"1"}, 0},
-        {"two copies, uncollated", 1, 2, 2, {"1", "1", "2", "2"}, 0},
+        {"two copies, collated as the dialog opens", 1, 2, 2, {"1", "2", "1", "2"}, 0},
         {"last below first", 3, 2, 1, {}, 1},
-        {"no copy", 1, 3, 0, {}, 1},
+        {"no copy asked: the dialog's least is one", 1, 3, 0, {"1", "2", "3"}, 0},
         {"beyond the last sheet", 5, 9, 1, {}, 0},
     };
     for (const auto& c : cases) {
@@ -307,6 +319,106 @@ TEST_F(BookPrinting, ThePrintTransformOfThe600DotExample) {
     EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, 1);
     EXPECT_EQ(g->graphics()->LastPage(), 1);  // "All" is that range
     g->graphics()->abortDocument();
+}
+
+}  // namespace
+
+namespace {
+
+using plat::Duplex;
+using plat::PageSet;
+
+// The book printed through a private print server's two-sided queue and to
+// a PDF file through the same dialog.
+class BookQueuePrinting : public BookPrinting {
+protected:
+    void SetUp() override {
+        BookPrinting::SetUp();
+        server = std::make_unique<plat::testing::PrintServer>();
+        if (!server->ok()) GTEST_SKIP() << "no private print server: " << server->why();
+        ASSERT_TRUE(server->addQueue("duplex", "A4"));
+    }
+    plat::testing::PrintDialogAnswer answer(int32_t copies, bool toQueue) {
+        plat::testing::PrintDialogAnswer a(true, {1, plat::PrintRange::kLastPage, copies},
+                                           (scratch / ("book" + std::to_string(++jobs) + ".pdf")).string());
+        if (toQueue) a.printer = "duplex";
+        return a;
+    }
+    std::vector<std::string> print(const plat::testing::PrintDialogAnswer& a) {
+        return printedTo(a, a.printer.empty() ? a.pdfPath : a.printer);
+    }
+};
+
+TEST_F(BookQueuePrinting, ABookletOnTwoSidedPaperComesOutInWholeCopiesThatFold) {
+    // 7 pages: [4|1] [2|3] on one piece, [-|5] [6|7] on the next.
+    book(7, 2, true, false);
+    struct Case {
+        const char* what;
+        bool toQueue, collate;
+        Pages faces;
+    };
+    const Case cases[] = {
+        {"two copies, collated, through the queue", true, true,
+         {"4,1", "2,3", "5", "6,7", "4,1", "2,3", "5", "6,7"}},
+        {"two copies, uncollated, through the queue: each piece twice", true, false,
+         {"4,1", "2,3", "4,1", "2,3", "5", "6,7", "5", "6,7"}},
+        {"two copies, collated, to a file", false, true, {"4,1", "2,3", "5", "6,7", "4,1", "2,3", "5", "6,7"}},
+        {"two copies, uncollated, to a file", false, false, {"4,1", "4,1", "2,3", "2,3", "5", "5", "6,7", "6,7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::testing::clearPrinterDialogs();
+        auto a = answer(2, c.toQueue);
+        a.collate = c.collate;
+        a.duplex = Duplex::LongSide;  // what the person would pick: the book's own binding stands
+        EXPECT_EQ(print(a), c.faces);
+        ASSERT_EQ(plat::testing::shownPrinterDialogs().size(), 1u);
+        // Portrait paper: the pieces turn on the long edge, shown and not offered.
+        EXPECT_EQ(plat::testing::shownPrinterDialogs()[0].duplexShown, Duplex::LongSide);
+        EXPECT_FALSE(plat::testing::shownPrinterDialogs()[0].pagesPerSheetOffered);
+    }
+}
+
+TEST_F(BookQueuePrinting, ACoverSheetKeepsItsBackBlankOnTwoSidedPaper) {
+    book(8, 2, true, true);
+    EXPECT_EQ(print(answer(1, true)), (Pages{"-", "-", "4,1", "2,3", "8,5", "6,7"}));
+}
+
+TEST_F(BookQueuePrinting, EachPassIsReversedOnItsOwnAndPagesPerSheetNeverShrinkTheSheets) {
+    book(8, 2, true, true);
+    struct Case {
+        const char* what;
+        int32_t which;
+        bool reverse;
+        int32_t perSheet;
+        PageSet pageSet;
+        int32_t copies;
+        Pages faces;
+    };
+    const Case cases[] = {
+        {"fronts reversed", 1, true, 1, PageSet::All, 1, {"8,5", "4,1", "-"}},
+        {"backs reversed", 2, true, 1, PageSet::All, 1, {"6,7", "2,3"}},
+        {"two pages a sheet asked", 0, false, 2, PageSet::All, 1, {"-", "-", "4,1", "2,3", "8,5", "6,7"}},
+        {"odd sheet numbers, two copies, one pass", 1, false, 1, PageSet::Odd, 2, {"-", "-"}},
+        {"even sheet numbers, two copies, fronts", 1, false, 1, PageSet::Even, 2, {"4,1", "8,5", "4,1", "8,5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->infoLayout->whichSheetsToPrint = c.which;
+        auto a = answer(c.copies, true);
+        a.duplex = Duplex::LongSide;  // asked, and not the book's way: its passes are one-sided
+        a.reverse = c.reverse;
+        a.pagesPerSheet = c.perSheet;
+        a.pageSet = c.pageSet;
+        const Pages faces = print(a);
+        EXPECT_EQ(faces, c.faces);
+        const std::string out = server->outputOf("duplex");
+        if (!faces.empty()) {
+            // Letter paper, whole: one printer page for each face.
+            const std::string size = plat::testing::pdfPageSize(out);
+            EXPECT_TRUE(size == "612 x 792" || size == "792 x 612") << size;
+        }
+    }
 }
 
 }  // namespace

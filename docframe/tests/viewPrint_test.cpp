@@ -140,7 +140,7 @@ TEST_F(Printing, PagesTwoToThreeInTwoCopiesGiveFourSheetsWithTheirHeadersAndFoot
         view->print(event());
         auto sheets = pt::pdfPageTexts(path);
         ASSERT_EQ(sheets.size(), 4u);
-        const int pageOf[] = {2, 2, 3, 3};
+        const int pageOf[] = {2, 3, 2, 3};  // whole copies, as the dialog opens
         for (size_t i = 0; i < sheets.size(); ++i) {
             const std::string page = c.pageWord + std::to_string(pageOf[i]) + c.ofWord + "3";
             EXPECT_TRUE(contains(sheets[i], page)) << i << ":\n" << sheets[i];
@@ -224,7 +224,8 @@ TEST_F(Printing, AConfirmedPageSetupIsStoredWithTheViewAndReadBack) {
 
 TEST_F(Printing, ARangeThatGivesNoPageBeepsAndPrintsNothing) {
     threePages();
-    const plat::PrintRange ranges[] = {{3, 2, 1}, {1, 9999, 0}, {4, 9999, 1}};
+    // (The dialog gives one copy at least: an answer of none gives one.)
+    const plat::PrintRange ranges[] = {{3, 2, 1}, {4, 9999, 1}};
     for (const plat::PrintRange& r : ranges) {
         SCOPED_TRACE(std::to_string(r.firstPage) + " to " + std::to_string(r.lastPage) + " x" +
                      std::to_string(r.copies));

@@ -104,4 +104,13 @@ std::string pdfPageSize(const std::string& path) {
     return to == std::string::npos ? std::string() : info.substr(from, to - from);
 }
 
+std::string pdfTitle(const std::string& path) {
+    const std::string info = run("pdfinfo " + quoted(path) + " 2>/dev/null");
+    const size_t at = info.find("Title:");
+    if (at == std::string::npos) return {};
+    const size_t from = info.find_first_not_of(' ', at + 6);
+    const size_t to = info.find('\n', from);
+    return from == std::string::npos ? std::string() : info.substr(from, to == std::string::npos ? to : to - from);
+}
+
 }  // namespace plat::testing

@@ -29,5 +29,7 @@ std::vector<PdfPage> pdfPageWords(const std::string& path);
 int pdfPageCount(const std::string& path);
 // The page size in points of the first page ("595 x 842"), empty when unknown.
 std::string pdfPageSize(const std::string& path);
+// The document's title as pdfinfo reads it, empty when it has none.
+std::string pdfTitle(const std::string& path);
 
 }  // namespace plat::testing

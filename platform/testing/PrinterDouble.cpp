@@ -38,7 +38,10 @@ void clearPrinterDialogs() {
 }
 
 bool answerPageSetup(PrinterSetup& setup) {
-    shownPrinterDialogs().push_back({"page setup", setup.setupString()});
+    ShownPrinterDialog shown;
+    shown.kind = "page setup";
+    shown.setupString = setup.setupString();
+    shownPrinterDialogs().push_back(shown);
     if (setupAnswers().empty()) return false;
     PageSetupAnswer a = setupAnswers().front();
     setupAnswers().pop_front();
@@ -52,14 +55,32 @@ int32_t answerPrinterResolution() { return kMeasuredPrinterResolution; }
 
 GraphicsRef answerPrintDialog(PrinterSetup& setup) {
     const int32_t offered = offeredLastPage();
-    shownPrinterDialogs().push_back({"print", setup.setupString(), offered});
+    const PrintOffer& offer = offeredPrint();
+    shownPrinterDialogs().push_back(
+        {"print", setup.setupString(), offered, offer.jobName, offer.last, offer.duplex, offer.pagesPerSheet});
     if (printAnswers().empty()) return nullptr;
     PrintDialogAnswer a = printAnswers().front();
     printAnswers().pop_front();
     if (a.range.firstPage == 1 && a.range.lastPage == PrintRange::kLastPage) a.range.lastPage = offered;
-    if (!a.confirm || a.pdfPath.empty()) return nullptr;
+    if (!a.confirm) return nullptr;
+    PrintChoices choices;
+    if (a.asOpened && offer.last) {
+        choices = *offer.last;
+    } else {
+        choices.printer = a.printer;
+        choices.outputFile = a.pdfPath;
+        choices.copies = a.range.copies;
+        choices.collate = a.collate;
+        choices.reverse = a.reverse;
+        choices.duplex = a.duplex;
+        choices.pageSet = a.pageSet;
+        choices.pagesPerSheet = a.pagesPerSheet;
+    }
+    if (choices.printer.empty() && choices.outputFile.empty()) return nullptr;
+    limitChoices(choices, offer, setup);
+    a.range.copies = choices.copies;
     if (a.resolution > 0) setup.resolution = std::min(a.resolution, PrinterSetup::kMaxResolution);
-    return Graphics::openPrinterPDF(a.pdfPath, setup, a.range);
+    return Graphics::openPrintJob(setup, a.range, choices, offer.jobName);
 }
 
 }  // namespace plat::testing

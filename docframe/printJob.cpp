@@ -1,0 +1,92 @@
+#include "docframe/printJob.h"
+
+#include <algorithm>
+
+#include "canvas/ui.h"
+#include "docframe/kivDocument.h"
+#include "docframe/kivDocuments.h"
+#include "docframe/kivFile.h"
+#include "foundation/trace.h"
+#include "platform/Graphics.h"
+#include "platform/MessageBox.h"
+#include "store/fileUtils.h"
+
+namespace printJob {
+
+bool inPageSet(int32_t number, plat::PageSet set) {
+    switch (set) {
+        case plat::PageSet::Odd: return number % 2 == 1;
+        case plat::PageSet::Even: return number % 2 == 0;
+        case plat::PageSet::All: break;
+    }
+    return true;
+}
+
+std::vector<int32_t> faces(std::vector<int32_t> numbers, const plat::PrintChoices& choices) {
+    std::vector<int32_t> out;
+    if (numbers.empty()) return out;
+    const size_t sheet = size_t(std::max(1, choices.facesPerSheet()));
+    while (numbers.size() % sheet != 0) numbers.push_back(kBlank);
+    std::vector<std::vector<int32_t>> sheets;
+    for (size_t i = 0; i < numbers.size(); i += sheet)
+        sheets.emplace_back(numbers.begin() + long(i), numbers.begin() + long(i + sheet));
+    if (choices.reverse) std::reverse(sheets.begin(), sheets.end());
+    const int32_t copies = std::max(1, choices.copies);
+    if (choices.collate) {
+        for (int32_t c = 0; c < copies; ++c)
+            for (const auto& s : sheets) out.insert(out.end(), s.begin(), s.end());
+    } else {
+        for (const auto& s : sheets)
+            for (int32_t c = 0; c < copies; ++c) out.insert(out.end(), s.begin(), s.end());
+    }
+    return out;
+}
+
+std::string storyName(const uiEventRef& ev) {
+    kivDocumentRef doc = kiv::documentOfEvent(ev);
+    if (!doc) return std::string();
+    if (doc->f && !doc->f->docName.empty()) return doc->f->docName;
+    return doc->storyTitle(true);
+}
+
+plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
+                       const std::string& what) {
+    kivDocumentRef doc = kiv::documentOfEvent(ev);
+    const std::string story = storyName(ev);
+    offer.jobName = story.empty() ? what : what.empty() ? story : story + " - " + what;
+    if (doc && doc->lastPrint) offer.last = doc->lastPrint;
+    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, setup, offer);
+    if (!printer) return nullptr;
+    if (doc) doc->lastPrint = printer->choices();
+    if (!printer->choices().paperTaken) {
+        plat::MessageBoxRequest ask;
+        ask.icon = plat::MessageBoxIcon::Caution;
+        ask.text = "\"" + story + "\"" + fileUtils::MU("printNoPaper");
+        ask.buttons = {fileUtils::MU("LAYBTNprint"), fileUtils::MU("bCancel")};
+        ask.defaultButton = 1;
+        ask.cancelButton = 1;
+        if (plat::ShowMessageBox(ask) != 0) {
+            trace::put("print: the printer has no paper of the page setup's size; not printed");
+            printer->abortDocument();
+            return nullptr;
+        }
+    }
+    return printer;
+}
+
+bool finish(const uiEventRef& ev, const plat::GraphicsRef& printer) {
+    if (!printer || printer->endDocument()) return true;
+    const char* key = "printUnfinished";
+    if (printer->printFailure() == plat::PrintFailure::Refused) key = "printRefused";
+    if (printer->printFailure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
+    trace::put("print: not printed: " + printer->printFailureDetail());
+    ui::beepError();
+    plat::MessageBoxRequest box;
+    box.icon = plat::MessageBoxIcon::Stop;
+    box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
+    box.explanation = printer->printFailureDetail();
+    plat::ShowMessageBox(box);
+    return false;
+}
+
+}  // namespace printJob

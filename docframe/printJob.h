@@ -1,0 +1,41 @@
+#pragma once
+// What every print of a story shares: the print dialog opened on the
+// story's last print and naming the job, the box when the printer has no
+// paper of the page setup's size, the order of the faces sent (copies,
+// their order, the odd or even pages, whole sheets), and the box and beep
+// when the job does not reach its printer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas/uiInterfaces.h"
+#include "platform/GraphicsFwd.h"
+#include "platform/PrintDialogs.h"
+
+namespace printJob {
+
+// A blank face in the order of faces.
+inline constexpr int32_t kBlank = -1;
+
+// True when the number is in the page set.
+bool inPageSet(int32_t number, plat::PageSet set);
+// The faces a print sends, from the numbers of one copy in reading order
+// (kBlank for a face left blank): each copy is made whole sheets (blank
+// faces added up to the choices' faces a sheet), the sheets come last first
+// when reversed, and the copies are whole copies one after the other when
+// collated, each sheet its copies in a row when not.
+std::vector<int32_t> faces(std::vector<int32_t> numbers, const plat::PrintChoices& choices);
+
+// The story's name as its boxes and print jobs show it.
+std::string storyName(const uiEventRef& ev);
+// Opens the print dialog for the story of the event: on the story's last
+// print, the job named after the story and what is printed. When the
+// printer chosen has no paper of the setup's size, a box asks before
+// anything prints. The printer page, or null when the person cancels.
+plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
+                       const std::string& what);
+// Ends the job: false, after the error beep and a box naming the story and
+// the reason, when it did not reach its printer.
+bool finish(const uiEventRef& ev, const plat::GraphicsRef& printer);
+
+}  // namespace printJob

@@ -1,0 +1,269 @@
+// The faces a print sends (copies, their order, the odd or even pages,
+// whole sheets), and a view printed through a private print server: the
+// order of its pages, the job's name, the page setup's paper on a queue of
+// another default, the story's last printer, and the box and beep of a
+// print that did not reach its printer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "ToolTestSupport.h"
+#include "docframe/printJob.h"
+#include "platform/Beep.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/PrintServer.h"
+#include "platform/testing/PrinterDouble.h"
+#include "platform/testing/TestSupport.h"
+
+namespace docframeTest {
+namespace {
+
+namespace pt = plat::testing;
+using plat::Duplex;
+using plat::PageSet;
+constexpr int32_t B = printJob::kBlank;
+
+TEST(PrintFaces, CopiesOrderAndWholeSheets) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> numbers;
+        int32_t copies;
+        bool collate, reverse;
+        Duplex duplex;
+        int32_t perSheet;
+        std::vector<int32_t> faces;
+    };
+    const Case cases[] = {
+        {"one copy", {1, 2, 3}, 1, true, false, Duplex::None, 1, {1, 2, 3}},
+        {"collated", {1, 2, 3}, 2, true, false, Duplex::None, 1, {1, 2, 3, 1, 2, 3}},
+        {"uncollated", {1, 2, 3}, 2, false, false, Duplex::None, 1, {1, 1, 2, 2, 3, 3}},
+        {"reversed", {1, 2, 3}, 1, true, true, Duplex::None, 1, {3, 2, 1}},
+        {"two-sided copies start on a sheet of their own", {1, 2, 3}, 2, true, false, Duplex::LongSide, 1,
+         {1, 2, 3, B, 1, 2, 3, B}},
+        {"two-sided uncollated: each sheet twice", {1, 2, 3}, 2, false, false, Duplex::ShortSide, 1,
+         {1, 2, 1, 2, 3, B, 3, B}},
+        {"two-sided reversed keeps each sheet's sides", {1, 2, 3}, 1, true, true, Duplex::LongSide, 1, {3, B, 1, 2}},
+        {"two a side, two-sided", {1, 2, 3, 4, 5}, 2, true, false, Duplex::LongSide, 2,
+         {1, 2, 3, 4, 5, B, B, B, 1, 2, 3, 4, 5, B, B, B}},
+        {"two a side, one-sided", {1, 2, 3}, 2, true, false, Duplex::None, 2, {1, 2, 3, B, 1, 2, 3, B}},
+        {"nothing", {}, 2, true, false, Duplex::None, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::PrintChoices choices;
+        choices.copies = c.copies;
+        choices.collate = c.collate;
+        choices.reverse = c.reverse;
+        choices.duplex = c.duplex;
+        choices.pagesPerSheet = c.perSheet;
+        EXPECT_EQ(printJob::faces(c.numbers, choices), c.faces);
+    }
+}
+
+TEST(PrintFaces, PageSets) {
+    EXPECT_TRUE(printJob::inPageSet(3, PageSet::Odd));
+    EXPECT_FALSE(printJob::inPageSet(4, PageSet::Odd));
+    EXPECT_TRUE(printJob::inPageSet(4, PageSet::Even));
+    EXPECT_FALSE(printJob::inPageSet(1, PageSet::Even));
+    EXPECT_TRUE(printJob::inPageSet(1, PageSet::All));
+}
+
+const std::string kSetupA4 = "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=96";
+
+class QueuePrinting : public ToolFixture {
+public:
+    void SetUp() override {
+        ToolFixture::SetUp();
+        pt::clearPrinterDialogs();
+        pt::clearMessageBoxes();
+        fileUtils::LastPrintSettingsText.clear();
+        docHooks::printDate = [] { return plat::Date{2026, 12, 17}; };
+        view->setNameOfView("Boxes");
+        server = std::make_unique<pt::PrintServer>();
+        if (!server->ok()) GTEST_SKIP() << "no private print server: " << server->why();
+        ASSERT_TRUE(server->addQueue("duplex", "A4"));
+        ASSERT_TRUE(server->addQueue("letter", "Letter"));
+        // Three pages of content on the A4 page of 96 dots an inch.
+        view->bounds->becomes(0, 0, 617, 1910);
+        view->add(Box::make("top", 0, 0, 617, 300));
+        view->add(Box::make("bottom", 0, 1810, 617, 100));
+    }
+    void TearDown() override {
+        server.reset();
+        docHooks::printDate = nullptr;
+        fileUtils::LastPrintSettingsText.clear();
+        pt::clearPrinterDialogs();
+        pt::clearMessageBoxes();
+        ToolFixture::TearDown();
+    }
+    // Prints the view with the dialog's answer; the page number of each
+    // printed face ("-" for a blank one), read back from the file written.
+    // from: the queue's name, or the file, the job went to.
+    std::vector<std::string> printed(pt::PrintDialogAnswer answer, const std::string& from) {
+        answer.resolution = 0;
+        const bool toFile = from.find('/') != std::string::npos;
+        const std::string file = toFile ? from : server->outputOf(from);
+        if (std::filesystem::exists(file)) std::filesystem::remove(file);
+        printOnce(answer);
+        std::vector<std::string> out;
+        const std::string written = toFile ? file : server->waitForOutput(from);
+        if (written.empty()) return out;
+        static const std::regex pageOf("Page ([0-9]+) of ([0-9]+)");
+        for (const std::string& text : pt::pdfPageTexts(written)) {
+            std::smatch m;
+            out.push_back(std::regex_search(text, m, pageOf) ? m[1].str() + "/" + m[2].str() : "-");
+        }
+        return out;
+    }
+    // Prints the view once with the dialog's answer.
+    void printOnce(const pt::PrintDialogAnswer& answer) {
+        view->printerSettingsReviewed = false;
+        pt::answerNextPageSetups({{true, kSetupA4, 0}});
+        pt::answerNextPrintDialogs({answer});
+        view->print(event());
+    }
+    std::unique_ptr<pt::PrintServer> server;
+    pt::ScratchAppFolder folder;
+};
+
+using Faces = std::vector<std::string>;
+
+TEST_F(QueuePrinting, CopiesOrderSidesAndPageSetThroughTheQueueAndToAFile) {
+    struct Case {
+        const char* what;
+        int32_t copies;
+        bool collate, reverse;
+        Duplex duplex;
+        PageSet pageSet;
+        Faces queue, file;
+    };
+    const Case cases[] = {
+        {"two copies collated, long edge", 2, true, false, Duplex::LongSide, PageSet::All,
+         {"1/3", "2/3", "3/3", "-", "1/3", "2/3", "3/3", "-"}, {"1/3", "2/3", "3/3", "1/3", "2/3", "3/3"}},
+        {"two copies uncollated, short edge", 2, false, false, Duplex::ShortSide, PageSet::All,
+         {"1/3", "2/3", "1/3", "2/3", "3/3", "-", "3/3", "-"}, {"1/3", "1/3", "2/3", "2/3", "3/3", "3/3"}},
+        {"odd pages, two copies", 2, true, false, Duplex::None, PageSet::Odd, {"1/3", "3/3", "1/3", "3/3"},
+         {"1/3", "2/3", "3/3", "1/3", "2/3", "3/3"}},
+        {"even pages", 1, true, false, Duplex::None, PageSet::Even, {"2/3"}, {"1/3", "2/3", "3/3"}},
+        {"reverse order, one-sided", 1, true, true, Duplex::None, PageSet::All, {"3/3", "2/3", "1/3"},
+         {"3/3", "2/3", "1/3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool toQueue : {true, false}) {
+            SCOPED_TRACE(toQueue ? "queue" : "file");
+            pt::PrintDialogAnswer a(true, {1, plat::PrintRange::kLastPage, c.copies}, folder.file("view.pdf").string());
+            if (toQueue) a.printer = "duplex";
+            a.collate = c.collate;
+            a.reverse = c.reverse;
+            a.duplex = c.duplex;
+            a.pageSet = c.pageSet;
+            EXPECT_EQ(printed(a, toQueue ? a.printer : a.pdfPath), toQueue ? c.queue : c.file);
+        }
+    }
+}
+
+TEST_F(QueuePrinting, PagesPerSheetGoToTheQueueWithWholeCopies) {
+    pt::PrintDialogAnswer a(true, {1, plat::PrintRange::kLastPage, 2}, "");
+    a.printer = "duplex";
+    a.pagesPerSheet = 2;
+    // Three pages and a blank a copy, two to a side: two sides a copy.
+    const Faces faces = printed(a, "duplex");
+    EXPECT_EQ(faces.size(), 4u);
+}
+
+TEST_F(QueuePrinting, TheJobIsNamedAndPrintsOnThePageSetupsPaperOnAQueueOfAnotherDefault) {
+    pt::PrintDialogAnswer a(true, {}, "");
+    a.printer = "letter";
+    EXPECT_EQ(printed(a, "letter"), (Faces{"1/3", "2/3", "3/3"}));
+    const std::string out = server->outputOf("letter");
+    EXPECT_EQ(pt::pdfPageSize(out), "595 x 842");
+    EXPECT_EQ(pt::pdfTitle(out), doc->f->docName + " - Boxes");
+    ASSERT_EQ(pt::shownPrinterDialogs().size(), 2u);
+    EXPECT_EQ(pt::shownPrinterDialogs()[1].offeredLastPage, 3);
+    EXPECT_EQ(pt::shownPrinterDialogs()[1].jobName, doc->f->docName + " - Boxes");
+}
+
+TEST_F(QueuePrinting, TheNextDialogOpensOnTheStorysLastPrinterAndChoices) {
+    pt::PrintDialogAnswer first(true, {1, plat::PrintRange::kLastPage, 2}, "");
+    first.printer = "letter";
+    first.duplex = Duplex::LongSide;
+    first.collate = false;
+    printed(first, "letter");
+    pt::PrintDialogAnswer again(true, {2, 2, 1}, "");
+    again.asOpened = true;
+    // Two-sided, uncollated: the page twice, each on a sheet of its own.
+    EXPECT_EQ(printed(again, "letter"), (Faces{"2/3", "-", "2/3", "-"}));
+    const auto& shown = pt::shownPrinterDialogs();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_FALSE(shown[1].openedOn);
+    ASSERT_TRUE(shown[3].openedOn);
+    EXPECT_EQ(shown[3].openedOn->printer, "letter");
+    EXPECT_EQ(shown[3].openedOn->copies, 2);
+    EXPECT_EQ(shown[3].openedOn->duplex, Duplex::LongSide);
+    EXPECT_FALSE(shown[3].openedOn->collate);
+}
+
+TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
+    struct Case {
+        const char* what;
+        void (*make)(pt::PrintServer&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"refused", [](pt::PrintServer& s) { s.rejectJobs("duplex"); },
+         "printRefused"},
+        {"stopped", [](pt::PrintServer& s) { s.stop(); }, "printUnreachable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reset();
+        server = std::make_unique<pt::PrintServer>();
+        ASSERT_TRUE(server->ok());
+        ASSERT_TRUE(server->addQueue("duplex"));
+        c.make(*server);
+        pt::clearMessageBoxes();
+        const int beeps = plat::beepCount();
+        pt::PrintDialogAnswer a(true, {}, "");
+        a.printer = "duplex";
+        printOnce(a);
+        EXPECT_EQ(plat::beepCount(), beeps + 1);
+        ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU(c.reason));
+        EXPECT_FALSE(pt::shownMessageBoxes()[0].explanation.empty());
+        if (server->ok()) {
+            EXPECT_TRUE(server->jobs("duplex").empty());
+        }
+    }
+    // A paused queue takes the job, which waits: no box.
+    server.reset();
+    server = std::make_unique<pt::PrintServer>();
+    ASSERT_TRUE(server->addQueue("duplex"));
+    server->pause("duplex");
+    pt::clearMessageBoxes();
+    pt::PrintDialogAnswer a(true, {}, "");
+    a.printer = "duplex";
+    printOnce(a);
+    EXPECT_TRUE(pt::shownMessageBoxes().empty());
+    EXPECT_EQ(server->waitingJobs("duplex").size(), 1u);
+}
+
+TEST_F(QueuePrinting, APrinterWithoutThePaperAsksBeforeAnythingPrints) {
+    ASSERT_TRUE(server->addQueueWithout("noa4", "Letter", "A4"));
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer == 0 ? "print all the same" : "cancel");
+        pt::clearMessageBoxes();
+        pt::answerNextMessageBoxes({answer});
+        pt::PrintDialogAnswer a(true, {}, "");
+        a.printer = "noa4";
+        printOnce(a);
+        ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printNoPaper"));
+        EXPECT_EQ(server->jobs("noa4").size(), answer == 0 ? 1u : 0u);
+    }
+}
+
+}  // namespace
+}  // namespace docframeTest

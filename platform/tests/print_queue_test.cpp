@@ -1,0 +1,150 @@
+// Print jobs handed to a printer queue of a private print server: named,
+// on the setup's paper whatever the queue's default, one copy with the
+// choices' two-sided printing; a queue that refuses the job or a server that
+// cannot be reached is told apart from success; and the choices a print
+// dialog can give for an offer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/Graphics.h"
+#include "platform/PrintDialogs.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/PrintServer.h"
+#include "platform/testing/PrinterDouble.h"
+#include "platform/testing/TestSupport.h"
+
+namespace {
+
+using plat::Duplex;
+using plat::PageSet;
+using plat::PrintChoices;
+using plat::PrinterSetup;
+using plat::PrintFailure;
+namespace pt = plat::testing;
+
+PrinterSetup a4Landscape() {
+    PrinterSetup s;
+    EXPECT_TRUE(s.setSetupString("jux-print 1;paper=A4;orientation=landscape;margins=20,20,20,20;resolution=1200"));
+    return s;
+}
+
+// A job of three pages, "face 1" .. "face 3", to the queue.
+plat::GraphicsRef threeFaces(const std::string& queue, const std::string& name) {
+    PrintChoices to;
+    to.printer = queue;
+    plat::GraphicsRef g = plat::Graphics::openPrintJob(a4Landscape(), plat::PrintRange{}, to, name);
+    g->setTextSize(100);
+    for (int face = 1; face <= 3; ++face) {
+        if (face > 1) g->NextPage();
+        g->DrawString("face " + std::to_string(face), 100, 400);
+    }
+    return g;
+}
+
+class PrintQueue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<pt::PrintServer>();
+        if (!server->ok()) GTEST_SKIP() << "no private print server: " << server->why();
+        ASSERT_TRUE(server->addQueue("letter", "Letter"));
+    }
+    void TearDown() override { server.reset(); }
+    std::unique_ptr<pt::PrintServer> server;
+};
+
+TEST_F(PrintQueue, AJobComesOutNamedOnTheSetupsPaperOnAQueueOfAnotherDefault) {
+    plat::GraphicsRef g = threeFaces("letter", "Le dragon - the book");
+    ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
+    EXPECT_EQ(g->printFailure(), PrintFailure::None);
+    const std::string out = server->waitForOutput("letter");
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(pt::pdfPageCount(out), 3);
+    // A4 (the server may turn a landscape page onto the paper as it is fed).
+    EXPECT_TRUE(pt::pdfPageSize(out) == "595 x 842" || pt::pdfPageSize(out) == "842 x 595") << pt::pdfPageSize(out);
+    EXPECT_EQ(pt::pdfTitle(out), "Le dragon - the book");
+    const auto texts = pt::pdfPageTexts(out);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find("face 1"), std::string::npos);
+    EXPECT_NE(texts[2].find("face 3"), std::string::npos);
+}
+
+TEST_F(PrintQueue, ARefusedOrUnreachableJobIsAFailureAndAPausedQueueKeepsIt) {
+    struct Case {
+        const char* what;
+        void (*make)(pt::PrintServer&);
+        PrintFailure failure;
+        size_t jobsAfter;
+    };
+    const Case cases[] = {
+        {"refusing", [](pt::PrintServer& s) { s.rejectJobs("letter"); }, PrintFailure::Refused, 0},
+        {"paused", [](pt::PrintServer& s) { s.pause("letter"); }, PrintFailure::None, 1},
+        {"stopped", [](pt::PrintServer& s) { s.stop(); }, PrintFailure::Unreachable, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reset();
+        server = std::make_unique<pt::PrintServer>();
+        ASSERT_TRUE(server->ok()) << server->why();
+        ASSERT_TRUE(server->addQueue("letter", "Letter"));
+        plat::GraphicsRef g = threeFaces("letter", "story");
+        c.make(*server);
+        EXPECT_EQ(g->endDocument(), c.failure == PrintFailure::None);
+        EXPECT_EQ(g->printFailure(), c.failure);
+        if (c.failure != PrintFailure::None) {
+            EXPECT_FALSE(g->printFailureDetail().empty());
+        }
+        // A second end answers as the first and sends nothing more.
+        EXPECT_EQ(g->endDocument(), c.failure == PrintFailure::None);
+        if (c.failure != PrintFailure::Unreachable) {
+            EXPECT_EQ(server->jobs("letter").size(), c.jobsAfter);
+        }
+    }
+}
+
+TEST(PrintChoicesOffered, ADialogGivesOnlyWhatThePrintCarriesOut) {
+    struct Case {
+        const char* what;
+        std::string printer;
+        plat::PrintOffer offer;
+        Duplex asked;
+        int32_t perSheet;
+        Duplex duplex;
+        PageSet pageSet;
+        int32_t pagesPerSheet;
+    };
+    plat::PrintOffer book;
+    book.pagesPerSheet = false;
+    book.duplex = Duplex::ShortSide;
+    plat::PrintOffer view;
+    const Case cases[] = {
+        {"a file is one-sided, one page a sheet", "", view, Duplex::LongSide, 2, Duplex::None, PageSet::All, 1},
+        {"a queue takes the view's choices", "q", view, Duplex::LongSide, 2, Duplex::LongSide, PageSet::Odd, 2},
+        {"the book's sheets keep their size and sides", "q", book, Duplex::LongSide, 2, Duplex::ShortSide,
+         PageSet::Odd, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintChoices choices;
+        choices.printer = c.printer;
+        choices.duplex = c.asked;
+        choices.pageSet = PageSet::Odd;
+        choices.pagesPerSheet = c.perSheet;
+        plat::limitChoices(choices, c.offer, a4Landscape());
+        EXPECT_EQ(choices.duplex, c.duplex);
+        EXPECT_EQ(choices.pageSet, c.pageSet);
+        EXPECT_EQ(choices.pagesPerSheet, c.pagesPerSheet);
+    }
+}
+
+TEST_F(PrintQueue, AQueueWithoutThePaperIsToldApart) {
+    PrinterSetup a4;
+    ASSERT_TRUE(a4.setSetupString("jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200"));
+    EXPECT_TRUE(plat::printerTakesPaper("letter", a4));
+    EXPECT_TRUE(plat::printerTakesPaper("", a4));
+    ASSERT_TRUE(server->addQueueWithout("noa4", "Letter", "A4"));
+    EXPECT_FALSE(plat::printerTakesPaper("noa4", a4));
+}
+
+}  // namespace
