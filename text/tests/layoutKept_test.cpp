@@ -202,10 +202,11 @@ TEST(KeptLayout, AKeystrokeTakesAsManyStepsInALongTextAsInAShortOne) {
         EXPECT_LE(longText.steps, shortText.steps + 16)
             << k.what << ": short " << shortText.steps << ", long " << longText.steps;
         // The lengths kept from before the keystroke still hold: no paragraph
-        // is counted again, however long the text (a recount never yields, so
-        // the steps alone would not see it).
-        EXPECT_EQ(longText.recounted, 0u) << k.what;
-        EXPECT_EQ(shortText.recounted, 0u) << k.what;
+        // of the text is counted again, however long it is (a recount never
+        // yields, so the steps alone would not see it). A pasted word is a
+        // text of its own, whose one paragraph is counted once.
+        EXPECT_LE(longText.recounted, 1u) << k.what;
+        EXPECT_EQ(longText.recounted, shortText.recounted) << k.what;
     }
 }
 
