@@ -3,7 +3,8 @@
 # library's pictures into assets/bitmaps/ (one file per library name) and the
 # mouse cursors into assets/cursors/ with their hot-spot table, and the
 # progress picture into assets/windows/ and each edition's splash and credits
-# pictures into assets/windows/en/ and assets/windows/fr/. The SVG files
+# pictures into assets/windows/en/ and assets/windows/fr/, and the desktop's
+# icons (the application's and the story file's) into assets/icons/. The SVG files
 # are committed; run this again after changing a drawing here.
 # Usage: tools/pictures/drawPictures.py   (from anywhere; needs Qt 6 and g++
 # for the letter outlines)
@@ -21,6 +22,7 @@ import linking  # noqa: E402
 import book  # noqa: E402
 import cursors  # noqa: E402
 import windows  # noqa: E402
+import desktopIcons  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -65,7 +67,11 @@ def main():
         windows.edition_pictures(ed, edition)
         clear(ed.folder, ed.pictures)
         k += ed.write()
-    print('drawPictures: %d library pictures, %d cursors, %d window pictures' % (n, m, k))
+    ico = Sheet(os.path.join(ROOT, 'assets', 'icons'))
+    desktopIcons.desktop_icons(ico)
+    clear(ico.folder, ico.pictures)
+    i = ico.write()
+    print('drawPictures: %d library pictures, %d cursors, %d window pictures, %d desktop icons' % (n, m, k, i))
 
 
 if __name__ == '__main__':

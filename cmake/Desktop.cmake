@@ -1,0 +1,71 @@
+# The program as the desktop knows it, once installed: the command on PATH,
+# the story's file type (a shared-mime-info package), the applications menu's
+# entry (a desktop entry that opens stories) and the icons of both. The ids
+# are in reverse-domain form, after the maker's host of the text table.
+set(JUX_APP_ID org.example.juxzerore)
+set(JUX_ICON_SIZES 48 128 256)
+
+# The command: prefix/bin/juxzerore, a relative link to the executable in
+# its own folder. The program finds the files it reads beside itself from
+# its executable's real path, so the link may be copied anywhere on PATH.
+# Made at install time, under DESTDIR when a package is staged.
+install(CODE "
+  set(jux_bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+  file(MAKE_DIRECTORY \"\${jux_bin}\")
+  message(STATUS \"Installing: \${jux_bin}/juxzerore -> ../${JUX_INSTALL_APPDIR}/juxzerore\")
+  file(CREATE_LINK ../${JUX_INSTALL_APPDIR}/juxzerore \"\${jux_bin}/juxzerore\" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${jux_bin}/juxzerore\")
+")
+
+# The story's file type, shared by both editions.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${JUX_APP_ID}.xml DESTINATION share/mime/packages)
+
+# The desktop entry names the edition. Its name is the text table's
+# "appName" of the edition's language, as the program names itself.
+file(STRINGS ${PROJECT_SOURCE_DIR}/product/data/textTable.tsv jux_app_name_row REGEX "^appName\t")
+string(REPLACE "\t" ";" jux_app_name_row "${jux_app_name_row}")
+list(LENGTH jux_app_name_row jux_n)
+if(NOT jux_n EQUAL 3)
+  message(FATAL_ERROR "product/data/textTable.tsv: no row \"appName<TAB>English<TAB>French\"")
+endif()
+if(JUX_EDITION STREQUAL "en")
+  list(GET jux_app_name_row 1 JUX_APP_NAME)
+  set(JUX_EDITION_EN English)
+  set(JUX_EDITION_FR anglaise)
+else()
+  list(GET jux_app_name_row 2 JUX_APP_NAME)
+  set(JUX_EDITION_EN French)
+  set(JUX_EDITION_FR française)
+endif()
+# The command the entry starts is the installed one, known only once the
+# prefix is (cmake --install --prefix, the package's /usr): the entry is
+# written at install time from this first pass, which keeps its place.
+set(JUX_DESKTOP_EXEC "@JUX_DESKTOP_EXEC@")
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${JUX_APP_ID}.desktop.in
+               ${CMAKE_BINARY_DIR}/desktop/${JUX_APP_ID}.desktop.in @ONLY)
+install(CODE "set(jux_entry_template \"${CMAKE_BINARY_DIR}/desktop/${JUX_APP_ID}.desktop.in\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/installDesktopEntry.cmake)
+
+# The icons: each drawing as it is, and rendered at the theme's sizes.
+set(jux_icons "${JUX_APP_ID}:apps" "application-x-juxzerore-story:mimetypes")
+set(jux_icon_pngs)
+foreach(icon IN LISTS jux_icons)
+  string(REPLACE ":" ";" icon "${icon}")
+  list(GET icon 0 name)
+  list(GET icon 1 context)
+  set(drawing ${PROJECT_SOURCE_DIR}/assets/icons/${name}.svg)
+  install(FILES ${drawing} DESTINATION share/icons/hicolor/scalable/${context})
+  set(outputs)
+  foreach(size IN LISTS JUX_ICON_SIZES)
+    set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${name}.png)
+    list(APPEND outputs ${png})
+    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/${context})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:makeIcons> ${drawing} ${CMAKE_BINARY_DIR}/icons ${JUX_ICON_SIZES}
+    DEPENDS makeIcons ${drawing}
+    COMMENT "Rendering the icon ${name}")
+  list(APPEND jux_icon_pngs ${outputs})
+endforeach()
+add_custom_target(desktopIcons ALL DEPENDS ${jux_icon_pngs})
