@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the program need,
-# only those that are missing. With --test, also the test tools; with --bench,
+# only those that are missing. With --test, also the test tools (among them
+# those that check the installed program and its package); with --bench,
 # also what only the benchmarks need (Google Benchmark, and SQLite, the store
 # file benchmark's peer).
 #   bash scripts/install-deps.sh [--test] [--bench]
@@ -11,7 +12,8 @@ pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool poppler-utils openbox
-              cups cups-bsd cups-filters) ;;
+              cups cups-bsd cups-filters
+              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev) ;;
     *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
   esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan
 # (the benchmarks included), and runs every test, under ctest and then each
-# executable as one whole process, then every benchmark once, briefly.
+# executable as one whole process, then every benchmark once, briefly, then
+# checks the program installed and packaged.
 # Exits non-zero, naming the stage, when a test or a benchmark fails, when a
 # test did not run (skipped for a missing tool or display, or disabled: each
 # is named with its reason), or when the label selects no test.
@@ -119,6 +120,22 @@ while read -r name folder; do
 done <build/test/bench-folders.txt
 if [ ${#benchmarks[@]} -gt 0 ]; then
   printf '%s\n' "${benchmarks[@]}" | xargs -P "$jobs" -I{} bash -c 'run_bench "$@"' _ {}
+fi
+begin_stage "install and package"
+
+# The program installed into a temporary prefix, run from there, opened by
+# the desktop's xdg-open, and packaged with cpack (scripts/checkInstall.sh),
+# from build/test as built above. It runs with the full run, or when the
+# label names it too (-L 'scripts|install': a label must select tests as well).
+if selected install; then
+  rc=0
+  bash scripts/checkInstall.sh build/test || rc=$?
+  if [ "$rc" = 77 ] && [ "$allowSkips" = 1 ]; then
+    echo "(the install check did not run: allowed by --allow-skips)"
+  elif [ "$rc" != 0 ]; then
+    [ "$rc" = 77 ] && echo "The install check did not run. bash scripts/install-deps.sh --test installs its tools."
+    exit "$rc"
+  fi
 fi
 begin_stage ""
 echo "== all took $SECONDS s"
