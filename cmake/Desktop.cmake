@@ -69,3 +69,5 @@ foreach(icon IN LISTS jux_icons)
   list(APPEND jux_icon_pngs ${outputs})
 endforeach()
 add_custom_target(desktopIcons ALL DEPENDS ${jux_icon_pngs})
+# Built with the program, so that a folder built for it alone installs whole.
+add_dependencies(juxzerore desktopIcons)
