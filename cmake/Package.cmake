@@ -38,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "${JUX_APP_NAME} guides a child of 8 to 12 from the first idea of a story to a\n"
     "printed booklet: the manuscript, a storyline plan, card sheets, random idea\n"
     "cards, a help character and a book layout printed as a folded booklet.\n"
-    "A story is one .jux file; double-clicking it opens it.")
+    "A story is one .jux file: a double-click opens it.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 
 # Run-time needs: the libraries the program links (Qt 6 Core, Gui with its X
