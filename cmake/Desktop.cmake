@@ -14,7 +14,7 @@ install(CODE "
   file(MAKE_DIRECTORY \"\${jux_bin}\")
   message(STATUS \"Installing: \${jux_bin}/juxzerore -> ../${JUX_INSTALL_APPDIR}/juxzerore\")
   file(CREATE_LINK ../${JUX_INSTALL_APPDIR}/juxzerore \"\${jux_bin}/juxzerore\" SYMBOLIC)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${jux_bin}/juxzerore\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/bin/juxzerore\")
 ")
 
 # The story's file type, shared by both editions.

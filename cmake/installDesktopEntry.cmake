@@ -18,4 +18,5 @@ set(JUX_DESKTOP_EXEC "${jux_command}")
 set(jux_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${jux_entry_name}")
 message(STATUS "Installing: ${jux_entry}")
 configure_file("${jux_entry_template}" "${jux_entry}" @ONLY)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${jux_entry}")
+# The manifest names files as installed, without the staging DESTDIR.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/share/applications/${jux_entry_name}")
