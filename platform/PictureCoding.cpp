@@ -6,7 +6,9 @@
 #include <QRunnable>
 #include <QThreadPool>
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <atomic>
 
 #include "platform/EventLoop.h"
@@ -30,30 +32,50 @@ uint32_t readBE32(const char* p) {
     return (uint32_t(u[0]) << 24) | (uint32_t(u[1]) << 16) | (uint32_t(u[2]) << 8) | uint32_t(u[3]);
 }
 
-// The CRC-32 of PNG chunks (ISO 3309, reflected 0xEDB88320).
-uint32_t crc32(const char* data, size_t n, uint32_t crc = 0xFFFFFFFFu) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    const auto* u = reinterpret_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ u[i]) & 0xFF] ^ (crc >> 8);
-    return crc;
+// The CRC-32 of a PNG chunk (its type and data), zlib's.
+uint32_t chunkCrc(const char* data, size_t n) {
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    while (n > 0) {
+        const uInt step = uInt(std::min<size_t>(n, 1u << 30));
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data), step);
+        data += step;
+        n -= step;
+    }
+    return uint32_t(crc);
 }
 
 bool isPng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1a\n"); }
 bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
 
 // A JPEG that lost its end is decoded by Qt without a word, its missing part
-// grey: its end marker must be among its last bytes.
-bool jpegEnds(const QByteArray& bytes) {
-    const qsizetype from = std::max<qsizetype>(0, bytes.size() - 1024);
-    return bytes.indexOf("\xFF\xD9", from) >= 0;
+// grey: its segments and scans must run whole up to its end marker. What a
+// phone puts after that marker (a motion photo's video) is not looked at.
+bool jpegWhole(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const size_t n = size_t(bytes.size());
+    size_t i = 2;  // after the start marker
+    while (i + 1 < n) {
+        if (p[i] != 0xFF) return false;
+        const uint8_t m = p[i + 1];
+        if (m == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (m == 0xD9) return true;
+        if ((m >= 0xD0 && m <= 0xD7) || m == 0x01) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= n) return false;
+        const size_t length = (size_t(p[i + 2]) << 8) | p[i + 3];
+        if (length < 2 || i + 2 + length > n) return false;
+        i += 2 + length;
+        if (m != 0xDA) continue;
+        // The scan's coded data runs to the next marker that is neither a
+        // stuffed byte nor a restart.
+        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 && !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7))) ++i;
+    }
+    return false;
 }
 
 // The 32-bit RGB pixels of a decoded image and, when it has alpha, its grey mask.
@@ -103,7 +125,7 @@ bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bo
         const uint32_t length = readBE32(p + at);
         if (length > uint32_t(0x7FFFFFFF) || qsizetype(length) > n - at - 12) return false;
         const char* type = p + at + 4;
-        if ((crc32(type, size_t(length) + 4) ^ 0xFFFFFFFFu) != readBE32(type + 4 + length)) return false;
+        if (chunkCrc(type, size_t(length) + 4) != readBE32(type + 4 + length)) return false;
         const QByteArray name(type, 4);
         if (!header) {
             if (name != "IHDR" || length != 13) return false;
@@ -158,7 +180,7 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
         why = PictureRefusal::TooLarge;
         return nullptr;
     }
-    if (isJpeg(bytes) && !jpegEnds(bytes)) {
+    if (isJpeg(bytes) && !jpegWhole(bytes)) {
         why = PictureRefusal::Damaged;
         return nullptr;
     }

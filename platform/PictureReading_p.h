@@ -12,7 +12,8 @@ namespace plat::detail {
 // The picture of image bytes of any readable format, turned as its EXIF
 // orientation says; its size, once turned, is checked against Picture's
 // limits before anything is decoded. A PNG cut short or whose chunks fail
-// their checksums, and a JPEG without its end marker, are damaged.
+// their checksums, and a JPEG whose segments do not run whole to its end
+// marker, are damaged.
 PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint = {});
 
 // The PNG's chunks, from the signature to the end chunk, are whole and match

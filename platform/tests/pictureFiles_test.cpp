@@ -117,4 +117,10 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
         EXPECT_EQ(clip.Picture(why), nullptr) << c.what;
         EXPECT_EQ(why, c.why) << c.what << " from the clipboard";
     }
+    // What a phone writes after a whole JPEG (a motion photo's video) is no damage.
+    std::vector<uint8_t> motion = jpeg;
+    motion.insert(motion.end(), 5000, uint8_t(0x5A));
+    PictureRefusal why = PictureRefusal::Damaged;
+    expectUpright(Picture::decodeImage(motion, why), upright, "a JPEG followed by a video");
+    EXPECT_EQ(why, PictureRefusal::None);
 }
