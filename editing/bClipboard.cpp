@@ -60,6 +60,7 @@ void bClipboard::clean() {
     cText = nullptr;
     cViewCtx = nullptr;
     cPic = nullptr;
+    cPicRefused = plat::PictureRefusal::None;
     cEditor.reset();
     cViewID = -1;
     cViewCode.clear();
@@ -91,7 +92,10 @@ void bClipboard::copyView(const uiLayerRef& view) {
     if (view->ctx) cViewCtx->becomes(view->ctx);
 }
 
-bool bClipboard::isSomethingAvailable() const { return !cObj.empty() || cPic || cText || !cString.empty(); }
+// A refused picture counts: its paste tells why nothing comes.
+bool bClipboard::isSomethingAvailable() const {
+    return !cObj.empty() || cPic || cText || !cString.empty() || cPicRefused != plat::PictureRefusal::None;
+}
 bool bClipboard::hasObjects() const { return !cObj.empty(); }
 bool bClipboard::hasText() const { return cText || !cString.empty(); }
 bool bClipboard::hasPicture() const { return bool(cPic); }
@@ -134,10 +138,14 @@ void bClipboard::getSystemClipboard() {
         trace::put("   ...no text available");
     }
     if (c.PictureAvailable()) {
-        if (plat::PictureRef p = c.Picture()) {
+        plat::PictureRefusal why = plat::PictureRefusal::None;
+        if (plat::PictureRef p = c.Picture(why)) {
             cPic = p;
             trace::put("   <<< and it has some Picture; Width,Height=[" + std::to_string(p->Width()) + ", " +
                        std::to_string(p->Height()) + "]");
+        } else {
+            cPicRefused = why == plat::PictureRefusal::None ? plat::PictureRefusal::Damaged : why;
+            trace::put("   <<< and its Picture cannot be read");
         }
     }
     c.Close();

@@ -13,6 +13,7 @@
 #include "canvas/uiInterfaces.h"
 #include "foundation/bGContext.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/Picture.h"
 #include "platform/Variant.h"
 #include "text/model/textObj.h"
 
@@ -68,6 +69,9 @@ public:
     bGContextRef cViewCtx;
     std::vector<plat::Variant> cObj;
     plat::PictureRef cPic;
+    // Why the system clipboard's picture could not be taken (None when it
+    // held none or it was taken): a paste of a picture tells the user.
+    plat::PictureRefusal cPicRefused = plat::PictureRefusal::None;
     std::vector<int32_t> cX;
     std::vector<int32_t> cY;
     int32_t cViewID = -1;

@@ -8,6 +8,7 @@
 #include "editing/bClipboard.h"
 #include "editing/editorHooks.h"
 #include "foundation/mathAndGraphics.h"
+#include "store/fileMessages.h"
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
@@ -263,18 +264,20 @@ void uiBitmapEditor::clipCutOrClear(const uiEventRef& ev, bool clear) {
 }
 
 void uiBitmapEditor::clipPaste(const uiEventRef& ev) {
-    if (plat::PictureRef pic = theClipboard().cPic) directInsertReplace(ev, pic);
+    const bClipboard& clip = theClipboard();
+    if (plat::PictureRef pic = clip.cPic) directInsertReplace(ev, pic);
+    // A picture that could not be read is named, and the picture stays.
+    else if (clip.cPicRefused != plat::PictureRefusal::None) fileMessages::pastedPictureRefused(clip.cPicRefused);
 }
 
 // ---- picture replacement ----
 
 plat::PictureRef uiBitmapEditor::copyKeepingMask(const plat::PictureRef& picture) {
     if (!picture) return nullptr;
-    if (!picture->hasMask()) return mathAndGraphics::duplicatePicture(picture);
-    // Through PNG, which carries the mask as alpha: drawing the picture into
-    // a new one would flatten its transparent parts on white.
-    plat::PictureRef copy = plat::Picture::decodePNG(picture->encodePNG());
-    return copy ? copy : mathAndGraphics::duplicatePicture(picture);
+    // Pixels and mask shared until either picture changes: drawing the
+    // picture into a new one would flatten its transparent parts on white.
+    if (picture->Depth() == 32) return picture->copy();
+    return mathAndGraphics::duplicatePicture(picture);
 }
 
 void uiBitmapEditor::putPicture(const plat::PictureRef& copy) {
@@ -293,6 +296,8 @@ void uiBitmapEditor::directInsertReplace(const uiEventRef& ev, const plat::Pictu
     cancelPrepare(ev);
     cancelSetDeleted(ev, picture());
     putPicture(copyKeepingMask(pic));
+    // Its stored form is made meanwhile, so that the next save need not wait.
+    if (picture()) picture()->prepareEncoding();
     cancelClose(ev, 3);
     recalc(ev);
     mustRedraw(ev, 0);

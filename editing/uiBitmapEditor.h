@@ -8,9 +8,11 @@
 // to record undo steps.
 //
 // Every picture that enters the editor or goes to the internal clipboard is
-// a 32-bit copy that keeps the source's mask (its transparency); the bitmap
-// object itself is shared with whoever handed it over and changed in place,
-// its hasMask following its picture.
+// a 32-bit copy that keeps the source's mask (its transparency), sharing its
+// pixels, mask and encoded form until either changes; the bitmap object
+// itself is shared with whoever handed it over and changed in place, its
+// hasMask following its picture. A paste of a picture that the clipboard
+// could not read shows why, and changes nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,7 +109,8 @@ public:
     // The bitmap's picture becomes a copy of the picture (nil empties it); no
     // undo, nobody told.
     virtual void changeSrcData(const plat::PictureRef& picture);
-    // A 32-bit copy of the picture with its mask when it has one (none for none).
+    // A 32-bit copy of the picture with its mask when it has one (none for
+    // none): shared pixels, no encoding.
     static plat::PictureRef copyKeepingMask(const plat::PictureRef& picture);
     // Adopts the bitmap; nil empties the current one's picture instead.
     virtual void changeSrc(const bBitmapRef& bitmap);

@@ -56,6 +56,9 @@ plat::Color rgbPCENT(int percent) {
 
 plat::PictureRef duplicatePicture(const plat::PictureRef& picture) {
     if (!picture) return nullptr;
+    // Drawn over white, an opaque picture is itself: shared, not copied.
+    if (!picture->hasMask() && !picture->Transparent() && picture->Depth() == 32 && picture->PixelRatio() == 1.0)
+        return picture->copy();
     plat::PictureRef copy = plat::Picture::NewPicture(picture->Width(), picture->Height(), 32);
     if (!copy) return nullptr;
     copy->Graphics()->DrawPicture(picture, 0, 0, picture->Width(), picture->Height());

@@ -9,6 +9,7 @@
 
 #include "platform/PaintSurface_p.h"
 #include "platform/Picture.h"
+#include "platform/PictureReading_p.h"
 
 namespace plat {
 
@@ -58,23 +59,56 @@ void Clipboard::setText(const std::string& utf8) {
     d_->pending().setText(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
+namespace {
+
+// The image type another program offers, PNG first; empty when none.
+QString offeredImageType(const QMimeData& m) {
+    const QStringList formats = m.formats();
+    if (formats.contains(QStringLiteral("image/png"))) return QStringLiteral("image/png");
+    for (const QString& f : formats)
+        if (f.startsWith(QStringLiteral("image/"))) return f;
+    return {};
+}
+
+}  // namespace
+
 bool Clipboard::PictureAvailable() const {
     const QMimeData* m = current();
-    return m && m->hasImage();
+    return m && (m->hasImage() || !offeredImageType(*m).isEmpty());
 }
 
 PictureRef Clipboard::Picture() const {
+    PictureRefusal why;
+    return Picture(why);
+}
+
+PictureRef Clipboard::Picture(PictureRefusal& why) const {
+    why = PictureRefusal::None;
     const QMimeData* m = current();
-    if (!m || !m->hasImage()) return nullptr;
+    if (!m) return nullptr;
+    // Another program's picture comes as the bytes of a file: read as a
+    // picture file is (its orientation, the limits, a damaged one named so).
+    if (const QString type = offeredImageType(*m); !type.isEmpty()) {
+        const QByteArray bytes = m->data(type);
+        if (!bytes.isEmpty())
+            return detail::readPictureBytes(bytes, why, type == QStringLiteral("image/svg+xml") ? QByteArray("svg") : QByteArray());
+    }
+    if (!m->hasImage()) return nullptr;
     QImage img = qvariant_cast<QImage>(m->imageData());
-    if (img.isNull()) return nullptr;
-    return pictureFromImage(img);
+    if (img.isNull()) {
+        why = PictureRefusal::Damaged;
+        return nullptr;
+    }
+    PictureRef p = pictureFromImage(img);
+    if (!p) why = PictureRefusal::TooLarge;
+    return p;
 }
 
 void Clipboard::setPicture(const PictureRef& picture) {
     if (!picture) return;
+    // Shared with the picture until either changes.
     const QImage& img = *static_cast<const QImage*>(picture->nativeImage());
-    d_->pending().setImageData(img.copy());
+    d_->pending().setImageData(img);
 }
 
 bool Clipboard::AddRawData(const std::string& data, const std::string& type) {

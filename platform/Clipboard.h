@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/GraphicsFwd.h"
+#include "platform/Picture.h"
 
 namespace plat {
 
@@ -22,7 +23,11 @@ public:
     void setText(const std::string& utf8);
 
     bool PictureAvailable() const;
-    PictureRef Picture() const;  // null when there is none or it is past the picture limits
+    // Null when there is none, or it cannot be read or is past the picture
+    // limits (why says which). Another program's picture is read as a file's
+    // bytes: turned as its orientation says.
+    PictureRef Picture() const;
+    PictureRef Picture(PictureRefusal& why) const;
     void setPicture(const PictureRef& picture);
 
     // Private data of a four-character type (other lengths are refused: false).

@@ -52,7 +52,10 @@ QString drawnText(const std::string& text) {
 }  // namespace
 
 QPaintDevice* Graphics::Impl::device() {
-    if (surface) return &surface->image;
+    if (surface) {
+        surface->materialize();
+        return &surface->image;
+    }
     return pdf.get();
 }
 

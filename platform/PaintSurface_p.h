@@ -16,10 +16,22 @@
 #include <unordered_map>
 
 #include "platform/Graphics.h"
+#include "platform/KeptBytes_p.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 
 namespace plat::detail {
+
+// PNG bytes whose pixels are decoded when first needed, once for every
+// surface that shares them (a picture, its mask, their copies).
+struct PendingDecode {
+    KeptBytesRef bytes;
+    int32_t width = 0, height = 0;
+    bool masked = false;  // the PNG has transparency: a mask is made of it
+    bool done = false;
+    QImage colour, mask;  // RGB32; the mask as grey, black opaque
+    void run();
+};
 
 // The pixels of a picture and the painter that draws into them. The painter
 // opens at the first drawing and closes whenever the pixels are read, so
@@ -32,10 +44,18 @@ struct Surface {
     double ratio = 1.0;
     std::unique_ptr<QPainter> painter;
     uint64_t version = 0;  // bumped by every change, keys composited copies
+    // Pixels not decoded yet (image is null meanwhile), and which of the
+    // decoded images is this surface's.
+    std::shared_ptr<PendingDecode> pending;
+    bool pendingIsMask = false;
 
+    // Both decode pending pixels first.
     QPainter* begin();
     void end();
-    ~Surface() { end(); }
+    void materialize();
+    ~Surface() {
+        if (painter) painter->end();
+    }
 
     // A coordinate in the picture's pixels as a device pixel edge. Every edge
     // is rounded alone, so that shapes that touch at a pixel edge touch at a
@@ -74,6 +94,19 @@ struct Picture::Impl {
     QByteArray vector;
     uint64_t vectorVersion = 0, vectorMaskVersion = 0;
     std::map<int32_t, QImage> renderings;
+
+    // The encoded form (PNG) kept while it stands for the picture: made at
+    // these versions of the pixels and the mask, with that mask and
+    // transparency; and an encoding under way on a worker thread.
+    detail::KeptBytesRef png;
+    uint64_t pngVersion = 0, pngMaskVersion = 0;
+    bool pngMasked = false, pngTransparent = false;
+    struct EncodeJob;
+    std::shared_ptr<EncodeJob> encoding;
+    bool pngStands() const;
+    void keepPNG(detail::KeptBytesRef bytes);
+    // The image that the PNG form holds: the pixels, or with the mask as alpha.
+    QImage imageToEncode();
 
     // What DrawPicture copies: the pixels themselves when nothing is see-through.
     QImage drawable();

@@ -1,8 +1,5 @@
 #include "platform/Picture.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -14,6 +11,7 @@ namespace plat {
 namespace detail {
 
 QPainter* Surface::begin() {
+    materialize();
     ++version;
     if (!painter) {
         painter = std::make_unique<QPainter>();
@@ -25,7 +23,15 @@ QPainter* Surface::begin() {
     return painter.get();
 }
 
+void Surface::materialize() {
+    if (!pending) return;
+    const std::shared_ptr<PendingDecode> p = std::move(pending);
+    p->run();
+    image = pendingIsMask ? p->mask : p->colour;
+}
+
 void Surface::end() {
+    materialize();
     if (painter) {
         painter->end();
         painter.reset();
@@ -136,6 +142,38 @@ bool Picture::hasMask() const { return d_->mask != nullptr; }
 bool Picture::Transparent() const { return d_->transparent; }
 void Picture::setTransparent(bool v) { d_->transparent = v; }
 
+bool Picture::isDecoded() const { return !d_->surface->pending && (!d_->mask || !d_->mask->d_->surface->pending); }
+
+PictureRef Picture::copy() {
+    PictureRef p(new Picture());
+    Impl& to = *p->d_;
+    detail::Surface& from = *d_->surface;
+    if (!from.pending) from.end();
+    // The pixels are shared until either picture changes; pixels not yet
+    // decoded are decoded once for both.
+    to.surface->image = from.image;
+    to.surface->pending = from.pending;
+    to.surface->pendingIsMask = from.pendingIsMask;
+    to.surface->width = from.width;
+    to.surface->height = from.height;
+    to.surface->ratio = from.ratio;
+    // The same versions: what was made of these pixels stands for both.
+    to.surface->version = from.version;
+    to.depth = d_->depth;
+    to.transparent = d_->transparent;
+    if (d_->mask) to.mask = d_->mask->copy();
+    to.vector = d_->vector;
+    to.vectorVersion = d_->vectorVersion;
+    to.vectorMaskVersion = d_->vectorMaskVersion;
+    to.png = d_->png;
+    to.pngVersion = d_->pngVersion;
+    to.pngMaskVersion = d_->pngMaskVersion;
+    to.pngMasked = d_->pngMasked;
+    to.pngTransparent = d_->pngTransparent;
+    to.encoding = d_->encoding;
+    return p;
+}
+
 const void* Picture::nativeImage() {
     d_->surface->end();
     return &d_->surface->image;
@@ -172,55 +210,6 @@ QImage Picture::Impl::drawable() {
     composedMaskVersion = maskVersion;
     composedTransparent = transparent;
     return composed;
-}
-
-namespace {
-
-// The pixels with the mask as alpha, colours kept as they are (not
-// premultiplied): a pixel the mask hides keeps its colour.
-QImage withStraightAlpha(Picture::Impl& d, Picture& mask) {
-    d.surface->end();
-    const QImage& src = d.surface->image;
-    const QImage& m = *static_cast<const QImage*>(mask.nativeImage());
-    QImage out(src.size(), QImage::Format_ARGB32);
-    if (out.isNull()) return out;
-    for (int y = 0; y < src.height(); ++y) {
-        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* ms = reinterpret_cast<const QRgb*>(m.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            QRgb c = s[x];
-            int a = 255 - qGray(ms[x]);
-            if (d.transparent && (c & 0xFFFFFF) == 0xFFFFFF) a = 0;
-            o[x] = qRgba(qRed(c), qGreen(c), qBlue(c), a);
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::vector<uint8_t> Picture::encodePNG() {
-    QImage img = d_->mask ? withStraightAlpha(*d_, *d_->mask) : (d_->surface->end(), d_->surface->image);
-    if (img.isNull()) return {};
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    QImageWriter w(&buf, "PNG");
-    if (!w.write(img)) return {};
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes) {
-    QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    QBuffer buf(&data);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader r(&buf, "PNG");
-    QSize size = r.size();
-    if (!size.isValid() || !sizeAllowed(size.width(), size.height())) return nullptr;
-    QImage img;
-    if (!r.read(&img) || img.size() != size) return nullptr;
-    return pictureFromImage(img);
 }
 
 PictureRef pictureFromImage(QImage img) {

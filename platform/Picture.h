@@ -15,6 +15,14 @@
 
 namespace plat {
 
+// Why bytes or a file gave no picture.
+enum class PictureRefusal {
+    None,
+    NotAPicture,  // no format this platform reads
+    Damaged,      // a known format, but cut short or corrupted
+    TooLarge,     // a side or the pixel count past Picture's limits
+};
+
 class Picture {
 public:
     // Pictures past these sizes are refused (NewPicture gives null).
@@ -29,11 +37,36 @@ public:
     // the ratio is outside kMinPixelRatio..kMaxPixelRatio, or memory is short.
     static PictureRef NewPicture(int32_t width, int32_t height, int32_t depth = 32, double pixelRatio = 1.0);
     // A 32-bit picture from PNG bytes; an alpha channel becomes its mask.
-    // Null for bytes that are not a PNG or a picture past the limits.
+    // Null for bytes that are not a PNG, a PNG cut short or whose chunks do
+    // not match their checksums, or a picture past the limits. The size,
+    // the mask and the checks come from the chunks alone: the pixels are
+    // decoded when first used (drawn, read or changed), and the bytes are
+    // kept as the picture's encoded form (encodePNG) until it changes.
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes);
+    static PictureRef decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal& why);
+    // A picture from the bytes of a picture file of any readable format,
+    // turned as its orientation (EXIF) says before its size is checked.
+    static PictureRef decodeImage(const std::vector<uint8_t>& bytes, PictureRefusal& why);
     // PNG bytes; a masked picture is written with its mask as alpha (not
-    // premultiplied: a pixel the mask hides keeps its colour).
+    // premultiplied: a pixel the mask hides keeps its colour). The bytes are
+    // made once and kept with the picture (large ones outside the program's
+    // memory) until its pixels, its mask or its transparency change: the
+    // same picture gives the same bytes at once. A large picture is encoded
+    // on a worker thread while the event loop yields (yieldToEventLoop).
     std::vector<uint8_t> encodePNG();
+    // Starts making the encoded form on a worker thread, so that a later
+    // encodePNG finds it ready; nothing when it is kept already.
+    void prepareEncoding();
+    // True while the kept encoded form stands for the picture.
+    bool hasEncodedForm();
+    // True once the pixels are decoded (a picture from decodePNG is not
+    // until first used).
+    bool isDecoded() const;
+
+    // A picture equal to this one, pixels, mask, transparency and encoded
+    // form alike, without copying them: both share the pixels until either
+    // changes (and a picture not yet decoded is decoded once for both).
+    PictureRef copy();
 
     ~Picture();
     Picture(const Picture&) = delete;

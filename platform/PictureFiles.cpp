@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QString>
 
 #include "platform/BinaryStream.h"
 
 #include "platform/PaintSurface_p.h"
+#include "platform/PictureReading_p.h"
 
 namespace plat {
 
@@ -35,22 +37,26 @@ bool openForReading(const FolderItem& file, QFile& source) {
 }  // namespace
 
 PictureRef OpenPictureFile(const FolderItem& file) {
+    PictureRefusal why;
+    return OpenPictureFile(file, why);
+}
+
+PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why) {
+    why = PictureRefusal::NotAPicture;
     QFile source;
     if (!openForReading(file, source)) return nullptr;
-    QImageReader r(&source);
-    QSize size = r.size();
-    if (!size.isValid() || size.width() > Picture::kMaxSide || size.height() > Picture::kMaxSide ||
-        int64_t(size.width()) * size.height() > Picture::kMaxPixels)
+    // No picture file this program can hold is larger than this.
+    constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+    if (source.size() > kMaxFileBytes) {
+        why = PictureRefusal::TooLarge;
         return nullptr;
-    QImage img;
-    if (!r.read(&img) || img.size() != size) return nullptr;
-    PictureRef picture = pictureFromImage(img);
-    // A drawing keeps its source, to be drawn sharp on a dense screen.
-    const QString name = QString::fromStdString(file.Name());
-    if (picture && name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) && source.seek(0)) {
-        const QByteArray bytes = source.readAll();
-        picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     }
+    const QByteArray bytes = source.readAll();
+    // A drawing has no signature of its own: its name tells it.
+    const bool drawing = QFileInfo(QString::fromStdString(file.Name())).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+    PictureRef picture = detail::readPictureBytes(bytes, why, drawing ? QByteArray("svg") : QByteArray());
+    // A drawing keeps its source, to be drawn sharp on a dense screen.
+    if (picture && drawing) picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return picture;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/Picture.h"
 
 namespace plat {
 
@@ -14,10 +15,13 @@ namespace plat {
 // case without the dot ("png", "jpg", "jpeg", "gif", "tif", ...).
 std::vector<std::string> readablePictureExtensions();
 
-// A 32-bit picture of the file; an alpha channel becomes its mask. Null for a
-// file that cannot be read or decoded, or a picture past Picture's limits.
-// An SVG file's picture keeps the drawing as its vector source.
+// A 32-bit picture of the file; an alpha channel becomes its mask. It is
+// turned as the file's orientation (EXIF: a phone's photo) says, before its
+// size is checked against Picture's limits. Null for a file that cannot be
+// read or decoded, or a picture past those limits; why says which. An SVG
+// file's picture keeps the drawing as its vector source.
 PictureRef OpenPictureFile(const FolderItem& file);
+PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why);
 
 // Gives the picture the drawing of that SVG file (Picture::setVectorSource):
 // drawn on a dense screen, the picture is rendered from it. False when the

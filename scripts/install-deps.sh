@@ -8,7 +8,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
       qt6-image-formats-plugins fonts-dejavu-core xvfb xauth
-      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev)
+      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev)
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool poppler-utils openbox

@@ -7,6 +7,7 @@
 #include "platform/Strings.h"
 #include "platform/TempFiles.h"
 #include "store/fileMessages.h"
+#include "store/pBitmap.h"
 #include "store/fileUtils.h"
 
 ddFile::ddFile(ddDepotRef store) : binfile(BinaryFile::make()), depot(store ? std::move(store) : ddDepot::make()) {}
@@ -40,6 +41,7 @@ int32_t ddFile::read() {
         return 0;
     }
     double t0 = plat::Microseconds();
+    const int64_t damagedBefore = pBitmap::damagedReads();
     int32_t count = depot->fileReadBin(binfile);
     double t1 = plat::Microseconds();
     trace::put("[R] file read() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
@@ -51,6 +53,9 @@ int32_t ddFile::read() {
         }
     }
     if (readFailure_.empty()) knownStamp_ = stamp;
+    // The story opens without the pictures that could not be read, and says so.
+    if (readFailure_.empty() && pBitmap::damagedReads() > damagedBefore)
+        fileMessages::readError(*folderFile, fileMessages::reason("fileWhyStoryPictureDamaged"));
     return count;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/trace.h"
 #include "platform/BinaryStream.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "store/fileUtils.h"
 
@@ -76,6 +77,22 @@ trace::Cause causeOf(const std::string& shown) {
     return isAccessReason(shown) ? trace::Cause::Access : trace::Cause::Other;
 }
 }  // namespace
+
+std::string pictureReason(plat::PictureRefusal why) {
+    switch (why) {
+        case plat::PictureRefusal::None: return {};
+        case plat::PictureRefusal::NotAPicture: return reason("fileWhyNotPicture");
+        case plat::PictureRefusal::Damaged: return reason("fileWhyPictureDamaged");
+        case plat::PictureRefusal::TooLarge: return reason("fileWhyPictureTooLarge");
+    }
+    return reason("fileWhyNotPicture");
+}
+
+void pastedPictureRefused(plat::PictureRefusal why) {
+    const std::string shown = pictureReason(why);
+    trace::put("pasted picture refused: " + shown);
+    plat::MsgBox(fileUtils::MU("picturePasteRefused") + " (" + shown + "). " + fileUtils::MU("pictureNothingChanged"));
+}
 
 void readError(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;

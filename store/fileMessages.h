@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/FolderItem.h"
+#include "platform/Picture.h"
 #include "platform/TempFiles.h"
 
 namespace fileMessages {
@@ -29,6 +30,13 @@ std::string unopenableReason(plat::FolderItem file);
 // file or disk. Only then does a box add its sentence about access
 // restrictions before the reason.
 bool isAccessReason(const std::string& shown);
+
+// The reason a picture was refused ("fileWhyNotPicture", "fileWhyPictureDamaged",
+// "fileWhyPictureTooLarge"); "" for none.
+std::string pictureReason(plat::PictureRefusal why);
+// The box that tells a pasted picture was refused, with its reason, and that
+// nothing changed.
+void pastedPictureRefused(plat::PictureRefusal why);
 
 // An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");

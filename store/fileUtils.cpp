@@ -161,7 +161,13 @@ plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma
     }
     std::string data = s->Read(s->Length());
     s->Close();
-    return strpng2picture(data, mask, gamma);
+    // A file is read as every picture file is: turned as its orientation says.
+    (void)pngGamma(gamma);
+    if (data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return nullptr;
+    plat::PictureRefusal why;
+    plat::PictureRef p = plat::Picture::decodeImage(std::vector<uint8_t>(data.begin(), data.end()), why);
+    if (p && !mask && p->hasMask()) return mathAndGraphics::duplicatePictureNoMask(p);
+    return p;
 }
 
 bool saveAsPNG(const plat::FolderItem& file, const plat::PictureRef& picture, double gamma) {
@@ -300,17 +306,22 @@ plat::PictureRef GetPictureDiaBox() {
     r.filters = pictureFileFilters();
     auto chosen = plat::ShowFileDialog(r);
     if (!chosen) return nullptr;
-    // The platform's reader refuses pictures past its size limits before it
-    // decodes them; the copy is 32 bits without mask, drawn over white.
-    plat::PictureRef read = plat::OpenPictureFile(*chosen);
+    // The platform's reader turns a photo upright and refuses pictures past
+    // its size limits before it decodes them; the copy is 32 bits without
+    // mask, drawn over white (an opaque picture is shared, not copied).
+    plat::PictureRefusal why = plat::PictureRefusal::NotAPicture;
+    plat::PictureRef read = plat::OpenPictureFile(*chosen, why);
     plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
     if (!picture) {
         trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
         // A pipe or a device is refused unread, for what it is.
         const bool aFile = chosen->isRegularFile() || !chosen->Exists();
-        fileMessages::readError(*chosen, aFile ? fileMessages::reason("fileWhyNotPicture")
+        fileMessages::readError(*chosen, aFile ? fileMessages::pictureReason(read ? plat::PictureRefusal::TooLarge : why)
                                                : fileMessages::reason("fileWhyNotAFile", chosen->isFolder() ? EISDIR : EINVAL));
+        return nullptr;
     }
+    // Its stored form is made meanwhile, so that the next save need not wait.
+    picture->prepareEncoding();
     return picture;
 }
 

@@ -11,6 +11,12 @@ std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder = [](pla
     return p.encodePNG();
 };
 
+namespace {
+int64_t damagedPngReads = 0;
+}  // namespace
+
+int64_t pBitmap::damagedReads() { return damagedPngReads; }
+
 std::string pBitmap::serializeDUMP() {
     if (!pic) return "<OUPS: pBitmap.pic = NIL>";
     return "<" + plat::Str(pic->Depth()) + " bits,HasMask=" + (hasMask ? "True" : "False") + "," +
@@ -81,7 +87,12 @@ void pBitmap::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
             std::string bytes = pFields::readBytes(s, n);
             hasMask = kind == kPNGMask;
             saveAsPng = true;
-            pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+            plat::PictureRefusal why = plat::PictureRefusal::None;
+            pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()), why);
+            if (!pic) {
+                ++damagedPngReads;
+                trace::put("pBitmap.read() <ERROR> the PNG of " + plat::Str(n) + " bytes is not whole: no picture");
+            }
             // Without the mask flag the picture is taken opaque, as the PNG's colours.
             if (pic && !hasMask && pic->hasMask()) pic = mathAndGraphics::duplicatePictureNoMask(pic);
             return;

@@ -28,6 +28,10 @@ public:
     pBitmap() = default;
     static pBitmapRef make() { return std::make_shared<pBitmap>(); }
 
+    // How many PNG bodies were refused as damaged since the program started
+    // (no picture read); a story's read compares it before and after.
+    static int64_t damagedReads();
+
     // Turns a picture into PNG bytes (empty when it cannot); tests replace it.
     static std::function<std::vector<uint8_t>(plat::Picture&)> pngEncoder;
 
@@ -41,8 +45,11 @@ public:
     // A raw body whose size is not positive or past the picture limits gives
     // no picture and a trace line, and its pixels are not read; one that
     // announces more pixel bytes than its length or the stream holds throws
-    // ddStreamError before anything is allocated. PNG bytes that do not
-    // decode give no picture. An unknown kind leaves the value as it was.
+    // ddStreamError before anything is allocated. PNG bytes that are not a
+    // whole PNG give no picture (and count in damagedReads); the pixels of
+    // one that is are decoded when first used, and its bytes are written
+    // back as they are until the picture changes. An unknown kind leaves the
+    // value as it was.
     void serializeREAD(ddDepot* store, int32_t length, ddStream* stream) override;
 
 private:

@@ -21,7 +21,11 @@ plat::PictureRef openPNG(plat::FolderItem& file) {
     }
     std::string bytes = s->Read(s->Length());
     s->Close();
-    plat::PictureRef p = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    // Read as every picture file is: turned as its orientation says.
+    plat::PictureRefusal why;
+    plat::PictureRef p = bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0
+                             ? plat::Picture::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), why)
+                             : nullptr;
     if (p && p->hasMask()) p = mathAndGraphics::duplicatePictureNoMask(p);
     return p;
 }

@@ -211,6 +211,25 @@ TEST_F(BitmapEditor, InsertedPicturesAreCopiesThatKeepTheirMaskAndHasMaskFollows
     EXPECT_NE(e->bitmap->pic, masked);
 }
 
+// The copy of a masked picture takes its pixels and mask as they are: no
+// encoding is made of either picture, and each changes alone afterwards.
+TEST_F(BitmapEditor, CopyingAMaskedPictureEncodesNothing) {
+    plat::PictureRef masked = solid(300, 200, green);
+    masked->Graphics()->setPixel(7, 7, red);
+    masked->Mask()->Graphics()->setForeColor(plat::Color(128, 128, 128));
+    masked->Mask()->Graphics()->FillRect(150, 0, 150, 200);
+    plat::PictureRef copy = uiBitmapEditor::copyKeepingMask(masked);
+    ASSERT_TRUE(copy && copy->hasMask());
+    EXPECT_FALSE(masked->hasEncodedForm());
+    EXPECT_FALSE(copy->hasEncodedForm());
+    for (int32_t x : {0, 7, 149, 150, 299}) {
+        EXPECT_EQ(copy->Graphics()->Pixel(x, 7), masked->Graphics()->Pixel(x, 7)) << x;
+        EXPECT_EQ(copy->Mask()->Graphics()->Pixel(x, 7), masked->Mask()->Graphics()->Pixel(x, 7)) << x;
+    }
+    copy->Mask()->Graphics()->setPixel(0, 0, plat::Color(255, 255, 255));
+    EXPECT_EQ(masked->Mask()->Graphics()->Pixel(0, 0), plat::Color(0, 0, 0));
+}
+
 TEST_F(BitmapEditor, ChangeSrcNilEmptiesButKeepsTheBitmap) {
     RecordingBitmapEditorRef e = showBitmap(solid(20, 20, red), 100, 100);
     bBitmapRef b = e->bitmap;

@@ -19,8 +19,13 @@
 #include "platform/TempFiles.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "store/ddFile.h"
 #include "store/ddUtils.h"
+#include "store/fileUtils.h"
+#include "store/pBitmap.h"
+#include "store/storeValues.h"
 
 namespace {
 
@@ -590,3 +595,39 @@ TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
     EXPECT_GT(g->read(), 0);  // the story saved whole
     EXPECT_FALSE(g->readFailed());
 }
+
+namespace {
+
+// A story whose stored picture has a damaged byte opens with everything else,
+// without that picture, and a read box says a picture was left out.
+TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
+    storeValues::registerAll();
+    auto photo = pBitmap::make();
+    photo->pic = plat::Picture::NewPicture(60, 40, 32);
+    photo->pic->Graphics()->FillRect(5, 5, 20, 20);
+    dd->directAdd(dd->asID("cover"), dd->asIDsystem("PICTURE"), plat::Variant(photo));
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    std::string bytes = folder.read("story.jux");
+    const size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    bytes[idat + 8] = char(bytes[idat + 8] ^ 0x55);
+    { std::ofstream(target.path(), std::ios::binary | std::ios::trunc) << bytes; }
+
+    plat::testing::clearMessageBoxes();
+    auto g = ddFile::make();
+    g->linkDirect(target, "", "");
+    EXPECT_GT(g->read(), 0);
+    EXPECT_FALSE(g->readFailed());
+    EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
+    auto back = g->depot->getV(31).objectAs<pBitmap>();
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->pic);
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    const std::string shown = plat::testing::shownMessageBoxes().front().text;
+    EXPECT_NE(shown.find("story.jux"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(fileUtils::MU("fileWhyStoryPictureDamaged")), std::string::npos) << shown;
+}
+
+}  // namespace

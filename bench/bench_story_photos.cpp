@@ -1,0 +1,248 @@
+// A story holding five phone photos (4032 x 3024; a quarter of that in a
+// brief run), stored as PNG as the story file keeps them.
+//
+// SaveAfterOneFieldChange: one text value changed, then the store file
+// written (temporary file, rename); beside it SaveEncodingEveryPicture, the
+// same save with every picture encoded again, as every save did before the
+// encoded form was kept.
+// OpenToFirstDrawnPage: the story file read, then its cover (the first photo)
+// drawn into a 1280 x 800 page; beside it OpenDecodingEveryPicture, which
+// decodes the five photos as they are read, as the story's open did before.
+// ImportOnePhoto: a 4032 x 3024 JPEG turned upright by its orientation, read
+// and handed to a field (a copy that shares its pixels), its PNG form started
+// on a worker; beside it ImportCopyingTwice, the two drawn copies the import
+// made before. FirstSaveAfterImport: the imported photo's PNG form, the one
+// encoding its first save costs. The counter rss_mb is the program's resident
+// memory once the figure is done.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/support/benchFolder.h"
+#include "bench/support/benchMain.h"
+#include "bench/support/benchRuns.h"
+#include "foundation/mathAndGraphics.h"
+#include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/PictureFiles.h"
+#include "store/ddDepot.h"
+#include "store/ddFile.h"
+#include "store/pBitmap.h"
+#include "store/pPlainString.h"
+#include "store/storeValues.h"
+
+namespace {
+
+constexpr int kPhotos = 5;
+
+int photoWidth() { return benchSupport::briefRun() ? 1008 : 4032; }
+int photoHeight() { return benchSupport::briefRun() ? 756 : 3024; }
+
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A photo-like image: smooth light with grain, as a phone's sensor gives it.
+QImage photoImage(int seed) {
+    QImage img(photoWidth(), photoHeight(), QImage::Format_RGB32);
+    std::mt19937 rng{uint32_t(seed)};
+    std::uniform_int_distribution<int> grain(-12, 12);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int r = 90 + (x * 120) / img.width() + grain(rng), g = 70 + (y * 140) / img.height() + grain(rng);
+            const int b = 110 + ((x + y + seed * 300) % 400) / 4 + grain(rng);
+            row[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return img;
+}
+
+std::filesystem::path folder() { return benchSupport::scratchFolder("bench_story_photos"); }
+
+struct Story {
+    plat::FolderItem file{folder() / "photos.jux"};
+    plat::FolderItem jpeg{folder() / "photo.jpg"};
+};
+
+Story& story() {
+    static Story s;
+    return s;
+}
+
+// The story file: five photos and a title, written once (each photo encoded once).
+bool makeStory() {
+    storeValues::registerAll();
+    ddDepotRef dd = ddDepot::make();
+    for (int i = 0; i < kPhotos; ++i) {
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&buf, "PNG").write(photoImage(i))) return false;
+        auto b = pBitmap::make();
+        b->pic = plat::Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end()));
+        if (!b->pic) return false;
+        dd->directAdd(dd->asID("photo " + std::to_string(i)), dd->asIDsystem("PICTURE"), plat::Variant(b));
+    }
+    dd->directAdd(dd->asID("project"), dd->asIDsystem("TITLE"), plat::Variant(pPlainString::make("Le dragon")));
+    auto f = ddFile::make(dd);
+    f->linkDirect(story().file, "", "");
+    if (f->write() <= 0) return false;
+    // The phone's photo, lying on its side with its orientation "rotate 90 CW".
+    QImageWriter w(QString::fromStdString(story().jpeg.NativePath()), "jpeg");
+    w.setTransformation(QImageIOHandler::TransformationRotate90);
+    return w.write(photoImage(9));
+}
+
+ddFileRef openStory() {
+    auto f = ddFile::make();
+    f->linkDirect(story().file, "", "");
+    f->read();
+    return f;
+}
+
+std::vector<pBitmapRef> photosOf(const ddDepotRef& dd) {
+    std::vector<pBitmapRef> out;
+    for (int32_t i = 1; i <= dd->lastIndex(); ++i)
+        if (auto b = dd->getV(i).objectAs<pBitmap>()) out.push_back(b);
+    return out;
+}
+
+// The one field changed: the title's text.
+void changeTitle(const ddDepotRef& dd, int n) {
+    for (int32_t i = 1; i <= dd->lastIndex(); ++i)
+        if (auto title = dd->getV(i).objectAs<pPlainString>()) {
+            title->text = "Le dragon " + std::to_string(n);
+            return;
+        }
+}
+
+void BM_SaveAfterOneFieldChange(benchmark::State& state) {
+    ddFileRef f = openStory();
+    int n = 0;
+    for (auto _ : state) {
+        changeTitle(f->depot, ++n);
+        benchmark::DoNotOptimize(f->write());
+    }
+    state.counters["rss_mb"] = residentMb();
+}
+BENCHMARK(BM_SaveAfterOneFieldChange)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
+
+void BM_SaveEncodingEveryPicture(benchmark::State& state) {
+    ddFileRef f = openStory();
+    const auto saved = pBitmap::pngEncoder;
+    // Every picture encoded from its pixels at every save.
+    pBitmap::pngEncoder = [](plat::Picture& p) {
+        plat::PictureRef fresh = plat::Picture::NewPicture(p.Width(), p.Height(), 32);
+        fresh->Graphics()->DrawPicture(std::shared_ptr<plat::Picture>(&p, [](plat::Picture*) {}), 0, 0, p.Width(),
+                                       p.Height());
+        return fresh->encodePNG();
+    };
+    int n = 0;
+    for (auto _ : state) {
+        changeTitle(f->depot, ++n);
+        benchmark::DoNotOptimize(f->write());
+    }
+    pBitmap::pngEncoder = saved;
+}
+BENCHMARK(BM_SaveEncodingEveryPicture)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2));
+
+// The cover drawn as a page shows it: scaled into its frame.
+void drawCover(const pBitmapRef& cover, const plat::PictureRef& page) {
+    page->Graphics()->DrawPicture(cover->pic, 100, 80, 600, 450, 0, 0, cover->pic->Width(), cover->pic->Height());
+}
+
+void BM_OpenToFirstDrawnPage(benchmark::State& state) {
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    for (auto _ : state) {
+        ddFileRef f = openStory();
+        std::vector<pBitmapRef> photos = photosOf(f->depot);
+        drawCover(photos.front(), page);
+        benchmark::DoNotOptimize(page->Graphics()->Pixel(300, 300));
+    }
+}
+BENCHMARK(BM_OpenToFirstDrawnPage)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
+
+void BM_OpenDecodingEveryPicture(benchmark::State& state) {
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    for (auto _ : state) {
+        ddFileRef f = openStory();
+        std::vector<pBitmapRef> photos = photosOf(f->depot);
+        for (const pBitmapRef& b : photos) benchmark::DoNotOptimize(b->pic->nativeImage());
+        drawCover(photos.front(), page);
+        benchmark::DoNotOptimize(page->Graphics()->Pixel(300, 300));
+    }
+}
+BENCHMARK(BM_OpenDecodingEveryPicture)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
+
+// Five photos open and drawn: the memory they hold.
+void BM_FivePhotosShown(benchmark::State& state) {
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    ddFileRef f;
+    const double before = residentMb();
+    for (auto _ : state) {
+        f = openStory();
+        for (const pBitmapRef& b : photosOf(f->depot)) drawCover(b, page);
+    }
+    const double decoded = kPhotos * double(photoWidth()) * photoHeight() * 4 / (1024.0 * 1024.0);
+    state.counters["rss_mb"] = residentMb();
+    state.counters["grown_mb"] = residentMb() - before;
+    state.counters["decoded_mb"] = decoded;
+}
+BENCHMARK(BM_FivePhotosShown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportOnePhoto(benchmark::State& state) {
+    for (auto _ : state) {
+        plat::PictureRef read = plat::OpenPictureFile(story().jpeg);
+        plat::PictureRef chosen = mathAndGraphics::duplicatePicture(read);
+        chosen->prepareEncoding();
+        plat::PictureRef inField = chosen->copy();
+        benchmark::DoNotOptimize(inField->Width());
+        state.PauseTiming();
+        inField->encodePNG();  // the worker's job ends outside the figure
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportOnePhoto)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
+
+void BM_ImportCopyingTwice(benchmark::State& state) {
+    for (auto _ : state) {
+        plat::PictureRef read = plat::OpenPictureFile(story().jpeg);
+        auto drawnCopy = [](const plat::PictureRef& p) {
+            plat::PictureRef c = plat::Picture::NewPicture(p->Width(), p->Height(), 32);
+            c->Graphics()->DrawPicture(p, 0, 0, p->Width(), p->Height());
+            return c;
+        };
+        plat::PictureRef inField = drawnCopy(drawnCopy(read));
+        benchmark::DoNotOptimize(inField->Width());
+    }
+}
+BENCHMARK(BM_ImportCopyingTwice)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
+
+void BM_FirstSaveAfterImport(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        plat::PictureRef chosen = mathAndGraphics::duplicatePicture(plat::OpenPictureFile(story().jpeg));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(chosen->encodePNG().size());
+    }
+}
+BENCHMARK(BM_FirstSaveAfterImport)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2));
+
+}  // namespace
+
+int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv, makeStory); }

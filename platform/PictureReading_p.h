@@ -1,0 +1,23 @@
+#pragma once
+// Private to platform/: reading a picture through Qt's image reader, for the
+// picture files, the clipboard and the picture's own decoders.
+#include <QByteArray>
+#include <QImageReader>
+
+#include "platform/GraphicsFwd.h"
+#include "platform/Picture.h"
+
+namespace plat::detail {
+
+// The picture of image bytes of any readable format, turned as its EXIF
+// orientation says; its size, once turned, is checked against Picture's
+// limits before anything is decoded. A PNG cut short or whose chunks fail
+// their checksums, and a JPEG whose segments do not run whole to its end
+// marker, are damaged.
+PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint = {});
+
+// The PNG's chunks, from the signature to the end chunk, are whole and match
+// their checksums; gives its size and whether it carries transparency.
+bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bool& transparency);
+
+}  // namespace plat::detail
