@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "app/shellHooks.h"
+#include "canvas/uiCanvas.h"
 #include "docframe/appLibrary.h"
+#include "docframe/kivDocumentWindow.h"
 #include "foundation/trace.h"
 #include "platform/FileDialogs.h"
 #include "product/globDrelTexts.h"
@@ -73,6 +75,14 @@ void documentRegister(const kivDocumentRef& document) {
     documentList.push_back(document);
     shellHooks::callAddWindowMenuItem(document, int32_t(documentList.size()));
     shellHooks::callHideSplash();
+    bringStoryInFront(document);
+}
+
+void bringStoryInFront(const kivDocumentRef& document) {
+    kivDocumentWindowRef w = document ? document->theWindow() : nullptr;
+    if (!w || !w->isVisible()) return;
+    w->activate();
+    if (w->theCanvas) w->theCanvas->SetFocus();
 }
 
 void documentUnregister(const kivDocumentRef& document) {

@@ -44,6 +44,11 @@ void documentOpenSelectFile();
 // Appends the document unless it (or a story of its file) is registered:
 // then its Window-menu item, and the splash window leaves the screen.
 void documentRegister(const kivDocumentRef& document);
+// The story's window in front with the keyboard (its canvas has it), so that
+// the menu bar and its shortcuts act on it: a story shown by New, Open or
+// Open Recent, or chosen in the Window menu. Nothing for a story without a
+// window on screen.
+void bringStoryInFront(const kivDocumentRef& document);
 // Removes exactly this document (never another of the same file).
 void documentUnregister(const kivDocumentRef& document);
 // The index of the document itself when it is registered; else of the

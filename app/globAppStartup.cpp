@@ -170,11 +170,10 @@ bool initApplication(int32_t language) {
     plat::Application::deliverLaunchRequests();
     serveRememberedRequest();
     // No story came of it (none asked, one declined or refused): the splash
-    // stays and says how to go on, so that start-up is seen to be over. A
-    // story that was read used the progress window, which took the display.
-    if (documentList.empty() && splashWindowExists())
-        theSplashWindow()->myViewerProgress->setText(globDrel::MU("initNoStory1") + "\n" +
-                                                     globDrel::MU("initNoStory2"));
+    // stays as the program's window and says how to go on, so that start-up
+    // is seen to be over. A story that was read used the progress window,
+    // which took the display.
+    if (documentList.empty() && splashWindowExists()) theSplashWindow()->showWithoutStory();
     // 23, 24.
     ui::theProgressDisplay.reset();
     duringInitialisation = false;

@@ -220,14 +220,14 @@ void wireServices() {
     docHooks::documentChangeName = [](const kivDocumentRef& d) { globApp::documentChangeName(d); };
     docHooks::documentUnregister = [](const kivDocumentRef& d) { globApp::documentUnregister(d); };
     // The shell's furniture: the Window menu and the recent files follow the
-    // registry; the splash hides when a story is registered and comes back,
-    // as by About, when the last one closes outside a quit.
+    // registry; the splash hides when a story is registered and comes back
+    // as the program's window when the last one closes outside a quit.
     shellHooks::addWindowMenuItem = [](const kivDocumentRef& d, int32_t count) {
         menuManagement::addWindowMenuItem(d, count);
     };
     shellHooks::removeWindowMenuItem = [](const kivDocumentRef& d) {
         menuManagement::removeWindowMenuItem(d, int32_t(globApp::documentList.size()));
-        if (globApp::documentList.empty() && !kiv::duringApplicationQuitting) globApp::showAbout();
+        if (globApp::documentList.empty() && !kiv::duringApplicationQuitting) globApp::showSplashWithoutStory();
     };
     shellHooks::enableWindowMenu = [] { menuManagement::enableWindowMenu(globApp::documentList); };
     shellHooks::renameWindowMenuItem = [](const kivDocumentRef& d, int32_t) { menuManagement::renameWindowMenuItem(d); };

@@ -26,6 +26,7 @@
 #include "platform/Keyboard_p.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
+#include "platform/Window_p.h"
 
 namespace plat {
 
@@ -169,7 +170,10 @@ protected:
         // it the keyboard first, and the program hears of the focus before
         // the press: the first click reaches what lies under it.
         if (d->window && !d->focusDelivered && e->type() == QEvent::MouseButtonPress) {
-            if (!window()->isActiveWindow()) window()->activateWindow();
+            // Its window comes in front too (without a window manager nobody
+            // else raises it)
+            // (the windows that stand over it stay above it).
+            if (!window()->isActiveWindow()) detail::giveKeyboardBack(window(), this);
             // In an active window the focus arrives at once, and the
             // program hears of it there (syncFocus): only once.
             setFocus(Qt::MouseFocusReason);

@@ -97,7 +97,8 @@ void searchTextNext() {
 
 void placeFindReplaceWindow() {
     FindReplaceRef w = theFindReplaceWindow();
-    w->move(plat::mainScreenAvailableWidth() - FindReplace::kRightGap - w->width(), FindReplace::kTop);
+    const int gap = FindReplace::kRightGap + (plat::windowManagerRuns() ? 0 : FindReplace::kStoryScrollBar);
+    w->move(plat::mainScreenAvailableWidth() - gap - w->width(), FindReplace::kTop);
 }
 
 void closeFindReplaceWindow() {

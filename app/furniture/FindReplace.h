@@ -19,6 +19,10 @@ public:
     // Its place at start-up: this far from the top of the screen, its right
     // edge this far inside the main screen's available area.
     static constexpr int kTop = 120, kRightGap = 8;
+    // Without a window manager no frame lies between the window and the
+    // screen's edge: the window keeps clear of the story window's vertical
+    // scroll bar (its thickness), which the maximised story shows there.
+    static constexpr int kStoryScrollBar = 16;
 
     FindReplace();
     ~FindReplace() override;

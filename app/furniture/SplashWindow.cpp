@@ -4,6 +4,8 @@
 #include "canvas/ui.h"
 #include "canvas/uiLayer.h"
 #include "docframe/kiv.h"
+#include "platform/Application.h"
+#include "platform/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace globApp {
@@ -17,6 +19,12 @@ progressWindowRef& theProgress = *new progressWindowRef;
 
 // Only while the application quits may the two windows close.
 bool quitting() { return kiv::duringApplicationQuitting; }
+
+// The splash's title: the edition's name (the start-up sets it; the text
+// table's own before that).
+std::string editionTitle() {
+    return globDrel::theApplicationName.empty() ? globDrel::MU("appName") : globDrel::theApplicationName;
+}
 
 // The canvas that fills a furniture window, showing the viewer as its
 // document layer's one sprite; asleep until the window shows.
@@ -53,12 +61,17 @@ void showAbout() {
         if (c != '&') plain += c;
     while (!plain.empty() && (plain.back() == ' ' || plain.back() == '.')) plain.pop_back();
     SplashWindowRef about = theSplashWindow();
+    about->standsAlone = false;
     about->setTitle(plain);
     about->showAndWake();
     // It takes the keyboard: the key that dismisses it is its own.
     about->activate();
     about->splashCanvas->SetFocus();
 }
+
+void showSplashWithoutStory() { theSplashWindow()->showWithoutStory(); }
+
+std::string noStoryText() { return globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"); }
 
 bool aboutEnabled() { return !theSplash || !theSplash->isVisible(); }
 
@@ -74,16 +87,17 @@ void releaseFurnitureWindows() {
 
 // ---- The splash window
 
-SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth, kHeight) {
-    setFrame(Frame::Fixed);
+SplashWindow::SplashWindow() : plat::Window(globApp::editionTitle(), kWidth, kHeight) {
+    // A close box: closing the window that stands alone quits.
+    plat::setFixedDialogFrame(*this);
     placeOnMainScreen();
     // As the About box it stands over the story window and, dismissed, gives
     // it the keyboard back.
     standOverStoryWindow();
     myViewerProgress = globApp::fillWindow(this, splashCanvas, globApp::splashPic(), kInfoX, kInfoFromBottom);
-    // A key that reaches the window rather than the canvas hides it.
+    // A key that reaches the window rather than the canvas dismisses it.
     onKeyDown([this](const std::string&) {
-        hideAndSleep();
+        dismiss();
         return true;
     });
     // The canvas declines every press: the window takes it to have its release.
@@ -91,6 +105,11 @@ SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth
     onMouseUp([this](int, int) { toggleGenerique(); });
     onCloseRequest([this] {
         if (globApp::quitting()) return true;
+        if (standsAlone) {
+            // The program's only window: closing it is File > Quit.
+            plat::Application::requestQuit();
+            return globApp::quitting();
+        }
         hideAndSleep();
         return false;
     });
@@ -98,10 +117,11 @@ SplashWindow::SplashWindow() : plat::Window(globDrel::MU("splashScreen"), kWidth
     // stays in reach when no story is open; File > Close hides it.
     if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
     addMenuHandler("FileClose", [this](int) { return handleFileClose(); });
-    // In front, the splash can be closed from the menu.
-    onEnableMenuItems([] {
+    // In front, the About box can be closed from the menu; the window that
+    // stands alone has nothing to close.
+    onEnableMenuItems([this] {
         if (plat::MenuBarRef bar = plat::applicationMenuBar())
-            if (plat::MenuItemRef item = bar->find("FileClose")) item->setEnabled(true);
+            if (plat::MenuItemRef item = bar->find("FileClose")) item->setEnabled(!standsAlone);
     });
 }
 
@@ -110,6 +130,7 @@ SplashWindow::~SplashWindow() {
 }
 
 void SplashWindow::hideAndSleep() {
+    standsAlone = false;
     splashCanvas->sleep();
     hide();
 }
@@ -126,27 +147,49 @@ void SplashWindow::showAndWake() {
     splashCanvas->wake();
 }
 
+void SplashWindow::showWithoutStory() {
+    setTitle(globApp::editionTitle());
+    if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
+    showAndWake();
+    standsAlone = true;
+    myViewerProgress->setText(globApp::noStoryText());
+    // It takes the keyboard, so that the menu bar's shortcuts reach it.
+    activate();
+    splashCanvas->SetFocus();
+}
+
 void SplashWindow::toggleGenerique() {
     const int32_t n = generique;
     generique = n + 1;
-    if (n != 0) {
+    if (n != 0 && !standsAlone) {
         hideAndSleep();
         return;
     }
-    myViewerProgress->bgpic = globApp::generiquePic();
-    myViewerProgress->info.clear();
+    if (n % 2 == 0) {
+        myViewerProgress->bgpic = globApp::generiquePic();
+        myViewerProgress->info.clear();
+    } else {
+        // Alone: the splash again, saying how to go on.
+        myViewerProgress->bgpic = globApp::splashPic();
+        myViewerProgress->info = globApp::noStoryText();
+    }
     splashCanvas->drawRemote();
 }
 
+void SplashWindow::dismiss() {
+    if (standsAlone) toggleGenerique();
+    else hideAndSleep();
+}
+
 bool SplashWindow::handleFileClose() {
-    hideAndSleep();
+    if (!standsAlone) hideAndSleep();
     return true;
 }
 
 // ---- The progress window
 
 progressWindow::progressWindow() : plat::Window(globDrel::MU("progressScreen"), kWidth, kHeight) {
-    setFrame(Frame::FixedMinimisable);
+    plat::setFixedDialogFrame(*this, false);
     placeOnMainScreen();
     myViewerProgress = globApp::fillWindow(this, progressCanvas, globApp::progressPic(), kInfoX, kInfoFromBottom);
     onKeyDown([](const std::string&) { return true; });

@@ -45,7 +45,7 @@ bool splashViewer::keyDown(const uiEventRef&, const std::string& key) {
     if (!key.empty() && key[0] == ' ')
         globApp::theSplashWindow()->toggleGenerique();
     else
-        globApp::theSplashWindow()->hideAndSleep();
+        globApp::theSplashWindow()->dismiss();
     return true;
 }
 

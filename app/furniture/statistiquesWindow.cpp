@@ -23,8 +23,14 @@ statistiquesWindow::statistiquesWindow() : plat::Window("", kWidth, kHeight) {
     PushButton1->setDefault(true);
     statistiquesFLD = std::make_unique<plat::TextLabel>(*this, "...", 13, 37, 274, 83);
     statistiquesFLD->setMultiline(true);
-    // "OK" closes the window; closed, it goes once the event is over.
+    // "OK" (or Return) closes the window, and so does Escape; closed, it goes
+    // once the event is over.
     PushButton1->onAction = [this] { close(); };
+    onKeyDown([this](const std::string& key) {
+        if (key != "\x1b") return false;
+        close();
+        return true;
+    });
     onClosed([this] {
         if (theStatistics.get() != this) return;
         plat::whenHandlersDone([keep = std::move(theStatistics)] {});

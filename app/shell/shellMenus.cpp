@@ -1,5 +1,6 @@
 #include "app/shell/shellMenus.h"
 
+#include "app/documentRegistry.h"
 #include "app/shell/recentFiles.h"
 #include "docframe/kivDocument.h"
 
@@ -19,7 +20,7 @@ bool WindowMenuItem::action() {
     kivDocumentWindowRef w = doc->theWindow();
     if (!w) return false;
     w->show();
-    w->activate();
+    globApp::bringStoryInFront(doc);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "canvas/ui.h"
 #include "docframe/docHooks.h"
 #include "docframe/progressScope.h"
+#include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
@@ -19,7 +20,9 @@ TEST_F(SplashWindowTest, MadeHiddenOnceWithItsTitleSizeAndPicture) {
     SplashWindowRef s = globApp::theSplashWindow();
     EXPECT_EQ(globApp::theSplashWindow(), s);
     EXPECT_FALSE(s->isVisible());
-    EXPECT_EQ(s->title(), globDrel::MU("splashScreen"));
+    // Titled with the edition's name, not the window's inner name.
+    EXPECT_EQ(s->title(), globDrel::theApplicationName.empty() ? globDrel::MU("appName") : globDrel::theApplicationName);
+    EXPECT_NE(s->title(), globDrel::MU("splashScreen"));
     EXPECT_EQ(s->width(), 400);
     EXPECT_EQ(s->height(), 290);
     EXPECT_EQ(s->frame(), plat::Window::Frame::Fixed);
@@ -30,7 +33,7 @@ TEST_F(SplashWindowTest, MadeHiddenOnceWithItsTitleSizeAndPicture) {
 
     progressWindowRef p = globApp::theProgressWindow();
     EXPECT_EQ(p->title(), globDrel::MU("progressScreen"));
-    EXPECT_EQ(p->frame(), plat::Window::Frame::FixedMinimisable);
+    EXPECT_EQ(p->frame(), plat::Window::Frame::Fixed);
     EXPECT_EQ(p->width(), 368);
     EXPECT_EQ(p->height(), 98);
     ASSERT_NE(p->myViewerProgress->bgpic, nullptr);
@@ -68,6 +71,51 @@ TEST_F(SplashWindowTest, ClickOrSpaceShowsTheCreditsAndTheSecondHides) {
     globApp::showAbout();
     s->splashCanvas->KeyDown("x");
     EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(SplashWindowTest, AloneItStaysThroughKeysAndClicksAndItsCloseQuits) {
+    int quits = 0;
+    plat::Application::setQuitRoutine([&] {
+        ++quits;
+        kiv::duringApplicationQuitting = true;
+    });
+    struct QuitBack {
+        ~QuitBack() { plat::Application::setQuitRoutine(nullptr); }
+    } back;
+    SplashWindowRef s = globApp::theSplashWindow();
+    s->showWithoutStory();
+    EXPECT_EQ(s->myViewerProgress->info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
+    // Keys (Return, a letter, the space bar) and clicks toggle the credits.
+    bool credits = false;
+    auto expectShown = [&](const char* after) {
+        credits = !credits;
+        EXPECT_TRUE(s->isVisible()) << after;
+        EXPECT_EQ(s->myViewerProgress->bgpic, credits ? globApp::generiquePic() : globApp::splashPic()) << after;
+        EXPECT_EQ(s->myViewerProgress->info, credits ? "" : globApp::noStoryText()) << after;
+    };
+    for (const char* key : {"\r", "x", " ", "\x1b"}) {
+        s->splashCanvas->KeyDown(key);
+        expectShown(key);
+    }
+    for (int i = 0; i < 3; ++i) {
+        plat::testing::clickCanvas(*s->splashCanvas, 100, 100);
+        expectShown("a click");
+    }
+    // Nothing to close from the menu; its close button quits.
+    EXPECT_TRUE((*s->menuHandlers().find("FileClose"))(-1));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(quits, 0);
+    s->close();
+    EXPECT_EQ(quits, 1);
+    // As the About box over a story it hides again.
+    kiv::duringApplicationQuitting = false;
+    globApp::showAbout();
+    s->splashCanvas->KeyDown("\r");
+    EXPECT_FALSE(s->isVisible());
+    globApp::showAbout();
+    s->close();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(SplashWindowTest, FileCloseAndACloseAttemptHideUnlessQuitting) {

@@ -8,12 +8,9 @@
 //   it is not lost: the next one reaches the story.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "OnDisplay.h"
 #include "app/documentRegistry.h"
 #include "app/furniture/FindReplace.h"
 #include "app/furniture/SplashWindow.h"
@@ -39,22 +36,7 @@
 
 namespace {
 
-// xdotool, then the program's own events for a while.
-void xdo(const std::string& args, int thenMs = 250) {
-    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
-    plat::testing::runEventLoopFor(thenMs);
-}
-
-// A point of the canvas (in canvas pixels) on the screen: the canvas fills
-// its window's content area, which starts below the menu bar.
-struct ScreenPoint {
-    int x, y;
-};
-ScreenPoint onScreen(const uiCanvasRef& canvas, double px, double py) {
-    plat::Window* w = canvas->window();
-    return {w->left() + int(px), w->top() + int(py)};
-}
-std::string mouseTo(ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+using namespace onDisplay;
 
 // Whether the screen shows the canvas itself at that point of it (no other
 // window lies over it there): the pixel under the pointer is the canvas's.
@@ -73,30 +55,8 @@ ScreenPoint centreOf(const kivObjectRef& object, const kivViewRef& view, const u
     return onScreen(canvas, r->centerX(), r->centerY());
 }
 
-// The child ends here: the program's windows and stories are not taken down
-// one by one at exit, as the program never does either.
-void endTheChild() {
-    std::fflush(nullptr);
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-}
-
 class StoryWindowsOnDisplay : public ::testing::Test {
 protected:
-    // The program started as it starts, with one new story in front.
-    drelDocumentRef startWithAStory() {
-        plat::Application::resetLaunchRequests();
-        globApp::wantsANewDocument = false;
-        EXPECT_TRUE(juxStartup::initApplication());
-        auto d = std::dynamic_pointer_cast<drelDocument>(globApp::documentNew());
-        EXPECT_TRUE(d);
-        if (!d) return d;
-        plat::Window* w = d->theWindow().get();
-        w->activate();
-        d->theCanvas()->SetFocus();
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return w->isActive() && d->theCanvas()->hasFocus(); }, 5000));
-        plat::testing::runEventLoopFor(300);
-        return d;
-    }
     plat::testing::ScratchUserFolders userFolders;
 };
 
@@ -167,11 +127,6 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
     }
     EXPECT_EQ(m->thePage->myEditor->text(), "abcc");
     endTheChild();
-}
-
-void onOwnDisplays(const char* childTest) {
-    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    plat::testing::runOnOwnDisplays(childTest, 180);
 }
 
 TEST_F(StoryWindowsOnDisplay, CtrlFThenAClickInAFieldTypesIntoIt) {

@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
+#include <QTimer>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,7 +27,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
+
+#include "platform/Window.h"
 
 extern char** environ;
 
@@ -208,6 +223,136 @@ void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds) {
         for (size_t at = run.output.find("measured:"); at != std::string::npos; at = run.output.find("measured:", at + 1))
             std::printf("%s\n", run.output.substr(at, run.output.find('\n', at) - at).c_str());
     }
+}
+
+namespace {
+
+xcb_connection_t* xConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const std::string& name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.c_str()), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+std::string atomName(xcb_connection_t* c, xcb_atom_t a) {
+    xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+    std::string name = r ? std::string(xcb_get_atom_name_name(r), size_t(xcb_get_atom_name_name_length(r))) : "";
+    std::free(r);
+    return name;
+}
+
+}  // namespace
+
+namespace {
+
+QString shownCaption(const QAction* a) {
+    QString t = a->text();
+    t = t.left(t.indexOf(QLatin1Char('\t')) < 0 ? t.size() : t.indexOf(QLatin1Char('\t')));
+    return t.remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+bool menuTitleOnScreen(const Window& window, const std::string& caption, int& x, int& y) {
+    auto* bar = static_cast<QWidget*>(window.nativeHandle())->findChild<QMenuBar*>();
+    if (!bar) return false;
+    for (QAction* a : bar->actions()) {
+        if (shownCaption(a) != QString::fromStdString(caption)) continue;
+        const QPoint c = bar->mapToGlobal(bar->actionGeometry(a).center());
+        x = c.x();
+        y = c.y();
+        return true;
+    }
+    return false;
+}
+
+bool openMenuItemOnScreen(const std::string& caption, int& x, int& y) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    for (QAction* a : menu->actions()) {
+        if (shownCaption(a) != QString::fromStdString(caption)) continue;
+        const QPoint c = menu->mapToGlobal(menu->actionGeometry(a).center());
+        x = c.x();
+        y = c.y();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+QDialog* dialogUp() {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    return d && d->isVisible() ? d : nullptr;
+}
+}  // namespace
+
+bool aDialogIsUp() { return dialogUp() != nullptr; }
+
+void whenADialogIsUp(std::function<void()> fn, int timeoutMilliseconds) {
+    auto* poll = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, fn = std::move(fn), waited, timeoutMilliseconds] {
+        *waited += poll->interval();
+        if (!dialogUp() && *waited < timeoutMilliseconds) return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialogUp()) fn();
+    });
+    poll->start(20);
+}
+
+void cancelTheDialog() {
+    if (QDialog* d = dialogUp()) d->reject();
+}
+
+unsigned long xWindowOf(const Window& window) {
+    if (!xConnection()) return 0;
+    return static_cast<QWidget*>(window.nativeHandle())->winId();
+}
+
+bool closeAsTheWindowManagerDoes(const Window& window) {
+    xcb_connection_t* c = xConnection();
+    const unsigned long id = xWindowOf(window);
+    if (!c || !id) return false;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(id);
+    e.type = atomNamed(c, "WM_PROTOCOLS");
+    e.data.data32[0] = atomNamed(c, "WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
+}
+
+std::vector<std::string> allowedActions(const Window& window) {
+    std::vector<std::string> actions;
+    xcb_connection_t* c = xConnection();
+    const unsigned long id = xWindowOf(window);
+    if (!c || !id) return actions;
+    const std::string prefix = "_NET_WM_ACTION_";
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(id), atomNamed(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    if (r && r->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        for (int i = 0; i < n; ++i) {
+            std::string name = atomName(c, atoms[i]);
+            if (name.rfind(prefix, 0) == 0) name = name.substr(prefix.size());
+            actions.push_back(name);
+        }
+    }
+    std::free(r);
+    return actions;
 }
 
 }  // namespace plat::testing

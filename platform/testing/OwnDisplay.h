@@ -6,8 +6,13 @@
 // that runs in the child is named Suite.Child... and skips outside it
 // (inChildRun): the test command counts no skip of such a name, since its
 // parent fails when the child is skipped.
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace plat {
+class Window;
+}
 
 namespace plat::testing {
 
@@ -50,5 +55,30 @@ bool inChildRun();
 // reason (Xvfb or openbox missing or not starting). The lines
 // the child writes starting "measured:" are printed for the log.
 void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds = 120);
+
+// Where a menu's title lies on the screen in the window's menu bar (its
+// caption as shown, without the access key's "&"), and where an item of
+// the menu that is open lies (its caption, without the shortcut): the
+// centre, in screen pixels, for a real click. False when there is none.
+bool menuTitleOnScreen(const Window& window, const std::string& caption, int& x, int& y);
+bool openMenuItemOnScreen(const std::string& caption, int& x, int& y);
+
+// Runs fn once, inside the event loop of the next modal dialog of the
+// system (a file dialog, a box) that comes up, while it is shown; false
+// when none came up within the time.
+void whenADialogIsUp(std::function<void()> fn, int timeoutMilliseconds = 10000);
+bool aDialogIsUp();
+// Closes the dialog that is up as its Cancel does.
+void cancelTheDialog();
+
+// The X window of a window of the program (0 outside X).
+unsigned long xWindowOf(const Window& window);
+// Asks the window to close as a window manager's close button does: the
+// X server hands it the close message of the desktop's conventions.
+bool closeAsTheWindowManagerDoes(const Window& window);
+// Whether the window manager offers these actions on the window (its
+// _NET_WM_ALLOWED_ACTIONS, by their names without the prefix, such as
+// "MINIMIZE"); empty without a window manager.
+std::vector<std::string> allowedActions(const Window& window);
 
 }  // namespace plat::testing

@@ -1,0 +1,74 @@
+#pragma once
+// The real program on an X server of its own (platform/testing/OwnDisplay.h),
+// driven by real key presses and clicks (xdotool): the child's helpers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/documentRegistry.h"
+#include "app/globAppEvents.h"
+#include "app/startup.h"
+#include "canvas/uiCanvas.h"
+#include "platform/Application.h"
+#include "platform/Window.h"
+#include "platform/testing/OwnDisplay.h"
+#include "platform/testing/TestSupport.h"
+#include "story/drelDocument.h"
+
+namespace onDisplay {
+
+// xdotool, then the program's own events for a while.
+inline void xdo(const std::string& args, int thenMs = 250) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    plat::testing::runEventLoopFor(thenMs);
+}
+
+// A point of a window's content area on the screen: a canvas fills its
+// window's content area, which starts below the menu bar.
+struct ScreenPoint {
+    int x, y;
+};
+inline ScreenPoint onScreen(const plat::Window& w, double px, double py) {
+    return {w.left() + int(px), w.top() + int(py)};
+}
+inline ScreenPoint onScreen(const uiCanvasRef& canvas, double px, double py) {
+    return onScreen(*canvas->window(), px, py);
+}
+inline std::string mouseTo(ScreenPoint p) {
+    return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// The child ends here: the program's windows and stories are not taken down
+// one by one at exit, as the program never does either.
+[[noreturn]] inline void endTheChild() {
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+// The program started as it starts (no file named: one new story), its
+// story window in front with the keyboard.
+inline drelDocumentRef startWithAStory() {
+    plat::Application::resetLaunchRequests();
+    globApp::wantsANewDocument = false;
+    EXPECT_TRUE(juxStartup::initApplication());
+    auto d = std::dynamic_pointer_cast<drelDocument>(globApp::documentNew());
+    EXPECT_TRUE(d);
+    if (!d) return d;
+    plat::Window* w = d->theWindow().get();
+    w->activate();
+    d->theCanvas()->SetFocus();
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return w->isActive() && d->theCanvas()->hasFocus(); }, 5000));
+    plat::testing::runEventLoopFor(300);
+    return d;
+}
+
+// Runs the child test on a display without and one with a window manager.
+inline void onOwnDisplays(const char* childTest, int timeoutSeconds = 180) {
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    plat::testing::runOnOwnDisplays(childTest, timeoutSeconds);
+}
+
+}  // namespace onDisplay

@@ -1,0 +1,103 @@
+// The real program on an X server of its own, without and with a window
+// manager: the story window in front has the keyboard, so the menu bar's
+// shortcuts act on it. Ctrl+N then Ctrl+W closes the new story, not the one
+// behind; a story chosen in the Window menu (real clicks on the menu bar)
+// comes in front and takes the letters typed next, which its saved file
+// holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "OnDisplay.h"
+#include "docframe/kivFile.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
+#include "editing/uiTextEditor.h"
+#include "platform/FolderItem.h"
+#include "product/globDrelTexts.h"
+
+namespace {
+
+using namespace onDisplay;
+
+class FrontStory : public ::testing::Test {
+protected:
+    plat::testing::ScratchUserFolders userFolders;
+};
+
+// The story's manuscript current, its page's editor holding the keyboard.
+drelEditViewRef manuscriptTyping(const drelDocumentRef& d) {
+    d->zoneGo(5);
+    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    if (m) d->theCanvas()->activateEditor(d->theCanvas()->eventDraw, m->thePage->myEditor->asFocusABLE());
+    return m;
+}
+
+std::string nameOf(const kivDocumentRef& d) { return d && d->f ? d->f->docName : std::string(); }
+
+// Chooses an item of a menu of the front window's bar by real clicks.
+void chooseFromMenu(plat::Window& window, const std::string& menu, const std::string& item) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(plat::testing::menuTitleOnScreen(window, menu, x, y)) << menu;
+    xdo("mousemove " + std::to_string(x) + " " + std::to_string(y), 150);
+    xdo("click 1", 500);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return plat::testing::openMenuItemOnScreen(item, x, y); }, 3000))
+        << item;
+    xdo("mousemove " + std::to_string(x) + " " + std::to_string(y), 200);
+    xdo("click 1", 600);
+}
+
+TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheStoryInFrontTakesTheKeysAndTheCommands";
+    auto first = startWithAStory();
+    ASSERT_TRUE(first);
+    auto m = manuscriptTyping(first);
+    ASSERT_TRUE(m);
+    xdo("type ab", 400);
+    ASSERT_EQ(m->thePage->myEditor->text(), "ab");
+
+    // Ctrl+N, then Ctrl+W: the new story in front closes, the first stays.
+    xdo("key ctrl+n", 800);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, 5000));
+    kivDocumentRef second = globApp::documentList[1];
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000));
+    xdo("key ctrl+w", 800);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
+    EXPECT_EQ(globApp::documentList[0], first) << "closed: " << nameOf(first);
+
+    // A third story in front; the Window menu's first item brings the first
+    // one in front with the keyboard: the letters go into its page.
+    xdo("key ctrl+n", 800);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, 5000));
+    kivDocumentRef third = globApp::documentList[1];
+    ASSERT_TRUE(third->theWindow());
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return third->theWindow()->isActive(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(*third->theWindow(), globDrel::MU("mnuWindowMenu"), nameOf(first)));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return first->theWindow()->isActive(); }, 3000));
+    EXPECT_EQ(plat::Window::frontToBack().front(), first->theWindow().get());
+    xdo("type cd", 500);
+    EXPECT_EQ(m->thePage->myEditor->text(), "abcd");
+
+    // Saved and read back.
+    const std::filesystem::path file = userFolders.desktop() / "first.jux";
+    std::filesystem::create_directories(file.parent_path());
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextFileDialogs({plat::FolderItem(file)});
+    EXPECT_TRUE(first->saveAs());
+    for (const auto& box : plat::testing::shownMessageBoxes()) ADD_FAILURE() << box.text;
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    auto back = std::dynamic_pointer_cast<drelDocument>(kivDocument::makeOpen<drelDocument>(plat::FolderItem(file)));
+    ASSERT_TRUE(back);
+    auto mBack = std::dynamic_pointer_cast<drelEditView>(back->editView);
+    ASSERT_TRUE(mBack);
+    EXPECT_EQ(mBack->thePage->myEditor->text(), "abcd");
+    endTheChild();
+}
+
+TEST_F(FrontStory, TheStoryInFrontTakesTheKeysAndTheCommands) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("FrontStory.ChildTheStoryInFrontTakesTheKeysAndTheCommands");
+}
+
+}  // namespace

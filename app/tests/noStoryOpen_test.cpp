@@ -1,0 +1,106 @@
+// The real program on an X server of its own, without and with a window
+// manager: with the last story closed the splash stands as the program's
+// window. It keeps the menu bar and the lines that say how to go on through
+// Return and two clicks (the credits, then the splash again), File > New
+// from it opens a story, and closing it as a window manager's close button
+// does ends the program's event loop with status 0.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OnDisplay.h"
+#include "app/furniture/SplashWindow.h"
+#include "app/furniture/windowPictures.h"
+#include "docframe/kiv.h"
+#include "platform/Menus.h"
+#include "platform/Timer.h"
+#include "product/globDrelTexts.h"
+
+namespace {
+
+using namespace onDisplay;
+
+class NoStoryOpen : public ::testing::Test {
+protected:
+    plat::testing::ScratchUserFolders userFolders;
+};
+
+// The splash as the program's only window: shown, with the keyboard, the
+// edition's name as its title, the menu bar, and how to go on (or the
+// credits).
+void expectTheSplashStands(const SplashWindowRef& splash, bool credits) {
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->title(), globDrel::theApplicationName);
+    EXPECT_EQ(splash->menuBar(), plat::applicationMenuBar());
+    EXPECT_NE(splash->menuBar(), nullptr);
+    EXPECT_EQ(splash->myViewerProgress->bgpic, credits ? globApp::generiquePic() : globApp::splashPic());
+    EXPECT_EQ(splash->myViewerProgress->info, credits ? "" : globApp::noStoryText());
+}
+
+TEST_F(NoStoryOpen, ChildTheSplashStaysAndClosingItQuits) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheSplashStaysAndClosingItQuits";
+    // Started as the program starts: the launch asks for one new story.
+    globApp::installApplicationEvents();
+    plat::Application::resetLaunchRequests();
+    globApp::wantsANewDocument = false;
+    ASSERT_TRUE(juxStartup::initApplication());
+    ASSERT_EQ(globApp::documentList.size(), 1u);
+    plat::Window* story = globApp::documentList[0]->theWindow().get();
+    story->activate();
+    globApp::documentList[0]->theCanvas()->SetFocus();
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return story->isActive(); }, 5000));
+    plat::testing::runEventLoopFor(300);
+
+    // Ctrl+W on the only story: the splash comes back with the keyboard.
+    xdo("key ctrl+w", 500);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.empty(); }, 5000));
+    SplashWindowRef splash = globApp::theSplashWindow();
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isActive(); }, 5000));
+    expectTheSplashStands(splash, false);
+    // Return, then two clicks: never hidden.
+    xdo("key Return", 400);
+    expectTheSplashStands(splash, true);
+    xdo(mouseTo(onScreen(*splash, 200, 145)), 200);
+    xdo("click 1", 600);
+    expectTheSplashStands(splash, false);
+    xdo("click 1", 600);
+    expectTheSplashStands(splash, true);
+    // Closed from the menu bar it is not: there is nothing to close.
+    EXPECT_FALSE(plat::testing::menuItemEnabled("FileClose", -1, splash.get()));
+
+    // File > New from it: a story, in front; the splash leaves.
+    xdo("key ctrl+n", 600);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
+    EXPECT_FALSE(splash->isVisible());
+    // Closed, the splash stands again.
+    globApp::documentList[0]->theWindow()->close();
+    ASSERT_TRUE(globApp::documentList.empty());
+    plat::testing::runEventLoopFor(400);
+    expectTheSplashStands(splash, false);
+
+    // Its close button (the window manager's close message) quits: the
+    // program's event loop ends with status 0.
+    bool timedOut = false;
+    plat::Timer guard;
+    guard.setPeriod(15000);
+    guard.setMode(plat::Timer::ModeSingle);
+    guard.setEnabled(true);
+    guard.onAction([&] {
+        timedOut = true;
+        plat::Application::quit();
+    });
+    plat::Application::whenStarted([&] { EXPECT_TRUE(plat::testing::closeAsTheWindowManagerDoes(*splash)); });
+    const int status = plat::Application::exec();
+    EXPECT_FALSE(timedOut) << "the close did not quit";
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(kiv::duringApplicationQuitting);
+    EXPECT_FALSE(splash->isVisible());
+    endTheChild();
+}
+
+TEST_F(NoStoryOpen, TheSplashStaysAndClosingItQuits) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("NoStoryOpen.ChildTheSplashStaysAndClosingItQuits");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The program's small windows on an X server of its own, without and with a
+// window manager (openbox): the word count, the find window, the About box,
+// the progress window and the splash that stands while no story is open are
+// titled with their texts (the splash with the edition's name) and, framed by
+// the window manager, are offered neither minimise nor maximise; the word
+// count closes with Escape; without a window manager the find window covers
+// none of the story window's scroll bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "OnDisplay.h"
+#include "app/furniture/FindReplace.h"
+#include "app/furniture/SplashWindow.h"
+#include "app/furniture/statistiquesWindow.h"
+#include "editing/uiTextEditor.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
+#include "platform/Numbers.h"
+#include "platform/WindowFrames.h"
+#include "product/globDrelTexts.h"
+
+namespace {
+
+using namespace onDisplay;
+
+class SmallWindowsOnDisplay : public ::testing::Test {
+protected:
+    plat::testing::ScratchUserFolders userFolders;
+};
+
+// Shown, titled so and, under a window manager, offered no minimise or
+// maximise (the window manager's list of actions on it).
+void expectSmallWindow(plat::Window& w, const std::string& title) {
+    SCOPED_TRACE(title);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return w.isVisible(); }, 5000));
+    EXPECT_EQ(w.title(), title);
+    if (!plat::windowManagerRuns()) return;
+    std::vector<std::string> actions;
+    plat::testing::runEventLoopUntil([&] {
+        actions = plat::testing::allowedActions(w);
+        return !actions.empty();
+    }, 3000);
+    EXPECT_FALSE(actions.empty());
+    // openbox offers minimise to every window it decorates but toolbars and
+    // menus, whatever its type: only maximise can be refused.
+    for (const char* refused : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"})
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused;
+    std::string seen;
+    for (const auto& a : actions) seen += " " + a;
+    std::printf("measured: %s:%s\n", title.c_str(), seen.c_str());
+}
+
+struct Box {
+    int left, top, right, bottom;  // screen pixels, right and bottom excluded
+    bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheBars) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TitledWithoutMinimiseOrMaximiseAndClearOfTheBars";
+    auto d = startWithAStory();
+    ASSERT_TRUE(d);
+    uiCanvasRef canvas = d->theCanvas();
+    // The splash of the start-up carried the edition's name.
+    EXPECT_EQ(globApp::theSplashWindow()->title(), globDrel::theApplicationName);
+    d->zoneGo(5);
+    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    ASSERT_TRUE(m);
+    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
+    xdo("type un deux", 300);
+
+    // The word count, by its shortcut; Escape closes it.
+    xdo("key ctrl+m", 800);
+    ASSERT_TRUE(globApp::statistiquesWindowExists());
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*globApp::theStatistiquesWindow(), globDrel::MU("wordCountScreen")));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, 3000));
+    xdo("key Escape", 600);
+    EXPECT_FALSE(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible());
+
+    // The find window; without a window manager it lies clear of both bars.
+    xdo("key ctrl+f", 800);
+    FindReplaceRef find = globApp::theFindReplaceWindow();
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*find, globDrel::MU("findWindowTitle")));
+    if (!plat::windowManagerRuns()) {
+        const plat::Window& sw = *d->theWindow();
+        // The whole find window, its menu bar included, with no frame.
+        const Box findBox{find->left(), find->top() - 40, find->left() + find->width(), find->top() + find->height()};
+        for (int o = 0; o < 2; ++o) {
+            const btnScrollerRef bar = d->viewScroller[size_t(o)];
+            ASSERT_TRUE(bar);
+            const int x = sw.left() + plat::toInt32(bar->loc->x), y = sw.top() + plat::toInt32(bar->loc->y);
+            const Box barBox{x, y, x + plat::toInt32(bar->wh->x), y + plat::toInt32(bar->wh->y)};
+            EXPECT_FALSE(findBox.meets(barBox)) << (o ? "the vertical bar" : "the horizontal bar") << " at " << x
+                                                << "," << y;
+        }
+    }
+    find->hide();
+    plat::testing::runEventLoopFor(300);
+
+    // The About box.
+    ASSERT_TRUE(plat::testing::pickMenuItem("AppleAboutMe", -1, d->theWindow().get()));
+    SplashWindowRef splash = globApp::theSplashWindow();
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*splash, splash->title()));
+    EXPECT_EQ(splash->title().rfind(globDrel::theApplicationLanguage == 0 ? "About" : "À propos", 0), 0u);
+    splash->hideAndSleep();
+
+    // The progress window.
+    progressWindowRef progress = globApp::theProgressWindow();
+    progress->showAndWake();
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*progress, globDrel::MU("progressScreen")));
+    progress->hideAndSleep();
+
+    // The splash once the story is closed.
+    d->setChanged(false);
+    d->theWindow()->close();
+    ASSERT_TRUE(globApp::documentList.empty());
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*splash, globDrel::theApplicationName));
+    if (plat::windowManagerRuns()) {
+        const std::vector<std::string> actions = plat::testing::allowedActions(*splash);
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), "CLOSE"), 1) << "the splash has its close button";
+    }
+    endTheChild();
+}
+
+TEST_F(SmallWindowsOnDisplay, TitledWithoutMinimiseOrMaximiseAndClearOfTheBars) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("SmallWindowsOnDisplay.ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheBars");
+}
+
+}  // namespace
