@@ -135,6 +135,9 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
     if (canUndo) items.setText("EditUndo", globDrel::MU("Undo") + undos::doUndoGetText(e));
     items.setEnabled("EditRedo", canRedo);
     if (canRedo) items.setText("EditRedo", globDrel::MU("Redo") + undos::doRedoGetText(e));
+    // What another program copied while this window kept the keyboard is
+    // what Paste offers now.
+    if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
     items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
     const bool selected = t->isSomethingSelected();
     items.setEnabled("EditCopy", selected);

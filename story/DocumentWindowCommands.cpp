@@ -57,7 +57,14 @@ void DocumentWindow::addMenuHandlers() {
     addMenuHandler("EditDeselect", clip(&clipABLE::selectClear));
     addMenuHandler("EditDuplicate", clip(&clipABLE::clipDuplicate));
     addMenuHandler("EditInsertPageBreak", page(-1));
-    addMenuHandler("EditPaste", clip(&clipABLE::clipPaste));
+    addMenuHandler("EditPaste", [this](int) {
+        // The desktop's clipboard as it is now: another program may have
+        // changed it since this window got the keyboard.
+        if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+        uiEventRef ev = commandEvent();
+        theClipable()->clipPaste(ev);
+        return true;
+    });
     addMenuHandler("EditRedo", [this](int) {
         undos::doRedo(commandEvent());
         return true;
