@@ -7,6 +7,7 @@
 
 #include "docframe/kivHelpers.h"
 #include "editing/bClipboard.h"
+#include "editing/uiField.h"
 #include "editing/uiTextEditor.h"
 #include "editing/undos.h"
 #include "foundation/trace.h"
@@ -65,13 +66,16 @@ void DocumentWindow::addMenuHandlers() {
         theClipable()->clipPaste(ev);
         return true;
     });
+    // A one-line field with the keyboard undoes its own text.
     addMenuHandler("EditRedo", [this](int) {
-        undos::doRedo(commandEvent());
+        if (auto field = fieldWithKeyboard()) field->redo(commandEvent());
+        else undos::doRedo(commandEvent());
         return true;
     });
     addMenuHandler("EditSelectAll", clip(&clipABLE::selectAll));
     addMenuHandler("EditUndo", [this](int) {
-        undos::doUndo(commandEvent());
+        if (auto field = fieldWithKeyboard()) field->undo(commandEvent());
+        else undos::doUndo(commandEvent());
         return true;
     });
     addMenuHandler("FileClose", [this](int) { return fileClose(); });
