@@ -83,10 +83,12 @@ kivViewRef DocumentWindow::theView() const {
 
 clipABLERef DocumentWindow::theClipable() {
     if (!phonyCliper) phonyCliper = std::make_shared<uiEditor>();
-    // The editor with the keyboard, also a dialog's field while the dialog's
-    // backdrop stands in for the view.
-    if (auto editor = std::dynamic_pointer_cast<clipABLE>(theCanvas ? theCanvas->theEditor : nullptr)) return editor;
-    if (kivViewRef v = theView()) return v;
+    // The editor with the keyboard in a view, or a dialog's field while the
+    // dialog's backdrop stands in for the view.
+    kivViewRef v = theView();
+    auto editor = std::dynamic_pointer_cast<clipABLE>(theCanvas ? theCanvas->theEditor : nullptr);
+    if (editor && (v || theCanvas->theDialog)) return editor;
+    if (v) return v;
     return phonyCliper;
 }
 

@@ -3,8 +3,9 @@
 // (when the application has one), least 750 by 550, and the enabling of the story's menu items before a menu opens. It finds
 // for every command the drawing event (evDraw), the current view (theView)
 // and the target of the clipboard and selection commands (theClipable),
-// which is never null: the editor with the keyboard, else the view, else an
-// editor that has nothing selected and nothing to select. While a dialog's
+// which is never null: the editor with the keyboard (in the view, or in a
+// dialog shown over it), else the view, else an editor that has nothing
+// selected and nothing to select. While a dialog's
 // one-line field has the keyboard, the Edit menu's text commands act on it.
 #include <cstdint>
 #include <memory>
