@@ -1,5 +1,6 @@
 #include "app/drelMenubar.h"
 
+#include "platform/FieldCommands.h"
 #include "platform/Strings.h"
 #include "product/globDrelTexts.h"
 
@@ -130,6 +131,14 @@ plat::MenuItemRef makeItem(const Row& row) {
 }  // namespace
 
 plat::MenuBarRef build() {
+    // Picked in a small window whose own field has the keyboard (the find
+    // window's), the Edit menu's text commands act on that field.
+    const std::pair<const char*, plat::FieldCommand> fieldItems[] = {
+        {"EditUndo", plat::FieldCommand::Undo},   {"EditRedo", plat::FieldCommand::Redo},
+        {"EditCut", plat::FieldCommand::Cut},     {"EditCopy", plat::FieldCommand::Copy},
+        {"EditPaste", plat::FieldCommand::Paste}, {"EditClear", plat::FieldCommand::Clear},
+        {"EditSelectAll", plat::FieldCommand::SelectAll}};
+    for (const auto& [name, command] : fieldItems) plat::setFieldCommandItem(name, command);
     auto bar = std::make_shared<plat::MenuBar>();
     plat::MenuItemRef menu;
     for (const Row& row : table()) {

@@ -64,7 +64,11 @@ void btnCutCopyPasteDup::action(const uiEventRef& ev, const uiSpriteRef&, const 
     switch (which) {
         case 1: t.target->clipCut(ev); break;
         case 2: t.target->clipCopy(ev); break;
-        case 3: t.target->clipPaste(ev); break;
+        case 3:
+            // What the desktop's clipboard holds now, whoever put it there.
+            if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+            t.target->clipPaste(ev);
+            break;
         case 4: t.target->clipDuplicate(ev); break;
         default: t.target->clipClear(ev); break;
     }

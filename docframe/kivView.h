@@ -204,6 +204,9 @@ public:
     virtual bool keyDown32space(const uiEventRef& ev, const std::string& key, int32_t code);
     virtual bool keyDown09tab(const uiEventRef& ev, const std::string& key, int32_t code);
     virtual bool keyDown1_4_11_12scroll(const uiEventRef& ev, const std::string& key, int32_t code);
+    // Page Up (-1) or Page Down (+1) while a text editor has the keyboard:
+    // the view and the caret move by the visible band. False without one.
+    bool pageTheEditor(const uiEventRef& ev, int32_t direction);
     virtual kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& object);
     // The object before this one (or, from none, the last) in the order of
     // getNextObject: what Shift-Tab opens.

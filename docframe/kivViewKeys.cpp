@@ -1,6 +1,7 @@
 // The keys a view answers when no editor takes them: Tab (Shift-Tab) to the next (previous)
 // editable object, Return in and out of the selected object's editor,
-// Escape, Delete, the scrolling digits and page keys, the space bar, and
+// Escape, Delete, the scrolling digits and page keys (with a text editor
+// holding the keyboard, the page keys move its caret by the visible band), the space bar, and
 // the three diagnostic dumps to the trace log.
 #include <algorithm>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "docframe/kivDocuments.h"
 #include "docframe/kivView.h"
 #include "docframe/theTools.h"
+#include "docframe/globDrelView.h"
 #include "editing/uiEditor.h"
+#include "editing/uiTextEditor.h"
 #include "platform/Strings.h"
 
 bool kivView::keyDown(const uiEventRef& ev, const std::string& key) {
@@ -126,10 +129,30 @@ bool kivView::keyDown48to57numbers(const uiEventRef& ev, const std::string&, int
 }
 
 bool kivView::keyDown1_4_11_12scroll(const uiEventRef& ev, const std::string&, int32_t code) {
+    if ((code == 11 || code == 12) && pageTheEditor(ev, code == 11 ? -1 : 1)) return true;
     if (code == 11) scrollDeltaPage(ev, nullptr, -1, 1);
     else if (code == 12) scrollDeltaPage(ev, nullptr, 1, 1);
     else if (code != 1 && code != 4) return false;
     if (ev && ev->stage) mustRedraw(ev, 0);
+    return true;
+}
+
+bool kivView::pageTheEditor(const uiEventRef& ev, int32_t direction) {
+    auto editor = std::dynamic_pointer_cast<uiTextEditor>(ev && ev->stage ? ev->stage->theEditor : nullptr);
+    if (!editor || !ctx || ctx->z <= 0) return false;
+    // The visible band, from the world's point of view: the view moves by it
+    // and the caret by as much, so that the caret keeps its place on the
+    // screen; at either end of the scroll range the caret still goes on and
+    // the view follows it.
+    const double band = std::max(0, height - globDrel::topPanelHeight - globDrel::botPanelHeight) / ctx->z;
+    if (scrollMetricsRef m = ownMetrics(1); m && m->wDim > 0) {
+        // Kept within the world, unless the view already stands beyond it.
+        const double first = std::min(m->vStart, m->wStart);
+        const double last = std::max(first, std::max(m->vStart, m->wStart + m->wDim - m->vDim));
+        scrollDirectThumb(ev, std::clamp(m->vStart + direction * band, first, last), 1);
+    }
+    editor->keyPage(ev, direction, band);
+    mustRedraw(ev, 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "editing/uiField.h"
 
 #include "canvas/uiCanvas.h"
+#include "editing/bClipboard.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
@@ -94,7 +95,16 @@ void uiField::tellBoss(const uiEventRef& ev) {
 }
 
 bool uiField::keyDown(const uiEventRef& ev, const std::string& key) {
-    if (uiTextEditor::keyDown(ev, key)) return true;
+    const textObjRef before = snapshot();
+    const bool typed = !(ev && ev->commandDown) && !key.empty() && plat::Asc(key) >= 32 && plat::Asc(key) != 127;
+    // Typing goes on the run before it only from where that run left the caret.
+    const bool goesOn = typingRun && chEnd->inactive && chBegin->ch == runCaret;
+    const bool taken = uiTextEditor::keyDown(ev, key);
+    noteEdit(before, typed, goesOn);
+    if (taken) return true;
+    // The editing keys are the field's own, whoever hands it the key: where
+    // no menu takes them for the field, it acts on them itself.
+    if (ev && ev->commandDown && editingKey(ev, key)) return true;
     if (dontPropagate) return false;
     switch (key.empty() ? 0u : plat::Asc(key)) {
     case 9:
@@ -111,6 +121,81 @@ bool uiField::keyDown(const uiEventRef& ev, const std::string& key) {
         break;
     }
     return true;
+}
+
+bool uiField::editingKey(const uiEventRef& ev, const std::string& key) {
+    if (key == "c") {
+        clipCopy(ev);
+    } else if (key == "x") {
+        clipCut(ev);
+    } else if (key == "v") {
+        // What the desktop's clipboard holds now, whoever put it there.
+        if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+        clipPaste(ev);
+    } else if (key == "z") {
+        undo(ev);
+    } else if (key == "Z" || key == "y") {
+        redo(ev);
+    } else {
+        return false;
+    }
+    mustRedraw(ev, 0);
+    return true;
+}
+
+textObjRef uiField::snapshot() { return text_().copy(1, text_().length()); }
+
+void uiField::noteEdit(const textObjRef& before, bool typing, bool goesOn) {
+    if (!before || before->xtractData("") == text()) return;
+    if (!(typing && goesOn)) undoSteps.push_back(before);
+    redoSteps.clear();
+    typingRun = typing;
+    runCaret = chBegin->ch;
+}
+
+void uiField::restore(const uiEventRef& ev, std::vector<textObjRef>& from, std::vector<textObjRef>& to) {
+    if (from.empty()) return;
+    textObjRef text = from.back();
+    from.pop_back();
+    to.push_back(snapshot());
+    typingRun = false;
+    textPresenter& t = text_();
+    if (t.length() > 0) t.cut(1, t.length());
+    if (text->length() > 0) t.paste(1, 0, text);
+    ephemereStyle = nullptr;
+    chBegin->setCH(t.length() + 1);
+    chEnd->inactive = true;
+    blinkRestart();
+    recalc(ev);
+    mustRedraw(ev, 0);
+}
+
+void uiField::undo(const uiEventRef& ev) { restore(ev, undoSteps, redoSteps); }
+void uiField::redo(const uiEventRef& ev) { restore(ev, redoSteps, undoSteps); }
+
+void uiField::changeSrcData(const std::string& text) {
+    uiTextEditor::changeSrcData(text);
+    undoSteps.clear();
+    redoSteps.clear();
+    typingRun = false;
+}
+
+void uiField::clipCut(const uiEventRef& ev) {
+    const textObjRef before = snapshot();
+    uiTextEditor::clipCut(ev);
+    noteEdit(before, false, false);
+}
+
+void uiField::clipClear(const uiEventRef& ev) {
+    const textObjRef before = snapshot();
+    uiTextEditor::clipClear(ev);
+    noteEdit(before, false, false);
+}
+
+void uiField::clipPaste(const uiEventRef& ev) {
+    const textObjRef before = snapshot();
+    uiTextEditor::clipPaste(ev);
+    noteEdit(before, false, false);
 }
 
 bool uiField::focusGetting(const uiEventRef& ev) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
@@ -48,8 +49,22 @@ public:
 
     // The text editor's keys first; then, unless dontPropagate is set, the
     // field takes every key: Tab, Return, line feed and Enter tell the
-    // responder, Escape leaves the field.
+    // responder, Escape leaves the field, Command with C, X, V, Z (Shift-Z
+    // or Y: redo) copy, cut, paste, undo and redo.
     bool keyDown(const uiEventRef& ev, const std::string& key) override;
+    // The clipboard's changes of the text are undo steps of the field.
+    void clipCut(const uiEventRef& ev) override;
+    void clipClear(const uiEventRef& ev) override;
+    void clipPaste(const uiEventRef& ev) override;
+    // The field's own undo: each change of its text (a run of typed
+    // characters counts as one) can be undone and redone; the text comes
+    // back whole with its styles, the caret after it. Setting the text by
+    // program (changeSrcData) forgets the steps.
+    bool canUndo() const { return !undoSteps.empty(); }
+    bool canRedo() const { return !redoSteps.empty(); }
+    void undo(const uiEventRef& ev);
+    void redo(const uiEventRef& ev);
+    void changeSrcData(const std::string& text) override;
     // Accepted as the text editor accepts it; the whole text is then selected.
     bool focusGetting(const uiEventRef& ev) override;
     // The frame, then the label, the text's hit area and the text.
@@ -73,4 +88,17 @@ public:
 protected:
     // Tells the responder, when there is one.
     void tellBoss(const uiEventRef& ev);
+    // Command with C, X, V, Z, Shift-Z or Y; false for another key.
+    bool editingKey(const uiEventRef& ev, const std::string& key);
+    // The whole text, styles kept, for an undo step.
+    textObjRef snapshot();
+    // After an edit that began from that text: a step when the text
+    // changed, unless it is typing that goes on the run of typing before it.
+    void noteEdit(const textObjRef& before, bool typing, bool goesOn);
+    void restore(const uiEventRef& ev, std::vector<textObjRef>& from, std::vector<textObjRef>& to);
+
+private:
+    std::vector<textObjRef> undoSteps, redoSteps;
+    bool typingRun = false;
+    int32_t runCaret = 0;  // where the run of typing left the caret
 };

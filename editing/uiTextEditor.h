@@ -155,6 +155,11 @@ public:
     // other control keys go to the owner unless dontPropagate. False with
     // the command key, and for a key nobody handled.
     bool keyDown(const uiEventRef& ev, const std::string& key) override;
+    // Page Up (direction -1) or Page Down (+1): the caret goes that height
+    // (in the text's units) up or down, Shift extending the selection. The
+    // page keys never come through keyDown, where 12 is a page break: the
+    // view that holds the editor hands them here with its visible band.
+    virtual bool keyPage(const uiEventRef& ev, int32_t direction, double height);
 
     // ---- clipboard, styles and direct edits (uiTextEditorClip.cpp) ----
     // Copy, cut and clear do nothing without a selection; they use

@@ -1,6 +1,6 @@
 // The text editor's keys: arrows, Home and End (the line; with Command the
-// whole text), Command with the side arrows (by word), each with Shift
-// extending the selection, Command-A, the two delete keys, Return and the
+// whole text), Command with the side arrows (by word), the page keys (by a
+// height the view gives), each with Shift extending the selection, Command-A, the two delete keys, Return and the
 // page break, typed text within the maximum length, and the keys handed to
 // the owner.
 #include <algorithm>
@@ -108,6 +108,28 @@ bool uiTextEditor::keyJump(const uiEventRef& ev, uint32_t code, bool command) {
         chEnd->inactive = true;
     }
     chBegin->setCH(std::clamp(to, 1, t.length() + 1));
+    return caretMovedByKey(ev);
+}
+
+bool uiTextEditor::keyPage(const uiEventRef& ev, int32_t direction, double height) {
+    cancelClose(ev, 0);
+    ephemereStyle = nullptr;
+    textPresenter& t = text_();
+    // The caret keeps its x and goes that height up or down from the middle
+    // of its line; past the first or last line it stops at the text's start
+    // or end.
+    textLocatorRef at = textLocator::make();
+    t.char2Loc(chBegin->ch, at);
+    t.loc2char(at->x, at->y + at->h / 2 + (direction < 0 ? -height : height), at);
+    if (ev && ev->shiftDown) {
+        if (chEnd->inactive) {
+            chEnd->becomes(chBegin);
+            chEnd->inactive = false;
+        }
+    } else {
+        chEnd->inactive = true;
+    }
+    chBegin->setCH(std::clamp(at->ch, 1, t.length() + 1));
     return caretMovedByKey(ev);
 }
 

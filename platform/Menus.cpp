@@ -1,7 +1,16 @@
 #include "platform/Menus.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QWidget>
+
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <optional>
+
+#include "platform/FieldCommands.h"
 
 #include "platform/Application.h"
 #include "platform/EventLoop.h"
@@ -31,6 +40,51 @@ void forEachItem(const MenuItemRef& item, const std::function<void(const MenuIte
     if (!item) return;
     fn(item);
     for (const auto& c : item->items()) forEachItem(c, fn);
+}
+
+std::map<std::string, FieldCommand>& fieldCommands() {
+    static std::map<std::string, FieldCommand> items;
+    return items;
+}
+
+std::optional<FieldCommand> fieldCommandOf(const std::string& name) {
+    auto it = fieldCommands().find(Lowercase(name));
+    if (it == fieldCommands().end()) return std::nullopt;
+    return it->second;
+}
+
+// The native one-line field that has the keyboard in that window (also while
+// one of its menus is open), else null.
+QLineEdit* focusedField(Window* window) {
+    auto* top = window ? static_cast<QWidget*>(window->nativeHandle()) : nullptr;
+    if (!top) return nullptr;
+    auto* field = qobject_cast<QLineEdit*>(top->focusWidget());
+    return field && field->isVisible() && field->isEnabled() ? field : nullptr;
+}
+
+bool fieldCan(const QLineEdit& field, FieldCommand command) {
+    switch (command) {
+        case FieldCommand::Undo: return !field.isReadOnly() && field.isUndoAvailable();
+        case FieldCommand::Redo: return !field.isReadOnly() && field.isRedoAvailable();
+        case FieldCommand::Cut:
+        case FieldCommand::Clear: return !field.isReadOnly() && field.hasSelectedText();
+        case FieldCommand::Copy: return field.hasSelectedText();
+        case FieldCommand::Paste: return !field.isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty();
+        case FieldCommand::SelectAll: return !field.text().isEmpty();
+    }
+    return false;
+}
+
+void runOnField(QLineEdit& field, FieldCommand command) {
+    switch (command) {
+        case FieldCommand::Undo: field.undo(); break;
+        case FieldCommand::Redo: field.redo(); break;
+        case FieldCommand::Cut: field.cut(); break;
+        case FieldCommand::Copy: field.copy(); break;
+        case FieldCommand::Paste: field.paste(); break;
+        case FieldCommand::Clear: field.del(); break;
+        case FieldCommand::SelectAll: field.selectAll(); break;
+    }
 }
 
 bool servedByHandler(Window* window, const MenuItem& item) {
@@ -216,6 +270,18 @@ void prepareMenus(Window* shownIn) {
     forEachItem(bar, [](const MenuItemRef& i) { i->clearPreparationMark(); });
     runEnabling(appEnabling());
     if (window) runEnabling([window] { window->runEnableMenuItems(); });
+    // A native field with the keyboard where the bar is used: its commands
+    // are enabled for it, with the menus that hold them.
+    if (QLineEdit* field = focusedField(shownIn)) {
+        forEachItem(bar, [field, &bar](const MenuItemRef& i) {
+            std::optional<FieldCommand> command = fieldCommandOf(i->name());
+            if (!command || i->count() > 0) return;
+            const bool can = fieldCan(*field, *command);
+            i->setEnabled(can);
+            if (can)
+                for (MenuItemRef p = i->parent(); p && p != bar; p = p->parent()) p->setEnabled(true);
+        });
+    }
     forEachItem(bar, [window](const MenuItemRef& i) {
         if (i->enabledSetDuringPreparation() || i->isSeparator()) return;
         if (i->count() > 0) {
@@ -231,6 +297,11 @@ bool chooseMenuItem(Window* shownIn, const MenuItemRef& item) {
     auto keep = item;
     Window* window = detail::commandWindowOf(shownIn);
     if (item->hasOwnAction()) return item->action();
+    if (QLineEdit* field = focusedField(shownIn))
+        if (std::optional<FieldCommand> command = fieldCommandOf(item->name())) {
+            runOnField(*field, *command);
+            return true;
+        }
     const std::string name = item->name();
     const int index = item->index();
     if (window) {
@@ -275,6 +346,12 @@ std::string canonicalShortcut(const std::string& shortcut) {
     if (shift) out += "Shift+";
     return out + key;
 }
+
+void setFieldCommandItem(const std::string& itemName, FieldCommand command) {
+    fieldCommands()[Lowercase(itemName)] = command;
+}
+
+void clearFieldCommandItems() { fieldCommands().clear(); }
 
 MenuItemRef matchMenuShortcut(Window* window, const std::string& shortcut) {
     const std::string wanted = canonicalShortcut(shortcut);

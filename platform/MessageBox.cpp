@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QFontMetrics>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/Window_p.h"
@@ -29,6 +31,26 @@ void showAsPlainText(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 }
+// The height of the text laid out as a text view lays it out in that width:
+// lines broken between words, and a word wider than a line (a long path)
+// broken anywhere.
+int laidOutHeight(const QString& text, const QFont& font, int lineWidth) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(lineWidth);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return int(std::ceil(height));
+}
+
 // However long its texts (an update's description, a file name, a damaged
 // file's reason), the box stays within the screen's available height: each
 // text that would not fit scrolls inside the box, and the buttons stay below.
@@ -66,7 +88,11 @@ void keepOnScreen(QMessageBox& box) {
         longWord.push_back(hasLongWord(l->text()));
         int h = 0;
         if (longWord.back()) {
-            h = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWrapAnywhere, l->text()).height();
+            // As the view below lays it out, inside its document's margins
+            // (and the caret's pixel): every line it makes is counted.
+            QTextDocument margins;
+            const int inside = width - 2 * int(std::ceil(margins.documentMargin())) - 2;
+            h = laidOutHeight(l->text(), l->font(), inside);
         } else {
             const int wrapped = l->heightForWidth(width);
             h = wrapped > 0 ? wrapped : l->sizeHint().height();
@@ -99,6 +125,8 @@ void keepOnScreen(QMessageBox& box) {
         view->setFrameShape(QFrame::NoFrame);
         view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A text that fits is shown whole: no scroll bar takes its width.
+        if (!tall) view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setFont(label->font());
         QPalette palette = view->palette();
         palette.setColor(QPalette::Base, box.palette().color(QPalette::Window));

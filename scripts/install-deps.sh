@@ -11,7 +11,7 @@ pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
       qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev)
 for arg in "$@"; do
   case "$arg" in
-    --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool poppler-utils openbox
+    --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
               cups cups-bsd cups-filters
               desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev) ;;

@@ -1,6 +1,7 @@
 #include "story/DocumentWindow.h"
 
 #include "editing/bClipboard.h"
+#include "editing/uiField.h"
 #include "editing/uiTextEditor.h"
 #include "editing/undos.h"
 #include "foundation/someParams.h"
@@ -82,10 +83,37 @@ kivViewRef DocumentWindow::theView() const {
 
 clipABLERef DocumentWindow::theClipable() {
     if (!phonyCliper) phonyCliper = std::make_shared<uiEditor>();
+    // The editor with the keyboard in a view, or a dialog's field while the
+    // dialog's backdrop stands in for the view.
     kivViewRef v = theView();
-    if (!v) return phonyCliper;
-    if (auto editor = std::dynamic_pointer_cast<clipABLE>(theCanvas->theEditor)) return editor;
-    return v;
+    auto editor = std::dynamic_pointer_cast<clipABLE>(theCanvas ? theCanvas->theEditor : nullptr);
+    if (editor && (v || theCanvas->theDialog)) return editor;
+    if (v) return v;
+    return phonyCliper;
+}
+
+std::shared_ptr<uiField> DocumentWindow::fieldWithKeyboard() const {
+    return std::dynamic_pointer_cast<uiField>(theCanvas ? theCanvas->theEditor : nullptr);
+}
+
+void DocumentWindow::enableFieldItems(menuItemsABLE& items, uiCanvas* canvas) {
+    auto field = canvas ? std::dynamic_pointer_cast<uiField>(canvas->theEditor) : nullptr;
+    if (!field) return;
+    // The Edit menu's text commands act on the dialog's field that has the
+    // keyboard; what would reach the story behind the dialog waits.
+    items.setEnabled("EditMenu", true);
+    for (const char* name : {"EditDuplicate", "EditCopySpecial", "EditCopySpecialText", "EditCopySpecialImage",
+                             "SearchText", "SearchTextNext", "CompterLesMots"})
+        items.setEnabled(name, false);
+    items.setEnabled("EditUndo", field->canUndo());
+    items.setText("EditUndo", plat::Trim(globDrel::MU("Undo")));
+    items.setEnabled("EditRedo", field->canRedo());
+    items.setText("EditRedo", plat::Trim(globDrel::MU("Redo")));
+    if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+    const bool selected = field->isSomethingSelected();
+    for (const char* name : {"EditCut", "EditCopy", "EditClear", "EditDeselect"}) items.setEnabled(name, selected);
+    items.setEnabled("EditSelectAll", true);
 }
 
 bool DocumentWindow::setAlignment(int32_t alignment) {
@@ -113,7 +141,10 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
     // Help over another dialog would replace it half-open.
     const bool helpRefused = otherDialogShown();
     for (const char* name : {"HelpAskTip", "helpAskIndex", "helpAskPDFlist"}) items.setEnabled(name, !helpRefused);
-    if (dialogShown) return;
+    if (dialogShown) {
+        enableFieldItems(items, canvas);
+        return;
+    }
     hidePopup();
 
     clipABLERef t = theClipable();
@@ -130,11 +161,21 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
     items.setEnabled("CompterLesMots", isEditor);
     items.setEnabled("EditCopySpecialText", !layout);
     items.setEnabled("EditCopySpecialImage", !layout);
-    const bool canUndo = undos::doIsUndoPossible(e), canRedo = undos::doIsRedoPossible(e);
-    items.setEnabled("EditUndo", canUndo);
-    if (canUndo) items.setText("EditUndo", globDrel::MU("Undo") + undos::doUndoGetText(e));
-    items.setEnabled("EditRedo", canRedo);
-    if (canRedo) items.setText("EditRedo", globDrel::MU("Redo") + undos::doRedoGetText(e));
+    if (auto field = fieldWithKeyboard()) {
+        items.setEnabled("EditUndo", field->canUndo());
+        items.setText("EditUndo", plat::Trim(globDrel::MU("Undo")));
+        items.setEnabled("EditRedo", field->canRedo());
+        items.setText("EditRedo", plat::Trim(globDrel::MU("Redo")));
+    } else {
+        const bool canUndo = undos::doIsUndoPossible(e), canRedo = undos::doIsRedoPossible(e);
+        items.setEnabled("EditUndo", canUndo);
+        if (canUndo) items.setText("EditUndo", globDrel::MU("Undo") + undos::doUndoGetText(e));
+        items.setEnabled("EditRedo", canRedo);
+        if (canRedo) items.setText("EditRedo", globDrel::MU("Redo") + undos::doRedoGetText(e));
+    }
+    // What another program copied while this window kept the keyboard is
+    // what Paste offers now.
+    if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
     items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
     const bool selected = t->isSomethingSelected();
     items.setEnabled("EditCopy", selected);

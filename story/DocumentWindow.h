@@ -3,8 +3,10 @@
 // (when the application has one), least 750 by 550, and the enabling of the story's menu items before a menu opens. It finds
 // for every command the drawing event (evDraw), the current view (theView)
 // and the target of the clipboard and selection commands (theClipable),
-// which is never null: with no view shown it is an editor that has nothing
-// selected and nothing to select.
+// which is never null: the editor with the keyboard (in the view, or in a
+// dialog shown over it), else the view, else an editor that has nothing
+// selected and nothing to select. While a dialog's
+// one-line field has the keyboard, the Edit menu's text commands act on it.
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "story/storyMenus.h"
 
 class DocumentWindow;
+class uiField;
 using DocumentWindowRef = std::shared_ptr<DocumentWindow>;
 
 class DocumentWindow : public kivDocumentWindow {
@@ -74,4 +77,9 @@ private:
     void hidePopup();
     // A dialog other than the help bubble is shown on the canvas.
     bool otherDialogShown() const;
+    // The one-line field (of a dialog, a strip) that has the keyboard; null
+    // without one.
+    std::shared_ptr<uiField> fieldWithKeyboard() const;
+    // The Edit menu's items for that field, while a dialog is shown.
+    void enableFieldItems(menuItemsABLE& items, uiCanvas* canvas);
 };

@@ -7,6 +7,7 @@
 
 #include "docframe/kivHelpers.h"
 #include "editing/bClipboard.h"
+#include "editing/uiField.h"
 #include "editing/uiTextEditor.h"
 #include "editing/undos.h"
 #include "foundation/trace.h"
@@ -57,14 +58,24 @@ void DocumentWindow::addMenuHandlers() {
     addMenuHandler("EditDeselect", clip(&clipABLE::selectClear));
     addMenuHandler("EditDuplicate", clip(&clipABLE::clipDuplicate));
     addMenuHandler("EditInsertPageBreak", page(-1));
-    addMenuHandler("EditPaste", clip(&clipABLE::clipPaste));
+    addMenuHandler("EditPaste", [this](int) {
+        // The desktop's clipboard as it is now: another program may have
+        // changed it since this window got the keyboard.
+        if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+        uiEventRef ev = commandEvent();
+        theClipable()->clipPaste(ev);
+        return true;
+    });
+    // A one-line field with the keyboard undoes its own text.
     addMenuHandler("EditRedo", [this](int) {
-        undos::doRedo(commandEvent());
+        if (auto field = fieldWithKeyboard()) field->redo(commandEvent());
+        else undos::doRedo(commandEvent());
         return true;
     });
     addMenuHandler("EditSelectAll", clip(&clipABLE::selectAll));
     addMenuHandler("EditUndo", [this](int) {
-        undos::doUndo(commandEvent());
+        if (auto field = fieldWithKeyboard()) field->undo(commandEvent());
+        else undos::doUndo(commandEvent());
         return true;
     });
     addMenuHandler("FileClose", [this](int) { return fileClose(); });

@@ -81,7 +81,9 @@ protected:
                   ("jux_program_story_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
         std::filesystem::create_directories(scratch);
         ASSERT_NO_FATAL_FAILURE(start(language));
-        if (withPictures) ASSERT_TRUE(kiv::initAppLibrary());
+        if (withPictures) {
+            ASSERT_TRUE(kiv::initAppLibrary());
+        }
     }
     void TearDown() override {
         closeUnsaved(story);

@@ -15,6 +15,8 @@
 #include "app/furniture/statistiquesWindow.h"
 #include "app/shell/shellMenuBinding.h"
 #include "app/shell/shellMenus.h"
+#include "docframe/findReplace.h"
+#include "platform/Clipboard.h"
 #include "platform/Menus.h"
 #include "platform/testing/PrinterDouble.h"
 
@@ -114,6 +116,44 @@ TEST_P(SmallWindowCommands, ImportPageSetupPrintAndTheViewsActOnTheStoryBehind) 
     // The view menu shows the manuscript of that story.
     EXPECT_TRUE(plat::testing::pickMenuItem("ZoneGo", 5, findWindow()));
     EXPECT_EQ(d->theCanvas()->theDocument, manuscript(d));
+    d->close();
+}
+
+// While the find window's own field has the keyboard, the Edit menu's text
+// commands picked in that window act on the field (select all, copy, cut,
+// undo, paste) and are enabled for it; the story behind keeps its text.
+TEST_P(SmallWindowCommands, TheEditMenuOfTheFindWindowActsOnItsFieldWithTheKeyboard) {
+    std::filesystem::path file;
+    auto d = storyBehindTheFindWindow(file);
+    auto w = globApp::theFindReplaceWindow();
+    w->SearchFor->setText("dragon");
+    w->SearchFor->setFocus();
+    plat::testing::runEventLoopFor(20);
+    auto clipboardText = [] {
+        plat::Clipboard c;
+        return c.Text();
+    };
+    EXPECT_TRUE(plat::testing::menuItemEnabled("EditSelectAll", -1, findWindow()));
+    ASSERT_TRUE(plat::testing::pickMenuItem("EditSelectAll", -1, findWindow()));
+    EXPECT_EQ(w->SearchFor->selectedText(), "dragon");
+    ASSERT_TRUE(plat::testing::pickMenuItem("EditCopy", -1, findWindow()));
+    EXPECT_EQ(clipboardText(), "dragon");
+    ASSERT_TRUE(plat::testing::pickMenuItem("EditCut", -1, findWindow()));
+    EXPECT_EQ(w->SearchFor->text(), "");
+    EXPECT_FALSE(plat::testing::menuItemEnabled("EditCopy", -1, findWindow()));
+    ASSERT_TRUE(plat::testing::pickMenuItem("EditUndo", -1, findWindow()));
+    EXPECT_EQ(w->SearchFor->text(), "dragon");
+    {
+        plat::Clipboard c;
+        c.setText("knight");
+        c.Close();
+    }
+    ASSERT_TRUE(plat::testing::pickMenuItem("EditSelectAll", -1, findWindow()));
+    ASSERT_TRUE(plat::testing::pickMenuItem("EditPaste", -1, findWindow()));
+    EXPECT_EQ(w->SearchFor->text(), "knight");
+    EXPECT_EQ(kiv::theSearchString, "knight");
+    // The story behind is as it was.
+    EXPECT_EQ(projectValue(d, "tplTit"), "Le dragon");
     d->close();
 }
 

@@ -1,10 +1,10 @@
 // The text keys of a real story, in both editions: Home and End go to the
 // start and end of the line, with Command to those of the text, Command
-// with the side arrows by word, Shift extending the selection from where it
-// began; the manuscript's page and a card field answer alike. The page
+// with the side arrows by word, Page Up and Page Down by the visible band,
+// Shift extending the selection from where it began; the manuscript's page and a card field answer alike. The page
 // follows the caret, or the moving end of a selection, and a paste at the
-// story's end. Shift-Tab goes to the field before. Without an editor Home
-// and End are the view's, as before. Pressed on the window as the platform
+// story's end. Shift-Tab goes to the field before. Without an editor Home,
+// End and the page keys are the view's, as before. Pressed on the window as the platform
 // delivers them, the keys with Command pass the menu bar's shortcuts.
 #include "IdeaStoryFixture.h"
 
@@ -13,6 +13,7 @@
 #include "app/drelMenubar.h"
 #include "cards/kivField.h"
 #include "docframe/bVContext.h"
+#include "docframe/globDrelView.h"
 #include "editing/bClipboard.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Keyboard.h"
@@ -29,13 +30,18 @@ struct Held {
     bool command = false, shift = false;
 };
 
-// A key typed into the canvas with those modifiers held.
+const std::string kHome = "\x01", kEnd = "\x04", kLeft = "\x1C", kRight = "\x1D";
+const std::string kPageUp = "\x0B", kPageDown = "\x0C";
+
+// A key typed into the canvas with those modifiers held; the page keys come
+// the way the canvas control hands them on.
 bool typeKey(const uiCanvasRef& canvas, const std::string& key, Held held = {}) {
     plat::InputState state;
     state.command = held.command;
     state.shift = held.shift;
     plat::setInputStateForTesting(&state);
-    const bool used = canvas->KeyDown(key);
+    const bool page = key == kPageUp || key == kPageDown;
+    const bool used = page ? canvas->PageKeyDown(key) : canvas->KeyDown(key);
     plat::setInputStateForTesting(nullptr);
     return used;
 }
@@ -43,8 +49,6 @@ bool typeKey(const uiCanvasRef& canvas, const std::string& key, Held held = {}) 
 void typeText(const uiCanvasRef& canvas, const std::string& text) {
     for (int32_t i = 1; i <= plat::Len(text); ++i) typeKey(canvas, plat::Mid(text, i, 1));
 }
-
-const std::string kHome = "\x01", kEnd = "\x04", kLeft = "\x1C", kRight = "\x1D";
 
 struct KeyCase {
     const char* what;
@@ -109,6 +113,7 @@ protected:
         text->touchRESETALL();
         page->myEditor->recalcIntern();
         page->recalcBounds();
+        m->recalcBounds();  // the view's extent, which its scroll range follows
         return story;
     }
     std::shared_ptr<bClipboard> savedClipboard;
@@ -144,7 +149,11 @@ TEST_P(TextKeys, LineTextAndWordKeysMoveTheCaretAndShiftExtendsTheSelectionInThe
                {"Shift-Home", 16, kHome, {false, true}, 9, 16},
                {"Shift-Command-Home", 16, kHome, {true, true}, 1, 16},
                {"Shift-Command-End", 3, kEnd, {true, true}, 19, 3},
-               {"Shift-Command-Right", 1, kRight, {true, true}, 5, 1}});
+               {"Shift-Command-Right", 1, kRight, {true, true}, 5, 1},
+               {"Page Down past the last line", 2, kPageDown, {}, 19, 0},
+               {"Page Up past the first line", 16, kPageUp, {}, 1, 0},
+               {"Shift-Page Down", 3, kPageDown, {false, true}, 19, 3},
+               {"Shift-Page Up", 16, kPageUp, {false, true}, 1, 16}});
     // Shift keeps the selection's start and moves only its moving end.
     e->chBegin->setCH(1);
     e->chEnd->inactive = true;
@@ -184,7 +193,10 @@ TEST_P(TextKeys, ACardFieldAnswersTheSameKeys) {
                {"Command-Right", 5, kRight, {true, false}, 9, 0},
                {"Command-Left", 9, kLeft, {true, false}, 5, 0},
                {"Shift-Home", 7, kHome, {false, true}, 5, 7},
-               {"Shift-Command-Left", 14, kLeft, {true, true}, 9, 14}});
+               {"Shift-Command-Left", 14, kLeft, {true, true}, 9, 14},
+               {"Page Down", 2, kPageDown, {}, 14, 0},
+               {"Page Up", 10, kPageUp, {}, 1, 0},
+               {"Shift-Page Down", 6, kPageDown, {false, true}, 14, 6}});
     d->close();
 }
 
@@ -225,6 +237,63 @@ TEST_P(TextKeys, SelectAllCopyCommandEndPasteDoublesTheStoryAndThePageFollows) {
     d->close();
 }
 
+// Page Down and Page Up pressed on the window in a story longer than the
+// window: the caret goes by the visible band, the page with it, and the next
+// letter lands where the caret went.
+TEST_P(TextKeys, PageKeysMoveTheCaretByTheVisibleBandAndThePageFollows) {
+    auto d = newStory();
+    drelEditViewRef m = openManuscript(d);
+    uiCanvasRef canvas = d->theCanvas();
+    const std::string story = putLongStory(m, 400);
+    auto e = m->thePage->myEditor;
+    auto caretY = [&](int32_t ch) {
+        auto at = textLocator::make();
+        m->thePage->story()->char2Loc(ch, at);
+        return at->y;
+    };
+    // The visible band in the page's units, as the window stands now.
+    auto band = [&] { return (m->height - globDrel::topPanelHeight - globDrel::botPanelHeight) / m->ctx->z; };
+    // The key pressed on the window; the caret went by the band (to the
+    // line whose middle lies that far away) and stands in sight.
+    auto press = [&](const char* key, int32_t direction, bool shift = false) {
+        SCOPED_TRACE(std::string(shift ? "Shift-" : "") + key);
+        const double from = caretY(e->chBegin->ch), by = band();
+        ASSERT_GT(by, 100);
+        plat::testing::pressKeyOnCanvas(*canvas, key, {false, shift, false});
+        plat::testing::runEventLoopFor(20);
+        EXPECT_EQ(canvas->theEditor, e->asFocusABLE());
+        EXPECT_NEAR(caretY(e->chBegin->ch) - from, direction * by, 40);
+        EXPECT_TRUE(caretInSight(m, e));
+    };
+    typeKey(canvas, kHome, {true, false});
+    int32_t previous = 1;
+    for (int page = 1; page <= 3; ++page) {
+        press("PgDown", 1);
+        EXPECT_TRUE(e->chEnd->inactive);
+        EXPECT_GT(e->chBegin->ch, previous);
+        previous = e->chBegin->ch;
+    }
+    press("PgUp", -1);
+    EXPECT_LT(e->chBegin->ch, previous);
+    // Shift extends a selection from where the caret was.
+    const int32_t from = e->chBegin->ch;
+    press("PgDown", 1, true);
+    EXPECT_FALSE(e->chEnd->inactive);
+    EXPECT_EQ(e->chEnd->ch, from);
+    // Page Up from the first page stops at the story's start.
+    typeKey(canvas, kHome, {true, false});
+    plat::testing::pressKeyOnCanvas(*canvas, "PgUp", {false, false, false});
+    EXPECT_EQ(e->chBegin->ch, 1);
+    // From the top again, a letter typed after Page Down lands a page down.
+    press("PgDown", 1);
+    const int32_t at = e->chBegin->ch;
+    EXPECT_GT(at, 1);
+    typeText(canvas, "X");
+    EXPECT_EQ(e->text(), plat::Left(story, at - 1) + "X" + plat::Mid(story, at));
+    EXPECT_TRUE(caretInSight(m, e));
+    d->close();
+}
+
 TEST_P(TextKeys, ShiftTabGoesToTheFieldBefore) {
     auto d = newStory();
     d->zoneGo(1);
@@ -244,7 +313,7 @@ TEST_P(TextKeys, ShiftTabGoesToTheFieldBefore) {
     d->close();
 }
 
-TEST_P(TextKeys, WithoutAnEditorHomeAndEndGoToTheViewAndMoveNoCaret) {
+TEST_P(TextKeys, WithoutAnEditorHomeEndAndThePageKeysGoToTheViewAndMoveNoCaret) {
     auto d = newStory();
     drelEditViewRef m = openManuscript(d);
     uiCanvasRef canvas = d->theCanvas();
@@ -270,6 +339,18 @@ TEST_P(TextKeys, WithoutAnEditorHomeAndEndGoToTheViewAndMoveNoCaret) {
             EXPECT_EQ(m->ctx->sy, scrolled);
         }
     }
+    // The page keys scroll the view a page up or down and move no caret.
+    typeKey(canvas, kPageUp);
+    const double up = m->ctx->sy;
+    EXPECT_GT(up, scrolled);
+    typeKey(canvas, kPageUp);
+    EXPECT_GT(m->ctx->sy, up);
+    m->scrollTo(eventOf(d), m->ctx->sx, int32_t(atTheTop), false);
+    typeKey(canvas, kPageDown);
+    const double down = m->ctx->sy;
+    EXPECT_LT(down, atTheTop);
+    typeKey(canvas, kPageDown);
+    EXPECT_LT(m->ctx->sy, down);
     EXPECT_EQ(e->chBegin->ch, caret);
     EXPECT_FALSE(canvas->theEditor);
     EXPECT_EQ(e->text(), story);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -231,31 +232,55 @@ TEST(MessageBoxSize, ChildShowsTheUpdateBox) {
     EXPECT_TRUE(scrolls) << "the description does not scroll";
 }
 
-// A read-error box naming a file deep in folders: its path, one word
-// longer than the box is wide, wraps inside the box, which stays on the
-// screen, and none of it is cut.
+// A read-error box naming a file deep in folders, in both editions' words:
+// its path, one word longer than the box is wide, wraps inside the box,
+// which stays on the screen, and every line of it is in sight, the last
+// one whole, with nothing to scroll.
 TEST(MessageBoxSize, ChildWrapsALongPath) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ALongBoxFitsA1280By800Screen";
-    std::string path = "/home/child";
-    while (path.size() < 400) path += "/a-folder-with-a-long-name";
-    path += "/story.jux";
-    QRect box;
-    QString shown;
-    int wrappedWidth = 0, viewWidth = 0;
-    RealDialogs dialogs([&](QDialog& d) {
-        box = d.frameGeometry();
-        if (auto* view = d.findChild<QPlainTextEdit*>(QStringLiteral("juxScrolledText"))) {
-            shown = view->toPlainText();
-            wrappedWidth = int(view->document()->size().width());
-            viewWidth = view->viewport()->width();
+    // Paths of every length, so that some end just past a line of the box.
+    for (int length = 100; length <= 420; length += 7) {
+        std::string path = "/home/child";
+        while (path.size() < size_t(length)) path += "/a-folder-" + std::to_string(path.size());
+        path += "/story.jux";
+        const plat::MessageBoxRequest boxes[] = {
+            {"", false, plat::MessageBoxIcon::None,
+             "Impossible to read file [" + path + "]\n\nPossibly caused by access restrictions. (the file is damaged)", "",
+             {}, 0, -1},
+            {"", false, plat::MessageBoxIcon::Caution,
+             "\"story.jux\" n'est pas un document JUX (ce n'est pas un fichier d'histoire)", path, {}, 0, -1}};
+        for (const plat::MessageBoxRequest& request : boxes) {
+            SCOPED_TRACE(request.text.substr(0, 30) + " " + std::to_string(path.size()));
+            QRect box;
+            QString shown;
+            int wrappedWidth = 0, viewWidth = 0, viewHeight = 1, lastLineBottom = 0, scrollRange = 0;
+            RealDialogs dialogs([&](QDialog& d) {
+                box = d.frameGeometry();
+                // A path narrower than the box stays in its label, which wraps between words.
+                for (QLabel* label : d.findChildren<QLabel*>())
+                    if (label->isVisible()) shown += label->text();
+                if (auto* view = d.findChild<QPlainTextEdit*>(QStringLiteral("juxScrolledText"))) {
+                    shown = view->toPlainText();
+                    wrappedWidth = int(view->document()->size().width());
+                    viewWidth = view->viewport()->width();
+                    viewHeight = view->viewport()->height();
+                    QTextCursor end(view->document());
+                    end.movePosition(QTextCursor::End);
+                    lastLineBottom = view->cursorRect(end).bottom();
+                    scrollRange = view->verticalScrollBar()->maximum();
+                }
+                d.findChildren<QPushButton*>().back()->click();
+            });
+            plat::ShowMessageBox(request);
+            EXPECT_GE(box.left(), 0);
+            EXPECT_LE(box.right(), 1280);
+            EXPECT_LE(box.bottom(), 800);
+            EXPECT_NE(shown.indexOf(QString::fromStdString(path)), -1) << "the path is not shown whole";
+            EXPECT_LE(wrappedWidth, viewWidth);
+            EXPECT_LT(lastLineBottom, viewHeight) << "the last line is cut";
+            EXPECT_EQ(scrollRange, 0) << "a line is out of sight";
         }
-        d.findChildren<QPushButton*>().back()->click();
-    });
-    plat::MsgBox("Impossible to read file [" + path + "]\n\nPossibly caused by access restrictions. (the file is damaged)");
-    EXPECT_GE(box.left(), 0);
-    EXPECT_LE(box.right(), 1280);
-    EXPECT_NE(shown.indexOf(QString::fromStdString(path)), -1) << "the path is not shown whole";
-    EXPECT_LE(wrappedWidth, viewWidth);
+    }
 }
 
 TEST(MessageBoxSize, ALongBoxFitsA1280By800Screen) {

@@ -1,0 +1,102 @@
+// The real program on an X server of its own, without and with a window
+// manager: text that another program (xclip, a second X client) puts on the
+// desktop's clipboard while the story window keeps the keyboard is what
+// Ctrl+V and Edit > Paste put into the page, each time; text copied in the
+// story afterwards is pasted again with its styles, as before.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/documentRegistry.h"
+#include "app/globAppEvents.h"
+#include "app/startup.h"
+#include "canvas/uiCanvas.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
+#include "platform/Application.h"
+#include "platform/Window.h"
+#include "platform/testing/OwnDisplay.h"
+#include "platform/testing/TestSupport.h"
+#include "story/drelDocument.h"
+
+namespace {
+
+// xdotool, then the program's own events for a while.
+void xdo(const std::string& args, int thenMs = 300) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    plat::testing::runEventLoopFor(thenMs);
+}
+
+// Another program takes the desktop's clipboard with that text: xclip
+// stays in the background serving it until another client takes it.
+void otherProgramCopies(const std::string& text) {
+    const std::string command = "printf '%s' '" + text + "' | xclip -selection clipboard -i";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    plat::testing::runEventLoopFor(300);
+}
+
+void endTheChild() {
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of PasteTakesWhatAnotherProgramCopiedMeanwhile";
+    plat::testing::ScratchUserFolders userFolders;
+    plat::Application::resetLaunchRequests();
+    globApp::wantsANewDocument = false;
+    ASSERT_TRUE(juxStartup::initApplication());
+    auto d = std::dynamic_pointer_cast<drelDocument>(globApp::documentNew());
+    ASSERT_TRUE(d);
+    plat::Window* w = d->theWindow().get();
+    uiCanvasRef canvas = d->theCanvas();
+    w->activate();
+    canvas->SetFocus();
+    auto keyboardKept = [&] { return w->isActive() && canvas->hasFocus(); };
+    ASSERT_TRUE(plat::testing::runEventLoopUntil(keyboardKept, 5000));
+    d->zoneGo(5);  // the manuscript, its page open for typing
+    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    ASSERT_TRUE(m);
+    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
+    auto e = m->thePage->myEditor;
+    plat::testing::runEventLoopFor(300);
+    xdo("type ab");
+    ASSERT_EQ(e->text(), "ab");
+    // Copied in the story: the clipboard is the program's own.
+    xdo("key ctrl+a");
+    xdo("key ctrl+c");
+    xdo("key End");
+    std::string expected = "ab";
+    const char* copied[] = {"first", "second"};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(copied[round]);
+        otherProgramCopies(copied[round]);
+        ASSERT_TRUE(keyboardKept()) << "the story window lost the keyboard";
+        if (round == 0) {
+            xdo("key ctrl+v");
+        } else {
+            ASSERT_TRUE(plat::testing::pickMenuItem("EditPaste", -1, w));
+            plat::testing::runEventLoopFor(300);
+        }
+        expected += copied[round];
+        EXPECT_EQ(e->text(), expected);
+    }
+    // Copied in the story again, it is the program's own text that comes.
+    xdo("key ctrl+a");
+    xdo("key ctrl+c");
+    xdo("key ctrl+End");
+    xdo("key ctrl+v");
+    EXPECT_EQ(e->text(), expected + expected);
+    endTheChild();
+}
+
+TEST(ClipboardOnDisplay, PasteTakesWhatAnotherProgramCopiedMeanwhile) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    if (std::system("command -v xclip > /dev/null 2>&1") != 0) GTEST_SKIP() << "xclip is not installed";
+    plat::testing::runOnOwnDisplays("ClipboardOnDisplay.ChildPasteTakesWhatAnotherProgramCopiedMeanwhile", 180);
+}
+
+}  // namespace
