@@ -249,6 +249,18 @@ public:
     std::string nameOfViewPro;
     focusABLERef patchLostFocusEditor;
     std::array<scrollMetricsRef, 2> viewScrollHelper;
+    // Per orientation, the visible band where the view was last placed by
+    // anything but its scroll bars (entered, centred, zoomed, resized, kept
+    // on a caret), with the offset, zoom and band length it was taken at.
+    // The scroll range always holds it, so from that place each arrow undoes
+    // the other even where the band lies outside the content's bounds.
+    struct scrollReach {
+        bool known = false;
+        int32_t offset = 0;
+        double z = 0, length = 0;
+        double start = 0, end = 0;
+    };
+    std::array<scrollReach, 2> scrollReaches;
     std::array<double, kZoomSteps> zoomScale{0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
     bRectRef tempB;
     bRectRef dragOutRect;
