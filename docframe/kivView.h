@@ -216,6 +216,11 @@ public:
     virtual bGraphicsRef printPrepare(const uiEventRef& ev);
     virtual void printPages(const uiEventRef& ev, const bGraphicsRef& g);
     virtual void printHeaders(const uiEventRef& ev, const bGraphicsRef& g);
+    // The content's extent on paper when it is cut into slices of that
+    // height (content units): the view's bounds, unless the view shortens
+    // what it shows on screen only (the manuscript's paper below its text).
+    // Its left edge and width are the bounds' own.
+    virtual bRectRef printedBounds(double slice);
     virtual void printSetupInternal(const uiEventRef& ev);
     // The last page a print job prints: the dialog's last page, or every page
     // of the job (`count`, as laid out for the printer) when the dialog was
