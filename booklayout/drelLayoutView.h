@@ -89,6 +89,12 @@ public:
     void viewEntering(const uiEventRef& ev) override;
     void viewLeaving(const uiEventRef& ev) override;
     void printSetup(const uiEventRef& ev) override;
+    // The hint drawn while the book has no page setup: the dialog that
+    // asks for it leaves it readable.
+    plat::ContentArea pageSetupKeepClear(const uiEventRef& ev) override;
+    // The hint's lines and where the first one's baseline stands.
+    std::vector<std::string> hintLines() const;
+    static constexpr int32_t kHintX = 100, kHintY = 250, kHintStep = 22, kHintSize = 18;
     void selectionToFront(const kivListRef&) override {}
     kivObjectRef getNextObject(const uiEventRef&, const kivObjectRef& object) override { return object; }
     void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool flag) override;

@@ -33,6 +33,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/PrintDialogs.h"
 #include "platform/PrinterSetup.h"
 #include "store/ddArray.h"
 #include "store/ddID.h"
@@ -222,6 +223,9 @@ public:
     // Its left edge and width are the bounds' own.
     virtual bRectRef printedBounds(double slice);
     virtual void printSetupInternal(const uiEventRef& ev);
+    // What the page setup dialog must leave readable, in canvas pixels
+    // (nothing: an empty area).
+    virtual plat::ContentArea pageSetupKeepClear(const uiEventRef&) { return {}; }
     // The last page a print job prints: the dialog's last page, or every page
     // of the job (`count`, as laid out for the printer) when the dialog was
     // left at all the `offered` pages (a paper chosen there may change the count).

@@ -52,7 +52,7 @@ void kivView::printSetupInternal(const uiEventRef& ev) {
     // The dialog edits a copy, so that a cancel leaves the view's settings
     // exactly as they were.
     plat::PrinterSetup edited = *settings;
-    if (!fileUtils::printerPageSetupDiabox(ev, edited)) {
+    if (!fileUtils::printerPageSetupDiabox(ev, edited, pageSetupKeepClear(ev))) {
         trace::put("printerSettings: CANCELLED");
         return;
     }
