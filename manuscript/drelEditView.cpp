@@ -184,9 +184,12 @@ bRectRef drelEditView::printedBounds(double slice) {
     const double end = std::min(sheet->y() + sheet->h(), all->y() + pages * slice - 1);
     if (!(end < sheet->y() + sheet->h())) return all;
     thePage->printedHeight = end - sheet->y();
-    auto printed = bRect::make();
-    extentAround(bRect::make(sheet->x(), sheet->y(), sheet->w(), thePage->printedHeight), printed);
-    return printed;
+    // The view's extent with the shorter sheet: only its bottom moves (the
+    // notes and labels may still reach below the sheet).
+    auto shorter = bRect::make();
+    extentAround(bRect::make(sheet->x(), sheet->y(), sheet->w(), thePage->printedHeight), shorter);
+    const double bottom = std::min(all->y() + all->h(), shorter->y() + shorter->h());
+    return bRect::make(all->x(), all->y(), all->w(), bottom - all->y());
 }
 
 void drelEditView::extentAround(const bRectRef& sheet, const bRectRef& into) {

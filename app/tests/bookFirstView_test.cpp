@@ -143,12 +143,13 @@ TEST_F(BookFirstView, ThePageSetupDialogIsToldWhereTheHintIs) {
     const plat::ContentArea area = layout->pageSetupKeepClear(event());
     ASSERT_GT(area.width, 0);
     ASSERT_GT(area.height, 0);
-    // The hint's ink: its brown, anywhere in the window.
+    // The hint's ink: its brown, in the view's band (the panels, the strip
+    // and the help character are not the view's).
     canvas->drawRemote();
     plat::GraphicsRef g = canvas->bufferView->Graphics();
     int32_t left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    for (int32_t y = 0; y < canvas->Height(); ++y)
-        for (int32_t x = 0; x < canvas->Width(); ++x) {
+    for (int32_t y = globDrel::topPanelHeight; y < layout->yBot; ++y)
+        for (int32_t x = 0; x < canvas->Width() - 200; ++x) {
             const plat::Color c = g->Pixel(x, y);
             if (std::abs(c.r - 153) < 40 && std::abs(c.g - 51) < 40 && c.b < 60 && c.r > c.g + 60) {
                 left = std::min(left, x);

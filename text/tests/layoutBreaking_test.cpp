@@ -32,7 +32,7 @@ TEST(LineBreaking, WorkedExamples) {
         {"one unit too narrow", {"abcde"}, 49, {"abcd", "e"}, {40, 10}},
         {"hyphen breaks, its width not counted", {"well-known"}, 60, {"well-", "known"}, {40, 50}},
         {"spaces that fit stay; leading spaces move", {"ab   cd"}, 45, {"ab  ", " cd"}, {30, 30}},
-        {"only break is the first character", {" abcdefgh"}, 45, {" ", "abcde", "fgh"}, {0, 40, 30}},
+        {"only break is the first character", {" abcdefgh"}, 45, {" ", "abcd", "efgh"}, {0, 40, 40}},
         {"word across runs cut in the overflowing run", {"abc", "defgh"}, 55, {"abc+de", "fgh"}, {50, 30}},
         {"narrower than a character", {"abc"}, 5, {"a", "b", "c", ""}, {0, 0, 0, 0}},
     };
