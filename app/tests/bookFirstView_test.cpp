@@ -106,8 +106,7 @@ TEST_F(BookFirstView, PageOneInSightAndTheArrowsUndoEachOther) {
         ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return canvas->Width() == w; }, 5000)) << canvas->Width();
         plat::testing::runEventLoopFor(50);
         ASSERT_EQ(canvas->Height(), h);
-        // Entering the book asks for the page setup.
-        plat::testing::answerNextPageSetups({{true, kA4, 0}});
+        // The demo's book keeps its page setup: entering lays it out at once.
         ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
         ASSERT_NO_FATAL_FAILURE(settle());
         ASSERT_TRUE(layout->printerSettings);
@@ -133,7 +132,9 @@ TEST_F(BookFirstView, PageOneInSightAndTheArrowsUndoEachOther) {
 // The hint the book shows until it has a page setup lies inside the area
 // its page setup dialog is asked to leave readable.
 TEST_F(BookFirstView, ThePageSetupDialogIsToldWhereTheHintIs) {
-    ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
+    // A new story: entering its book asks for the page setup.
+    story = kivDocument::makeNew<drelDocument>(1);
+    ASSERT_TRUE(story);
     canvas = story->theCanvas();
     canvas->setSize(1280, 800);
     plat::testing::answerNextPageSetups({{false, ""}});  // cancelled: the hint stays
