@@ -2,6 +2,9 @@
 // leaving, the page setup and the top-level drawing.
 #include "booklayout/drelLayoutView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "booklayout/pLayoutInfo.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiHooks.h"
@@ -14,6 +17,7 @@
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
+#include "text/model/textUtils.h"
 #include "store/fileUtils.h"
 #include "story/drelDocument.h"
 
@@ -184,6 +188,27 @@ void drelLayoutView::printSetup(const uiEventRef& ev) {
     if (ev) mustRedraw(ev, 3);
 }
 
+std::vector<std::string> drelLayoutView::hintLines() const {
+    if (phase == 1) return {globDrel::MU("LAYoups1"), globDrel::MU("LAYoups2"), globDrel::MU("LAYoups3")};
+    return {globDrel::MU("LAYoups1"), globDrel::MU("LAYoups2") + "."};
+}
+
+plat::ContentArea drelLayoutView::pageSetupKeepClear(const uiEventRef&) {
+    if (printerSettings) return {};
+    // Every line the hint may show, the one it shows once the dialog was
+    // cancelled included: the dialog leaves them all readable.
+    bGraphicsRef m = textUtils::bGraphicsHelper();
+    m->useContext(nullptr);
+    m->textSettings(globDrel::theFontSystem, kHintSize, true, false, false);
+    double widest = 0;
+    for (const char* key : {"LAYoups1", "LAYoups2", "LAYoups3"})
+        widest = std::max(widest, m->stringWidth(globDrel::MU(key) + "."));
+    const double top = kHintY - m->textAscent();
+    const double bottom = kHintY + 2 * kHintStep + m->textHeight() - m->textAscent();
+    return {kHintX, plat::toInt32(std::floor(top)), plat::toInt32(std::ceil(widest)) + 1,
+            plat::toInt32(std::ceil(bottom - top)) + 1};
+}
+
 // ---- drawing ----
 
 void drelLayoutView::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
@@ -198,14 +223,10 @@ void drelLayoutView::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGr
         drawBackgroundSpecial(ev, g, nullptr);
         if (g) {
             g->setForeColor(plat::RGB(153, 51, 0));
-            g->textSettings(globDrel::theFontSystem, 18, true, false, false);
-            g->drawString(globDrel::MU("LAYoups1"), 100, 250, -999);
-            if (phase == 1) {
-                g->drawString(globDrel::MU("LAYoups2"), 100, 272, -999);
-                g->drawString(globDrel::MU("LAYoups3"), 100, 294, -999);
-            } else {
-                g->drawString(globDrel::MU("LAYoups2") + ".", 100, 272, -999);
-            }
+            g->textSettings(globDrel::theFontSystem, kHintSize, true, false, false);
+            const std::vector<std::string> lines = hintLines();
+            for (size_t i = 0; i < lines.size(); ++i)
+                g->drawString(lines[i], kHintX, kHintY + double(i) * kHintStep, -999);
         }
         finishedLoading = true;
     }

@@ -89,10 +89,19 @@ public:
     void viewEntering(const uiEventRef& ev) override;
     void viewLeaving(const uiEventRef& ev) override;
     void printSetup(const uiEventRef& ev) override;
+    // The hint drawn while the book has no page setup: the dialog that
+    // asks for it leaves it readable.
+    plat::ContentArea pageSetupKeepClear(const uiEventRef& ev) override;
+    // The hint's lines and where the first one's baseline stands.
+    std::vector<std::string> hintLines() const;
+    static constexpr int32_t kHintX = 100, kHintY = 250, kHintStep = 22, kHintSize = 18;
     void selectionToFront(const kivListRef&) override {}
     kivObjectRef getNextObject(const uiEventRef&, const kivObjectRef& object) override { return object; }
     void contentPostProcessing(const std::vector<kivObjectRef>& objects, bool flag) override;
     bool keyDown(const uiEventRef& ev, const std::string& key) override;
+    // A page is kept in sight between the top panel and the strip; a page
+    // taller than that band keeps its top in sight.
+    bool scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const std::shared_ptr<uiEditor>& editor) override;
 
     // ---- The pages, 0-based in reading order.
     int32_t pagesCount() const;  // the last index, -1 without pages
@@ -116,6 +125,12 @@ public:
     // The page setup applied to the paper, the page geometry and the zoom
     // steps; the pipeline restarts at the text resize (at rest without a setup).
     virtual void recalcZoomPaperLayout(const uiEventRef& ev);
+    // The first view of the book, once laid out after entering it or after a
+    // page setup: the row of pages (they all stand at one height) centred
+    // between the top panel and the strip when a page fits there at the
+    // view's zoom, else its top just below the top panel.
+    void placeFirstView(const uiEventRef& ev);
+    bool firstViewPending = false;
 
     // ---- Printing: every sheet one printer page at the paper's true size,
     // cover sheets first; a two-sided booklet in two passes (fronts, then

@@ -6,6 +6,8 @@
 
 #include "booklayout/drelLayoutView.h"
 #include "canvas/uiCanvas.h"
+#include "docframe/globDrelView.h"
+#include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/PrintDialogs.h"
 #include "platform/Numbers.h"
@@ -118,6 +120,7 @@ void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
         }
         if (ctx) ctx->z = zoomScale[2];
         zoom = zoomScale[2];
+        firstViewPending = true;
         changePhase(ev, 2, 3);
     } else {
         zoomScale = {1, 1, 1, 1, 1};
@@ -126,4 +129,47 @@ void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
         changePhase(ev, 1, 0);
     }
     selectPage(ev, workPage());
+}
+
+void drelLayoutView::placeFirstView(const uiEventRef& ev) {
+    if (!ctx || !ev || !ev->stage || !infoLayout || !infoPaper) return;
+    constexpr double kMargin = 8;  // pixels between the panel and a page too tall for the band
+    const double z = ctx->z;
+    const double bandTop = globDrel::topPanelHeight;
+    const double bandBottom = ev->stage->Height() - globDrel::botPanelHeight - hBot;
+    // The row as drawVisible places it, in world units.
+    const double H = workScreen == 1 ? infoLayout->paperPageHeight : infoPaper->height;
+    const double top = -H / 2 - (hBot - hTop);
+    const int32_t sy = H * z <= bandBottom - bandTop ? plat::RoundInt((bandTop + bandBottom) / 2 - (top + H / 2) * z)
+                                                       : plat::RoundInt(bandTop + kMargin - top * z);
+    if (sy != ctx->sy) scrollTo(ev, ctx->sx, sy, false);
+}
+
+bool drelLayoutView::scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const std::shared_ptr<uiEditor>& editor) {
+    if (editor || !rect || !ctx || width == 0 || height == 0) return kivView::scrollForEditor(ev, rect, editor);
+    constexpr double kMargin = 24, kTallMargin = 8;
+    auto r = bRect::make();
+    r->becomes(rect);
+    mathAndGraphics::world2pixRect(r, ctx);
+    // Across: the right edge first, then the left one, as every view does.
+    double dx = 0, dy = 0;
+    const double right = width - kMargin - 12;
+    if (width >= r->w()) {
+        if (r->x() + r->w() > right) dx = right - (r->x() + r->w());
+        else if (r->x() < kMargin) dx = kMargin - r->x();
+    } else if (!(r->centerX() > kMargin && r->centerX() < right)) {
+        dx = width / 2.0 - r->centerX();
+    }
+    // Down: the band between the top panel and the strip.
+    const int32_t canvasHeight = ev && ev->stage ? ev->stage->Height() : height;
+    const double top = globDrel::topPanelHeight, bottom = canvasHeight - globDrel::botPanelHeight - hBot;
+    if (r->h() <= bottom - top) {
+        if (r->y() + r->h() > bottom) dy = bottom - (r->y() + r->h());
+        else if (r->y() < top) dy = top - r->y();
+    } else if (r->y() < top || r->y() > bottom - kMargin) {
+        dy = top + kTallMargin - r->y();
+    }
+    if (dx == 0 && dy == 0) return false;
+    scrollTo(ev, plat::RoundInt(ctx->sx + dx), plat::RoundInt(ctx->sy + dy), false);
+    return true;
 }

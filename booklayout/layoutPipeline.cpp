@@ -84,6 +84,10 @@ void drelLayoutView::nextFrame(const uiEventRef& ev) {
             } else {
                 finishedLoading = true;
                 changePhase(ev, 1, 0);
+                if (firstViewPending) {
+                    firstViewPending = false;
+                    placeFirstView(ev);
+                }
                 selectPage(ev, workPage());
                 if (ev) mustRedraw(ev, 0);
             }

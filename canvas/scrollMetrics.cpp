@@ -33,7 +33,15 @@ double scrollMetrics::moveThumbBy(int32_t pixels) {
     t = std::min<int64_t>(t, int64_t(sDim) - tDim);
     t = std::max<int64_t>(t, 0);
     if (t != tStart) {
-        vStart += double(t - tStart) / factor;
+        // At either end of the track the view stands at that end of the
+        // range exactly, whatever the rounding of the thumb on the way.
+        const double lo = std::min(vStart, wStart), hi = std::max(wStart + wDim, vStart + vDim);
+        if (t == 0)
+            vStart = lo;
+        else if (t == int64_t(sDim) - tDim)
+            vStart = hi - vDim;
+        else
+            vStart += double(t - tStart) / factor;
         recalc();
     }
     return vStart;

@@ -33,6 +33,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
+#include "platform/PrintDialogs.h"
 #include "platform/PrinterSetup.h"
 #include "store/ddArray.h"
 #include "store/ddID.h"
@@ -219,7 +220,15 @@ public:
     virtual bGraphicsRef printPrepare(const uiEventRef& ev);
     virtual void printPages(const uiEventRef& ev, const bGraphicsRef& g);
     virtual void printHeaders(const uiEventRef& ev, const bGraphicsRef& g);
+    // The content's extent on paper when it is cut into slices of that
+    // height (content units): the view's bounds, unless the view shortens
+    // what it shows on screen only (the manuscript's paper below its text).
+    // Its left edge and width are the bounds' own.
+    virtual bRectRef printedBounds(double slice);
     virtual void printSetupInternal(const uiEventRef& ev);
+    // What the page setup dialog must leave readable, in canvas pixels
+    // (nothing: an empty area).
+    virtual plat::ContentArea pageSetupKeepClear(const uiEventRef&) { return {}; }
     // The last page a print job prints: the dialog's last page, or every page
     // of the job (`count`, as laid out for the printer) when the dialog was
     // left at all the `offered` pages (a paper chosen there may change the count).
@@ -252,6 +261,18 @@ public:
     std::string nameOfViewPro;
     focusABLERef patchLostFocusEditor;
     std::array<scrollMetricsRef, 2> viewScrollHelper;
+    // Per orientation, the visible band where the view was last placed by
+    // anything but its scroll bars (entered, centred, zoomed, resized, kept
+    // on a caret), with the offset, zoom and band length it was taken at.
+    // The scroll range always holds it, so from that place each arrow undoes
+    // the other even where the band lies outside the content's bounds.
+    struct scrollReach {
+        bool known = false;
+        int32_t offset = 0;
+        double z = 0, length = 0;
+        double start = 0, end = 0;
+    };
+    std::array<scrollReach, 2> scrollReaches;
     std::array<double, kZoomSteps> zoomScale{0.75, 0.875, 1.0, 7.0 / 6.0, 4.0 / 3.0};
     bRectRef tempB;
     bRectRef dragOutRect;

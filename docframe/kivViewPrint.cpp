@@ -52,7 +52,7 @@ void kivView::printSetupInternal(const uiEventRef& ev) {
     // The dialog edits a copy, so that a cancel leaves the view's settings
     // exactly as they were.
     plat::PrinterSetup edited = *settings;
-    if (!fileUtils::printerPageSetupDiabox(ev, edited)) {
+    if (!fileUtils::printerPageSetupDiabox(ev, edited, pageSetupKeepClear(ev))) {
         trace::put("printerSettings: CANCELLED");
         return;
     }
@@ -70,12 +70,18 @@ void kivView::printSetupInternal(const uiEventRef& ev) {
 bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
     if (!printerSettings || !printerSettingsReviewed) printSetup(ev);
     if (!printerSettings) return nullptr;
-    bRectRef a = getBounds();
+    // The content's slices on a page of that size, then the content as it
+    // stands on paper cut into them (the slice depends on its width only).
+    auto layOut = [this](int32_t resolution, int32_t width, int32_t height) {
+        const printLayout first = printLayout::make(resolution, width, height, *getBounds());
+        const bRectRef printed = printedBounds(first.slice);
+        return printed ? printLayout::make(resolution, width, height, *printed) : first;
+    };
     // The dialog offers the pages the view takes on the paper of the setup.
     const int32_t offered =
         printerSettings->pageWidth() > 0 && printerSettings->pageHeight() > 0
-            ? printLayout::make(printerSettings->horizontalResolution(), printerSettings->pageWidth(),
-                                printerSettings->pageHeight(), *a)
+            ? layOut(printerSettings->horizontalResolution(), printerSettings->pageWidth(),
+                     printerSettings->pageHeight())
                   .pages
             : 1;
     plat::PrintOffer offer;
@@ -91,7 +97,7 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
         printer->endDocument();
         return nullptr;
     }
-    printLayout layout = printLayout::make(printerSettings->horizontalResolution(), width, height, *a);
+    printLayout layout = layOut(printerSettings->horizontalResolution(), width, height);
     jobLastPage = lastPageOfJob(*printer, offered, layout.pages);
 
     prctx[1] = bGContext::make();
@@ -164,6 +170,8 @@ void kivView::print(const uiEventRef& ev) {
     printJob::finish(ev, printer);
     g->useGraphics(nullptr);
 }
+
+bRectRef kivView::printedBounds(double) { return getBounds(); }
 
 void kivView::printPages(const uiEventRef& ev, const bGraphicsRef& g) {
     g->useContext(prctx[0]);

@@ -49,20 +49,36 @@ void kivView::getScrollData(const scrollMetricsRef& metrics, int32_t orientation
     if (!metrics || !ctx) return;
     bRectRef b = getBounds();
     const double z = ctx->z;
-    if (vertical(orientation))
-        metrics->worldChanged(b->y() - kWorldMargin, b->h() + 2 * kWorldMargin,
-                              (globDrel::topPanelHeight - ctx->sy) / z,
-                              (height - globDrel::topPanelHeight - globDrel::botPanelHeight) / z);
-    else
-        metrics->worldChanged(b->x() - kWorldMargin, b->w() + 2 * kWorldMargin, -ctx->sx / z, width / z);
+    const bool v = vertical(orientation);
+    const double start = v ? (globDrel::topPanelHeight - ctx->sy) / z : -ctx->sx / z;
+    const double length = v ? (height - globDrel::topPanelHeight - globDrel::botPanelHeight) / z : width / z;
+    // A band the scroll bars did not move the view to is the place they
+    // must be able to come back to.
+    scrollReach& reach = scrollReaches[v ? 1 : 0];
+    const int32_t offset = v ? ctx->sy : ctx->sx;
+    if (!reach.known || reach.offset != offset || reach.z != z || reach.length != length) {
+        reach.known = true;
+        reach.offset = offset;
+        reach.z = z;
+        reach.length = length;
+        reach.start = start;
+        reach.end = start + length;
+    }
+    const double lo = std::min((v ? b->y() : b->x()) - kWorldMargin, reach.start);
+    const double hi = std::max((v ? b->y() + b->h() : b->x() + b->w()) + kWorldMargin, reach.end);
+    metrics->worldChanged(lo, hi - lo, start, length);
 }
 
 void kivView::scrollDirectThumb(const uiEventRef& ev, double start, int32_t orientation) {
     if (!ctx) return;
+    // Rounded to the nearest pixel, so that a step back undoes a step on.
     if (vertical(orientation))
-        scrollTo(ev, ctx->sx, plat::toInt32(globDrel::topPanelHeight - start * ctx->z), false);
+        scrollTo(ev, ctx->sx, plat::RoundInt(globDrel::topPanelHeight - start * ctx->z), false);
     else
-        scrollTo(ev, plat::toInt32(-start * ctx->z), ctx->sy, false);
+        scrollTo(ev, plat::RoundInt(-start * ctx->z), ctx->sy, false);
+    // A move of the scroll bars keeps the place they reach back to.
+    scrollReach& reach = scrollReaches[vertical(orientation) ? 1 : 0];
+    if (reach.known) reach.offset = vertical(orientation) ? ctx->sy : ctx->sx;
 }
 
 scrollMetricsRef kivView::ownMetrics(int32_t orientation) {

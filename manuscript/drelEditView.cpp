@@ -1,5 +1,8 @@
 #include "manuscript/drelEditView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "canvas/ui.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
@@ -8,10 +11,12 @@
 #include "foundation/trace.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/storyExport.h"
+#include "platform/Numbers.h"
 #include "platform/TextStreams.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
+#include "text/layout/textLocator.h"
 #include "text/model/textUtils.h"
 
 drelEditView::drelEditView() {
@@ -157,14 +162,46 @@ void drelEditView::viewEntering(const uiEventRef& ev) {
 void drelEditView::recalcBounds() {
     if (!bounds) bounds = bRect::make();
     if (!thePage) return;
-    bounds->becomes(thePage->getBounds());
+    extentAround(thePage->getBounds(), bounds);
+}
+
+bRectRef drelEditView::printedBounds(double slice) {
+    bRectRef all = getBounds();
+    if (!thePage || !all || !(slice > 0)) return all;
+    thePage->printedHeight = 0;
+    const bRectRef sheet = thePage->getBounds();
+    const textPresenterRef text = thePage->story();
+    // The top of the text's last line: the printed pages go down to the one
+    // whose slice holds it (a line is printed whole on the page its top is
+    // on), and the sheet's paper ends at the end of that page's slice.
+    double lastLineTop = sheet->y() + thePage->margeY;
+    if (text) {
+        auto end = textLocator::make();
+        text->char2Loc(text->length(), end);
+        lastLineTop += std::max(0.0, end->y);
+    }
+    const int32_t pages = std::max(1, plat::toInt32(std::floor((lastLineTop - all->y()) / slice)) + 1);
+    const double end = std::min(sheet->y() + sheet->h(), all->y() + pages * slice - 1);
+    if (!(end < sheet->y() + sheet->h())) return all;
+    thePage->printedHeight = end - sheet->y();
+    // The view's extent with the shorter sheet: only its bottom moves (the
+    // notes and labels may still reach below the sheet).
+    auto shorter = bRect::make();
+    extentAround(bRect::make(sheet->x(), sheet->y(), sheet->w(), thePage->printedHeight), shorter);
+    const double bottom = std::min(all->y() + all->h(), shorter->y() + shorter->h());
+    return bRect::make(all->x(), all->y(), all->w(), bottom - all->y());
+}
+
+void drelEditView::extentAround(const bRectRef& sheet, const bRectRef& into) {
+    const bRectRef& extent = into;
+    extent->becomes(sheet);
     // The zone's name over the sheet belongs to the view: a picture or a
     // print of it shows it whole.
-    bounds->addRect(thePage->titleBounds());
+    extent->addRect(thePage->titleBounds());
     // Notes, then the elastickers' labels, widen the extent; the page is
     // skipped by identity, not by place: entering brings it to the front.
     for (int32_t i = 0; i <= content->uBound(); ++i)
-        if (auto note = std::dynamic_pointer_cast<drelNote>(content->getBlindly(i))) bounds->addRect(note->getBounds());
+        if (auto note = std::dynamic_pointer_cast<drelNote>(content->getBlindly(i))) extent->addRect(note->getBounds());
     auto labels = bRect::make();
     for (int32_t i = 0; i <= elasLIST->uBound(); ++i) {
         drelElastickerRef e = elasAt(i);
@@ -172,7 +209,7 @@ void drelEditView::recalcBounds() {
         e->getBounds();
         labels->addRect(e->bounds);
     }
-    if (elasLIST->uBound() >= 0) bounds->addRect(labels);
+    if (elasLIST->uBound() >= 0) extent->addRect(labels);
 }
 
 bool drelEditView::toolDoubleClicEdit(const uiEventRef& ev) {

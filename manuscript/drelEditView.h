@@ -39,6 +39,9 @@ public:
     // ---- Entering, bounds, order of objects.
     void viewEntering(const uiEventRef& ev) override;
     void recalcBounds() override;
+    // On paper the sheet ends on the printed page where its text ends: its
+    // paper below the text never takes a printed page of its own.
+    bRectRef printedBounds(double slice) override;
     kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& current) override;
     bool toolDoubleClicEdit(const uiEventRef& ev) override;
 
@@ -195,6 +198,9 @@ public:
     double decimals2intNote = 0;
 
 private:
+    // The view's extent around a sheet of that rectangle: the sheet, the
+    // zone's name over it, the notes and the elastickers' labels.
+    void extentAround(const bRectRef& sheet, const bRectRef& into);
     void makeButtons();
     void makeMenus();
     bool inText(const drelElastickerRef& elasticker) const;

@@ -120,7 +120,7 @@ void drelPage::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphics
     if (!g) return;
     const bool printing = g->forPrinting;
     const double x = bounds->x(), y = bounds->y(), w = bounds->w(), h = bounds->h();
-    const double H = h + extraPaper(g);
+    const double H = printing && printedHeight > 0 ? printedHeight : h + extraPaper(g);
 
     g->textSettings(globDrel::theFontWriting, globDrel::tableTitleSize, false, true, false);
     g->setForeColor(globDrel::tableColorDK);

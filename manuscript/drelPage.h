@@ -95,6 +95,9 @@ public:
     // measures within bounds and sizes within bounds.
     static bool styleSetUsable(const pTextPresenterRef& set);
 
+    // The sheet's height on paper, set for each print (0: its height on
+    // screen): it ends on the printed page where the text ends.
+    double printedHeight = 0;
     bRectRef bounds;
     int32_t margeX = 36;
     int32_t margeY = 42;

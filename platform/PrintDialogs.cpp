@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTimer>
 #include <QPrintEngine>
@@ -169,7 +171,40 @@ int32_t printerResolution() {
     return std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
 }
 
-bool ShowPageSetupDialog(PrinterSetup& setup) {
+ScreenRect dialogPlaceClearOf(int32_t width, int32_t height, const ScreenRect& parent, const ScreenRect& clear,
+                              const ScreenRect& screen, int32_t frameTop) {
+    constexpr int32_t kGap = 12;
+    // The dialog with its title bar, placed at (x, y).
+    auto at = [&](int32_t x, int32_t y) { return ScreenRect{x, y, width, height}; };
+    auto covers = [&](const ScreenRect& d) {
+        const int32_t top = d.y - frameTop;
+        return d.x < clear.x + clear.width && clear.x < d.x + d.width && top < clear.y + clear.height &&
+               clear.y < d.y + d.height;
+    };
+    auto onScreen = [&](const ScreenRect& d) {
+        return d.x >= screen.x && d.y - frameTop >= screen.y && d.x + d.width <= screen.x + screen.width &&
+               d.y + d.height <= screen.y + screen.height;
+    };
+    auto clampX = [&](int32_t x) { return std::clamp(x, screen.x, std::max(screen.x, screen.x + screen.width - width)); };
+    auto clampY = [&](int32_t y) {
+        return std::clamp(y, screen.y + frameTop, std::max(screen.y + frameTop, screen.y + screen.height - height));
+    };
+    const ScreenRect usual = at(clampX(parent.x + (parent.width - width) / 2), clampY(parent.y + (parent.height - height) / 2));
+    if (clear.width <= 0 || clear.height <= 0 || !covers(usual)) return usual;
+    const ScreenRect tries[] = {
+        at(usual.x, clear.y + clear.height + kGap + frameTop),  // below
+        at(clear.x + clear.width + kGap, usual.y),              // right of it
+        at(usual.x, clear.y - kGap - height),                   // above
+        at(clear.x - kGap - width, usual.y),                    // left of it
+    };
+    for (const ScreenRect& d : tries)
+        if (onScreen(d) && !covers(d)) return d;
+    return usual;
+}
+
+bool ShowPageSetupDialog(PrinterSetup& setup) { return ShowPageSetupDialog(setup, ContentArea{}); }
+
+bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
     if (pageSetupHandler()) return pageSetupHandler()(setup);
     QPrinter printer(QPrinter::HighResolution);
     // The page setup belongs to the story, not to a printer: on a printer
@@ -183,6 +218,22 @@ bool ShowPageSetupDialog(PrinterSetup& setup) {
         QPageSetupDialog dialog(&printer, modal.parent());
         // Pages per sheet is the print dialog's choice, not the page setup's.
         if (auto* perSheet = dialog.findChild<QWidget*>("pagesPerSheetButtonGroup")) perSheet->setVisible(false);
+        if (QWidget* parent = modal.parent(); parent && keepClear.width > 0 && keepClear.height > 0) {
+            dialog.adjustSize();
+            const QPoint origin = detail::contentOrigin(parent);
+            const QRect window = parent->frameGeometry();
+            QScreen* screen = parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+            const QRect free = screen ? screen->availableGeometry() : window;
+            // A window manager's title bar over the dialog: as tall as the
+            // story window's own, none without one.
+            const int32_t frameTop = std::max(0, parent->geometry().y() - window.y());
+            const ScreenRect place = dialogPlaceClearOf(
+                dialog.width(), dialog.height(), {window.x(), window.y(), window.width(), window.height()},
+                {origin.x() + keepClear.x, origin.y() + keepClear.y, keepClear.width, keepClear.height},
+                {free.x(), free.y(), free.width(), free.height()}, frameTop);
+            // A window's position is that of its frame, title bar included.
+            dialog.move(place.x, place.y - frameTop);
+        }
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return false;

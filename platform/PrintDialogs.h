@@ -16,6 +16,24 @@ namespace plat {
 // resolution of the printer the dialog set up; false leaves the setup as it
 // was.
 bool ShowPageSetupDialog(PrinterSetup& setup);
+// The same, placed so that it covers nothing of an area of the front story
+// window's content (in its canvas's pixels: what the dialog is about, which
+// must stay readable): at its usual place when that covers none of it, else
+// below, right of, above or left of the area, on the screen's free part.
+struct ContentArea {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+};
+bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear);
+// Where a dialog of that size goes (its top left, screen pixels) so that it
+// covers nothing of `clear`: its usual place, centred on its parent, when it
+// covers none of it there, else the first of below, right of, above and left
+// of the area that stays inside `screen`; else its usual place. `frameTop`
+// is the height of the title bar a window manager puts over it.
+struct ScreenRect {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+};
+ScreenRect dialogPlaceClearOf(int32_t width, int32_t height, const ScreenRect& parent, const ScreenRect& clear,
+                              const ScreenRect& screen, int32_t frameTop);
 
 // The resolution the dialogs hand back for the printer they start on (the
 // default printer, else the PDF printer): what a print uses unless the user

@@ -469,6 +469,12 @@ QWidget* frontStoryWindow() {
     return nullptr;
 }
 
+QPoint contentOrigin(QWidget* window) {
+    if (!window) return {};
+    auto* jux = dynamic_cast<JuxWindow*>(window);
+    return window->mapToGlobal(QPoint(0, jux ? jux->contentTop : 0));
+}
+
 Window* commandWindowOf(Window* window) {
     if (!window || !static_cast<QWidget*>(window->nativeHandle())->property(kSmallWindow).toBool()) return window;
     QWidget* story = frontStoryWindow();

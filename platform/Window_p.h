@@ -1,6 +1,7 @@
 #pragma once
 // Inside platform/ only: the story window that dialogs and the small
 // windows belong to.
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ namespace plat::detail {
 // frame (not one of the small windows, whose frames WindowFrames.h sets);
 // null when none is shown.
 QWidget* frontStoryWindow();
+
+// The screen position of a story window's content area (its canvas, below
+// its menu bar).
+QPoint contentOrigin(QWidget* window);
 
 // Whether a window manager runs on the display (always on a system whose
 // windows the system itself places); without one on X11, nobody maximises a

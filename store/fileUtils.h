@@ -117,6 +117,8 @@ extern std::string LastPrintSettingsText;
 // setup then holding the choices. The print dialog: the printer page, null
 // when cancelled.
 bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
+// The same, the dialog leaving that area of the event's canvas readable.
+bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::ContentArea& keepClear);
 plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 // The same dialog offering pages 1 to pageCount ("All" gives that range).
 plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);

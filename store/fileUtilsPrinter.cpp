@@ -33,6 +33,11 @@ bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup) 
     return plat::ShowPageSetupDialog(setup);
 }
 
+bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::ContentArea& keepClear) {
+    CanvasAsleep asleep(event);
+    return plat::ShowPageSetupDialog(setup, keepClear);
+}
+
 plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup) {
     CanvasAsleep asleep(event);
     return plat::ShowPrintDialog(setup);

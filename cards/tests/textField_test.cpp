@@ -2,10 +2,13 @@
 // flags, its placing and its copies.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CardsTestSupport.h"
 #include "cards/LiDB.h"
 #include "store/pPoint.h"
 #include "store/pTextPresenter.h"
+#include "text/tests/LineExtent.h"
 
 namespace cardsTest {
 namespace {
@@ -160,6 +163,21 @@ TEST_F(TextField, PlacingMovesTheValueAndTheLocationButNotTheLabel) {
     EXPECT_EQ(f->selectBounds->x(), f->bounds->x());
     EXPECT_EQ(f->selectBounds->y(), f->bounds->y());
     EXPECT_EQ(f->selectBounds->h(), f->bounds->h());
+}
+
+// A word longer than the field's line, typed without a space, is cut so
+// that every piece ends inside the field.
+TEST_F(TextField, AWordLongerThanTheLineEndsEveryPieceInsideTheField) {
+    for (const double width : {200.0, 333.0}) {
+        SCOPED_TRACE(width);
+        auto f = templateText("z3 desc", "Un " + std::string(10000, 'm') + " fin", 60);
+        f->moveAndResize(10, 80, width, 0);
+        const textPresenterRef text = f->myValue->src;
+        ASSERT_TRUE(text);
+        ASSERT_GT(text->width, 0);
+        EXPECT_GT(textPresenter::presenterOf(*text->chops[0])->lnWRAP.size(), 10u);
+        EXPECT_LE(texttest::lineOverflow(text), 0.01);
+    }
 }
 
 TEST_F(TextField, ValuesCopiesAndTheDump) {

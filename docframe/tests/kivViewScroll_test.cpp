@@ -2,6 +2,8 @@
 // panel of 40 pixels and a bottom bar of 30.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ViewTestSupport.h"
 #include "docframe/globDrelView.h"
 
@@ -55,7 +57,7 @@ TEST_F(Scrolling, ScrollBarDataAndMoves) {
     EXPECT_DOUBLE_EQ(m->vDim, 530);
     view->getScrollData(m, 0);
     EXPECT_DOUBLE_EQ(m->wStart, -50);
-    EXPECT_DOUBLE_EQ(m->wDim, 600);
+    EXPECT_DOUBLE_EQ(m->wDim, 850);  // the band where the view stands reaches 800
     EXPECT_DOUBLE_EQ(m->vDim, 800);
 
     t().z = 2;
@@ -80,6 +82,51 @@ TEST_F(Scrolling, ScrollBarDataAndMoves) {
     int32_t before = t().sy;
     view->scrollDeltaPage(nullptr, fine, 1, 1);
     EXPECT_EQ(t().sy, before);
+}
+
+// From where the view was placed, also a place outside its bounds (a row
+// of pages from the window's centre), the arrows undo each other: three
+// line steps on, three back, at every zoom, each after the bar read the
+// view's data as it does before drawing.
+TEST_F(Scrolling, FromItsFirstPositionEachArrowUndoesTheOther) {
+    struct Case {
+        const char* name;
+        int32_t orientation;
+        double z;
+        int32_t sx, sy;
+    };
+    const Case cases[] = {
+        {"across, the band before the bounds", 0, 4.0 / 9.0, 400, 300},
+        {"across, inside the bounds", 0, 1.0, -700, 300},
+        {"down, the band above the bounds", 1, 0.75, 0, 500},
+        {"across, zoom 7/6", 0, 7.0 / 6.0, 380, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->bounds->becomes(0, 0, 3000, 2500);
+        t().z = c.z;
+        t().sx = c.sx;
+        t().sy = c.sy;
+        auto bar = scrollMetrics::make();
+        bar->sDim = c.orientation ? 500 : 760;
+        view->getScrollData(bar, c.orientation);
+        const int32_t firstThumb = bar->tStart;
+        auto offset = [&] { return c.orientation ? t().sy : t().sx; };
+        std::vector<int32_t> seen{offset()};
+        for (int i = 0; i < 3; ++i) {
+            view->scrollDeltaLine(nullptr, bar, 1, c.orientation);
+            view->getScrollData(bar, c.orientation);
+            seen.push_back(offset());
+        }
+        EXPECT_LT(seen.back(), seen.front()) << "the arrow toward the end moved nothing";
+        EXPECT_GT(bar->tStart, firstThumb);
+        for (int i = 0; i < 3; ++i) {
+            view->scrollDeltaLine(nullptr, bar, -1, c.orientation);
+            view->getScrollData(bar, c.orientation);
+            EXPECT_EQ(offset(), seen[size_t(2 - i)]) << "step back " << i + 1;
+        }
+        EXPECT_EQ(bar->tStart, firstThumb);
+    }
 }
 
 TEST_F(Scrolling, TheWheelScrollsThroughTheViewsOwnMetrics) {

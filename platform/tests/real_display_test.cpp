@@ -156,6 +156,84 @@ TEST(RealDisplay, ChildReadsThePageSetupsResolution) {
     plat::setPrinterResolutionHandler(&plat::testing::answerPrinterResolution);
 }
 
+// The page setup dialog over a story window the size of the screen, asked
+// to leave a hint of the window's canvas readable: where it shows, with its
+// title bar, it covers none of it.
+TEST(RealDisplay, ChildPlacesThePageSetupClearOfTheHint) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ThePageSetupLeavesTheHintReadable";
+    plat::Window window("story", 1280, 800);
+    FocusCanvas canvas(&window);
+    window.showMaximized();
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return window.isVisible() && window.width() > 1000; }, 5000));
+    plat::testing::runEventLoopFor(200);
+    plat::setPageSetupHandler({});
+    // The book's hint: three lines of bold 18-pixel text from (100, 232).
+    const plat::ContentArea hint{100, 232, 560, 70};
+    QRect shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || shown.isValid()) return;
+        QTimer::singleShot(400, d, [&, d] {
+            shown = d->frameGeometry();
+            d->reject();
+        });
+    });
+    poll.start();
+    bool over = false;
+    QTimer::singleShot(0, [&] {
+        plat::runHandler([&] {
+            plat::PrinterSetup setup;
+            plat::ShowPageSetupDialog(setup, hint);
+        });
+        over = true;
+    });
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return over; }, 20000));
+    ASSERT_TRUE(shown.isValid());
+    // The window has no menu bar: its content starts at its top.
+    const QPoint origin = static_cast<QWidget*>(window.nativeHandle())->mapToGlobal(QPoint(0, 0));
+    const QRect area(origin.x() + hint.x, origin.y() + hint.y, hint.width, hint.height);
+    std::printf("measured: dialog %d,%d %dx%d, hint %d,%d %dx%d\n", shown.x(), shown.y(), shown.width(), shown.height(),
+                area.x(), area.y(), area.width(), area.height());
+    EXPECT_FALSE(shown.intersects(area)) << "the dialog covers the hint";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->geometry().contains(shown)) << "the dialog leaves the screen";
+    plat::setPageSetupHandler(&plat::testing::answerPageSetup);
+}
+
+TEST(RealDisplay, ThePageSetupLeavesTheHintReadable) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    plat::testing::runOnOwnDisplays("RealDisplay.ChildPlacesThePageSetupClearOfTheHint");
+}
+
+// Where the dialog goes: its usual place when that is clear, else the first
+// clear place around the area that stays on the screen.
+TEST(PageSetupPlace, ClearOfTheAreaAndOnTheScreen) {
+    const plat::ScreenRect screen{0, 0, 1280, 800}, parent{0, 0, 1280, 800};
+    struct Case {
+        const char* name;
+        plat::ScreenRect clear;
+        int32_t frameTop;
+        int32_t x, y;
+    };
+    const Case cases[] = {
+        {"nothing to keep clear", {0, 0, 0, 0}, 0, 340, 200},
+        {"the usual place is clear", {20, 20, 100, 40}, 0, 340, 200},
+        {"over the hint: below it", {100, 232, 560, 70}, 0, 340, 314},
+        {"a title bar counts", {100, 232, 560, 70}, 24, 340, 338},
+        {"no room below: right of it", {100, 200, 300, 420}, 0, 412, 200},
+        {"no room below or right: above it", {100, 420, 1100, 60}, 0, 340, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const plat::ScreenRect d = plat::dialogPlaceClearOf(600, 400, parent, c.clear, screen, c.frameTop);
+        EXPECT_EQ(d.x, c.x);
+        EXPECT_EQ(d.y, c.y);
+    }
+}
+
 TEST(RealDisplay, DialogsGiveTheKeyboardBack) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
     plat::testing::runOnOwnDisplays("RealDisplay.ChildGivesTheKeyboardBackAfterEachDialog");

@@ -435,7 +435,20 @@ void paragCalculator::phaz12_findWhereToChop() {
         essLON[size_t(n)] = v;
         essW[size_t(n)] = O;
     } else {
+        // No break to cut at: the word itself is cut after its last
+        // character that ends inside the free width. The fit answers the
+        // place of the first one that does not (counted past a leading page
+        // break, which it skips): that one goes to the next line, unless it
+        // is a space, which may hang past the line's end. A line that would
+        // take none of the word takes one character, so that the text goes on.
         n = last;
+        const textString& r = *run(essSEG[size_t(n)]);
+        const bool skippedBreak = essAT[size_t(n)] == 1 && r.isPageBreak();
+        const int32_t fitted = essLON[size_t(n)] - 1;
+        if (!skippedBreak && fitted >= 1) {
+            const std::string_view next = runTextFrom(essSEG[size_t(n)], essAT[size_t(n)] + fitted);
+            if (next.empty() || next[0] != ' ') essLON[size_t(n)] = fitted;
+        }
     }
     totEss = n;
     if (n == 0) firstChop += essLON[0];

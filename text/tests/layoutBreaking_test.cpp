@@ -2,6 +2,8 @@
 // height 12, ascent 9.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LayoutTestSupport.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
@@ -24,14 +26,14 @@ TEST(LineBreaking, WorkedExamples) {
     const BreakCase cases[] = {
         {"space found in the fit", {"Hello world"}, 75, {"Hello ", "world"}, {50, 50}},
         {"no break in the fit: cut in the word", {"Hello world"}, 55, {"Hello ", "world"}, {50, 50}},
-        {"long word cut", {"abcdefghij"}, 35, {"abcd", "efgh", "ij"}, {30, 30, 20}},
+        {"long word cut", {"abcdefghij"}, 35, {"abc", "def", "ghi", "j"}, {30, 30, 30, 10}},
         {"back off to the previous run", {"Hello ", "world!"}, 80, {"Hello ", "+world!"}, {50, 60}},
         {"exactly as wide as the line", {"abcde"}, 50, {"abcde"}, {50}},
-        {"one unit too narrow", {"abcde"}, 49, {"abcde", ""}, {40, 0}},
+        {"one unit too narrow", {"abcde"}, 49, {"abcd", "e"}, {40, 10}},
         {"hyphen breaks, its width not counted", {"well-known"}, 60, {"well-", "known"}, {40, 50}},
         {"spaces that fit stay; leading spaces move", {"ab   cd"}, 45, {"ab  ", " cd"}, {30, 30}},
-        {"only break is the first character", {" abcdefgh"}, 45, {" ", "abcde", "fgh"}, {0, 40, 30}},
-        {"word across runs cut in the overflowing run", {"abc", "defgh"}, 55, {"abc+def", "gh"}, {50, 20}},
+        {"only break is the first character", {" abcdefgh"}, 45, {" ", "abcd", "efgh"}, {0, 40, 40}},
+        {"word across runs cut in the overflowing run", {"abc", "defgh"}, 55, {"abc+de", "fgh"}, {50, 30}},
         {"narrower than a character", {"abc"}, 5, {"a", "b", "c", ""}, {0, 0, 0, 0}},
     };
     FakeMeasuring fm;
@@ -45,6 +47,41 @@ TEST(LineBreaking, WorkedExamples) {
         double sum = 0;
         for (double w : c.widths) sum += w;
         EXPECT_EQ(layoutOf(t, 0)->widthUnwrap, sum);
+        EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), t->chops[0]->length());
+    }
+}
+
+// A word longer than the line, in one run or across runs of another
+// style, alone or after words: every piece ends inside the line, none is
+// empty, and the pieces hold the whole word.
+TEST(LineBreaking, AWordLongerThanTheLineEndsEveryPieceInsideIt) {
+    const std::string word(1000, 'x');
+    struct WordCase {
+        const char* name;
+        std::vector<std::string> runs;
+        double width;
+    };
+    const WordCase cases[] = {
+        {"alone", {word}, 473},
+        {"after a word", {"Le " + word}, 365},
+        {"across two runs", {word.substr(0, 517), word.substr(517) + " fin"}, 288.5},
+        {"a few characters wide", {word}, 31},
+    };
+    FakeMeasuring fm;
+    for (const WordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParagDesc p;
+        for (const std::string& r : c.runs) p.runs.push_back({r, nullptr});
+        textPresenterRef t = layText({p}, c.width);
+        size_t letters = 0;
+        for (const std::string& line : lineTexts(t, 0)) {
+            std::string drawn = line;
+            drawn.erase(std::remove(drawn.begin(), drawn.end(), '+'), drawn.end());
+            while (!drawn.empty() && drawn.back() == ' ') drawn.pop_back();  // a space may hang past the end
+            EXPECT_LE(10.0 * double(drawn.size()), c.width) << line;
+            letters += size_t(std::count(line.begin(), line.end(), 'x'));
+        }
+        EXPECT_EQ(letters, size_t(1000));
         EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), t->chops[0]->length());
     }
 }
@@ -121,15 +158,15 @@ TEST(LineBreaking, ZoomChangesTheBreaks) {
     FakeMeasuring fm;
     textUtils::PRIVbGraphics = std::make_shared<ZoomSurface>();
     textPresenterRef t = layPlain({"abcdefghij"}, 41);
-    EXPECT_EQ(lineTexts(t, 0).front(), "abcde");  // 10 per character: four fit, the fifth stays
+    EXPECT_EQ(lineTexts(t, 0).front(), "abcd");  // 10 per character: four fit
     bGContextRef c = bGContext::make();
     c->z = 2;  // 10.5 per character: three fit
     EXPECT_TRUE(t->setCtx(c));
-    EXPECT_EQ(lineTexts(t, 0).front(), "abcd");
+    EXPECT_EQ(lineTexts(t, 0).front(), "abc");
     EXPECT_FALSE(t->setCtx(c));
     c->z = 1;
     EXPECT_TRUE(t->setCtx(c));
-    EXPECT_EQ(lineTexts(t, 0).front(), "abcde");
+    EXPECT_EQ(lineTexts(t, 0).front(), "abcd");
 }
 
 TEST(LineBreaking, TextsSharingWordWidthsMeasureAWordOnceOnItsSurface) {
