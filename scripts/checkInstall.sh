@@ -168,8 +168,10 @@ export HOME="$home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/conf
 export XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_DIRS="$prefix/share:/usr/share"
 export QT_QPA_PLATFORM=xcb
 # The leak check belongs to the tests; a sanitizer build here still stops on
-# any other fault.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# any other fault but one: the strndup check, which once stopped the program
+# at start-up in a system library reading an X reply made by Qt's event-queue
+# thread (nothing of ours calls strndup), and is not what this check is for.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:intercept_strndup=0"
 
 # A story the program wrote, named as a child names one.
 story="$scratch/stories/Mon conte.jux"
