@@ -54,6 +54,24 @@ bool uiTextEditor::keyDown(const uiEventRef& ev, const std::string& key) {
     return false;
 }
 
+namespace {
+
+// Before the caret moves by a key: with Shift the selection keeps its
+// anchor (set where the caret stands if there was no selection), without it
+// the selection goes.
+void anchorForMove(const uiEventRef& ev, const textLocatorRef& begin, const textLocatorRef& end) {
+    if (ev && ev->shiftDown) {
+        if (end->inactive) {
+            end->becomes(begin);
+            end->inactive = false;
+        }
+    } else {
+        end->inactive = true;
+    }
+}
+
+}  // namespace
+
 bool uiTextEditor::keyArrow(const uiEventRef& ev, uint32_t code) {
     cancelClose(ev, 0);
     ephemereStyle = nullptr;
@@ -99,14 +117,7 @@ bool uiTextEditor::keyJump(const uiEventRef& ev, uint32_t code, bool command) {
     if (code == kHome) to = command ? 1 : t.lineEdge(from, false);
     else if (code == kEnd) to = command ? t.length() + 1 : t.lineEdge(from, true);
     else to = t.wordEdge(from, code == kRight ? 1 : -1);
-    if (ev && ev->shiftDown) {
-        if (chEnd->inactive) {
-            chEnd->becomes(chBegin);
-            chEnd->inactive = false;
-        }
-    } else {
-        chEnd->inactive = true;
-    }
+    anchorForMove(ev, chBegin, chEnd);
     chBegin->setCH(std::clamp(to, 1, t.length() + 1));
     return caretMovedByKey(ev);
 }
@@ -121,14 +132,7 @@ bool uiTextEditor::keyPage(const uiEventRef& ev, int32_t direction, double heigh
     textLocatorRef at = textLocator::make();
     t.char2Loc(chBegin->ch, at);
     t.loc2char(at->x, at->y + at->h / 2 + (direction < 0 ? -height : height), at);
-    if (ev && ev->shiftDown) {
-        if (chEnd->inactive) {
-            chEnd->becomes(chBegin);
-            chEnd->inactive = false;
-        }
-    } else {
-        chEnd->inactive = true;
-    }
+    anchorForMove(ev, chBegin, chEnd);
     chBegin->setCH(std::clamp(at->ch, 1, t.length() + 1));
     return caretMovedByKey(ev);
 }
