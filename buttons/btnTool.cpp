@@ -46,6 +46,7 @@ uiBitmapRef btnTool::iconToDraw(const uiEventRef& ev) const {
 }
 
 void btnTool::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) {
+    followCurrentTool();
     drawSkin(ev, view, finder, dialogShown(ev) ? 0 : state);
     rollOverX = -999;
     uiBitmapRef ic = iconToDraw(ev);
@@ -88,14 +89,21 @@ void btnTool::mouseUp(const uiEventRef& pressEvent, const uiEventRef& current) {
 void btnTool::nextFrame(const uiEventRef& ev) {
     if (toolRepresented <= 0) return;
     inactif = false;
+    if (followCurrentTool()) mustRedraw(ev, 0);
+}
+
+bool btnTool::followCurrentTool() {
+    if (toolRepresented <= 0) return false;
     const bool current = btnHooks::callCurToolIndex() == toolRepresented;
     if (current && state == 0) {
         state = 1;
-        mustRedraw(ev, 0);
-    } else if (!current && state == 1) {
-        state = 0;
-        mustRedraw(ev, 0);
+        return true;
     }
+    if (!current && state == 1) {
+        state = 0;
+        return true;
+    }
+    return false;
 }
 
 void btnTool::mouseEnter(const uiEventRef& ev) {

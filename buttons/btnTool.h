@@ -69,6 +69,11 @@ public:
     void mouseUp(const uiEventRef& pressEvent, const uiEventRef& current) override;
     // Follows the current tool (only a button that stands for one).
     void nextFrame(const uiEventRef& ev) override;
+    // Shows down when its tool is the current one, up when it is not;
+    // true when that changed its state. Every drawing asks it too: a
+    // drawing made between two ticks (behind a modal window coming up, when
+    // no tick runs until it goes) shows the tool of that moment.
+    bool followCurrentTool();
     // Both icons and the skins.
     void moveTo(int32_t x, int32_t y) override;
     // The icon alone (not the greyed one).

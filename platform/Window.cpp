@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +49,7 @@ QString titleWithMark(const std::string& title) {
 
 constexpr const char* kSmallWindow = "juxSmallWindow";
 constexpr const char* kOverStory = "juxOverStoryWindow";
+constexpr const char* kNeverMinimised = "juxNeverMinimised";
 
 // The story window a window stands over: transient for it, so that a window
 // manager keeps it above; without one, raising does.
@@ -221,6 +223,19 @@ protected:
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
         if (e->type() == QEvent::ActivationChange) syncActive();
+        if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+            property(kNeverMinimised).toBool()) {
+            // Shown again once the window manager is done minimising it
+            // (and the story window it stands over, which went with it).
+            QPointer<QWidget> self = this;
+            QTimer::singleShot(0, this, [self] {
+                if (!self || !(self->windowState() & Qt::WindowMinimized)) return;
+                self->setWindowState(self->windowState() & ~Qt::WindowMinimized);
+                self->show();
+                self->raise();
+                self->activateWindow();
+            });
+        }
     }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
@@ -487,6 +502,10 @@ void markAsSmallWindow(QWidget* window) {
     if (!window) return;
     window->setProperty(kSmallWindow, true);
     window->setProperty(kOverStory, true);
+}
+
+void markAsNeverMinimised(QWidget* window) {
+    if (window) window->setProperty(kNeverMinimised, true);
 }
 
 void giveKeyboardBack(QWidget* window, QWidget* focus) {

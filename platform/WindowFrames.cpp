@@ -20,6 +20,7 @@ void fixWith(Window& window, Qt::WindowFlags flags, Qt::WindowModality modality,
     w->setWindowModality(modality);
     w->setWindowFlags(flags);
     if (small) detail::markAsSmallWindow(w);
+    detail::markAsNeverMinimised(w);
     window.setMinimumSize(width, height);
     window.setMaximumSize(width, height);
     if (visible) w->show();

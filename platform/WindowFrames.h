@@ -5,7 +5,9 @@
 // shown (showing it returns at once, nothing waits for it to close), and a
 // dialog of its own. Each tells the window manager it is a dialog, which
 // gives it no minimise or maximise button; whether the buttons really go is
-// the window manager's matter.
+// the window manager's matter (openbox 3.6 keeps minimise on every dialog
+// whatever its hints say): a window of these frames minimised all the same
+// is shown again at once.
 namespace plat {
 
 class Window;

@@ -32,6 +32,12 @@ void markTransientFor(QWidget* window, QWidget* story);
 // is kept above the front story window, and hidden while it was active it
 // gives that window the keyboard back.
 void markAsSmallWindow(QWidget* window);
+// Marks a window of a fixed frame as one that is never left minimised: a
+// window manager that offers minimise on it anyway (openbox offers it on
+// every dialog, whatever the window asks) sees it shown again at once. A
+// small window minimised would take the story window it stands over with
+// it, and a desktop without a task bar gives neither back.
+void markAsNeverMinimised(QWidget* window);
 
 // The window whose commands and enabling serve the menus of a window: the
 // front story window for a small window (its commands act on the story

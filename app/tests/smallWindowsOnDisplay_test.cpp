@@ -1,8 +1,9 @@
 // The program's small windows on an X server of its own, without and with a
 // window manager (openbox): the word count, the find window, the About box,
 // the progress window and the splash that stands while no story is open are
-// titled with their texts (the splash with the edition's name) and, framed by
-// the window manager, are offered neither minimise nor maximise; the word
+// titled with their texts (the splash with the edition's name), ask for no
+// minimise or maximise button and, framed by the window manager, are offered
+// no maximise and, minimised all the same, come straight back; the word
 // count closes with Escape; without a window manager the find window covers
 // none of the story window's scroll bars.
 #include <gtest/gtest.h>
@@ -32,12 +33,25 @@ protected:
     plat::testing::ScratchUserFolders userFolders;
 };
 
-// Shown, titled so and, under a window manager, offered no minimise or
-// maximise (the window manager's list of actions on it).
-void expectSmallWindow(plat::Window& w, const std::string& title) {
+// Shown, titled so, asking no window manager for minimise or maximise (its
+// Motif hints) and, under a window manager, offered no maximise (the window
+// manager's list of actions on it); minimised all the same (openbox offers
+// minimise on every dialog, whatever its hints ask), it is shown again at
+// once, and so is the story window it stands over.
+void expectSmallWindow(plat::Window& w, const std::string& title, const plat::Window* story = nullptr) {
     SCOPED_TRACE(title);
     ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return w.isVisible(); }, 5000));
     EXPECT_EQ(w.title(), title);
+    // flags, functions, decorations: the functions are those named (flag
+    // 1), minimise (8) and maximise (16) not among them; the decorations,
+    // when named (flag 2), hold neither button (32, 64).
+    const std::vector<uint32_t> hints = plat::testing::motifHints(w);
+    ASSERT_GE(hints.size(), 3u);
+    EXPECT_EQ(hints[0] & 1u, 1u) << "the functions named";
+    EXPECT_EQ(hints[1] & (1u | 8u | 16u), 0u) << "functions " << hints[1];
+    if (hints[0] & 2u) {
+        EXPECT_EQ(hints[2] & (1u | 32u | 64u), 0u) << "decorations " << hints[2];
+    }
     if (!plat::windowManagerRuns()) return;
     std::vector<std::string> actions;
     plat::testing::runEventLoopUntil([&] {
@@ -46,12 +60,20 @@ void expectSmallWindow(plat::Window& w, const std::string& title) {
     }, 3000);
     EXPECT_FALSE(actions.empty());
     // openbox offers minimise to every window it decorates but toolbars and
-    // menus, whatever its type: only maximise can be refused.
+    // menus, whatever its type and hints: only maximise can be refused.
     for (const char* refused : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"})
         EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused;
     std::string seen;
     for (const auto& a : actions) seen += " " + a;
     std::printf("measured: %s:%s\n", title.c_str(), seen.c_str());
+    // Minimised as the window manager's button does it.
+    ASSERT_TRUE(plat::testing::minimiseAsTheWindowManagerDoes(w));
+    plat::testing::runEventLoopFor(300);
+    EXPECT_TRUE(plat::testing::runEventLoopUntil(
+        [&] { return w.isVisible() && !plat::testing::minimised(w) && !(story && plat::testing::minimised(*story)); },
+        3000))
+        << "minimised: " << plat::testing::minimised(w) << ", the story window: "
+        << (story && plat::testing::minimised(*story));
 }
 
 struct Box {
@@ -75,7 +97,8 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
     // The word count, by its shortcut; Escape closes it.
     xdo("key ctrl+m", 800);
     ASSERT_TRUE(globApp::statistiquesWindowExists());
-    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*globApp::theStatistiquesWindow(), globDrel::MU("wordCountScreen")));
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*globApp::theStatistiquesWindow(), globDrel::MU("wordCountScreen"),
+                                              d->theWindow().get()));
     EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, 3000));
     xdo("key Escape", 600);
     EXPECT_FALSE(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible());
@@ -83,7 +106,7 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
     // The find window; without a window manager it lies clear of both bars.
     xdo("key ctrl+f", 800);
     FindReplaceRef find = globApp::theFindReplaceWindow();
-    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*find, globDrel::MU("findWindowTitle")));
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*find, globDrel::MU("findWindowTitle"), d->theWindow().get()));
     if (!plat::windowManagerRuns()) {
         const plat::Window& sw = *d->theWindow();
         // The whole find window, its menu bar included, with no frame.
@@ -103,14 +126,14 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
     // The About box.
     ASSERT_TRUE(plat::testing::pickMenuItem("AppleAboutMe", -1, d->theWindow().get()));
     SplashWindowRef splash = globApp::theSplashWindow();
-    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*splash, splash->title()));
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*splash, splash->title(), d->theWindow().get()));
     EXPECT_EQ(splash->title().rfind(globDrel::theApplicationLanguage == 0 ? "About" : "À propos", 0), 0u);
     splash->hideAndSleep();
 
     // The progress window.
     progressWindowRef progress = globApp::theProgressWindow();
     progress->showAndWake();
-    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*progress, globDrel::MU("progressScreen")));
+    ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*progress, globDrel::MU("progressScreen"), d->theWindow().get()));
     progress->hideAndSleep();
 
     // The splash once the story is closed.

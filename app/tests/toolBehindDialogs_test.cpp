@@ -1,23 +1,29 @@
 // The real program on an X server of its own, without and with a window
-// manager, with the system's real file dialogs: Ctrl, held for the
-// shortcut that brings a dialog up (Save As by Ctrl+S, Open by Ctrl+O) or
-// pressed inside it (Ctrl+A in the Open dialog's name field, over the
-// styles panel), lends no tool to the story. While the dialog is up the
-// palette shows the writer's own tool, and after it the next click in the
-// page and the letters typed go into the page. Ten rounds of each.
+// manager, with the system's real file dialogs: Ctrl, held down for the
+// shortcut that brings a dialog up (Save As by Ctrl+S, Open by Ctrl+O) and
+// let go inside it, or pressed inside it (Ctrl+A in the Open dialog's name
+// field, also over the styles panel), lends no tool to the story. While the
+// dialog is up the palette, as the window shows it, shows the writer's own
+// tool, and after it the next click in the page and the letters typed go
+// into the page. Ctrl is held by a real key press for as long as the
+// program needs to lend its tool (the arrow shows first), so every round
+// meets the moment the dialog comes up with Ctrl down. Ten rounds of each.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "OnDisplay.h"
+#include "buttons/btnPanel.h"
 #include "docframe/theTools.h"
+#include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
 #include "foundation/mathAndGraphics.h"
-#include "editing/uiTextEditor.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "panels/stylesDialog.h"
 #include "platform/FileDialogs.h"
+#include "platform/Graphics.h"
 
 namespace {
 
@@ -28,10 +34,29 @@ protected:
     plat::testing::ScratchUserFolders userFolders;
 };
 
+// The pixels the story window shows of its top panel, the palette's band.
+std::vector<plat::Color> shownPalette(const drelDocumentRef& d) {
+    std::vector<plat::Color> pixels;
+    plat::GraphicsRef g = d->theCanvas()->Graphics();
+    if (!g || !d->toolbarPanel) return pixels;
+    const int32_t width = d->theCanvas()->Width(), height = d->toolbarPanel->bgHeight;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) pixels.push_back(g->Pixel(x, y));
+    return pixels;
+}
+
+int differing(const std::vector<plat::Color>& a, const std::vector<plat::Color>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
 struct Round {
     const char* what;
-    const char* shortcut;
-    bool stylesPanel;  // the styles panel up first, Ctrl+A typed in the dialog
+    const char* shortcut;      // typed with Ctrl held down
+    bool stylesPanel;          // the styles panel up first
+    bool ctrlAInside;          // Ctrl+A typed in the dialog's name field
 };
 
 TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
@@ -50,40 +75,66 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
     // The writer's tool: the one the page is typed with.
     const uiSpriteRef own = theTools::curTool();
     ASSERT_TRUE(own);
-    // A point of the page's first line, for the click after the dialog.
+    // A point of the page's first line, for the clicks.
     bRectRef line = bRect::make();
     line->becomes(m->thePage->getBounds());
     mathAndGraphics::world2pixRect(line, m->ctx);
     const ScreenPoint inPage = onScreen(canvas, line->centerX(), line->y() + 12);
 
     std::string typed;
-    for (const Round& r : {Round{"Save As", "ctrl+s", false}, Round{"Open", "ctrl+o", false},
-                           Round{"Open over the styles panel", "ctrl+o", true}}) {
+    for (const Round& r : {Round{"Save As", "s", false, false}, Round{"Open", "o", false, true},
+                           Round{"Open over the styles panel", "o", true, true}}) {
         for (int round = 1; round <= 10; ++round) {
             SCOPED_TRACE(std::string(r.what) + ", round " + std::to_string(round));
-            xdo(mouseTo(inPage), 100);
-            xdo("type x", 300);  // right after typing in the page
+            xdo(mouseTo(inPage), 0);
+            xdo("type x", 0);  // right after typing in the page
             typed += "x";
+            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, 2000));
+            plat::testing::runEventLoopFor(100);
+            const std::vector<plat::Color> ownPalette = shownPalette(d);
+            ASSERT_FALSE(ownPalette.empty());
             if (r.stylesPanel) {
                 ASSERT_TRUE(plat::testing::pickMenuItem("FormatModifyStyles", -1, d->theWindow().get()));
-                plat::testing::runEventLoopFor(400);
+                plat::testing::runEventLoopFor(300);
                 ASSERT_TRUE(canvas->theDialog);
+            }
+            xdo("keydown ctrl", 0);
+            if (!r.stylesPanel) {
+                // Ctrl held over the page lends the other tool, and the
+                // palette shows it.
+                EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, 2000));
+                EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return differing(shownPalette(d), ownPalette) > 0; },
+                                                             2000))
+                    << "the palette shows the lent tool";
+            } else {
+                plat::testing::runEventLoopFor(150);
             }
             bool wasUp = false;
             plat::testing::whenADialogIsUp([&] {
                 wasUp = true;
-                plat::testing::runEventLoopFor(400);
-                EXPECT_EQ(theTools::curTool(), own) << "while the dialog is up";
-                if (r.stylesPanel) {
-                    xdo("key ctrl+a", 400);
+                plat::testing::runEventLoopFor(150);
+                EXPECT_EQ(theTools::curTool(), own) << "while the dialog is up, Ctrl down";
+                if (!r.stylesPanel) {
+                    EXPECT_EQ(differing(shownPalette(d), ownPalette), 0) << "the palette shows the writer's tool";
+                }
+                if (r.ctrlAInside) xdo("key a", 150);
+                xdo("keyup ctrl", 150);
+                EXPECT_EQ(theTools::curTool(), own) << "after Ctrl was let go in the dialog";
+                if (r.ctrlAInside) {
+                    xdo("key ctrl+a", 150);
                     EXPECT_EQ(theTools::curTool(), own) << "after Ctrl+A in the dialog";
                 }
-                xdo("key Escape", 400);
+                if (!r.stylesPanel) {
+                    EXPECT_EQ(differing(shownPalette(d), ownPalette), 0) << "the palette shows the writer's tool";
+                }
+                xdo("key Escape", 150);
                 // Escape did not reach the dialog: it is cancelled all the same.
                 EXPECT_FALSE(plat::testing::aDialogIsUp()) << "Escape did not reach the dialog";
                 plat::testing::cancelTheDialog();
             });
-            xdo("key " + std::string(r.shortcut), 1200);
+            xdo("key " + std::string(r.shortcut), 0);
+            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return wasUp && !plat::testing::aDialogIsUp(); }, 10000));
+            xdo("keyup ctrl", 100);  // had the dialog not come up
             EXPECT_TRUE(wasUp);
             // The styles panel closed as its Cancel does.
             if (auto panel = std::dynamic_pointer_cast<stylesDialog>(canvas->theDialog)) {
@@ -92,11 +143,14 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
             }
             EXPECT_FALSE(canvas->theDialog);
             EXPECT_EQ(theTools::curTool(), own) << "after the dialog";
+            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return differing(shownPalette(d), ownPalette) == 0; }, 1000))
+                << "the palette after the dialog";
             // The next click and the letters typed act with the writer's tool.
-            xdo(mouseTo(inPage), 100);
-            xdo("click 1", 400);
-            xdo("type y", 400);
+            xdo(mouseTo(inPage), 0);
+            xdo("click 1", 200);
+            xdo("type y", 0);
             typed += "y";
+            plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, 2000);
             EXPECT_EQ(canvas->theEditor, editor->asFocusABLE());
             const std::string text = editor->text();
             EXPECT_EQ(text.size(), typed.size()) << text;

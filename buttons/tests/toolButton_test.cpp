@@ -1,6 +1,6 @@
 // Skinned and tool buttons: the skin table, release-anywhere clicks, the
-// null tool during a press, the tick following the current tool, the
-// inactive and dialog looks.
+// null tool during a press, the tick and every drawing following the
+// current tool, the inactive and dialog looks.
 #include "buttonsFixture.h"
 
 #include "buttons/btnTool.h"
@@ -125,6 +125,34 @@ TEST_F(ToolButtons, NullToolForTheLengthOfAPressAndTheTickFollowsTheTool) {
         b->nextFrame(ev);
         EXPECT_EQ(b->state, c.after) << c.tool << " " << c.current;
         EXPECT_EQ(b->inactif, c.inactiveAfter) << c.tool << " " << c.current;
+    }
+}
+
+// A drawing made between two ticks (the story window drawn at once as a
+// modal window comes up, and no tick runs until it goes) shows the tool
+// current at that moment, not the one of the last tick.
+TEST_F(ToolButtons, ADrawingBetweenTicksShowsTheCurrentTool) {
+    auto b = toolAt(100, 100);
+    b->toolRepresented = 3;
+    auto ev = event();
+    struct Case {
+        int current;
+        int stateBefore;
+        const char* skin;  // at (90, 84), above the icon
+    } cases[] = {
+        {2, 1, nullptr},       // another tool lent since: the button shows up
+        {3, 0, "btn tool 1"},  // its tool given back since: it shows down
+        {3, 1, "btn tool 1"},
+        {0, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.current << " " << c.stateBefore);
+        currentTool = c.current;
+        b->state = c.stateBefore;
+        freshSurfaces();
+        b->draw(ev, viewG, finderG);
+        EXPECT_EQ(vpix(90, 84), c.skin ? lib.colour(c.skin) : kWhite);
+        EXPECT_EQ(b->state, c.current == 3 ? 1 : 0);
     }
 }
 

@@ -355,4 +355,53 @@ std::vector<std::string> allowedActions(const Window& window) {
     return actions;
 }
 
+std::vector<uint32_t> motifHints(const Window& window) {
+    std::vector<uint32_t> hints;
+    xcb_connection_t* c = xConnection();
+    const unsigned long id = xWindowOf(window);
+    if (!c || !id) return hints;
+    const xcb_atom_t a = atomNamed(c, "_MOTIF_WM_HINTS");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), a, a, 0, 5), nullptr);
+    if (r && r->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        hints.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return hints;
+}
+
+bool minimiseAsTheWindowManagerDoes(const Window& window) {
+    xcb_connection_t* c = xConnection();
+    const unsigned long id = xWindowOf(window);
+    if (!c || !id) return false;
+    // The request of the desktop's conventions (WM_CHANGE_STATE, iconic),
+    // which a window manager's minimise button carries out as well.
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(id);
+    e.type = atomNamed(c, "WM_CHANGE_STATE");
+    e.data.data32[0] = 3;  // IconicState
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return true;
+}
+
+bool minimised(const Window& window) {
+    xcb_connection_t* c = xConnection();
+    const unsigned long id = xWindowOf(window);
+    if (!c || !id) return false;
+    const xcb_atom_t a = atomNamed(c, "WM_STATE");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), a, a, 0, 2), nullptr);
+    bool iconic = false;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+        iconic = static_cast<const uint32_t*>(xcb_get_property_value(r))[0] == 3;
+    std::free(r);
+    return iconic;
+}
+
 }  // namespace plat::testing

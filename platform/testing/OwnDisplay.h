@@ -6,6 +6,7 @@
 // that runs in the child is named Suite.Child... and skips outside it
 // (inChildRun): the test command counts no skip of such a name, since its
 // parent fails when the child is skipped.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,5 +81,12 @@ bool closeAsTheWindowManagerDoes(const Window& window);
 // _NET_WM_ALLOWED_ACTIONS, by their names without the prefix, such as
 // "MINIMIZE"); empty without a window manager.
 std::vector<std::string> allowedActions(const Window& window);
+// The window's Motif hints as the program wrote them (_MOTIF_WM_HINTS: flags,
+// functions, decorations...); empty when there are none.
+std::vector<uint32_t> motifHints(const Window& window);
+// Asks the window manager to minimise the window, as its minimise button
+// does; and whether the window manager holds it minimised (iconic).
+bool minimiseAsTheWindowManagerDoes(const Window& window);
+bool minimised(const Window& window);
 
 }  // namespace plat::testing
