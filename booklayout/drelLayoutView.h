@@ -127,8 +127,11 @@ public:
     virtual void recalcZoomPaperLayout(const uiEventRef& ev);
     // The first view of the book, once laid out after entering it or after a
     // page setup: the row of pages (they all stand at one height) centred
-    // between the top panel and the strip when a page fits there at the
-    // view's zoom, else its top just below the top panel.
+    // between the top panel and the strip. A page taller than that band at
+    // the usual zoom step is shown at the largest smaller step at which it
+    // fits (the smallest step when none does), so that the whole page and
+    // its number are in sight; a page too tall even then has its top just
+    // below the top panel.
     void placeFirstView(const uiEventRef& ev);
     bool firstViewPending = false;
 

@@ -120,12 +120,16 @@ void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
         }
         if (ctx) ctx->z = zoomScale[2];
         zoom = zoomScale[2];
+        curZoom = 2;
+        ++zoomChosenByView;
         firstViewPending = true;
         changePhase(ev, 2, 3);
     } else {
         zoomScale = {1, 1, 1, 1, 1};
         if (ctx) ctx->z = 1;
         zoom = 1;
+        curZoom = 2;
+        ++zoomChosenByView;
         changePhase(ev, 1, 0);
     }
     selectPage(ev, workPage());
@@ -134,14 +138,29 @@ void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
 void drelLayoutView::placeFirstView(const uiEventRef& ev) {
     if (!ctx || !ev || !ev->stage || !infoLayout || !infoPaper) return;
     constexpr double kMargin = 8;  // pixels between the panel and a page too tall for the band
-    const double z = ctx->z;
     const double bandTop = globDrel::topPanelHeight;
     const double bandBottom = ev->stage->Height() - globDrel::botPanelHeight - hBot;
+    const double band = bandBottom - bandTop;
     // The row as drawVisible places it, in world units.
     const double H = workScreen == 1 ? infoLayout->paperPageHeight : infoPaper->height;
     const double top = -H / 2 - (hBot - hTop);
-    const int32_t sy = H * z <= bandBottom - bandTop ? plat::RoundInt((bandTop + bandBottom) / 2 - (top + H / 2) * z)
-                                                       : plat::RoundInt(bandTop + kMargin - top * z);
+    if (H * ctx->z > band) {
+        // The page's foot and number would lie under the strip: the largest
+        // smaller step that holds the whole page, else the smallest.
+        int32_t step = 0;
+        for (int32_t i = zoomDirectGet() - 1; i > 0; --i)
+            if (H * zoomScale[size_t(i)] <= band) {
+                step = i;
+                break;
+            }
+        ctx->z = zoomScale[size_t(step)];
+        zoom = ctx->z;
+        curZoom = step;
+        ++zoomChosenByView;
+    }
+    const double z = ctx->z;
+    const int32_t sy = H * z <= band ? plat::RoundInt((bandTop + bandBottom) / 2 - (top + H / 2) * z)
+                                     : plat::RoundInt(bandTop + kMargin - top * z);
     if (sy != ctx->sy) scrollTo(ev, ctx->sx, sy, false);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "store/ddUtils.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 
 namespace {
@@ -71,10 +72,17 @@ void drelLayoutView::setPageImageDirect(const uiEventRef& ev, const layoutPageRe
 
 bool drelLayoutView::clipPasteSpecial(const uiEventRef& ev) {
     bClipboardRef clip = kiv::theClipboard;
-    if (!clip || !clip->hasPicture()) return false;
+    const bool refused = clip && !clip->hasPicture() && clip->cPicRefused != plat::PictureRefusal::None;
+    if (!clip || (!clip->hasPicture() && !refused)) return false;
     if (!selection || selection->uBound() != 0) return false;
     layoutPageRef page = selectedPage();
     if (!page || page->layStyle == 0) return false;
+    // A picture that could not be read or held is named where a readable
+    // one would have gone; the page keeps its picture.
+    if (refused) {
+        fileMessages::pastedPictureRefused(clip->cPicRefused);
+        return true;
+    }
     plat::PictureRef copy = mathAndGraphics::duplicatePicture(clip->cPic);
     if (!copy) return false;
     setPageImageDirect(ev, page, copy);

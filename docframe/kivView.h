@@ -280,6 +280,11 @@ public:
     std::string codeOfView;
     bRectRef betterBounds;
     int32_t curZoom = kDefaultZoomStep;
+    // Counts the times the view chose its zoom steps or its step itself (new
+    // steps for a new paper, a step that shows a whole page): the zoom
+    // control reads the step again when it changes. A step chosen through
+    // zoomDirectSet does not count.
+    int32_t zoomChosenByView = 0;
     // Each source object's clone, for the length of one clipboard command.
     std::unordered_map<kivObjectRef, kivObjectRef> contentCloning;
     bool printerSettingsReviewed = false;

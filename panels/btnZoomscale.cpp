@@ -26,10 +26,12 @@ void btnZoomscale::draw(const uiEventRef& ev, const bGraphicsRef& view, const bG
     by = int32_t(std::trunc(loc->y)) + sy + 11;
     if (inactif) return;
 
-    // A view that became current: show its own step.
+    // A view that became current, or that chose its step itself: show its
+    // own step.
     auto current = std::dynamic_pointer_cast<kivView>(canvas ? canvas->theDocument : nullptr);
-    if (current && current != lastView.lock() && !ev->mousedown) {
+    if (current && (current != lastView.lock() || current->zoomChosenByView != lastChosen) && !ev->mousedown) {
         lastView = current;
+        lastChosen = current->zoomChosenByView;
         rendu = current->zoomDirectGet(false);
     }
     if (!view || !mark->pic) return;

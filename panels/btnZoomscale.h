@@ -4,7 +4,8 @@
 // step. The press chooses the step (the scale: that step; minus and plus:
 // one step down or up), the release applies it to the current view. The
 // step lives in the button: it is read from a view when that view becomes
-// the current one, as seen at a drawing with the mouse button up.
+// the current one, or when the view chose its step itself (a new paper, a
+// page shown whole), as seen at a drawing with the mouse button up.
 #include <cstdint>
 #include <memory>
 
@@ -33,6 +34,7 @@ public:
     int32_t x0 = 0;     // canvas x of step 0's left edge
     // Weak: the story owns its views; only compared, never used.
     std::weak_ptr<kivView> lastView;
+    int32_t lastChosen = 0;  // lastView's zoomChosenByView when its step was read
 
     static constexpr int32_t kStepWidth = 13;
 };

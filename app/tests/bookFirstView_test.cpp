@@ -1,6 +1,7 @@
 // The book's first view in a real story window at the common window sizes,
 // on entering the book and after a page setup: page 1 stands whole between
-// the top panel and the strip when it fits there, and from that first
+// the top panel and the strip (at a smaller zoom step where the usual one
+// would put its foot under the strip), and from that first
 // position the scroll bar's arrows undo each other (three steps right, three
 // left: back where it was) with the thumb where the view stands.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "text/tests/LineExtent.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
+#include "panels/btnZoomscale.h"
 
 namespace {
 
@@ -62,17 +64,29 @@ protected:
         const double z = layout->ctx->z;
         return {r->y() * z + layout->ctx->sy, (r->y() + r->h()) * z + layout->ctx->sy};
     }
+    // Page 1 whole between the top panel and the strip, at the usual zoom
+    // step where it fits there, else at the largest smaller step that holds
+    // it; the zoom control's mark under the step shown.
     void checkFirstView(int32_t h) {
-        const auto [top, bottom] = pageOne();
         const double bandTop = globDrel::topPanelHeight, bandBottom = h - globDrel::botPanelHeight - layout->hBot;
         EXPECT_EQ(layout->yBot, bandBottom);
-        if (bottom - top <= bandBottom - bandTop) {
-            EXPECT_GE(top, bandTop) << "page 1 under the top panel";
-            EXPECT_LE(bottom, bandBottom) << "page 1 under the strip";
-        } else {
-            EXPECT_GE(top, bandTop) << "page 1's top under the top panel";
-            EXPECT_LE(top, bandTop + 24) << "page 1's top out of sight";
-        }
+        const bRectRef r = layout->pages(0)->getBounds();
+        int32_t fits = 0;
+        for (int32_t step = 2; step > 0 && fits == 0; --step)
+            if (r->h() * layout->zoomScale[size_t(step)] <= bandBottom - bandTop) fits = step;
+        EXPECT_EQ(layout->ctx->z, layout->zoomScale[size_t(fits)]) << "the page fits at step " << fits;
+        const auto [top, bottom] = pageOne();
+        EXPECT_GE(top, bandTop) << "page 1 under the top panel";
+        EXPECT_LE(bottom, bandBottom) << "page 1's foot and number under the strip";
+        canvas->drawRemote();
+        const auto zoom = zoomButton();
+        ASSERT_TRUE(zoom);
+        EXPECT_EQ(zoom->rendu, layout->zoomDirectGet()) << "the zoom mark under another step";
+    }
+    btnZoomscaleRef zoomButton() {
+        for (const auto& s : story->funkyGroup->spList)
+            if (auto b = std::dynamic_pointer_cast<btnZoomscale>(s)) return b;
+        return nullptr;
     }
     void checkArrows() {
         const btnScrollerRef bar = story->viewScroller[0];
@@ -97,9 +111,12 @@ protected:
 };
 
 TEST_F(BookFirstView, PageOneInSightAndTheArrowsUndoEachOther) {
-    const std::pair<int32_t, int32_t> sizes[] = {{1024, 700}, {1280, 800}, {1920, 1080}};
+    // The canvas of a story window maximised on a screen of 1024 x 700,
+    // 1280 x 800 and 1920 x 1080 under a window manager: its title bar and
+    // the menu bar (19 pixels each) taken off the height.
+    const std::pair<int32_t, int32_t> sizes[] = {{1024, 662}, {1280, 762}, {1920, 1042}};
     for (const auto& [w, h] : sizes) {
-        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        SCOPED_TRACE("a canvas of " + std::to_string(w) + " x " + std::to_string(h));
         ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
         canvas = story->theCanvas();
         story->theWindow()->resize(w, h);
@@ -115,12 +132,24 @@ TEST_F(BookFirstView, PageOneInSightAndTheArrowsUndoEachOther) {
             checkFirstView(h);
             checkArrows();
         }
-        // Another page setup: the book laid out again on its paper.
-        plat::testing::answerNextPageSetups({{true, kLetterLandscape, 0}});
-        layout->action(event(), layout->s0_psetup, plat::Variant());
-        ASSERT_NO_FATAL_FAILURE(settle());
-        {
-            SCOPED_TRACE("after the page setup");
+        // Other page setups: the book laid out again on its paper. One A4
+        // page a sheet is taller than the band at 1024 x 700 at the usual step.
+        struct Setup {
+            const char* what;
+            const char* setup;
+            int32_t perSheet;
+        };
+        for (const Setup& c : {Setup{"Letter landscape, two pages a sheet", kLetterLandscape, 2},
+                               Setup{"A4 portrait, one page a sheet", kA4, 1}}) {
+            SCOPED_TRACE(c.what);
+            if (layout->infoLayout->pagesBySheet != c.perSheet) {
+                layout->action(event(), layout->s0_pgSheet[size_t(c.perSheet - 1)], plat::Variant());
+                ASSERT_NO_FATAL_FAILURE(settle());
+            }
+            plat::testing::answerNextPageSetups({{true, c.setup, 0}});
+            layout->action(event(), layout->s0_psetup, plat::Variant());
+            ASSERT_NO_FATAL_FAILURE(settle());
+            ASSERT_EQ(layout->infoLayout->pagesBySheet, c.perSheet);
             checkFirstView(h);
             checkArrows();
         }

@@ -1,7 +1,8 @@
 // The page commands of the book layout: choosing a page (clamped), the
 // style and text position of the selected pages, one page's picture from a
 // file, from the clipboard or none, the double click, and what the page
-// number field shows.
+// number field shows; a picture that cannot be read or held, pasted or
+// chosen for a page, named in a box in the edition's language.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "StripTestSupport.h"
 #include "editing/bClipboard.h"
+#include "platform/testing/PictureBytes.h"
 #include "platform/testing/TestSupport.h"
 
 using namespace booktest;
@@ -211,3 +213,108 @@ TEST_F(PageCommands, DeletingEveryPageFlowsTheStoryIntoFreshPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The book in the edition of the parameter (0 English, 1 French).
+class RefusedPagePicture : public PageCommands, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override {
+        PageCommands::SetUp();
+        globDrel::theApplicationLanguage = GetParam();
+        plat::testing::clearMessageBoxes();
+    }
+    void TearDown() override {
+        plat::testing::clearMessageBoxes();
+        PageCommands::TearDown();
+    }
+    bool french() const { return GetParam() == 1; }
+};
+
+struct RefusedBytes {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reasonKey;
+};
+
+std::vector<RefusedBytes> refusedPictures() {
+    const std::vector<uint8_t> png = plat::Picture::NewPicture(64, 48, 32)->encodePNG();
+    const std::string text = "Le petit dragon regarde la mer.";
+    return {
+        {"a truncated PNG", std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)), "fileWhyPictureDamaged"},
+        {"a PNG of 20000 x 20000 pixels", plat::testing::pngHeadOfSize(20000, 20000), "fileWhyPictureTooLarge"},
+        {"text that is no picture", std::vector<uint8_t>(text.begin(), text.end()), "fileWhyNotPicture"},
+    };
+}
+
+}  // namespace
+
+// Pasted from the desktop's clipboard on a page with a picture area: the box
+// with the reason instead of silence; the page keeps its picture, no undo
+// step, no beep. On a text-only page the paste is refused as any picture is.
+TEST_P(RefusedPagePicture, APastedPictureThatCannotBeHeldIsNamedAndThePageStays) {
+    book(2);
+    const plat::PictureRef before = plat::Picture::NewPicture(10, 10, 32);
+    for (const RefusedBytes& r : refusedPictures()) {
+        SCOPED_TRACE(r.what);
+        view->pages(1)->layStyle = 2;
+        view->pages(1)->myImage->pic = before;
+        select({1});
+        plat::testing::offerOnClipboard("image/png", r.bytes);
+        kiv::theClipboard->getSystemClipboard();
+        ASSERT_FALSE(kiv::theClipboard->hasPicture());
+        const size_t records0 = records();
+        const int beeps = plat::beepCount();
+        view->clipPaste(event());
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string shown = plat::testing::shownMessageBoxes().front().text;
+        EXPECT_NE(shown.find(french() ? "Cette image ne peut pas être collée" : "This picture cannot be pasted"),
+                  std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(fileUtils::MU(r.reasonKey)), std::string::npos) << shown;
+        EXPECT_NE(shown.find(french() ? "Rien n'a été changé." : "Nothing was changed."), std::string::npos) << shown;
+        EXPECT_EQ(view->pages(1)->myImage->pic, before);
+        EXPECT_EQ(records(), records0);
+        EXPECT_EQ(plat::beepCount(), beeps);
+        plat::testing::clearMessageBoxes();
+
+        view->pages(1)->layStyle = 0;
+        view->clipPaste(event());
+        EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+        EXPECT_EQ(plat::beepCount(), beeps + 1);
+        EXPECT_EQ(records(), records0);
+    }
+}
+
+// Chosen through the page's own picture dialog: a box naming the file and
+// the reason; the page keeps its picture.
+TEST_P(RefusedPagePicture, AChosenFileThatCannotBeHeldIsNamedAndThePageStays) {
+    book(2);
+    const plat::PictureRef before = plat::Picture::NewPicture(10, 10, 32);
+    const auto file = std::filesystem::temp_directory_path() / ("photo_" + std::to_string(::getpid()) + ".png");
+    for (const RefusedBytes& r : refusedPictures()) {
+        SCOPED_TRACE(r.what);
+        view->pages(0)->layStyle = 1;
+        view->pages(0)->myImage->pic = before;
+        select({0});
+        {
+            FILE* f = std::fopen(file.c_str(), "wb");
+            ASSERT_TRUE(f);
+            std::fwrite(r.bytes.data(), 1, r.bytes.size(), f);
+            std::fclose(f);
+        }
+        plat::testing::answerNextFileDialogs({plat::FolderItem(file.string())});
+        view->setPageImage(event(), true);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string shown = plat::testing::shownMessageBoxes().front().text;
+        EXPECT_NE(shown.find(file.filename().string()), std::string::npos) << shown;
+        EXPECT_NE(shown.find(fileUtils::MU(r.reasonKey)), std::string::npos) << shown;
+        EXPECT_EQ(view->pages(0)->myImage->pic, before);
+        EXPECT_EQ(records(), 0u);
+        plat::testing::clearMessageBoxes();
+    }
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RefusedPagePicture, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& i) { return i.param == 1 ? "French" : "English"; });
