@@ -261,16 +261,39 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
     return p;
 }
 
+namespace {
+
+// Kept bytes read by the image reader where they are, a block at a time: a
+// photo's PNG is never copied whole into memory to be decoded.
+class KeptBytesDevice : public QIODevice {
+public:
+    explicit KeptBytesDevice(const KeptBytes& bytes) : bytes_(bytes) {}
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return qint64(bytes_.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 at = pos();
+        const qint64 n = std::min<qint64>(max, size() - at);
+        if (n <= 0) return 0;
+        return bytes_.readAt(size_t(at), reinterpret_cast<uint8_t*>(data), size_t(n)) ? n : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const KeptBytes& bytes_;
+};
+
+}  // namespace
+
 void PendingDecode::run() {
     if (done) return;
     done = true;
-    QByteArray data;
     QImage img;
-    if (bytes) data.resize(qsizetype(bytes->size()));
-    if (bytes && bytes->readInto(reinterpret_cast<uint8_t*>(data.data()))) {
-        QBuffer buf(&data);
-        buf.open(QIODevice::ReadOnly);
-        QImageReader r(&buf, "PNG");
+    if (bytes) {
+        KeptBytesDevice device(*bytes);
+        device.open(QIODevice::ReadOnly);
+        QImageReader r(&device, "PNG");
         r.setAllocationLimit(0);
         if (!r.read(&img) || img.width() != width || img.height() != height) img = QImage();
     }
