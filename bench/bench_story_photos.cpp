@@ -13,7 +13,8 @@
 // on a worker; beside it ImportCopyingTwice, the two drawn copies the import
 // made before. FirstSaveAfterImport: the imported photo's PNG form, the one
 // encoding its first save costs. The counter rss_mb is the program's resident
-// memory once the figure is done.
+// memory once the figure is done. FivePhotosShown: the memory of a process
+// that opens the story and draws its five photos (see below).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -23,6 +24,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -32,6 +35,7 @@
 #include "bench/support/benchMain.h"
 #include "bench/support/benchRuns.h"
 #include "foundation/mathAndGraphics.h"
+#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -189,7 +193,33 @@ void BM_OpenDecodingEveryPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDecodingEveryPicture)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
 
-// Five photos open and drawn: the memory they hold.
+// The story opened and its five photos drawn in a process of its own (this
+// one's set-up, which made the photos, would blur the figure): its resident
+// memory before the open and with the five shown, as "base shown" on stdout.
+int shownMemoryChild(int argc, char** argv) {
+    plat::Application app(argc, argv);
+    storeValues::registerAll();
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    const double base = residentMb();
+    auto f = ddFile::make();
+    f->linkDirect(plat::FolderItem(argv[2]), "", "");
+    if (f->read() <= 0) return 1;
+    const std::vector<pBitmapRef> photos = photosOf(f->depot);
+    if (int(photos.size()) != kPhotos) return 1;
+    for (const pBitmapRef& b : photos) drawCover(b, page);
+    std::printf("%.3f %.3f\n", base, residentMb());
+    return 0;
+}
+
+std::string& selfPath() {
+    static std::string path;
+    return path;
+}
+
+// Five photos open and drawn: the memory they hold. shown_mb is the whole
+// process's (started as the program starts, then the story opened), over_mb
+// what it holds beyond the decoded pixels; grown_mb the growth of this
+// process when it does the same.
 void BM_FivePhotosShown(benchmark::State& state) {
     plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
     ddFileRef f;
@@ -198,9 +228,22 @@ void BM_FivePhotosShown(benchmark::State& state) {
         f = openStory();
         for (const pBitmapRef& b : photosOf(f->depot)) drawCover(b, page);
     }
+    const double grown = residentMb() - before;
     const double decoded = kPhotos * double(photoWidth()) * photoHeight() * 4 / (1024.0 * 1024.0);
-    state.counters["rss_mb"] = residentMb();
-    state.counters["grown_mb"] = residentMb() - before;
+    const std::string command = "'" + selfPath() + "' --shown-memory '" + story().file.NativePath() + "'";
+    double base = -1, shown = -1;
+    if (FILE* child = ::popen(command.c_str(), "r")) {
+        if (std::fscanf(child, "%lf %lf", &base, &shown) != 2) shown = -1;
+        if (::pclose(child) != 0) shown = -1;
+    }
+    if (shown < 0) {
+        state.SkipWithError("the memory figure's process failed");
+        return;
+    }
+    state.counters["base_mb"] = base;
+    state.counters["shown_mb"] = shown;
+    state.counters["over_mb"] = shown - decoded;
+    state.counters["grown_mb"] = grown;
     state.counters["decoded_mb"] = decoded;
 }
 BENCHMARK(BM_FivePhotosShown)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -245,4 +288,8 @@ BENCHMARK(BM_FirstSaveAfterImport)->Unit(benchmark::kMillisecond)->Iterations(be
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchSupport::runBenchmarks(argc, argv, makeStory); }
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--shown-memory") return shownMemoryChild(argc, argv);
+    selfPath() = std::filesystem::read_symlink("/proc/self/exe").string();
+    return benchSupport::runBenchmarks(argc, argv, makeStory);
+}

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/KeptBytes.h"
 #include "platform/TempFiles.h"
 
 namespace plat {
@@ -235,6 +236,23 @@ void FileBinaryStream::Write(const std::string& bytes) {
         return;
     }
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) failed();
+}
+
+int FileBinaryStream::flushedDescriptor() {
+    if (!f_) return -1;
+    if (std::fflush(f_) != 0 || seekFlushError_ != 0) {
+        failed();
+        return -1;
+    }
+    return fileno(f_);
+}
+
+std::shared_ptr<OpenedFile> FileBinaryStream::openedFile() {
+    if (!opened_ && f_) {
+        if (writable_) flushedDescriptor();
+        opened_ = OpenedFile::duplicate(fileno(f_));
+    }
+    return opened_;
 }
 
 void FileBinaryStream::Close() {

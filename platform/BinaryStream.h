@@ -12,6 +12,8 @@
 
 namespace plat {
 
+class OpenedFile;
+
 class BinaryStream {
 public:
     virtual ~BinaryStream() = default;
@@ -107,6 +109,15 @@ public:
     // Flushes and closes; writeError tells whether everything reached the disk.
     void Close() override;
     bool isOpen() const { return f_ != nullptr; }
+    // The descriptor under the stream with everything written so far handed
+    // to the system, for a write that goes around the stream's buffer (the
+    // caller then moves the position past it); -1 when closed or the hand-over
+    // failed (writeError is then set).
+    int flushedDescriptor();
+    // A descriptor of the open file of its own, the same at every call: what
+    // is kept of the file stays readable after the stream is closed (and
+    // after the file is renamed, replaced or deleted). Null when closed.
+    std::shared_ptr<OpenedFile> openedFile();
 
 private:
     explicit FileBinaryStream(std::FILE* f, bool writable, FolderItem file = {})
@@ -119,6 +130,7 @@ private:
     std::FILE* f_;
     bool writable_;
     FolderItem file_;  // the file written, for the flush's observer
+    std::shared_ptr<OpenedFile> opened_;
     mutable int seekFlushError_ = 0;
 };
 

@@ -16,7 +16,7 @@
 #include <unordered_map>
 
 #include "platform/Graphics.h"
-#include "platform/KeptBytes_p.h"
+#include "platform/KeptBytes.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 
@@ -98,13 +98,13 @@ struct Picture::Impl {
     // The encoded form (PNG) kept while it stands for the picture: made at
     // these versions of the pixels and the mask, with that mask and
     // transparency; and an encoding under way on a worker thread.
-    detail::KeptBytesRef png;
+    KeptBytesRef png;
     uint64_t pngVersion = 0, pngMaskVersion = 0;
     bool pngMasked = false, pngTransparent = false;
     struct EncodeJob;
     std::shared_ptr<EncodeJob> encoding;
     bool pngStands() const;
-    void keepPNG(detail::KeptBytesRef bytes);
+    void keepPNG(KeptBytesRef bytes);
     // The image that the PNG form holds: the pixels, or with the mask as alpha.
     QImage imageToEncode();
 

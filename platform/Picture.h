@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "platform/GraphicsFwd.h"
+#include "platform/KeptBytes.h"
 
 namespace plat {
+
+namespace detail {
+struct PendingDecode;
+}
 
 // Why bytes or a file gave no picture.
 enum class PictureRefusal {
@@ -44,6 +49,10 @@ public:
     // kept as the picture's encoded form (encodePNG) until it changes.
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes);
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal& why);
+    // The same from bytes kept elsewhere (a part of the story file), which
+    // are checked where they are, not copied, and stay there as the
+    // picture's encoded form.
+    static PictureRef decodePNG(const KeptBytesRef& bytes, PictureRefusal& why);
     // A picture from the bytes of a picture file of any readable format,
     // turned as its orientation (EXIF) says before its size is checked.
     static PictureRef decodeImage(const std::vector<uint8_t>& bytes, PictureRefusal& why);
@@ -54,6 +63,10 @@ public:
     // same picture gives the same bytes at once. A large picture is encoded
     // on a worker thread while the event loop yields (yieldToEventLoop).
     std::vector<uint8_t> encodePNG();
+    // The same bytes where they are kept, for a writer that copies them
+    // (from file to file) rather than hold them; null when the picture
+    // cannot be encoded.
+    KeptBytesRef encodedForm();
     // Starts making the encoded form on a worker thread, so that a later
     // encodePNG finds it ready; nothing when it is kept already.
     void prepareEncoding();
@@ -106,6 +119,8 @@ public:
 
 private:
     Picture();
+    // A picture whose pixels (and mask) wait in that decode.
+    static PictureRef fromPending(const std::shared_ptr<detail::PendingDecode>& pending);
     std::unique_ptr<Impl> d_;
 };
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <functional>
 
 #include "platform/EventLoop.h"
 #include "platform/PaintSurface_p.h"
@@ -30,18 +32,6 @@ QByteArray asBytes(const std::vector<uint8_t>& bytes) {
 uint32_t readBE32(const char* p) {
     const auto* u = reinterpret_cast<const uint8_t*>(p);
     return (uint32_t(u[0]) << 24) | (uint32_t(u[1]) << 16) | (uint32_t(u[2]) << 8) | uint32_t(u[3]);
-}
-
-// The CRC-32 of a PNG chunk (its type and data), zlib's.
-uint32_t chunkCrc(const char* data, size_t n) {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    while (n > 0) {
-        const uInt step = uInt(std::min<size_t>(n, 1u << 30));
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data), step);
-        data += step;
-        n -= step;
-    }
-    return uint32_t(crc);
 }
 
 bool isPng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1a\n"); }
@@ -114,34 +104,109 @@ constexpr int64_t kWorkerFrom = 1'000'000;
 
 namespace detail {
 
-bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bool& transparency) {
-    if (!isPng(bytes)) return false;
-    const char* p = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype at = 8;
+namespace {
+
+// A PNG's bytes read from start to end: in place when they are in memory,
+// else through a buffer refilled in blocks from where they are kept.
+class ByteWalk {
+public:
+    ByteWalk(const uint8_t* all, size_t n) : win_(all), winLen_(n), size_(n) {}
+    explicit ByteWalk(const KeptBytes& kept)
+        : kept_(&kept), size_(kept.size()), buf_(std::min(kBlock, kept.size())) {}
+    size_t left() const { return size_ - pos_; }
+    // At least n bytes from the position on are readable at here() (n at
+    // most a block); false when fewer are left or they cannot be read.
+    bool need(size_t n) {
+        if (n > left()) return false;
+        if (inWindow() >= n) return true;
+        if (!kept_ || n > buf_.size()) return false;
+        const size_t take = std::min(buf_.size(), left());
+        if (!kept_->readAt(pos_, buf_.data(), take)) return false;
+        win_ = buf_.data();
+        winStart_ = pos_;
+        winLen_ = take;
+        return true;
+    }
+    const uint8_t* here() const { return win_ + (pos_ - winStart_); }
+    size_t inWindow() const { return win_ ? winStart_ + winLen_ - pos_ : 0; }
+    void skip(size_t n) { pos_ += n; }
+
+    static constexpr size_t kBlock = 1 << 20;
+
+private:
+    const KeptBytes* kept_ = nullptr;
+    const uint8_t* win_ = nullptr;
+    size_t winStart_ = 0, winLen_ = 0, pos_ = 0, size_;
+    std::vector<uint8_t> buf_;
+};
+
+bool checkPngChunks(ByteWalk& w, int32_t& width, int32_t& height, bool& transparency) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!w.need(8) || std::memcmp(w.here(), signature, 8) != 0) return false;
+    w.skip(8);
     bool header = false;
     transparency = false;
-    while (at + 12 <= n) {
-        const uint32_t length = readBE32(p + at);
-        if (length > uint32_t(0x7FFFFFFF) || qsizetype(length) > n - at - 12) return false;
-        const char* type = p + at + 4;
-        if (chunkCrc(type, size_t(length) + 4) != readBE32(type + 4 + length)) return false;
-        const QByteArray name(type, 4);
+    while (w.need(12)) {
+        const char* at = reinterpret_cast<const char*>(w.here());
+        const uint32_t length = readBE32(at);
+        if (length > uint32_t(0x7FFFFFFF) || size_t(length) > w.left() - 12) return false;
+        const QByteArray name(at + 4, 4);
+        uLong crc = ::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(at + 4), 4);
         if (!header) {
-            if (name != "IHDR" || length != 13) return false;
-            width = int32_t(readBE32(type + 4));
-            height = int32_t(readBE32(type + 8));
-            const uint8_t colourType = uint8_t(type[4 + 9]);
+            if (name != "IHDR" || length != 13 || !w.need(8 + 13)) return false;
+            const char* data = reinterpret_cast<const char*>(w.here()) + 8;
+            width = int32_t(readBE32(data));
+            height = int32_t(readBE32(data + 4));
+            const uint8_t colourType = uint8_t(data[9]);
             transparency = colourType == 4 || colourType == 6;
             header = true;
         } else if (name == "tRNS") {
             transparency = true;
-        } else if (name == "IEND") {
-            return true;
         }
-        at += qsizetype(length) + 12;
+        w.skip(8);
+        for (size_t rest = length; rest > 0;) {
+            if (w.inWindow() == 0 && !w.need(std::min(rest, ByteWalk::kBlock))) return false;
+            const size_t k = std::min({rest, w.inWindow(), size_t(1) << 30});
+            crc = ::crc32(crc, reinterpret_cast<const Bytef*>(w.here()), uInt(k));
+            w.skip(k);
+            rest -= k;
+        }
+        if (!w.need(4) || readBE32(reinterpret_cast<const char*>(w.here())) != uint32_t(crc)) return false;
+        w.skip(4);
+        if (name == "IEND") return true;
     }
     return false;
+}
+
+
+// The pending decode of PNG bytes whose chunks check, their size within the
+// limits; the bytes are kept (kept()) only then.
+std::shared_ptr<PendingDecode> checkedPending(ByteWalk& walk, const std::function<KeptBytesRef()>& kept,
+                                              PictureRefusal& why) {
+    int32_t w = 0, h = 0;
+    bool alpha = false;
+    if (!checkPngChunks(walk, w, h, alpha)) {
+        why = PictureRefusal::Damaged;
+        return nullptr;
+    }
+    if (!sizeAllowed(w, h)) {
+        why = PictureRefusal::TooLarge;
+        return nullptr;
+    }
+    why = PictureRefusal::None;
+    auto pending = std::make_shared<PendingDecode>();
+    pending->bytes = kept();
+    pending->width = w;
+    pending->height = h;
+    pending->masked = alpha;
+    return pending;
+}
+
+}  // namespace
+
+bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bool& transparency) {
+    ByteWalk w(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    return checkPngChunks(w, width, height, transparency);
 }
 
 PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint) {
@@ -196,20 +261,45 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
     return p;
 }
 
+namespace {
+
+// Kept bytes read by the image reader where they are, a block at a time: a
+// photo's PNG is never copied whole into memory to be decoded.
+class KeptBytesDevice : public QIODevice {
+public:
+    explicit KeptBytesDevice(const KeptBytes& bytes) : bytes_(bytes) {}
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return qint64(bytes_.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 at = pos();
+        const qint64 n = std::min<qint64>(max, size() - at);
+        if (n <= 0) return 0;
+        return bytes_.readAt(size_t(at), reinterpret_cast<uint8_t*>(data), size_t(n)) ? n : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const KeptBytes& bytes_;
+};
+
+}  // namespace
+
 void PendingDecode::run() {
     if (done) return;
     done = true;
-    QByteArray data;
     QImage img;
-    if (bytes && bytes->read(data)) {
-        QBuffer buf(&data);
-        buf.open(QIODevice::ReadOnly);
-        QImageReader r(&buf, "PNG");
+    if (bytes) {
+        KeptBytesDevice device(*bytes);
+        device.open(QIODevice::ReadOnly);
+        QImageReader r(&device, "PNG");
         r.setAllocationLimit(0);
         if (!r.read(&img) || img.width() != width || img.height() != height) img = QImage();
     }
     if (img.isNull()) {
-        // Checked whole when read, yet not decodable: white, as a new picture.
+        // Checked whole when read, yet not decodable, or its file changed
+        // under it since: white, as a new picture.
         colour = QImage(width, height, QImage::Format_RGB32);
         colour.fill(QColor(255, 255, 255));
         if (masked) {
@@ -232,15 +322,15 @@ struct Picture::Impl::EncodeJob {
     std::atomic<bool> done{false};
     // The PNG, put aside as soon as it is made (outside the program's memory
     // when large); null when the encoding failed.
-    detail::KeptBytesRef kept;
+    KeptBytesRef kept;
 };
 
 bool Picture::Impl::pngStands() const {
     return png && surface->version == pngVersion && maskVersion() == pngMaskVersion && (mask != nullptr) == pngMasked &&
-           transparent == pngTransparent;
+           transparent == pngTransparent && png->readable();
 }
 
-void Picture::Impl::keepPNG(detail::KeptBytesRef bytes) {
+void Picture::Impl::keepPNG(KeptBytesRef bytes) {
     png = std::move(bytes);
     pngVersion = surface->version;
     pngMaskVersion = maskVersion();
@@ -298,7 +388,7 @@ void Picture::prepareEncoding() {
     auto run = [](Impl::EncodeJob& job) {
         const QByteArray bytes = encodeImage(job.image);
         job.image = QImage();
-        if (!bytes.isEmpty()) job.kept = detail::KeptBytes::keep(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        if (!bytes.isEmpty()) job.kept = KeptBytes::keep(std::vector<uint8_t>(bytes.begin(), bytes.end()));
         job.done.store(true, std::memory_order_release);
     };
     if (int64_t(fresh->image.width()) * fresh->image.height() < kWorkerFrom) {
@@ -310,9 +400,8 @@ void Picture::prepareEncoding() {
     QThreadPool::globalInstance()->start([fresh, run] { run(*fresh); });
 }
 
-std::vector<uint8_t> Picture::encodePNG() {
-    std::vector<uint8_t> out;
-    if (d_->pngStands() && d_->png->read(out)) return out;
+KeptBytesRef Picture::encodedForm() {
+    if (d_->pngStands()) return d_->png;
     prepareEncoding();
     const std::shared_ptr<Impl::EncodeJob> job = d_->encoding;
     while (!job->done.load(std::memory_order_acquire)) {
@@ -320,10 +409,17 @@ std::vector<uint8_t> Picture::encodePNG() {
         if (!job->done.load(std::memory_order_acquire)) waitForEvents(5);
     }
     if (d_->encoding == job) d_->encoding.reset();
-    if (!job->kept || !job->kept->read(out)) return {};
+    if (!job->kept) return nullptr;
     const bool current = job->version == d_->surface->version && job->maskVersion == d_->maskVersion() &&
                          job->masked == (d_->mask != nullptr) && job->transparent == d_->transparent;
     if (current) d_->keepPNG(job->kept);
+    return job->kept;
+}
+
+std::vector<uint8_t> Picture::encodePNG() {
+    std::vector<uint8_t> out;
+    const KeptBytesRef kept = encodedForm();
+    if (!kept || !kept->read(out)) return {};
     return out;
 }
 
@@ -335,38 +431,38 @@ PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes) {
 }
 
 PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal& why) {
-    const QByteArray data = asBytes(bytes);
-    int32_t w = 0, h = 0;
-    bool alpha = false;
-    if (!isPng(data)) {
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) != 0) {
         why = PictureRefusal::NotAPicture;
         return nullptr;
     }
-    if (!detail::checkPngChunks(data, w, h, alpha)) {
-        why = PictureRefusal::Damaged;
+    detail::ByteWalk walk(bytes.data(), bytes.size());
+    auto pending = detail::checkedPending(walk, [&bytes] { return KeptBytes::keep(bytes); }, why);
+    return pending ? fromPending(pending) : nullptr;
+}
+
+PictureRef Picture::decodePNG(const KeptBytesRef& bytes, PictureRefusal& why) {
+    uint8_t head[8] = {};
+    if (!bytes || bytes->size() < 8 || !bytes->readAt(0, head, 8) || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0) {
+        why = PictureRefusal::NotAPicture;
         return nullptr;
     }
-    if (!sizeAllowed(w, h)) {
-        why = PictureRefusal::TooLarge;
-        return nullptr;
-    }
-    why = PictureRefusal::None;
-    auto pending = std::make_shared<detail::PendingDecode>();
-    pending->bytes = detail::KeptBytes::keep(bytes);
-    pending->width = w;
-    pending->height = h;
-    pending->masked = alpha;
+    detail::ByteWalk walk(*bytes);
+    auto pending = detail::checkedPending(walk, [&bytes] { return bytes; }, why);
+    return pending ? fromPending(pending) : nullptr;
+}
+
+PictureRef Picture::fromPending(const std::shared_ptr<detail::PendingDecode>& pending) {
     auto undecoded = [&](bool isMask) {
         PictureRef p(new Picture());
         detail::Surface& s = *p->d_->surface;
-        s.width = w;
-        s.height = h;
+        s.width = pending->width;
+        s.height = pending->height;
         s.pending = pending;
         s.pendingIsMask = isMask;
         return p;
     };
     PictureRef p = undecoded(false);
-    if (alpha) p->d_->mask = undecoded(true);
+    if (pending->masked) p->d_->mask = undecoded(true);
     p->d_->keepPNG(pending->bytes);
     return p;
 }

@@ -119,6 +119,9 @@ int32_t ddFile::write(bool* conflicted) {
         shown = fileMessages::reasonOf(code);
     }
     tempFile.reset();
+    // The pictures written as they were kept are read from the story file
+    // from now on, when it is the one written.
+    binfile->settleWrittenBytes(failure.empty() && !changedMeanwhile);
     if (changedMeanwhile) {
         temp.Delete();
         return refuseConflict(conflicted, "the file changed while it was being saved");

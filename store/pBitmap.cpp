@@ -7,9 +7,7 @@
 #include "platform/Strings.h"
 #include "store/pFields.h"
 
-std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder = [](plat::Picture& p) {
-    return p.encodePNG();
-};
+std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder;
 
 namespace {
 int64_t damagedPngReads = 0;
@@ -29,11 +27,20 @@ void pBitmap::serializeWRITE(ddDepot*, ddStream& stream) {
         return;
     }
     if (saveAsPng) {
-        std::vector<uint8_t> png = pngEncoder ? pngEncoder(*pic) : std::vector<uint8_t>{};
-        if (!png.empty()) {
+        if (pngEncoder) {
+            std::vector<uint8_t> png = pngEncoder(*pic);
+            if (!png.empty()) {
+                pFields::writeByte(stream, hasMask ? kPNGMask : kPNG);
+                stream.writeInt32(int32_t(png.size()));
+                stream.writeBytes(png.data(), png.size());
+                return;
+            }
+        } else if (plat::KeptBytesRef png = pic->encodedForm(); png && png->size() > 0 && png->size() <= 0x7FFFFFFF) {
+            // The picture's own encoded form, copied as it is kept (from the
+            // story file it was read from, into the one being written).
             pFields::writeByte(stream, hasMask ? kPNGMask : kPNG);
-            stream.writeInt32(int32_t(png.size()));
-            stream.writeBytes(png.data(), png.size());
+            stream.writeInt32(int32_t(png->size()));
+            stream.writeKept(png);
             return;
         }
         trace::put("<error> picture2string (PNGu.getData)");
@@ -84,11 +91,24 @@ void pBitmap::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
             int32_t n = s.readInt32();
             if (length >= 0 && int64_t(n) > int64_t(length) - 5)
                 throw ddStreamError("damaged picture: " + plat::Str(n) + " PNG bytes in a body of " + plat::Str(length));
-            std::string bytes = pFields::readBytes(s, n);
             hasMask = kind == kPNGMask;
             saveAsPng = true;
             plat::PictureRefusal why = plat::PictureRefusal::None;
-            pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()), why);
+            int64_t at = 0;
+            plat::OpenedFileRef file = n >= int32_t(plat::KeptBytes::kSpillFrom) ? s.fileAt(at) : nullptr;
+            if (file) {
+                // A large picture stays where it is in the story file: its
+                // chunks are checked there, its pixels decoded from there
+                // when first drawn, and the next save copies it as it is.
+                if (n > s.bytesLeft())
+                    throw ddStreamError("damaged data: " + plat::Str(n) + " bytes announced, " +
+                                        plat::Str(s.bytesLeft()) + " left");
+                s.setPosition(s.position() + n);
+                pic = plat::Picture::decodePNG(plat::KeptBytes::inFile(file, at, size_t(n)), why);
+            } else {
+                std::string bytes = pFields::readBytes(s, n);
+                pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()), why);
+            }
             if (!pic) {
                 ++damagedPngReads;
                 trace::put("pBitmap.read() <ERROR> the PNG of " + plat::Str(n) + " bytes is not whole: no picture");

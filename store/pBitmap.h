@@ -32,7 +32,9 @@ public:
     // (no picture read); a story's read compares it before and after.
     static int64_t damagedReads();
 
-    // Turns a picture into PNG bytes (empty when it cannot); tests replace it.
+    // When set, turns a picture into the PNG bytes written (empty when it
+    // cannot: the picture is then written raw); tests and benchmarks set it.
+    // Unset, the picture's own encoded form is written (made once, kept).
     static std::function<std::vector<uint8_t>(plat::Picture&)> pngEncoder;
 
     int32_t serializTYP() const override { return kTypeCode; }

@@ -1,13 +1,16 @@
 // Writes a story file for looking at the book layout: the story of
 // bookStoryContent.h (three chapters, filled covers, a picture page, a
 // stored Letter page setup at 600 dpi, a two-sided booklet with covers).
-// Usage: bookStory <file.jux> [paragraphs per chapter] [plain]
+// Usage: bookStory <file.jux> [paragraphs per chapter] [plain | photos=<picture file>]
 // (plain: the story keeps no page setup, so entering its book asks for one,
-// and its book is one-sided, a page a sheet, without covers).
+// and its book is one-sided, a page a sheet, without covers; photos: the
+// project card's two pictures and three pages' pictures are that picture
+// file, read five times, as five photos a child chose).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/documentRegistry.h"
 #include "app/globAppEvents.h"
@@ -19,6 +22,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/PictureFiles.h"
 #include "platform/PrinterSetup.h"
 #include "store/fileTypes.h"
 #include "story/drelDocument.h"
@@ -26,13 +30,29 @@
 
 namespace {
 
-int make(const std::string& path, int paragraphs, bool plain) {
+int make(const std::string& path, int paragraphs, bool plain, const std::string& photo) {
     if (globApp::documentList.empty()) return 1;
     auto story = std::dynamic_pointer_cast<drelDocument>(globApp::documentList.front());
     auto manuscript = story ? std::dynamic_pointer_cast<drelEditView>(story->editView) : nullptr;
     auto layout = story ? std::dynamic_pointer_cast<drelLayoutView>(story->layoutView) : nullptr;
     if (!manuscript || !manuscript->thePage || !layout) return 2;
     if (!bookStory::write(*story, paragraphs)) std::fprintf(stderr, "bookStory: a cover field is missing\n");
+    if (!photo.empty()) {
+        std::vector<plat::PictureRef> photos;
+        for (int i = 0; i < 5; ++i) {
+            photos.push_back(plat::OpenPictureFile(plat::FolderItem(photo)));
+            if (!photos.back()) return 4;
+            photos.back()->prepareEncoding();
+        }
+        bookStory::fillField(*story, "tplIMA1", "", photos[0]);
+        bookStory::fillField(*story, "tplIMA3", "", photos[1]);
+        for (int i = 0; i < 3; ++i) {
+            layoutPageRef page = layout->pages(i);
+            if (!page) return 4;
+            page->setStyle(2, true, false);
+            page->myImage->pic = photos[size_t(2 + i)];
+        }
+    }
     if (plain) {
         layout->printerSettings = nullptr;
         layout->printerSettingsSaved->text = "";
@@ -57,13 +77,14 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     const int paragraphs = argc > 2 ? std::max(1, std::atoi(argv[2])) : bookStory::kParagraphsPerChapter;
     const bool plain = argc > 3 && std::string(argv[3]) == "plain";
+    const std::string photo = argc > 3 && std::string(argv[3]).starts_with("photos=") ? std::string(argv[3]).substr(7) : "";
     FileTypes::_Initialize();
     int plainLaunch = 1;  // the file is not a document to open at launch
     plat::Application app(plainLaunch, argv);
     globApp::installApplicationEvents();
     int rc = 1;
     plat::Application::whenStarted([&] {
-        if (globApp::Open()) rc = make(path, paragraphs, plain);
+        if (globApp::Open()) rc = make(path, paragraphs, plain, photo);
         plat::Application::quit();
     });
     plat::Application::exec();
