@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -38,6 +39,7 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "platform/KeptBytes.h"
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
 #include "store/ddDepot.h"
@@ -145,6 +147,35 @@ void BM_SaveAfterOneFieldChange(benchmark::State& state) {
     state.counters["rss_mb"] = residentMb();
 }
 BENCHMARK(BM_SaveAfterOneFieldChange)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
+
+// The story's window waiting for the user: the event loop runs, no handler,
+// until every photo lying in the story file is copied aside.
+void waitForCopiesAside() {
+    while (plat::KeptBytes::copyingAside()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The copies aside of the five photos, made in steps after the open.
+void BM_CopiesAsideAfterOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ddFileRef f = openStory();
+        state.ResumeTiming();
+        waitForCopiesAside();
+    }
+}
+BENCHMARK(BM_CopiesAsideAfterOpen)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
+
+// The same save once the copies aside are made: still from the story file.
+void BM_SaveAfterCopiesAside(benchmark::State& state) {
+    ddFileRef f = openStory();
+    waitForCopiesAside();
+    int n = 0;
+    for (auto _ : state) {
+        changeTitle(f->depot, ++n);
+        benchmark::DoNotOptimize(f->write());
+    }
+}
+BENCHMARK(BM_SaveAfterCopiesAside)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
 void BM_SaveEncodingEveryPicture(benchmark::State& state) {
     ddFileRef f = openStory();

@@ -5,7 +5,12 @@
 // cache, not the program's memory), or as a part of an open file they were
 // read from or written to (a story file), which costs neither a copy nor
 // memory. A part of a file holds the file's descriptor: the file stays
-// readable after a save's rename puts another file in its place.
+// readable after a save's rename puts another file in its place. A part of
+// a file is also copied aside, into a temporary file of its own, a few
+// megabytes at a time while the program waits for the user: once that copy
+// is whole, the bytes outlive their file being changed by another program
+// or failing to read (a removed USB key); until then they are read from
+// the file itself, which costs nothing more.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,7 +50,7 @@ private:
 };
 using OpenedFileRef = std::shared_ptr<OpenedFile>;
 
-class KeptBytes {
+class KeptBytes : public std::enable_shared_from_this<KeptBytes> {
 public:
     // Bytes from this size on go to a temporary file, or stay in the file
     // they were read from.
@@ -70,6 +75,18 @@ public:
     bool readable() const;
     // True while they are held in a file rather than in memory.
     bool inFile() const;
+    // True once they are held whole where no other program writes: in
+    // memory, or in a temporary file of their own (a part of a file once
+    // its copy aside is done).
+    bool copiedAside() const;
+
+    // True while some parts of files still wait for their copy aside. The
+    // copy runs from the event loop in steps of kAsideStep bytes, only while
+    // no handler runs (a step waits for the end of a read, a save or a box);
+    // each step is trusted only when the file was as it was stamped before
+    // and after it. A file changed before its copy was whole loses the copy.
+    static bool copyingAside();
+    static constexpr size_t kAsideStep = 4 << 20;
 
     // Appends them to the stream at its position: for a file stream, from
     // file to file inside the system (no copy through the program), else in
@@ -84,10 +101,22 @@ public:
 
 private:
     KeptBytes() = default;
+    friend struct AsideCopier;
+    // Copies up to most bytes more of a part of a file aside; answers how
+    // many were copied (0 once there is nothing left to copy or it failed).
+    size_t copyAsideSome(size_t most) const;
+    bool asideWaiting() const;
+
     // Where they are; guarded, as a worker thread may read them.
     mutable std::mutex lock_;
     mutable std::vector<uint8_t> memory_;
-    mutable int fd_ = -1;  // a temporary file of their own, from offset 0
+    // A temporary file of their own, from offset 0, holding asideDone_ of
+    // them: all of them, or for a part of a file the copy so far.
+    mutable int fd_ = -1;
+    mutable size_t asideDone_ = 0;
+    // The copy aside cannot be made: the file changed before it was whole,
+    // or the temporary folder refused it.
+    mutable bool asideStopped_ = false;
     mutable OpenedFileRef file_;
     mutable int64_t at_ = 0;
     size_t size_ = 0;

@@ -75,6 +75,11 @@ public:
     // True once the pixels are decoded (a picture from decodePNG is not
     // until first used).
     bool isDecoded() const;
+    // True when the pixels were to be decoded from bytes that can no longer
+    // be read (their file was changed by another program, or failed, before
+    // they were copied aside): what it shows is white, not the picture, and
+    // no encoded form of it is the picture's. False again once drawn on.
+    bool lost() const;
 
     // A picture equal to this one, pixels, mask, transparency and encoded
     // form alike, without copying them: both share the pixels until either

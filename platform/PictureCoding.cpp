@@ -276,9 +276,14 @@ protected:
         const qint64 at = pos();
         const qint64 n = std::min<qint64>(max, size() - at);
         if (n <= 0) return 0;
-        return bytes_.readAt(size_t(at), reinterpret_cast<uint8_t*>(data), size_t(n)) ? n : -1;
+        if (bytes_.readAt(size_t(at), reinterpret_cast<uint8_t*>(data), size_t(n))) return n;
+        failed = true;
+        return -1;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
+
+public:
+    bool failed = false;
 
 private:
     const KeptBytes& bytes_;
@@ -296,10 +301,11 @@ void PendingDecode::run() {
         QImageReader r(&device, "PNG");
         r.setAllocationLimit(0);
         if (!r.read(&img) || img.width() != width || img.height() != height) img = QImage();
+        lost = img.isNull() && (device.failed || !bytes->readable());
     }
     if (img.isNull()) {
         // Checked whole when read, yet not decodable, or its file changed
-        // under it since: white, as a new picture.
+        // under it since (lost): white, as a new picture.
         colour = QImage(width, height, QImage::Format_RGB32);
         colour.fill(QColor(255, 255, 255));
         if (masked) {

@@ -100,6 +100,7 @@ int32_t ddFile::write(bool* conflicted) {
     plat::FolderItem temp = *made;
     tempFile = temp;
     double t0 = plat::Microseconds();
+    const int64_t lostBefore = pBitmap::lostWrites();
     int32_t count = depot->fileWriteBin(binfile);
     double t1 = plat::Microseconds();
     trace::put("[a] fileWrite() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
@@ -133,6 +134,8 @@ int32_t ddFile::write(bool* conflicted) {
         return 0;
     }
     knownStamp_ = plat::fileStamp(target.file);
+    if (const int64_t lost = pBitmap::lostWrites() - lostBefore; lost > 0)
+        fileMessages::savedWithoutLostPictures(*folderFile, lost);
     // What earlier saves of this story left when they were cut short.
     if (const int removed = plat::removeLeftoverSiblingFiles(target.file); removed > 0)
         trace::put("[a] removed " + plat::Str(int64_t(removed)) + " temporary file(s) of interrupted saves");

@@ -104,4 +104,8 @@ void writeError(const plat::FolderItem& file, const std::string& why) {
     trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
 }
 
+void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count) {
+    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU(count == 1 ? "fileSavedPictureLost" : "fileSavedPicturesLost"));
+}
+
 }  // namespace fileMessages

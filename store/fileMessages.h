@@ -41,5 +41,9 @@ void pastedPictureRefused(plat::PictureRefusal why);
 // An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
+// The box that tells a story was saved without the pictures whose bytes
+// were lost (their story file changed or failed before they were copied
+// aside), and that the rest was saved.
+void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count);
 
 }  // namespace fileMessages

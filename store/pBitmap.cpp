@@ -11,9 +11,11 @@ std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder;
 
 namespace {
 int64_t damagedPngReads = 0;
+int64_t lostPictureWrites = 0;
 }  // namespace
 
 int64_t pBitmap::damagedReads() { return damagedPngReads; }
+int64_t pBitmap::lostWrites() { return lostPictureWrites; }
 
 std::string pBitmap::serializeDUMP() {
     if (!pic) return "<OUPS: pBitmap.pic = NIL>";
@@ -23,6 +25,15 @@ std::string pBitmap::serializeDUMP() {
 
 void pBitmap::serializeWRITE(ddDepot*, ddStream& stream) {
     if (!pic) {
+        pFields::writeByte(stream, kNone);
+        return;
+    }
+    if (pic->lost()) {
+        // Its story file was changed by another program, or failed, before
+        // its bytes were copied aside: nothing of it is left to write.
+        ++lostPictureWrites;
+        trace::put("pBitmap.write() <ERROR> the picture's bytes were lost with its file: written as no picture " +
+                   plat::Str(pic->Width()) + "," + plat::Str(pic->Height()));
         pFields::writeByte(stream, kNone);
         return;
     }

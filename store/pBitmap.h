@@ -31,6 +31,10 @@ public:
     // How many PNG bodies were refused as damaged since the program started
     // (no picture read); a story's read compares it before and after.
     static int64_t damagedReads();
+    // How many pictures were written as absent since the program started
+    // because their bytes were lost (plat::Picture::lost); a story's save
+    // compares it before and after.
+    static int64_t lostWrites();
 
     // When set, turns a picture into the PNG bytes written (empty when it
     // cannot: the picture is then written raw); tests and benchmarks set it.
@@ -42,7 +46,9 @@ public:
     // "<32 bits,HasMask=True,20x10 PNG!>", or "<OUPS: pBitmap.pic = NIL>".
     std::string serializeDUMP() override;
     // A picture that cannot be encoded as PNG is written raw instead (kind 0
-    // or 1), with a trace line, so that it is never lost.
+    // or 1), with a trace line, so that it is never lost. A picture whose
+    // bytes were lost before its pixels were ever decoded is written as no
+    // picture (and counts in lostWrites), never as the white it would show.
     void serializeWRITE(ddDepot* store, ddStream& stream) override;
     // A raw body whose size is not positive or past the picture limits gives
     // no picture and a trace line, and its pixels are not read; one that

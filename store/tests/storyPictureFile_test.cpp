@@ -2,7 +2,10 @@
 // read copies it nowhere, a save copies it from the file read into the file
 // written as it is, and from then on it is read from the file written (the
 // file read is let go). A file that another program writes into meanwhile
-// is not copied as the picture.
+// is not copied as the picture. Once the story is open, the event loop
+// copies the pictures aside, so that the story can still be saved whole
+// after its file was changed or emptied; a picture lost before its copy was
+// made is saved as no picture, and the child is told.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 
 #include "StoreFileTestSupport.h"
 #include "platform/Graphics.h"
+#include "platform/KeptBytes.h"
 #include "platform/Picture.h"
 #include "platform/testing/PictureBytes.h"
 #include "platform/testing/TestSupport.h"
@@ -117,9 +121,42 @@ protected:
             EXPECT_EQ(photos[1]->pic->Graphics()->Pixel(x, y), second->Graphics()->Pixel(x, y)) << x << "," << y;
     }
 
+public:
+    // Another program writes over the story file itself (not beside it and
+    // then a rename), a moment after it was read; or empties it in place.
+    void overwriteInPlace() {
+        const auto stamp = std::filesystem::last_write_time(story.path());
+        {
+            std::fstream over(story.path(), std::ios::in | std::ios::out | std::ios::binary);
+            over.seekp(std::streamoff(std::filesystem::file_size(story.path()) / 3));
+            over << std::string(200000, 'x');
+        }
+        std::filesystem::last_write_time(story.path(), stamp + std::chrono::seconds(2));
+    }
+    void truncateInPlace() { std::filesystem::resize_file(story.path(), 0); }
+
+protected:
+
+    static void expectPixelsOfBothPhotos(const std::vector<pBitmapRef>& photos) {
+        ASSERT_EQ(photos.size(), 2u);
+        ASSERT_TRUE(photos[0]->pic && photos[1]->pic);
+        const plat::PictureRef first = grain(400, 320, 7), second = grain(760, 640, 11);
+        for (auto [x, y] : {std::pair{0, 0}, {200, 150}, {399, 319}}) {
+            EXPECT_EQ(photos[0]->pic->Graphics()->Pixel(x, y), first->Graphics()->Pixel(x, y)) << x << "," << y;
+            EXPECT_EQ(photos[1]->pic->Graphics()->Pixel(x, y), second->Graphics()->Pixel(x, y)) << x << "," << y;
+        }
+    }
+
     plat::testing::ScratchAppFolder folder;
     plat::FolderItem story{folder.file("story.jux")};
 };
+
+struct FileHarm {
+    const char* what;
+    void (StoryPictureFile::*harm)();
+};
+const FileHarm kHarms[] = {{"overwritten in place", &StoryPictureFile::overwriteInPlace},
+                           {"truncated to nothing in place", &StoryPictureFile::truncateInPlace}};
 
 TEST_F(StoryPictureFile, SaveAfterSaveAndSaveAsWriteThePhotosAsTheyWereRead) {
     ddFileRef f = open(story);
@@ -193,6 +230,71 @@ TEST_F(StoryPictureFile, AStoryFileWrittenIntoByAnotherProgramIsNotCopiedAsThePh
         ASSERT_TRUE(saved[0]->pic && saved[1]->pic);
         EXPECT_EQ(saved[0]->pic->Graphics()->Pixel(x, y), first->Graphics()->Pixel(x, y));
         EXPECT_EQ(saved[1]->pic->Graphics()->Pixel(x, y), second->Graphics()->Pixel(x, y));
+    }
+}
+
+TEST_F(StoryPictureFile, ThePhotosCopiedAsideOutliveTheirStoryFileChangingOrEmptying) {
+    for (const FileHarm& harm : kHarms) {
+        SCOPED_TRACE(harm.what);
+        SetUp();
+        ddFileRef f = open(story);
+        const std::vector<pBitmapRef> photos = photosOf(f->depot);
+        // The story's window waits for the user: the copies are made then.
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return !plat::KeptBytes::copyingAside(); }, 20000));
+        for (const pBitmapRef& b : photos) {
+            EXPECT_FALSE(b->pic->isDecoded());
+            ASSERT_TRUE(b->pic->encodedForm());
+            EXPECT_TRUE(b->pic->encodedForm()->copiedAside());
+        }
+        (this->*harm.harm)();
+
+        // The photos, never drawn until now, show as they were read, and a
+        // Save As elsewhere writes them byte for byte.
+        const plat::FolderItem rescue(folder.file("rescue.jux"));
+        f->linkDirect(rescue, "", "");
+        ASSERT_GT(f->write(), 0);
+        for (const auto& box : plat::testing::shownMessageBoxes()) ADD_FAILURE() << box.text;
+        expectPhotosIn(rescue);
+        expectPixelsOfBothPhotos(photos);
+        expectPixelsOfBothPhotos(photosOf(open(rescue)->depot));
+    }
+}
+
+TEST_F(StoryPictureFile, APhotoLostBeforeItsCopyAsideIsSavedAsNoPictureAndTheChildIsTold) {
+    struct Row {
+        const char* what;
+        bool drawnAfter;  // shown (white) after the harm, before the save
+        const FileHarm* harm;
+    };
+    for (const Row& row : {Row{"never drawn, file overwritten", false, &kHarms[0]},
+                           Row{"drawn after the file was overwritten", true, &kHarms[0]},
+                           Row{"never drawn, file truncated", false, &kHarms[1]}}) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        ddFileRef f = open(story);
+        const std::vector<pBitmapRef> photos = photosOf(f->depot);
+        ASSERT_EQ(photos.size(), 2u);
+        (this->*row.harm->harm)();
+        if (row.drawnAfter)
+            for (const pBitmapRef& b : photos) b->pic->Graphics()->Pixel(0, 0);
+        for (const pBitmapRef& b : photos) EXPECT_TRUE(b->pic->lost());
+
+        const plat::FolderItem rescue(folder.file("rescue.jux"));
+        f->linkDirect(rescue, "", "");
+        ASSERT_GT(f->write(), 0);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string shown = plat::testing::shownMessageBoxes().front().text;
+        EXPECT_EQ(shown, "\"rescue.jux\"" + fileUtils::MU("fileSavedPicturesLost"));
+        plat::testing::clearMessageBoxes();
+
+        // The rest of the story is saved; no white picture stands for a photo.
+        auto back = open(rescue);
+        bool titled = false;
+        for (int32_t i = 1; i <= back->depot->lastIndex(); ++i)
+            if (auto t = back->depot->getV(i).objectAs<pPlainString>()) titled = t->text == "Le dragon";
+        EXPECT_TRUE(titled);
+        for (const pBitmapRef& b : photosOf(back->depot)) EXPECT_FALSE(b->pic);
+        EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
     }
 }
 
