@@ -317,7 +317,27 @@ unsigned long xWindowOf(const Window& window) {
     return static_cast<QWidget*>(window.nativeHandle())->winId();
 }
 
-bool closeAsTheWindowManagerDoes(const Window& window) {
+namespace {
+
+// The 32-bit values of a window's property (at most n of them); empty when
+// the window has none of that type.
+std::vector<uint32_t> property32(xcb_connection_t* c, unsigned long id, xcb_atom_t name, xcb_atom_t type,
+                                 uint32_t n) {
+    std::vector<uint32_t> values;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), name, type, 0, n), nullptr);
+    if (r && r->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        values.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return values;
+}
+
+// Sends a client message about the window: to the window itself, or to the
+// root window, where a window manager takes the requests of the desktop's
+// conventions.
+bool sendClientMessage(const Window& window, const char* type, uint32_t first, uint32_t second, bool toRoot) {
     xcb_connection_t* c = xConnection();
     const unsigned long id = xWindowOf(window);
     if (!c || !id) return false;
@@ -325,12 +345,24 @@ bool closeAsTheWindowManagerDoes(const Window& window) {
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = xcb_window_t(id);
-    e.type = atomNamed(c, "WM_PROTOCOLS");
-    e.data.data32[0] = atomNamed(c, "WM_DELETE_WINDOW");
-    e.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    e.type = atomNamed(c, type);
+    e.data.data32[0] = first;
+    e.data.data32[1] = second;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, toRoot ? root : xcb_window_t(id),
+                   toRoot ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                          : XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&e));
     xcb_flush(c);
     return true;
+}
+
+}  // namespace
+
+bool closeAsTheWindowManagerDoes(const Window& window) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return false;
+    return sendClientMessage(window, "WM_PROTOCOLS", atomNamed(c, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME, false);
 }
 
 std::vector<std::string> allowedActions(const Window& window) {
@@ -339,55 +371,26 @@ std::vector<std::string> allowedActions(const Window& window) {
     const unsigned long id = xWindowOf(window);
     if (!c || !id) return actions;
     const std::string prefix = "_NET_WM_ACTION_";
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(id), atomNamed(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64),
-        nullptr);
-    if (r && r->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-        const int n = xcb_get_property_value_length(r) / 4;
-        for (int i = 0; i < n; ++i) {
-            std::string name = atomName(c, atoms[i]);
-            if (name.rfind(prefix, 0) == 0) name = name.substr(prefix.size());
-            actions.push_back(name);
-        }
+    for (uint32_t atom : property32(c, id, atomNamed(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 64)) {
+        std::string name = atomName(c, xcb_atom_t(atom));
+        if (name.rfind(prefix, 0) == 0) name = name.substr(prefix.size());
+        actions.push_back(name);
     }
-    std::free(r);
     return actions;
 }
 
 std::vector<uint32_t> motifHints(const Window& window) {
-    std::vector<uint32_t> hints;
     xcb_connection_t* c = xConnection();
     const unsigned long id = xWindowOf(window);
-    if (!c || !id) return hints;
+    if (!c || !id) return {};
     const xcb_atom_t a = atomNamed(c, "_MOTIF_WM_HINTS");
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), a, a, 0, 5), nullptr);
-    if (r && r->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-        hints.assign(v, v + xcb_get_property_value_length(r) / 4);
-    }
-    std::free(r);
-    return hints;
+    return property32(c, id, a, a, 5);
 }
 
 bool minimiseAsTheWindowManagerDoes(const Window& window) {
-    xcb_connection_t* c = xConnection();
-    const unsigned long id = xWindowOf(window);
-    if (!c || !id) return false;
     // The request of the desktop's conventions (WM_CHANGE_STATE, iconic),
     // which a window manager's minimise button carries out as well.
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = xcb_window_t(id);
-    e.type = atomNamed(c, "WM_CHANGE_STATE");
-    e.data.data32[0] = 3;  // IconicState
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
-    return true;
+    return sendClientMessage(window, "WM_CHANGE_STATE", 3 /* IconicState */, 0, true);
 }
 
 bool minimised(const Window& window) {
@@ -395,13 +398,8 @@ bool minimised(const Window& window) {
     const unsigned long id = xWindowOf(window);
     if (!c || !id) return false;
     const xcb_atom_t a = atomNamed(c, "WM_STATE");
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), a, a, 0, 2), nullptr);
-    bool iconic = false;
-    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
-        iconic = static_cast<const uint32_t*>(xcb_get_property_value(r))[0] == 3;
-    std::free(r);
-    return iconic;
+    const std::vector<uint32_t> state = property32(c, id, a, a, 2);
+    return !state.empty() && state[0] == 3;  // IconicState
 }
 
 }  // namespace plat::testing
