@@ -179,21 +179,22 @@ bool checkPngChunks(ByteWalk& w, int32_t& width, int32_t& height, bool& transpar
 }
 
 
+// Why a PNG is refused by its chunks (None when they are whole and its size
+// is within the limits).
+PictureRefusal pngRefusal(ByteWalk& walk, int32_t& width, int32_t& height, bool& transparency) {
+    if (!checkPngChunks(walk, width, height, transparency)) return PictureRefusal::Damaged;
+    if (!sizeAllowed(width, height)) return PictureRefusal::TooLarge;
+    return PictureRefusal::None;
+}
+
 // The pending decode of PNG bytes whose chunks check, their size within the
 // limits; the bytes are kept (kept()) only then.
 std::shared_ptr<PendingDecode> checkedPending(ByteWalk& walk, const std::function<KeptBytesRef()>& kept,
                                               PictureRefusal& why) {
     int32_t w = 0, h = 0;
     bool alpha = false;
-    if (!checkPngChunks(walk, w, h, alpha)) {
-        why = PictureRefusal::Damaged;
-        return nullptr;
-    }
-    if (!sizeAllowed(w, h)) {
-        why = PictureRefusal::TooLarge;
-        return nullptr;
-    }
-    why = PictureRefusal::None;
+    why = pngRefusal(walk, w, h, alpha);
+    if (why != PictureRefusal::None) return nullptr;
     auto pending = std::make_shared<PendingDecode>();
     pending->bytes = kept();
     pending->width = w;
@@ -216,14 +217,9 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
     int32_t w = 0, h = 0;
     bool alpha = false;
     if (isPng(bytes)) {
-        if (!checkPngChunks(bytes, w, h, alpha)) {
-            why = PictureRefusal::Damaged;
-            return nullptr;
-        }
-        if (!sizeAllowed(w, h)) {
-            why = PictureRefusal::TooLarge;
-            return nullptr;
-        }
+        ByteWalk walk(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        why = pngRefusal(walk, w, h, alpha);
+        if (why != PictureRefusal::None) return nullptr;
     }
     QByteArray data = bytes;
     QBuffer buf(&data);

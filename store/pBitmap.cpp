@@ -38,19 +38,21 @@ void pBitmap::serializeWRITE(ddDepot*, ddStream& stream) {
         return;
     }
     if (saveAsPng) {
+        auto writeHead = [&](size_t size) {
+            pFields::writeByte(stream, hasMask ? kPNGMask : kPNG);
+            stream.writeInt32(int32_t(size));
+        };
         if (pngEncoder) {
             std::vector<uint8_t> png = pngEncoder(*pic);
             if (!png.empty()) {
-                pFields::writeByte(stream, hasMask ? kPNGMask : kPNG);
-                stream.writeInt32(int32_t(png.size()));
+                writeHead(png.size());
                 stream.writeBytes(png.data(), png.size());
                 return;
             }
         } else if (plat::KeptBytesRef png = pic->encodedForm(); png && png->size() > 0 && png->size() <= 0x7FFFFFFF) {
             // The picture's own encoded form, copied as it is kept (from the
             // story file it was read from, into the one being written).
-            pFields::writeByte(stream, hasMask ? kPNGMask : kPNG);
-            stream.writeInt32(int32_t(png->size()));
+            writeHead(png->size());
             stream.writeKept(png);
             return;
         }

@@ -71,7 +71,7 @@ int make(const std::string& path, int paragraphs, bool plain, const std::string&
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bookStory <file.jux> [paragraphs per chapter] [plain]\n");
+        std::fprintf(stderr, "usage: bookStory <file.jux> [paragraphs per chapter] [plain | photos=<picture file>]\n");
         return 2;
     }
     const std::string path = argv[1];
