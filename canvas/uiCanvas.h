@@ -7,7 +7,8 @@
 // every 50 ms.
 //
 // Nothing draws itself on the screen: a sprite asks for a redraw
-// (pleaseRedraw), which the next frame ticks serve.
+// (pleaseRedraw), which the next frame ticks serve; a redraw asked by an
+// input event is drawn as soon as its handler ends.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,6 +92,9 @@ public:
     void GotFocus() override;
     void LostFocus() override;
     void ModifierKeysReleased() override;
+    // After a key, a press, a drag, a release or a wheel turn: a redraw it
+    // asked for is drawn now, not at the next tick.
+    void InputHandled() override;
     // The document layer gives back a tool lent by keys let go meanwhile;
     // drawn at once or at the next tick.
     void giveBackLentTool(bool drawNow);

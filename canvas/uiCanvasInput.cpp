@@ -107,6 +107,16 @@ void uiCanvas::ModifierKeysReleased() {
     giveBackLentTool(true);
 }
 
+// The writer sees a key's letter within the frame: the redraw is not left
+// to the tick. The countdown of further tick redraws (pleaseRedraw with a
+// count) stays the tick's, as after any redraw made in between.
+void uiCanvas::InputHandled() {
+    const uiCanvasRef alive = holdDuringEvent();
+    if (havingBadDreams || !(redrawNeeded || forceRedraw)) return;
+    NoBusyCursor quiet;
+    draw(Graphics(), false);
+}
+
 void uiCanvas::giveBackLentTool(bool drawNow) {
     uiLayerRef doc = theDocument;
     if (!doc) return;

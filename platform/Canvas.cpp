@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -84,8 +85,21 @@ struct Canvas::Impl {
     int wheelX = 0, wheelY = 0;     // eighths of a degree not yet given as steps
     bool focusDelivered = false;    // the focus state the program was last told
     bool focusSyncPending = false;
+    // What the window shows of the screen picture: the pixels last painted
+    // there, device pixel for device pixel (null until the first paint, or
+    // after a change of size or ratio). A push sends only what differs.
+    QImage shown;
+    bool pushOwed = false;          // a comparison with the shown pixels is asked
+    uint64_t pixelsSent = 0;        // control pixels painted on the window so far
 
     void ensureScreen();
+    // Compares the screen picture with what the window shows, soon (once the
+    // drawing under way is done), and asks a paint of the rectangles that
+    // differ only.
+    void askPush();
+    void pushChanges();
+    // After an input handler: lets the program show at once what it changed.
+    void inputHandled();
     double ratio() const;
     void applyCursor();
     void syncFocus(bool deferred = false);
@@ -106,6 +120,11 @@ public:
 
     Canvas::Impl* d;
 
+    // An input handler has ended: what it changed is drawn now.
+    static void afterInput(const QPointer<CanvasWidget>& self) {
+        if (self && self->d) self->d->inputHandled();
+    }
+
 protected:
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the canvas
 
@@ -125,15 +144,17 @@ protected:
         return QWidget::event(e);
     }
 
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         detail::PaintScope painting;
         d->owner->open();
         d->ensureScreen();
+        bool programPainted = false;
         if (handlerDepth() == 0 && d->screen) {
             d->inPaint = true;
             GraphicsRef g = d->screen->Graphics();
             runHandler([&] { d->owner->Paint(g); });
             d->inPaint = false;
+            programPainted = true;
         } else if (d->screen && !d->paintOwed) {
             // Painted while a handler runs (a yield of the start-up, a modal
             // box): the last finished picture shows now, and the program
@@ -148,14 +169,45 @@ protected:
             });
         }
         QPainter p(this);
-        if (d->screen) {
-            // The picture's device pixels, one for one on a screen of its ratio.
-            QImage img = *static_cast<const QImage*>(d->screen->nativeImage());
-            img.setDevicePixelRatio(d->screen->PixelRatio());
-            p.drawImage(0, 0, img);
-        } else {
+        if (!d->screen) {
             p.fillRect(rect(), Qt::white);
+            d->shown = QImage();
+            return;
         }
+        // The picture's device pixels, one for one on a screen of its ratio;
+        // only the asked rectangles, each recorded as shown.
+        const QImage& img = *static_cast<const QImage*>(d->screen->nativeImage());
+        const double r = d->screen->PixelRatio();
+        const bool wasShown = d->shown.size() == img.size() && d->shown.format() == img.format();
+        if (!wasShown) d->shown = QImage(img.size(), img.format());
+        bool wholeArea = false;
+        for (const QRect& area : e->region()) {
+            const QRect logical = area.intersected(rect());
+            if (logical.isEmpty()) continue;
+            const QRect device = devicePixels(logical, r).intersected(img.rect());
+            if (device.isEmpty()) continue;
+            p.drawImage(QRectF(logical), img, QRectF(device));
+            copyPixels(img, d->shown, device);
+            d->pixelsSent += uint64_t(logical.width()) * uint64_t(logical.height());
+            if (logical == rect()) wholeArea = true;
+        }
+        // A first paint of part of the control: the rest is not shown yet.
+        if (!wasShown && !wholeArea) update();
+        // The program's paint may have changed pixels outside the asked area.
+        if (programPainted) d->askPush();
+    }
+
+    // The device pixels that cover a rectangle of control pixels.
+    static QRect devicePixels(const QRect& logical, double r) {
+        const int x0 = int(std::floor(logical.left() * r)), y0 = int(std::floor(logical.top() * r));
+        const int x1 = int(std::ceil((logical.right() + 1) * r)), y1 = int(std::ceil((logical.bottom() + 1) * r));
+        return QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    static void copyPixels(const QImage& from, QImage& to, const QRect& area) {
+        const int bpp = from.depth() / 8;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(to.scanLine(y) + area.left() * bpp, from.constScanLine(y) + area.left() * bpp,
+                        size_t(area.width()) * size_t(bpp));
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -199,16 +251,19 @@ protected:
         if (!taken) {
             // A press the canvas declines goes on to its window.
             e->ignore();
+            afterInput(self);
             return;
         }
         d->lastDrag = at;
         if (released) {
             const QPoint releasedAt = d->releaseWhileDecidingAt;
             runHandler([&] { d->owner->MouseUp(releasedAt.x(), releasedAt.y()); });
+            afterInput(self);
             return;
         }
         d->pressTaken = true;
         d->dragRepeat.start(Canvas::kDragRepeatMs);
+        afterInput(self);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
 
@@ -231,7 +286,9 @@ protected:
         if (d->pressTaken) {
             d->lastDrag = at;
             d->dragRepeat.start(Canvas::kDragRepeatMs);
+            QPointer<CanvasWidget> self = this;
             runHandler([&] { d->owner->MouseDrag(at.x(), at.y()); });
+            afterInput(self);
         } else if (e->buttons() == Qt::NoButton) {
             runHandler([&] { d->owner->MouseMove(at.x(), at.y()); });
         }
@@ -263,7 +320,9 @@ protected:
             });
             return;
         }
+        QPointer<CanvasWidget> self = this;
         runHandler([&] { d->owner->MouseUp(at.x(), at.y()); });
+        afterInput(self);
     }
 
     void enterEvent(QEnterEvent*) override {
@@ -283,9 +342,11 @@ protected:
         if (stepsX == 0 && stepsY == 0) return;
         QPoint at = e->position().toPoint();
         bool taken = false;
+        QPointer<CanvasWidget> self = this;
         // Qt counts turns away from the user as positive: that scrolls up.
         runHandler([&] { taken = d->owner->MouseWheel(at.x(), at.y(), -stepsX, -stepsY); });
         e->setAccepted(taken);
+        afterInput(self);
     }
 
     void inputMethodEvent(QInputMethodEvent* e) override {
@@ -295,7 +356,9 @@ protected:
         for (QChar ch : text)
             if (ch.unicode() < 32 || ch.unicode() == 127) return;
         const std::string key = text.toStdString();
+        QPointer<CanvasWidget> self = this;
         runHandler([&] { d->owner->KeyDown(key); });
+        afterInput(self);
     }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery q) const override {
@@ -326,8 +389,10 @@ protected:
         }
         bool taken = false;
         const bool page = e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
+        QPointer<CanvasWidget> self = this;
         runHandler([&] { taken = page ? d->owner->PageKeyDown(key) : d->owner->KeyDown(key); });
         e->setAccepted(taken);
+        afterInput(self);
     }
 
     void focusInEvent(QFocusEvent*) override { d->syncFocus(); }
@@ -338,7 +403,80 @@ void Canvas::Impl::deliverPendingRelease() {
     if (!releasePending || handlerDepth() > 0) return;
     releasePending = false;
     const QPoint at = pendingReleaseAt;
+    QPointer<CanvasWidget> self = widget;
     runHandler([this, at] { owner->MouseUp(at.x(), at.y()); });
+    CanvasWidget::afterInput(self);
+}
+
+void Canvas::Impl::inputHandled() {
+    if (handlerDepth() > 0) return;
+    runHandler([this] { owner->InputHandled(); });
+}
+
+void Canvas::Impl::askPush() {
+    if (pushOwed || !widget) return;
+    pushOwed = true;
+    QPointer<CanvasWidget> w = widget;
+    QMetaObject::invokeMethod(
+        widget.data(),
+        [w] {
+            if (!w || !w->d) return;
+            w->d->pushOwed = false;
+            w->d->pushChanges();
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+// The rows from..to (inclusive) where two images of one size and format
+// differ, each with the span of its differing pixels; rows that do not
+// differ end a band.
+std::vector<QRect> differingBands(const QImage& a, const QImage& b) {
+    std::vector<QRect> bands;
+    const int w = a.width(), h = a.height();
+    const size_t rowBytes = size_t(w) * 4;
+    QRect band;
+    for (int y = 0; y < h; ++y) {
+        const auto* ra = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+        if (std::memcmp(ra, rb, rowBytes) == 0) {
+            if (!band.isNull()) bands.push_back(band);
+            band = QRect();
+            continue;
+        }
+        int x0 = 0, x1 = w - 1;
+        while (ra[x0] == rb[x0]) ++x0;
+        while (ra[x1] == rb[x1]) --x1;
+        const QRect row(x0, y, x1 - x0 + 1, 1);
+        band = band.isNull() ? row : band.united(row);
+    }
+    if (!band.isNull()) bands.push_back(band);
+    return bands;
+}
+}  // namespace
+
+void Canvas::Impl::pushChanges() {
+    if (!widget || !screen) return;
+    // Drawing that a yield interrupted goes on after this push: compared
+    // again once the handlers are done.
+    if (handlerDepth() > 0) {
+        QPointer<CanvasWidget> w = widget;
+        whenHandlersDone([w] {
+            if (w && w->d) w->d->askPush();
+        });
+    }
+    const QImage& img = *static_cast<const QImage*>(screen->nativeImage());
+    if (shown.size() != img.size() || shown.format() != img.format() || img.depth() != 32) {
+        widget->update();
+        return;
+    }
+    const double r = screen->PixelRatio();
+    for (const QRect& band : differingBands(img, shown)) {
+        // Control pixels that cover the band's device pixels.
+        const int x0 = int(std::floor(band.left() / r)), y0 = int(std::floor(band.top() / r));
+        const int x1 = int(std::ceil((band.right() + 1) / r)), y1 = int(std::ceil((band.bottom() + 1) / r));
+        widget->update(x0, y0, x1 - x0, y1 - y0);
+    }
 }
 
 double Canvas::Impl::ratio() const {
@@ -415,7 +553,9 @@ Canvas::Canvas(Window* window) : d_(std::make_unique<Impl>()) {
     QObject::connect(&d_->dragRepeat, &QTimer::timeout, [impl = d_.get()] {
         if (!impl->pressTaken || handlerDepth() > 0) return;
         if (!MouseButtonDown()) return;  // the release will come
+        QPointer<CanvasWidget> self = impl->widget;
         runHandler([impl] { impl->owner->MouseDrag(impl->lastDrag.x(), impl->lastDrag.y()); });
+        CanvasWidget::afterInput(self);
     });
     detail::trackSpaceBar();
     liveCanvases().push_back(d_.get());
@@ -486,9 +626,11 @@ void Canvas::setPixelRatio(double ratio) {
 GraphicsRef Canvas::Graphics() {
     d_->ensureScreen();
     if (!d_->screen) return nullptr;
-    if (!d_->inPaint && d_->widget) d_->widget->update();
+    if (!d_->inPaint) d_->askPush();
     return d_->screen->Graphics();
 }
+
+uint64_t Canvas::pixelsSentToScreen() const { return d_->pixelsSent; }
 
 void Canvas::SetFocus() {
     if (!d_->widget) return;

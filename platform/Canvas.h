@@ -3,8 +3,8 @@
 // program draws everything itself. Subclasses override the event handlers.
 //
 // The control keeps a screen picture of its own size at its screen's pixel
-// ratio (PixelRatio); Graphics() draws into it and the control copies it to
-// the screen at its next paint. A paint that
+// ratio (PixelRatio); Graphics() draws into it and the control copies to the
+// screen what changed, at its next paint. A paint that
 // falls while another program handler runs shows the screen picture as it
 // is, without calling Paint (see EventLoop.h).
 #include <cstdint>
@@ -71,6 +71,10 @@ public:
     // for its shortcut no longer count): a tool lent while they were held
     // goes back. Told once no handler runs; before a modal dialog, at once.
     virtual void ModifierKeysReleased() {}
+    // The handler of an input event (a key, typed text, a press, a drag, a
+    // release, the wheel; not a move) has ended and no other handler runs:
+    // the place to show at once what the input changed.
+    virtual void InputHandled() {}
 
     static constexpr int kDragRepeatMs = 50;
 
@@ -103,9 +107,14 @@ public:
 
     // The graphics of the screen picture, at the control's current size and
     // pixel ratio;
-    // drawing there reaches the screen at the next paint, which is asked for.
+    // drawing there reaches the screen at the next paint, which is asked for:
+    // once the drawing is done, the picture is compared with what the window
+    // shows and only the rectangles that differ are painted, once.
     // Null while the control has no area.
     GraphicsRef Graphics();
+    // Control pixels painted on the window since the control was made (each
+    // paint counts the area it covers): what reached the screen.
+    uint64_t pixelsSentToScreen() const;
 
     void SetFocus();
     bool hasFocus() const;
