@@ -25,6 +25,7 @@
 #include "foundation/bGraphics.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
+#include "platform/Strings.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 
@@ -151,6 +152,65 @@ void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
     benchSupport::typeOneCharacterInTheMiddle(state, t);
 }
 BENCHMARK(BM_TypeOneCharacterInTheMiddle)
+    ->ArgName("words")
+    ->Arg(10000)
+    ->Arg(kParagraphs * kWordsPerParagraph)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(benchSupport::repetitions(5))
+    ->ReportAggregatesOnly(true);
+
+// A laid-out story of that many words in the benchmark's paragraphs.
+textPresenterRef storyOfWords(int words) {
+    bindMeasuring();
+    textPresenterRef t = textPresenter::make();
+    t->defaultTextStyle = storyStyle();
+    t->chopInParags(benchSupport::vocabularyStory(words / kWordsPerParagraph, kWordsPerParagraph), paragStyle::make(),
+                    t->defaultTextStyle);
+    t->setWrapAndWidth(kWidth, true);
+    return t;
+}
+
+// Return in the middle of a paragraph, then the join that takes it back
+// (a backspace over the break) at the next iteration: each lays out the
+// paragraphs it touches only, so the figure stays alike from 10,000 to
+// 1,000,000 words.
+void BM_ReturnAndJoinInTheMiddle(benchmark::State& state) {
+    textPresenterRef t = storyOfWords(int(state.range(0)));
+    const int middle = t->length() / 2;
+    bool broken = false;
+    for (auto _ : state) {
+        if (broken) t->paste(middle, 1, "", nullptr);
+        else t->paste(middle, 0, "\r", nullptr);
+        broken = !broken;
+    }
+    benchmark::DoNotOptimize(t->height);
+}
+BENCHMARK(BM_ReturnAndJoinInTheMiddle)
+    ->ArgName("words")
+    ->Arg(10000)
+    ->Arg(kParagraphs * kWordsPerParagraph)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(benchSupport::repetitions(5))
+    ->ReportAggregatesOnly(true);
+
+// Three lines pasted in the middle (three paragraphs), then cut again at
+// the next iteration.
+void BM_PasteParagraphsInTheMiddle(benchmark::State& state) {
+    textPresenterRef t = storyOfWords(int(state.range(0)));
+    const int middle = t->length() / 2;
+    const std::string lines = "once upon\ra time\rthere was";
+    const int n = plat::Len(lines);
+    bool pasted = false;
+    for (auto _ : state) {
+        if (pasted) t->cut(middle, n);
+        else t->paste(middle, 0, lines, nullptr);
+        pasted = !pasted;
+    }
+    benchmark::DoNotOptimize(t->height);
+}
+BENCHMARK(BM_PasteParagraphsInTheMiddle)
     ->ArgName("words")
     ->Arg(10000)
     ->Arg(kParagraphs * kWordsPerParagraph)

@@ -13,6 +13,7 @@
 
 textObjRef textPresenter::cut(int start, int len) {
     noteEdit(start, len, 0);
+    noteSpan(start, len);
     recalcBefore(start, len, 0, false);
     textObjRef r = editNoted([&] { return textObj::cut(start, len); });
     recalcAfter(false);
@@ -21,6 +22,7 @@ textObjRef textPresenter::cut(int start, int len) {
 
 void textPresenter::clear(int start, int len) {
     noteEdit(start, len, 0);
+    noteSpan(start, len);
     recalcBefore(start, len, 0, false);
     editNoted([&] { textObj::clear(start, len); });
     recalcAfter(false);
@@ -32,6 +34,7 @@ void textPresenter::paste(int start, int len, const std::string& text, const som
     // paragraphs or runs, which the pass lays out whole.
     if (!request && text.find_first_of("\r\n") == std::string::npos) noteEdit(start, len, plat::Len(text));
     else pendingEdit.reset();
+    noteSpan(start, len);
     recalcBefore(start, len, plat::Len(text), false);
     editNoted([&] { textObj::paste(start, len, text, request); });
     recalcAfter(false);
@@ -43,6 +46,7 @@ void textPresenter::paste(int start, int len, const textObjRef& text) {
     // undone deletion, a word pasted); more paragraphs are laid out whole.
     if (text->chops.size() == 1) noteEdit(start, len, text->length());
     else pendingEdit.reset();
+    noteSpan(start, len);
     recalcBefore(start, len, text->length(), false);
     editNoted([&] { textObj::paste(start, len, text); });
     recalcAfter(false);
@@ -50,6 +54,7 @@ void textPresenter::paste(int start, int len, const textObjRef& text) {
 
 void textPresenter::pasteStyle(int start, int len, const someParamsRef& request) {
     pendingEdit.reset();
+    pendingSpan.reset();
     if (!request) return;
     recalcBefore(start, 0, 0, true);
     textObj::pasteStyle(start, len, request);
@@ -58,6 +63,7 @@ void textPresenter::pasteStyle(int start, int len, const someParamsRef& request)
 
 void textPresenter::becomesWith(const std::string& text, const someParamsRef& request) {
     pendingEdit.reset();
+    pendingSpan.reset();
     touchChars(0, length(), plat::Len(text), false);
     textObj::becomesWith(text, request);
     recalcAfter(true);
@@ -65,6 +71,7 @@ void textPresenter::becomesWith(const std::string& text, const someParamsRef& re
 
 void textPresenter::becomesWith(const textObjRef& other) {
     pendingEdit.reset();
+    pendingSpan.reset();
     plat::require(other);
     touchChars(0, length(), other->length(), false);
     textObj::becomes(other);
@@ -100,6 +107,34 @@ void textPresenter::noteEdit(int32_t start, int32_t removed, int32_t inserted) {
     pendingEdit = std::move(e);
 }
 
+void textPresenter::noteSpan(int32_t start, int32_t removed) {
+    pendingSpan.reset();
+    if (pendingEdit || !layoutKept() || chops.empty()) return;
+    if (width != laidWidth || wrap != laidWrap || ctx.get() != laidCtx || (ctx && ctx->z != laidZ)) return;
+    // From the paragraph of the start to the one after the paragraph of the
+    // range's end: a cleared CR joins that one.
+    int32_t at = std::max(1, start);
+    const int f = findChop(at);
+    if (f < 0) return;
+    int32_t end = std::max(1, start) + std::max(0, removed);
+    int g = findChop(end);
+    if (g < 0) g = int(chops.size()) - 1;
+    const size_t last = std::min(chops.size() - 1, size_t(g) + 1);
+    spanEdit e;
+    e.revision = laidRevision;
+    e.from = size_t(f);
+    e.heights.reserve(last - e.from + 1);
+    e.widths.reserve(last - e.from + 1);
+    for (size_t k = e.from; k <= last; ++k) {
+        const paragPresenterRef pp = presenterOf(*chops[k]);
+        if (!pp || chops[k]->dirtyAt != 0) return;
+        e.heights.push_back(pp->height);
+        e.widths.push_back(pp->widthUnwrap);
+    }
+    pendingSpan = std::move(e);
+    watchReplacedParagraphs();
+}
+
 void textPresenter::touchChars(int32_t start, int32_t removed, int32_t inserted, bool force) {
     if (start > 0 || force) touchedCHARS[0] = start;
     if (removed > 0 || force) touchedCHARS[1] = removed;
@@ -112,9 +147,10 @@ void textPresenter::recalcAfter(bool force) {
     // The pass is one long operation: a cancel asked during an earlier one
     // does not cut this one short, and one asked now ends with it.
     plat::CancelScope cancelScope;
-    if (force) pendingEdit.reset();
+    if (force) pendingEdit.reset(), pendingSpan.reset();
     if (ctx) lastZ = ctx->z;
-    if (!force && recalcNotedEdit()) return;
+    if (!force && (recalcNotedEdit() || recalcNotedSpan())) return;
+    pendingSpan.reset();
     const int n = int(chops.size()) - 1;
     biggestWidth = height = firstAscent = 0;
     laidRevision = 0;
@@ -211,6 +247,57 @@ bool textPresenter::recalcNotedEdit() {
     }
     if (i == 0) firstAscent = pp->lnASC.empty() ? 0 : pp->lnASC[0];
     pendingEdit.reset();
+    needRedraw = true;
+    return true;
+}
+
+bool textPresenter::recalcNotedSpan() {
+    if (!pendingSpan) return false;
+    const spanEdit e = std::move(*pendingSpan);
+    pendingSpan.reset();
+    const replacedParagraphs& r = replacedSinceWatched();
+    if (!r.valid || !r.any || r.revision != contentRevision() || chops.empty()) return false;
+    if (laidRevision == 0 || laidRevision != e.revision || laidCount - r.removed + r.added != chops.size()) return false;
+    if (width != laidWidth || wrap != laidWrap || ctx.get() != laidCtx || (ctx && ctx->z != laidZ)) return false;
+    if (r.first < e.from || r.first + r.removed > e.from + e.heights.size()) return false;
+    double oldHeight = 0, newHeight = 0, newWidth = 0;
+    bool widestGone = false;
+    for (size_t k = r.first - e.from; k < r.first - e.from + r.removed; ++k) {
+        oldHeight += e.heights[k];
+        if (e.widths[k] >= biggestWidth) widestGone = true;
+    }
+    const size_t keptTops = topsKnown;
+    bool allLaid = true;
+    for (size_t k = r.first; k < r.first + r.added; ++k) {
+        paragObj& p = *plat::require(chops[k]);
+        paragPresenterRef pp = presenterOf(p);
+        if (!pp || p.dirtyAt > 0) pp = paragRecalc(p);
+        if (p.dirtyAt > 0) allLaid = false;
+        newHeight += pp->height;
+        newWidth = std::max(newWidth, pp->widthUnwrap);
+    }
+    height += newHeight - oldHeight;
+    if (newWidth >= biggestWidth) {
+        biggestWidth = newWidth;
+    } else if (widestGone) {
+        // The widest may have gone with the replaced paragraphs.
+        biggestWidth = 0;
+        for (const paragObjRef& q : chops)
+            if (paragPresenterRef qp = presenterOf(*q)) biggestWidth = std::max(biggestWidth, qp->widthUnwrap);
+    }
+    if (r.first == 0) {
+        const paragPresenterRef first = presenterOf(*chops[0]);
+        firstAscent = first && !first->lnASC.empty() ? first->lnASC[0] : 0;
+    }
+    laidCount = chops.size();
+    if (allLaid) {
+        laidRevision = contentRevision();
+        topsKnown = std::min(keptTops, r.first + 1);
+    } else {
+        // Cut short: the next pass lays it out again whole.
+        laidRevision = 0;
+        topsKnown = 0;
+    }
     needRedraw = true;
     return true;
 }

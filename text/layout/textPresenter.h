@@ -48,6 +48,18 @@ public:
     // before they edit, so that the next pass lays that paragraph out from
     // the edit on; dropped by every pass.
     std::optional<paragEdit> pendingEdit;
+    // An edit under way that may break, join, add or remove paragraphs (a
+    // Return, a join, a paste of several paragraphs, a cut across them),
+    // noted before it edits when the whole layout is current: the heights
+    // and unwrapped widths of the paragraphs it can replace, from index
+    // `from`. The next pass then lays out only the paragraphs the edit put
+    // in their place; dropped by every pass.
+    struct spanEdit {
+        uint64_t revision = 0;
+        size_t from = 0;
+        std::vector<double> heights, widths;
+    };
+    std::optional<spanEdit> pendingSpan;
     // The width, wrap flag and zoom of the last pass, which every current
     // layout was made with.
     double laidWidth = -1;
@@ -100,6 +112,11 @@ public:
     // else is laid out as the last pass left it: that paragraph alone, the
     // sums corrected by its change. False when that does not hold.
     bool recalcNotedEdit();
+    // The pass after an edit noted as a span of paragraphs (pendingSpan),
+    // when the text says which paragraphs it replaced and all others kept
+    // their layout: those alone, the sums corrected. False when that does
+    // not hold.
+    bool recalcNotedSpan();
     virtual void recalcBefore(int32_t start, int32_t removed, int32_t inserted, bool flag);
     virtual void setWidth(double w);
     virtual void setWrap(bool b);
@@ -115,6 +132,9 @@ public:
     // Notes the edit about to be made when it stays inside one paragraph
     // whose layout is current (see pendingEdit); else notes none.
     void noteEdit(int32_t start, int32_t removed, int32_t inserted);
+    // Notes the paragraphs an edit of the range may replace (see
+    // pendingSpan) when no edit inside one paragraph was noted.
+    void noteSpan(int32_t start, int32_t removed);
     // Runs the edit; one that fails leaves no note behind.
     template <class Edit>
     auto editNoted(Edit&& edit) {
@@ -122,6 +142,7 @@ public:
             return edit();
         } catch (...) {
             pendingEdit.reset();
+            pendingSpan.reset();
             throw;
         }
     }

@@ -106,7 +106,10 @@ public:
     // contentChanged, so that nothing counted before it is trusted.
     // Replacing, adding or removing paragraphs moves it as well.
     uint64_t contentRevision() const { return revision_ + chops.changes(); }
-    void contentChanged() { ++revision_; }
+    void contentChanged() {
+        ++revision_;
+        replaced_.valid = false;
+    }
     // The same for a change of styles only: the characters are as they were.
     void stylesChanged();
     // Characters before paragraph index (0 .. paragraph count), CRs
@@ -136,6 +139,22 @@ public:
     // run; a run left empty goes unless it is its paragraph's only one.
     // True when anything was dropped.
     bool dropControlCharacters();
+
+    // The paragraphs that the edits made since watchReplacedParagraphs
+    // replaced, as one span: `removed` paragraphs from index `first`, as
+    // they were, became the `added` ones from `first`; every paragraph
+    // outside it is the object it was, unchanged. Valid only while every
+    // change went through a replacement of paragraphs (any other change of
+    // the content or the styles ends it), and only when `revision` is still
+    // the content's revision.
+    struct replacedParagraphs {
+        bool valid = false;
+        bool any = false;
+        size_t first = 0, removed = 0, added = 0;
+        uint64_t revision = 0;
+    };
+    void watchReplacedParagraphs() { replaced_ = {true, false, 0, 0, 0, 0}; }
+    const replacedParagraphs& replacedSinceWatched() const { return replaced_; }
 
 protected:
     // True when the kept lengths describe the paragraphs as they are.
@@ -167,4 +186,5 @@ private:
     mutable paragIndex index_;
     static inline uint64_t recounted_ = 0;
     uint64_t revision_ = 1;
+    replacedParagraphs replaced_;
 };

@@ -10,6 +10,7 @@ bool textObj::indexCurrent() const {
 void textObj::stylesChanged() {
     const bool current = indexCurrent();
     ++revision_;
+    replaced_.valid = false;
     if (current) index_.revision = contentRevision();
 }
 
@@ -58,6 +59,20 @@ int textObj::charsBefore(size_t index) const {
 
 void textObj::paragraphsReplaced(bool wasCurrent, size_t first, size_t removed, size_t added) {
     ++revision_;
+    if (replacedParagraphs& r = replaced_; r.valid) {
+        if (!r.any) {
+            r.first = first, r.removed = removed, r.added = added;
+        } else {
+            // One span covering both, counted in the paragraphs before the
+            // first replacement (removed) and after this one (added).
+            const size_t lo = std::min(r.first, first), hi = std::max(r.first + r.added, first + removed);
+            r.removed = hi - r.added + r.removed - lo;
+            r.added = hi - lo - removed + added;
+            r.first = lo;
+        }
+        r.any = true;
+        r.revision = contentRevision();
+    }
     paragIndex& x = index_;
     if (!wasCurrent || first > x.lengths.size() || removed > x.lengths.size() - first ||
         x.size - removed + added != chops.size()) {

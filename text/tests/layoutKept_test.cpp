@@ -130,6 +130,16 @@ TEST(KeptLayout, AfterAnyEditsTheTextAnswersAsTheSameTextLaidOutFromNothing) {
              t->clear(last, t->chops.back()->length() - 1);
          }},
         {"typing into it", [&] { t->paste(t->length() + 1, 0, "w", nullptr); }},
+        {"Return at the very start", [&] { t->paste(1, 0, "\r", nullptr); }},
+        {"joined again", [&] { t->cut(1, 1); }},
+        {"the first two paragraphs joined", [&] { t->cut(t->chops[0]->length(), 1); }},
+        {"Return in the widest paragraph", [&] { t->paste(8, 0, "\r", nullptr); }},
+        {"three paragraphs pasted at the end", [&] { t->paste(t->length() + 1, 0, "X\rY\rZ", nullptr); }},
+        {"the paragraphs of a stretch put back", [&] {
+             textObjRef piece = t->copy(30, 80);
+             t->cut(30, 80);
+             t->paste(30, 0, piece);
+         }},
     };
     for (const Step& s : steps) {
         s.edit();
@@ -206,6 +216,42 @@ TEST(KeptLayout, AKeystrokeTakesAsManyStepsInALongTextAsInAShortOne) {
         // yields, so the steps alone would not see it). A pasted word is a
         // text of its own, whose one paragraph is counted once.
         EXPECT_LE(longText.recounted, 1u) << k.what;
+        EXPECT_EQ(longText.recounted, shortText.recounted) << k.what;
+    }
+}
+
+// Return, a join and pastes and cuts of several paragraphs lay out only the
+// paragraphs they touch: as many steps in a long text as in a short one.
+TEST(KeptLayout, ABreakOrAJoinTakesAsManyStepsInALongTextAsInAShortOne) {
+    auto crOf = [](const textPresenterRef& t, int at) {
+        const int i = t->findChop(at);
+        return t->charsBefore(size_t(i) + 1);
+    };
+    int junction = 0;  // where the join took a CR away
+    const Keystroke keystrokes[] = {
+        {"Return, then the join", [](const textPresenterRef& t, int at) { t->paste(at, 0, "\r", nullptr); },
+         [](const textPresenterRef& t, int at) { t->paste(at, 1, "", nullptr); }},
+        {"a join, then Return",
+         [&](const textPresenterRef& t, int at) {
+             junction = crOf(t, at);
+             t->cut(junction, 1);
+         },
+         [&](const textPresenterRef& t, int) { t->paste(junction, 0, "\r", nullptr); }},
+        {"three lines pasted, then cut", [](const textPresenterRef& t, int at) { t->paste(at, 0, "a\rb\rc", nullptr); },
+         [](const textPresenterRef& t, int at) { t->cut(at, 5); }},
+        {"a stretch of paragraphs cut and put back",
+         [](const textPresenterRef& t, int at) {
+             textObjRef piece = t->copy(at, 130);
+             t->cut(at, 130);
+             t->paste(at, 0, piece);
+         },
+         [](const textPresenterRef&, int) {}},
+    };
+    for (const Keystroke& k : keystrokes) {
+        const KeystrokeCost shortText = costOfAKeystroke(40, k);
+        const KeystrokeCost longText = costOfAKeystroke(4000, k);
+        EXPECT_LE(longText.steps, shortText.steps + 16)
+            << k.what << ": short " << shortText.steps << ", long " << longText.steps;
         EXPECT_EQ(longText.recounted, shortText.recounted) << k.what;
     }
 }
