@@ -6,7 +6,9 @@
 // and that is wider than a caret. Prints every time, then the median, the
 // 90th percentile and the largest, in milliseconds.
 //   keyToScreen <window id> [keys = 60] [letter = e]
-// The window must have the keyboard (a click into the text first).
+// The window must have the keyboard (a click into the text first). With 0
+// keys it types nothing and counts for ten seconds the window's pixels the
+// X server reports changed (the caret's blinking, while the writer waits).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -96,6 +98,27 @@ int main(int argc, char** argv) {
     xcb_damage_damage_t damage = xcb_generate_id(c);
     xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     xcb_flush(c);
+    if (keys == 0) {
+        uint64_t pixels = 0, reports = 0;
+        const Clock::time_point start = Clock::now();
+        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+        while (msSince(start) < 10000) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7f) == ext->first_event + XCB_DAMAGE_NOTIFY) {
+                    auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                    pixels += uint64_t(d->area.width) * d->area.height;
+                    ++reports;
+                }
+                free(e);
+            }
+            poll(&p, 1, 10);
+        }
+        std::printf("idle 10 s: %llu rectangles, %llu pixels changed\n", (unsigned long long)reports,
+                    (unsigned long long)pixels);
+        xcb_damage_destroy(c, damage);
+        xcb_disconnect(c);
+        return 0;
+    }
     std::mt19937 random(std::random_device{}());
     std::uniform_real_distribution<double> pause(200, 250);
     std::vector<double> times;
