@@ -444,12 +444,13 @@ opensStory "the $other command" "$other" "$otherApp" "$prefix/bin/juxzerore-$oth
 passed "both editions in one prefix: the $other edition opened the story in its language, lib/juxzerore-$edition unchanged"
 
 # --- 6. The Debian packages --------------------------------------------------
-makePackages() {  # build-folder into-folder
-  (cd "$1" && cpack -G DEB -B "$2") >"$scratch/cpack.log" 2>&1 ||
-    { tail -n 40 "$scratch/cpack.log"; fail "cpack -G DEB in $1"; }
-}
-makePackages "$build" "$scratch/package"
-makePackages "$otherBuild" "$scratch/package-$other"
+# Both folders' packages are made at once (each mostly compresses its program).
+(cd "$build" && cpack -G DEB -B "$scratch/package") >"$scratch/cpack.log" 2>&1 &
+cpackPid=$!
+pids+=("$cpackPid")
+(cd "$otherBuild" && cpack -G DEB -B "$scratch/package-$other") >"$scratch/cpack-$other.log" 2>&1 ||
+  { tail -n 40 "$scratch/cpack-$other.log"; fail "cpack -G DEB in $otherBuild"; }
+wait "$cpackPid" || { tail -n 40 "$scratch/cpack.log"; fail "cpack -G DEB in $build"; }
 deb="$scratch/package/juxzerore-${edition}_${version}_$(dpkg --print-architecture).deb"
 otherDeb="$scratch/package-$other/juxzerore-${other}_${version}_$(dpkg --print-architecture).deb"
 common="$scratch/package/juxzerore-common_${version}_all.deb"
@@ -560,7 +561,7 @@ passed "lintian: no error and no warning${lintianExceptions[*]:+ but ${lintianEx
 
 # --- 8. The hardening flags --------------------------------------------------
 program="$app/juxzerore"
-readelf -d "$program" | grep -Eq '\(FLAGS\).*\bNOW\b|\(BIND_NOW\)' || fail "the program does not bind every symbol at start-up (-z now)"
+readelf -d "$program" | grep -Eq 'BIND_NOW|Flags:.* NOW( |$)' || fail "the program does not bind every symbol at start-up (-z now)"
 readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
 readelf -hW "$program" | grep -Eq 'Type: +DYN' || fail "the program is not position-independent"
 # A release folder (configured only) compiles with Debian's flags.
