@@ -269,8 +269,9 @@ storyOf() {
   local s="$scratch/stories/$1/Mon conte.jux"
   if [ ! -f "$s" ]; then
     mkdir -p "$(dirname "$s")"
+    # Said on stderr: the caller reads the story's path from stdout.
     QT_QPA_PLATFORM=offscreen "$2/bin/bookStory" "$s" 1 >"$scratch/bookStory.log" 2>&1 ||
-      { cat "$scratch/bookStory.log"; fail "bookStory of $2 did not write the story"; }
+      { cat "$scratch/bookStory.log"; fail "bookStory of $2 did not write the story"; } >&2
   fi
   echo "$s"
 }
