@@ -86,7 +86,7 @@ bool HelpUpdateSoftware_Action() {
         break;
     default:
         // Never asked yet, or the last request failed: ask (again).
-        trace::put("we must first make a quick Peek if there is a usefull update...");
+        trace::put("we must first make a quick Peek if there is a useful update...");
         checker->readVersionFromSite(true);
         break;
     }

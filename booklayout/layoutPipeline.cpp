@@ -93,7 +93,7 @@ void drelLayoutView::nextFrame(const uiEventRef& ev) {
             }
             break;
         default:
-            trace::pyt(1, "UNKOWN PHASE : * * * * * : " + std::to_string(phase));
+            trace::pyt(1, "UNKNOWN PHASE : * * * * * : " + std::to_string(phase));
             break;
     }
 }

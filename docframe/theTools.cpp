@@ -124,7 +124,7 @@ toolButtonABLERef newBtnForTool(const std::string& iconName, const uiSpriteRef& 
                                 const std::string& rollOverText) {
     const int32_t n = isToolRegistered(tool);
     if (n < 0) {
-        trace::put("ERREUR :: tool nonexistant ???,  WHEN toolname=" + iconName);
+        trace::put("ERREUR :: tool nonexistent ???,  WHEN toolname=" + iconName);
         return nullptr;
     }
     toolButtonABLERef button = buttonMaker ? buttonMaker(iconName, delegateChanger) : nullptr;

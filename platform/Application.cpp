@@ -69,9 +69,9 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : d_(std::make_unique<Impl>(argc, argv)) {
     QCoreApplication::setApplicationName("juxzerore");
-    // The installed desktop entry's id: the desktop matches the program's
-    // windows to its entry and icon by it.
-    QGuiApplication::setDesktopFileName("org.example.juxzerore");
+    // The installed desktop entry's id, the edition's own: the desktop
+    // matches the program's windows to its entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(JUX_DESKTOP_ENTRY_ID));
     // The program runs on without windows (it shows its splash) until it is
     // asked to quit.
     QApplication::setQuitOnLastWindowClosed(false);

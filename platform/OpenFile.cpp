@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QMimeType>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QTimer>
@@ -49,12 +52,36 @@ void watchOpener(pid_t pid, std::function<void()> failedLater) {
     });
     timer->start(kOpenerPollMs);
 }
+// How long the desktop may take to name the application of a type.
+constexpr int kMimeQueryMs = 5000;
+
+// Whether the desktop names no application for the file's type: its MIME
+// type (the shared MIME database, by name and content) has no default
+// application. False when that cannot be known (no query tool, no answer in
+// time, a failing query): the opener then decides.
+bool noApplicationFor(const FolderItem& file) {
+    const QString query = QStandardPaths::findExecutable(QString::fromLatin1(kDesktopMimeQuery));
+    if (query.isEmpty()) return false;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(file.NativePath()));
+    if (!type.isValid() || type.isDefault()) return false;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type.name()});
+    if (!process.waitForFinished(kMimeQueryMs)) {
+        process.kill();
+        process.waitForFinished(kMimeQueryMs);
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return false;
+    return process.readAllStandardOutput().trimmed().isEmpty();
+}
 }  // namespace
 
 bool openWithDefaultApplication(const FolderItem& file, std::function<void()> failedLater) {
     if (handler()) return handler()(file);
     const QString opener = QStandardPaths::findExecutable(QString::fromLatin1(kDesktopOpener));
-    if (opener.isEmpty()) return false;
+    if (opener.isEmpty() || noApplicationFor(file)) return false;
     const std::string program = opener.toStdString(), path = file.NativePath();
     // The path is one argument of its own: no shell reads it.
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()), nullptr};

@@ -13,11 +13,18 @@ namespace plat {
 // application of its type.
 inline constexpr const char* kDesktopOpener = "xdg-open";
 
+// The desktop's tool that names the default application of a file type
+// ("xdg-mime query default <type>"), found on PATH.
+inline constexpr const char* kDesktopMimeQuery = "xdg-mime";
+
 // Starts the desktop's opener on the file, its path one argument (no shell).
-// False when it could not be started (no opener on this system); when the
-// opener ends later with a failure (no application for the type, or it could
-// not start one), failedLater runs on the event loop once no handler runs
-// (whenHandlersDone), its errors handed to the unhandled-exception handler.
+// False when it could not be started (no opener on this system) or when the
+// desktop names no application for the file's type: the desktop's own
+// opener then falls back on a web browser, which, without a terminal, may
+// show nothing and still end well. When the opener ends later with a failure
+// (no application for the type, or it could not start one), failedLater runs
+// on the event loop once no handler runs (whenHandlersDone), its errors
+// handed to the unhandled-exception handler.
 bool openWithDefaultApplication(const FolderItem& file, std::function<void()> failedLater = {});
 
 using OpenFileHandler = std::function<bool(const FolderItem&)>;

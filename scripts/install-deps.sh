@@ -7,14 +7,20 @@
 # which times a typed letter to the screen).
 #   bash scripts/install-deps.sh [--test] [--bench]
 set -euo pipefail
+# The program's run-time needs are those its package depends on
+# (cmake/Package.cmake): the fonts of its font table among them.
 pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-      qt6-image-formats-plugins fonts-dejavu-core xvfb xauth
+      qt6-image-formats-plugins
+      fonts-dejavu-core
+      fonts-dejavu-extra
+      xvfb xauth
       qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev)
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
               cups cups-bsd cups-filters
-              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev) ;;
+              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
+              lintian) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;
     *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
   esac

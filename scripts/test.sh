@@ -123,9 +123,10 @@ if [ ${#benchmarks[@]} -gt 0 ]; then
 fi
 begin_stage "install and package"
 
-# The program installed into a temporary prefix, run from there, opened by
-# the desktop's xdg-open, and packaged with cpack (scripts/checkInstall.sh),
-# from build/test as built above. It runs with the full run, or when the
+# Both editions installed into a temporary prefix, run from there, opened by
+# the desktop's xdg-open, packaged with cpack, installed into a temporary
+# root and read by lintian (scripts/checkInstall.sh), from build/test as
+# built above and the other edition, which it builds in build/test-en. It runs with the full run, or when the
 # label names it too (-L 'scripts|install': a label must select tests as well).
 if selected install; then
   rc=0

@@ -179,7 +179,7 @@ TEST_F(Tools, AModePanButtonHoldsTheNullToolThenMakesPanCurrentAndTellsTheView) 
 TEST_F(Tools, ButtonsOfUnregisteredToolsOrWithoutAMakerTraceTheirIcon) {
     TraceCatcher traces;
     EXPECT_EQ(theTools::newBtnForTool("ico GHOST", std::make_shared<toolClick>(), nullptr, "x"), nullptr);
-    EXPECT_TRUE(traces.has("ERREUR :: tool nonexistant ???,  WHEN toolname=ico GHOST"));
+    EXPECT_TRUE(traces.has("ERREUR :: tool nonexistent ???,  WHEN toolname=ico GHOST"));
     theTools::buttonMaker = nullptr;
     EXPECT_EQ(theTools::newBtnForTool("mode TEXT", theTools::theEditing, nullptr, "x"), nullptr);
     EXPECT_TRUE(traces.has("ERREUR :: theToolsManager.newBtnForTool() --> nil,  WHEN toolname=mode TEXT"));

@@ -254,7 +254,10 @@ TEST(MessageBox, ABoxWithoutATitleTakesTheDefaultTitle) {
 // The real opener: the desktop's xdg-open found on PATH (here a stand-in
 // that notes its arguments and ends with the exit code it is given), started
 // with the file's path as its one argument; a failure is told once the
-// opener has ended, and no opener at all is told at once.
+// opener has ended, and no opener at all is told at once. When the desktop's
+// xdg-mime (a stand-in too) names no application for a PDF, the opener is
+// not started: the desktop's own would fall back on a browser that shows
+// nothing and ends well.
 TEST(OpenWithDefaultApplication, StartsTheDesktopsOpenerAndTellsItsFailure) {
     plat::testing::ScratchAppFolder folder;
     const std::filesystem::path bin = folder.file("bin"), noted = folder.file("arguments");
@@ -263,20 +266,30 @@ TEST(OpenWithDefaultApplication, StartsTheDesktopsOpenerAndTellsItsFailure) {
     const std::string savedPath = oldPath ? oldPath : "";
     const plat::FolderItem pdf(folder.file("Jux User's guide; $(x).pdf"));
     folder.touch(pdf.Name());
+    const std::filesystem::path asked = folder.file("asked");
     struct Case {
         const char* name;
-        int exitCode;  // -1: no opener on PATH
+        int exitCode;            // -1: no opener on PATH
+        const char* mimeAnswer;  // nullptr: no xdg-mime on PATH
         bool started, failedLater;
     };
-    for (const Case& c : {Case{"opens", 0, true, false}, Case{"no application for PDF", 3, true, true},
-                          Case{"no opener", -1, false, false}}) {
+    for (const Case& c : {Case{"opens", 0, nullptr, true, false}, Case{"no application for PDF", 3, nullptr, true, true},
+                          Case{"no opener", -1, nullptr, false, false},
+                          Case{"the desktop names a viewer", 0, "viewer.desktop", true, false},
+                          Case{"the desktop names no viewer", 0, "", false, false}}) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(bin / "xdg-open");
+        for (const char* tool : {"xdg-open", "xdg-mime"}) std::filesystem::remove(bin / tool);
         std::filesystem::remove(noted);
+        std::filesystem::remove(asked);
         if (c.exitCode >= 0) {
             std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << noted.string() << "'\nexit "
                                             << c.exitCode << "\n";
             ::chmod((bin / "xdg-open").c_str(), 0755);
+        }
+        if (c.mimeAnswer) {
+            std::ofstream(bin / "xdg-mime") << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << asked.string() << "'\n"
+                                            << "[ -z '" << c.mimeAnswer << "' ] || echo '" << c.mimeAnswer << "'\n";
+            ::chmod((bin / "xdg-mime").c_str(), 0755);
         }
         ::setenv("PATH", bin.c_str(), 1);
         bool failed = false;
@@ -293,6 +306,13 @@ TEST(OpenWithDefaultApplication, StartsTheDesktopsOpenerAndTellsItsFailure) {
         // The poll that reaps the opener runs too.
         for (int i = 0; i < 10 && c.started; ++i) plat::testing::runEventLoopFor(50);
         EXPECT_EQ(failed, c.failedLater);
+        if (c.mimeAnswer) {
+            std::ifstream in(asked);
+            std::stringstream got;
+            got << in.rdbuf();
+            EXPECT_EQ(got.str(), "query|default|application/pdf|");
+        }
+        EXPECT_EQ(std::filesystem::exists(noted), c.started);
         if (c.started) {
             std::ifstream in(noted);
             std::stringstream got;
