@@ -177,7 +177,7 @@ TEST_F(DocumentMends, FileThatIsNoStoryIsRefusedAndLeftAlone) {
                 EXPECT_EQ(boxes()[0].text,
                           "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ")");
             } else {
-                EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Impossible to read file ["),
+                EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Cannot read the file ["),
                           std::string::npos);
             }
             EXPECT_FALSE(progress->shown);

@@ -83,7 +83,7 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
         const char* french;
     } rows[] = {
         {"exDIRE", "To say", "Dire"},
-        {"exOUIE", "Five senses - Hearing", "Cinq Sens - L\u2019ouïe"},
+        {"exOUIE", "Five senses - Hearing", "Cinq sens - l\u2019ouïe"},
         {"exCALME", "Energetic / Calm", "Énergique / Calme"},
         {"exAUTRES", "Other strengths / Weaknesses", "Autres caractéristiques"},
         {"exPSEUL", "Prepositions for Transportation", "Participe passé - seul"},

@@ -252,7 +252,7 @@ TEST_P(LinkingWordsInBothLanguages, TheGivenSentencesStandAtTheirWordsIndices) {
         {9, 9, "To begin with", "To begin with, I am going to give you some advice."},
     };
     const std::vector<Given> french = {
-        {0, 6, "En face", "Habiter en face de la mer est pratique pour un homme grenouille."},
+        {0, 6, "En face", "Habiter en face de la mer est pratique pour un homme-grenouille."},
         {1, 2, "Autrefois", "Autrefois, les vampires ne se brossaient pas les dents."},
         {9, 0, "Il était une fois", "Il était une fois un ours polaire qui vivait dans la jungle."},
         {9, 4, "Quand", "Quand le soleil sera levé, tu pourras quitter le village."},
