@@ -145,7 +145,7 @@ constexpr rewoWordRow kEffet[] = {
     {"Par conséquent",
      "La fée a oublié sa baguette ; par conséquent, la citrouille est restée une citrouille."},
     {"D’où", "La boîte à biscuits est vide et le chien a des miettes sur le nez, d’où mes soupçons !"},
-    {"De manière que", "Nous avons chuchoté, de manière que le dragon ne s'est pas réveillé."},
+    {"De manière que", "Nous avons chuchoté, de manière que le dragon ne s’est pas réveillé."},
     {"De sorte que", "Le capitaine tourna la barre, de sorte que le bateau évita le rocher."},
     {"Si bien que", "L’ascenseur était en panne, si bien que l’éléphant prit l’escalier."},
 };

@@ -175,7 +175,7 @@ TEST_F(DocumentMends, FileThatIsNoStoryIsRefusedAndLeftAlone) {
             ASSERT_EQ(boxes().size(), 1u);
             if (c.notAStory) {
                 EXPECT_EQ(boxes()[0].text,
-                          "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ")");
+                          "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ").");
             } else {
                 EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Cannot read the file ["),
                           std::string::npos);

@@ -273,7 +273,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"docNotFound", "Requested document not found.", "L'histoire demandée est introuvable."},
     {"PDFFolderNotFound", "The PDF folder does not exist in the Jux! Writing folder.", "Le dossier PDF n'existe pas dans le dossier Jux! Durizi."},
     {"dlogNotFound", " was not found. (It may have been moved, renamed or deleted.)", " est introuvable (il a pu être déplacé, renommé ou supprimé)."},
-    {"dlogNotJUXDoc", " is not a Jux story.", " n'est pas une histoire Jux."},
+    {"dlogNotJUXDoc", " is not a Jux story", " n'est pas une histoire Jux"},
     {"saveScreenShot", "Screenshot saved in the file: ", "Capture d'écran enregistrée dans le fichier : "},
     {"copyScreenShot", "The screenshot has been copied to the clipboard.", "La capture d'écran est copiée dans le presse-papiers"},
     {"docV>appV", "This document was created by a newer version!", "Cette histoire a été créée par une version plus récente !"},
