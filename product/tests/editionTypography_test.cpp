@@ -143,6 +143,24 @@ TEST(EditionTypography, TheChecksFindTheirFaultsInEveryKindOfSource) {
     EXPECT_EQ(frenchTypographyFaults(typography::htmlText("<p>J’ai fini?</p><p>Nom&nbsp;: <b>x</b>!</p>")).size(), 2u);
 }
 
+// French speaks to the child with "tu" in every box and label; only the
+// boxes of the update and the one that asks for a reinstall, read by the
+// teacher or the technician, say "vous".
+TEST(EditionTypography, FrenchSpeaksToTheChildWithTu) {
+    static const std::regex vous(R"(\b(vous|votre|vos|veuillez|voulez)\b)", std::regex::icase);
+    static const std::regex forTheGrownUps(
+        R"(^(currentVersion|wantToUpApp\d|scolwantToUpApp\d|noNetwork|badNetwork|couldNotConnect|libError)$)");
+    for (const globDrel::TextRow& row : shippedRows())
+        if (!std::regex_match(row.key, forTheGrownUps)) {
+            EXPECT_FALSE(std::regex_search(row.french, vous)) << row.key << ": " << row.french;
+        }
+    for (const trace::Cause cause : {trace::Cause::Access, trace::Cause::Other}) {
+        const plat::FolderItem file("/nowhere/notes.txt");
+        EXPECT_FALSE(std::regex_search(trace::readErrorText(file, 1, "x", cause), vous));
+        EXPECT_FALSE(std::regex_search(trace::writeErrorText(file, 1, "x", cause), vous));
+    }
+}
+
 TEST(EditionTypography, NoSentenceIsLeftUntranslatedInTheFrenchColumn) {
     // Rows alike in both columns are names and one-word labels ("Index",
     // "OK", "Zoom"); a sentence alike in both is one left untranslated.
