@@ -4,6 +4,7 @@
 // lowered until it fits.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/bGraphics.h"
 
@@ -13,6 +14,12 @@ namespace cellText {
 // that ends at a word and fits with "…" after it; when no whole word fits,
 // its longest beginning of letters that does; "…" alone at the least.
 std::string fitted(const bGraphicsRef& g, const std::string& text, double width);
+
+// The texts of one column, each fitted as above, except that texts that
+// differ but would be shown alike keep their end from the first word where
+// they differ: "Participe passé - avec être" and "Participe passé - avec
+// avoir" become "Participe passé… être" and "Participe passé… avoir".
+std::vector<std::string> fittedApart(const bGraphicsRef& g, const std::vector<std::string>& texts, double width);
 
 // Sets the surface's text settings to the font at the largest size from
 // `size` down to `smallest` at which the text fits the width, and answers

@@ -36,6 +36,21 @@ void drelDecoratorIndex::drawGroup(const drelDecoGrouperRef& group, const uiEven
     if (!s || !group || !g) return;
     g->textSettings(globDrel::theFontWriting, 14, true, false, false);
     double y = roomRect->y() + margins->yi() + s->sheetHeaderSpace() + s->sheetDecoCorrY();
+    // Each column's texts, first lines only, fitted to their cells together:
+    // two rows that differ only past their cells' ends keep the ends that
+    // tell them apart.
+    std::vector<std::vector<std::string>> shown;
+    for (int32_t j = 0; j <= lastColumn() && size_t(j) < colX.size(); ++j) {
+        std::vector<std::string> column;
+        for (int32_t i = 0; i <= group->ubound(); ++i) {
+            kivFieldRef f = group->getBlindly(i)->findField((*headers)[size_t(j)]);
+            std::string v = f ? f->value() : std::string();
+            const auto cr = v.find('\r');
+            if (cr != std::string::npos) v.resize(cr);
+            column.push_back(v);
+        }
+        shown.push_back(cellText::fittedApart(g, column, (*colWidths)[size_t(j)] - 6));
+    }
     for (int32_t i = 0; i <= group->ubound(); ++i) {
         kivRecordRef card = group->getBlindly(i);
         const LiDBcolorPaletteRef& p = palettes[size_t(i % 2)];
@@ -52,16 +67,14 @@ void drelDecoratorIndex::drawGroup(const drelDecoGrouperRef& group, const uiEven
         for (int32_t j = 0; j <= lastColumn() && size_t(j) < colX.size(); ++j) {
             kivFieldRef f = card->findField((*headers)[size_t(j)]);
             if (!f) continue;
-            std::string v = f->value();
-            const auto cr = v.find('\r');
-            if (cr != std::string::npos) v.resize(cr);
+            const std::string& v = shown[size_t(j)][size_t(i)];
             const double x = colX[size_t(j)], w = (*colWidths)[size_t(j)];
             g->setForeColor(p->cardColor);
             g->fillRect(x - 1, y - 1, w + 2, lineH + 2);
             if (v.empty()) continue;
             g->setForeColor(p->borderColor);
             // A text longer than its cell ends at a word, with "…".
-            g->drawStringCropped(cellText::fitted(g, v, w - 6), x + 4, y + 16, w - 3, lineH);
+            g->drawStringCropped(v, x + 4, y + 16, w - 3, lineH);
         }
         if (finder && card->selected()) globDrel::drawSelectionHalo(g, b.x() - 4, b.y() - 4, b.w() + 8, b.h() + 8, 0);
         y += lineH + interY;

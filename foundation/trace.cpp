@@ -64,8 +64,8 @@ struct Texts {
 };
 
 const Texts kEnglish = {
-    "Impossible to read file [",
-    "Impossible to write file [",
+    "Cannot read the file [",
+    "Cannot write the file [",
     "Possibly caused by access restrictions or because the file is owned by another user.",
     "Please choose another file...",
     "Please try saving it under another name or location...",
@@ -74,9 +74,9 @@ const Texts kEnglish = {
 const Texts kFrench = {
     "Impossible de lire le fichier [",
     "Impossible d'écrire dans le fichier [",
-    "Possiblement causé par des restrictions d'accès ou parce que le fichier appartient à un autre usager.",
-    "Veuillez choisir un autre fichier...",
-    "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...",
+    "Cela vient peut-être de restrictions d'accès, ou le fichier appartient à un autre utilisateur.",
+    "Choisis un autre fichier.",
+    "Enregistre-le plutôt sous un autre nom ou à un autre endroit.",
 };
 
 std::string compose(const plat::FolderItem& file, int language, const std::string& detail, bool reading,

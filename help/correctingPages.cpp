@@ -11,11 +11,11 @@ constexpr int none = helpPageBuilder::none;
 hyperPresenterRef makeC4_01() {
     helpPageBuilder b("C4-01", "I0-4", family::advice);
     b.title("La correction");
-    b.body("Tout le monde fait des erreurs. C’est maintenant le temps de les démasquer et de les corriger!");
+    b.body("Tout le monde fait des erreurs. C’est maintenant le temps de les démasquer et de les corriger !");
     b.body("Le meilleur moyen est d’imprimer ton histoire et de la relire très attentivement. Vérifie :");
-    b.item("• l’orthographe des mots;", 7, 4);
-    b.item("• les règles d’accord et de grammaire;", 7, 4);
-    b.item("• la ponctuation et les majuscules;", 7, 4);
+    b.item("• l’orthographe des mots ;", 7, 4);
+    b.item("• les règles d’accord et de grammaire ;", 7, 4);
+    b.item("• la ponctuation et les majuscules ;", 7, 4);
     b.item("• le vocabulaire.", 7, 4);
     b.pdfBlock([&] {
         b.spacer();
@@ -64,7 +64,7 @@ hyperPresenterRef makeC4_04() {
     b.item("1) Choisis une règle de grammaire.", 7, none);
     b.item("2) Joue le rôle d’un détective et cherche les indices liés à l’application de cette règle.", 7, none);
     b.item("3) Construis un petit schéma qui montre comment appliquer la règle, illustré d’exemples.", 7, none);
-    b.item("4) Sers-toi de ce schéma pour vérifier chaque accord du participe passé dans ton texte.", 7, none);
+    b.item("4) Sers-toi de ce schéma pour vérifier chaque application de cette règle dans ton texte.", 7, none);
     return b.finish();
 }
 

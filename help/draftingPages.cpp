@@ -37,24 +37,22 @@ hyperPresenterRef makeC2_02() {
 
 hyperPresenterRef makeC2_03() {
     helpPageBuilder b("C2-03", "I0-2", family::advice);
-    b.title("Ne pas perdre une bonne idée!");
+    b.title("Ne pas perdre une bonne idée !");
     b.body("Écrire des histoires demande une bonne dose d’imagination. Pour la développer, n’aie jamais peur de "
            "rater ton but : des idées qui semblent farfelues peuvent mener à des idées géniales. Écris tout ce "
            "qui te passe par la tête sur les notes du manuscrit, car un seul mot donne souvent naissance à une "
-           "idée géniale. Ne risque pas de la perdre!");
+           "idée géniale. Ne risque pas de la perdre !");
     b.spacer();
-    b.pageLinkParagraph("C3-06", "Besoin d’originalité?");
+    b.pageLinkParagraph("C3-06", "Besoin d’originalité ?");
     return b.finish();
 }
 
 hyperPresenterRef makeC2_04() {
     helpPageBuilder b("C2-04", "I0-7", family::advice);
-    b.title("Pour imaginer... il faut travailler!");
-    b.body("THOMAS EDISON (1847-1931), l’un des plus grands créateurs de notre époque, est l’auteur de cette "
+    b.title("Pour imaginer… il faut travailler !");
+    b.body("THOMAS EDISON (1847-1931), l’un des plus grands créateurs de son époque, est l’auteur de cette "
            "phrase célèbre :");
-    // Edison's saying is reported in several forms; the page gives it in the
-    // round figures children meet in class.
-    b.runs(1).text("« La création, c’est 10 % d’inspiration et 90 % de transpiration! »", 5);
+    b.runs(1).text("« La création, c’est 1 % d’inspiration et 99 % de transpiration ! »", 5);
     return b.finish();
 }
 
@@ -65,7 +63,7 @@ hyperPresenterRef makeC2_05() {
     b.item("• Relis ton histoire depuis le début.", 2, none);
     b.runs(2)
         .text("• Utilise l’outil ", none)
-        .text("Hasard ", 5)
+        .text("Recevoir une idée au hasard ", 5)
         .text("du logiciel et trouve une façon d’intégrer les idées qu’il te propose.", none);
     b.item("• Réécris la dernière phrase de ton texte jusqu’à ce qu’une suite te vienne.", 2, none);
     b.item("• Feuillette des magazines, des livres ou des pages Web en pensant à ton histoire.", 2, none);
@@ -76,7 +74,7 @@ hyperPresenterRef makeC2_05() {
             .text(".", none);
     });
     b.spacer();
-    b.pageLinkParagraph("C1-04", "Tempête d’idées!");
+    b.pageLinkParagraph("C1-04", "Les tempêtes d’idées !");
     return b.finish();
 }
 
@@ -95,7 +93,7 @@ hyperPresenterRef makeC2_07() {
     helpPageBuilder b("C2-07", "I0-2", family::advice);
     b.title("Les portraits et les descriptions");
     b.body("Une histoire décrit des personnages, les lieux où ils vivent, les objets qui les entourent et les "
-           "actions qu’ils vivent. Pour que ton lecteur imagine bien ce que tu écris, utilise les cinq sens : la "
+           "actions qu’ils accomplissent. Pour que ton lecteur imagine bien ce que tu écris, utilise les cinq sens : la "
            "vue, l’ouïe, l’odorat, le goût et le toucher.");
     b.item("Mon chat Filou, roulé en boule sur mes genoux, ronronne doucement. J’enfouis mon nez dans sa longue "
            "fourrure noire, qui sent les branches de sapin et la verdure rapportées de sa dernière sortie. "
@@ -103,7 +101,7 @@ hyperPresenterRef makeC2_07() {
            7, 4);
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("f2-1 Description.PDF", "Imprimer la feuille: Décrire à l'aide des cinq sens.PDF");
+        b.pdfLinkParagraph("f2-1 Description.PDF", "Imprimer la feuille : Décrire à l'aide des cinq sens.PDF");
     });
     return b.finish();
 }
@@ -112,10 +110,10 @@ hyperPresenterRef makeC2_08() {
     helpPageBuilder b("C2-08", "I0-2", family::advice);
     b.title("Les dialogues : quelques conseils");
     b.body("Donne vie à ton histoire en y mettant des dialogues. Voici quelques conseils :");
-    b.item("• Lis ton dialogue à voix haute : sonne-t-il vrai?", 7, 4);
-    b.item("• Pense à tes personnages et à leur situation : comment exprimeront-ils ce qu’ils ont à dire?", 7, 4);
+    b.item("• Lis ton dialogue à voix haute : sonne-t-il vrai ?", 7, 4);
+    b.item("• Pense à tes personnages et à leur situation : comment exprimeront-ils ce qu’ils ont à dire ?", 7, 4);
     b.item("• Écoute les gens qui parlent près de toi et porte attention à leur façon de s’exprimer.", 7, 4);
-    b.item("• Les prochaines fois que tu liras un livre, observe bien comment l’auteur fait parler ses "
+    b.item("• La prochaine fois que tu liras un livre, observe bien comment l’auteur fait parler ses "
            "personnages.",
            7, 4);
     b.spacer();
@@ -128,9 +126,9 @@ hyperPresenterRef makeC2_09() {
     b.title("Les dialogues : les règles d’écriture");
     b.body("Quand tu écris des dialogues, tu dois respecter certaines règles pour que le lecteur sache qui parle.");
     b.body("Tu peux utiliser le tiret, qui marque chaque changement d’interlocuteur :");
-    b.item("- Bonjour, Mathieu!", 9, 4);
-    b.item("- Salut, Julie! Que fais-tu?", 9, 4);
-    b.item("- Je fais mes devoirs.", 7, 4);
+    b.item("— Bonjour, Mathieu !", 9, 4);
+    b.item("— Salut, Julie ! Que fais-tu ?", 9, 4);
+    b.item("— Je fais mes devoirs.", 7, 4);
     b.body("Tu peux aussi utiliser les guillemets :");
     b.item("Mathieu dit : « J’ai faim, je vais manger. »", 9, 4);
     b.item("« J’ai faim, je vais manger », dit Mathieu.", 9, 4);
@@ -142,7 +140,7 @@ hyperPresenterRef makeC2_09() {
 
 hyperPresenterRef makeC2_10() {
     helpPageBuilder b("C2-10", "I0-2", family::advice);
-    b.title("Les mots de relation… Des marqueurs branchés!");
+    b.title("Les mots de relation… Des marqueurs branchés !");
     b.body("Les mots de relation permettent d’enchaîner les phrases et les paragraphes. Ils aident à lier "
            "logiquement les idées et les événements de ton histoire.");
     b.runs(7)
@@ -171,7 +169,7 @@ hyperPresenterRef makeC2_11() {
            "pourras (4) pas le faire ce soir.",
            7, 4);
     b.spacer();
-    b.pageLinkParagraph("C2-10", "Les mots de relation… Des marqueurs branchés!");
+    b.pageLinkParagraph("C2-10", "Les mots de relation… Des marqueurs branchés !");
     return b.finish();
 }
 

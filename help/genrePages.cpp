@@ -32,7 +32,7 @@ hyperPresenterRef makeC1_10() {
 hyperPresenterRef makeC1_11() {
     helpPageBuilder b("C1-11", "C1-09", family::advice);
     b.title("Conte étiologique");
-    b.item("Pourquoi les roses ont-elles des épines? Pourquoi les poissons vivent-ils dans l’eau?", 1, 4);
+    b.item("Pourquoi les roses ont-elles des épines ? Pourquoi les poissons vivent-ils dans l’eau ?", 1, 4);
     b.body("Le conte étiologique, qu’on appelle aussi conte des origines ou conte d’invention, est une courte "
            "histoire qui invente un récit pour expliquer l’origine d’un fait de la nature.");
     return b.finish();
@@ -42,7 +42,7 @@ hyperPresenterRef makeC1_12() {
     helpPageBuilder b("C1-12", "C1-09", family::advice);
     b.title("Fable");
     b.body("La fable est un récit qui met habituellement en scène des animaux et qui se termine par une morale "
-           "clairement énoncée. Elle prend souvent un tour poétique, mais elle peut être écrite en vers ou en "
+           "clairement énoncée. Elle prend souvent un tour poétique ; elle peut être écrite en vers ou en "
            "prose (elle peut rimer ou non).");
     b.emptyParagraph(3);
     b.body("Les fables les plus connues sont celles de Jean de La Fontaine : Le Lièvre et la Tortue, Le Corbeau "
@@ -60,7 +60,7 @@ hyperPresenterRef makeC1_13() {
 hyperPresenterRef makeC1_14() {
     return genreSheet("C1-14", "Récit d’aventures",
                       {"Le récit d’aventures met l’accent sur le dépaysement et sur l’action. Le héros, souvent "
-                       "accompagné d’un compagnon, part à l’aventure et affronte une série de situations "
+                       "accompagné d’un ami, part à l’aventure et affronte une série de situations "
                        "inhabituelles.",
                        "Ainsi, le héros est à la fois sorti de son cadre de référence habituel (le dépaysement) et "
                        "sollicité par une série d’événements (les actions)."});
@@ -71,8 +71,8 @@ hyperPresenterRef makeC1_15() {
     b.title("Récit policier");
     b.body("Un récit policier peut prendre différentes formes, mais on y trouve habituellement les éléments "
            "suivants :");
-    b.runs(7).text("• un ou plusieurs méfaits;", 1);
-    b.runs(7).text("• un ou plusieurs coupables;", 1);
+    b.runs(7).text("• un ou plusieurs méfaits ;", 1);
+    b.runs(7).text("• un ou plusieurs coupables ;", 1);
     b.runs(7).text("• un ou plusieurs enquêteurs tentant de résoudre l’énigme.", 1);
     return b.finish();
 }
@@ -80,8 +80,8 @@ hyperPresenterRef makeC1_15() {
 hyperPresenterRef makeC1_16() {
     helpPageBuilder b("C1-16", "C1-09", family::advice);
     b.title("Récit de science-fiction");
-    b.body("Que se passerait-il si les robots devenaient plus puissants que les humains? Et si l’air de la Terre "
-           "devenait irrespirable?");
+    b.body("Que se passerait-il si les robots devenaient plus puissants que les humains ? Et si l’air de la Terre "
+           "devenait irrespirable ?");
     b.emptyParagraph(3);
     b.body("La science-fiction cherche à imaginer ce qui pourrait arriver à l’humanité si... L’auteur peut ainsi "
            "proposer des histoires situées dans des univers dont les règles sont complètement différentes de "
@@ -109,7 +109,7 @@ hyperPresenterRef makeC1_19() {
     return genreSheet("C1-19", "Histoire d’amour",
                       {"L’histoire d’amour met l’accent sur les émotions et les sentiments. Ses personnages sont "
                        "bien définis, et leurs pensées et leurs impressions sont bien exposées : leur vie "
-                       "intérieure compte autant que les actions qu’ils vivent."});
+                       "intérieure compte autant que les actions qu’ils accomplissent."});
 }
 
 hyperPresenterRef makeC1_20() {
@@ -133,7 +133,7 @@ hyperPresenterRef makeC1_22() {
     b.body("Le journal personnel, ou journal intime, raconte de courtes tranches de la vie de son auteur, "
            "parsemées de commentaires personnels. Il se distingue du récit autobiographique sur deux points "
            "principaux :");
-    b.runs(7).text("• il traite d’événements récents, racontés à intervalles réguliers;", 1);
+    b.runs(7).text("• il traite d’événements récents, racontés à intervalles réguliers ;", 1);
     b.runs(7).text("• il s’adresse à son auteur et non à un lecteur extérieur.", 1);
     return b.finish();
 }

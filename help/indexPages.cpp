@@ -30,7 +30,7 @@ hyperPresenterRef makeI0_0() {
     helpPageBuilder b("I0-0", "I00", family::index);
     b.title("Le processus d’écriture");
     b.spacer();
-    b.entry("C0-01", "Pourquoi un processus d’écriture?");
+    b.entry("C0-01", "Pourquoi un processus d’écriture ?");
     b.entry("C0-02", "Le processus d’écriture en six étapes");
     b.entry("C0-03", "La gestion du temps");
     b.spacer();
@@ -59,7 +59,7 @@ hyperPresenterRef makeI0_2() {
     b.entry("C2-01", "La rédaction");
     b.entry("C2-02", "Suivre son plan tout en rédigeant");
     b.spacer();
-    b.entry("C2-03", "Ne pas perdre une bonne idée!");
+    b.entry("C2-03", "Ne pas perdre une bonne idée !");
     b.entry("C2-05", "La panne d’idées");
     b.spacer();
     b.entry("C2-07", "Les portraits et les descriptions");
@@ -80,9 +80,9 @@ hyperPresenterRef makeI0_3() {
     b.entry("C3-05", "La révision par les pairs");
     b.spacer();
     b.entry("C3-02", "Une bonne histoire");
-    b.entry("C3-06", "Besoin d’originalité?");
+    b.entry("C3-06", "Besoin d’originalité ?");
     b.spacer();
-    b.entry("C3-07", "J’ai fini?");
+    b.entry("C3-07", "J’ai fini ?");
     return b.finish();
 }
 
@@ -121,12 +121,12 @@ hyperPresenterRef makeI0_7() {
     helpPageBuilder b("I0-7", "I00", family::index);
     b.title("Le coin des experts");
     b.spacer();
-    b.entry("C1-04", "Tempête d’idées!");
+    b.entry("C1-04", "Les tempêtes d’idées !");
     b.entry("C1-05", "Dessiner ses idées");
     b.entry("C2-06", "Prendre une pause...");
     b.spacer();
-    b.entry("C2-04", "Pour imaginer... il faut travailler!");
-    b.entry("C3-08", "Pour imaginer… il faut se multiplier!");
+    b.entry("C2-04", "Pour imaginer… il faut travailler !");
+    b.entry("C3-08", "Pour imaginer… il faut se multiplier !");
     b.entry("C1-28", "Pour écrire, il faut savoir où on s’en va");
     b.spacer();
     b.entry("C2-11", "Construire des phrases complexes");

@@ -32,7 +32,7 @@ hyperPresenterRef sheetIndex(const char* code, const char* title, std::initializ
 hyperPresenterRef makePI_0() {
     helpPageBuilder b("PI-0", "", family::top);
     b.spacer();
-    b.body("Tous mes pdfs sont classés selon les catégories suivantes :");
+    b.body("Tous les PDF sont classés selon les catégories suivantes :");
     b.entry("PI-1", "Les feuilles de travail");
     b.entry("PI-2", "Les grilles de vérification");
     b.entry("PI-3", "Les aide-mémoire");
@@ -45,7 +45,7 @@ hyperPresenterRef makePI_1() {
     return sheetIndex("PI-1", "Les feuilles de travail",
                       {{"F0-1 Agenda.PDF", "Agenda de travail.PDF"},
                        {nullptr, nullptr},
-                       {"F1-1 Sujet.PDF", "Pour trouver un sujet.PDF"},
+                       {"F1-1 Sujet.PDF", "Trouver un sujet.PDF"},
                        {"F1-2 Explorer.PDF", "J'explore mon sujet.PDF"},
                        {"F1-3 Dessiner.PDF", "J'explore en dessinant.PDF"},
                        {nullptr, nullptr},
@@ -60,7 +60,7 @@ hyperPresenterRef makePI_2() {
                       {{"G1-1 Planification.PDF", "Planification.PDF"},
                        {"G2-1 Redaction.PDF", "Rédaction.PDF"},
                        {"G3-1 Revision.PDF", "Révision.PDF"},
-                       {"G3-2 Lecteurs.PDF", "Commentaire des lecteurs.PDF"},
+                       {"G3-2 Lecteurs.PDF", "Commentaires des lecteurs.PDF"},
                        {"G4-1 Correction.PDF", "Correction.PDF"},
                        {"G5-1 Publication.PDF", "Publication.PDF"},
                        {"G6-1 Auto-evaluation.PDF", "Auto-évaluation.PDF"},

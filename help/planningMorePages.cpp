@@ -12,7 +12,7 @@ hyperPresenterRef makeC1_24() {
     helpPageBuilder b("C1-24", "I0-1", family::advice);
     b.title("Connaître ses personnages");
     b.body("Le secret pour bien présenter tes personnages, c’est d’apprendre à les connaître. Tu dois les "
-           "connaître encore mieux que tes lecteurs!");
+           "connaître encore mieux que tes lecteurs !");
     b.runs(1)
         .text("Remplis une ", none)
         .view("Zon3a", "fiche personnage", 7)
@@ -33,8 +33,8 @@ hyperPresenterRef makeC1_25() {
         {"Situation initiale : ", "Le contexte de départ de l’histoire."},
         {"Déclencheur : ", "L’événement qui vient perturber la situation initiale."},
         {"Péripéties : ",
-         "L’action de l’histoire. Comment le héros réagit-il? Rencontre-t-il quelqu’un? Reçoit-il de l’aide? "
-         "Doit-il surmonter des obstacles?..."},
+         "L’action de l’histoire. Comment le héros réagit-il ? Rencontre-t-il quelqu’un ? Reçoit-il de l’aide ? "
+         "Doit-il surmonter des obstacles ?..."},
         {"Dénouement : ", "La résolution du conflit, le résultat des péripéties."},
         {"Situation finale : ", "Le résultat à long terme ou la morale de l’histoire."},
     };
@@ -50,9 +50,9 @@ hyperPresenterRef makeC1_27() {
     b.title("Le passé et le futur de mon histoire");
     b.body("Pour arriver à une histoire crédible, l’auteur doit avoir imaginé toute une histoire autour de son "
            "récit, en explorant son passé, son présent et son futur.");
-    b.runs(1).text("PASSÉ :", 6).text(" Que s’est-il passé lorsque le héros de mon histoire fréquentait l’école?", 4);
-    b.runs(1).text("PRÉSENT :", 6).text(" Pourquoi agit-il de cette façon maintenant?", 4);
-    b.runs(1).text("FUTUR :", 6).text(" Que va-t-il se passer demain s’il ne change pas d’idée?", 4);
+    b.runs(1).text("PASSÉ :", 6).text(" Que s’est-il passé lorsque le héros de mon histoire fréquentait l’école ?", 4);
+    b.runs(1).text("PRÉSENT :", 6).text(" Pourquoi agit-il de cette façon maintenant ?", 4);
+    b.runs(1).text("FUTUR :", 6).text(" Que va-t-il se passer demain s’il ne change pas d’idée ?", 4);
     return b.finish();
 }
 
@@ -62,7 +62,7 @@ hyperPresenterRef makeC1_28() {
     // Nicolas Boileau, L’Art poétique (1674), chant I.
     b.runs(1)
         .text("Nicolas Boileau, un auteur célèbre, a dit un jour : ", 1)
-        .text("« Ce que l’on conçoit bien s’énonce clairement, et les mots pour le dire arrivent aisément ».", 5);
+        .text("« Ce que l’on conçoit bien s’énonce clairement, et les mots pour le dire arrivent aisément. »", 5);
     b.body("Cette phrase signifie :");
     b.item("• que ton histoire doit d’abord être claire dans ta tête", 7, 4);
     b.item("• que de cette façon, les mots te viendront plus facilement quand tu devras l’écrire.", 7, 4);

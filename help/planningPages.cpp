@@ -16,7 +16,7 @@ hyperPresenterRef makeC1_01() {
     b.body("Une histoire est bien plus facile à écrire quand on s’est bien préparé. Voici ce que tu dois faire :");
     b.item("a) Définis ton projet de récit", 8, 6);
     b.runs(7)
-        .text("De quoi ton histoire va-t-elle parler? À qui s’adresse-t-elle? Pour y répondre, remplis d’abord "
+        .text("De quoi ton histoire va-t-elle parler ? À qui s’adresse-t-elle ? Pour y répondre, remplis d’abord "
               "la fiche suivante : ",
               4)
         .view("Zon1", "Projet de récit.", 12);
@@ -25,11 +25,11 @@ hyperPresenterRef makeC1_01() {
         .text("Pense aux éléments importants de ton histoire et construis leurs fiches descriptives dans les "
               "écrans suivants : ",
               4)
-        .view("Zon3a", "Personnages, Objets, Lieux.", 12);
+        .view("Zon3a", "Personnages, objets, lieux.", 12);
     b.item("c) Élabore le plan de l'histoire", 8, 6);
     b.runs(7)
-        .text("Que va-t-il se passer dans ton histoire, et dans quel ordre? Écris les événements importants sur "
-              "la ligne du temps de l’écran suivant : ",
+        .text("Que va-t-il se passer dans ton histoire, et dans quel ordre ? Écris les événements importants sur "
+              "la ligne de temps de l’écran suivant : ",
               4)
         .view("Zon2", "Plan de l’histoire.", 12);
     b.pdfBlock([&] {
@@ -74,16 +74,16 @@ hyperPresenterRef makeC1_03() {
             .text(".", none);
     });
     b.spacer();
-    b.pageLinkParagraph("C1-04", "Les tempêtes d’idées!");
+    b.pageLinkParagraph("C1-04", "Les tempêtes d’idées !");
     return b.finish();
 }
 
 hyperPresenterRef makeC1_04() {
     helpPageBuilder b("C1-04", "I0-7", family::advice);
-    b.title("Les tempêtes d’idées!");
+    b.title("Les tempêtes d’idées !");
     b.body("Une fois leur sujet choisi, beaucoup d’auteurs font une tempête d’idées : ils couvrent une feuille "
-           "de mots, sans se demander s’ils ont un lien avec leur premier choix, puis ils essaient de regrouper "
-           "ces mots. De temps en temps, une idée géniale en sort!");
+           "de mots, sans se demander si ces mots ont un lien avec leur premier choix, puis ils essaient de regrouper "
+           "ces mots. De temps en temps, une idée géniale en sort !");
     helpRunParagraph text = b.runs(1);
     text.text("Tu peux toi aussi essayer cette technique", none);
     b.pdfBlock([&] {
@@ -108,7 +108,7 @@ hyperPresenterRef makeC1_05() {
             .text(".", none);
     });
     b.body("Cette technique t’aide aussi à définir les personnages principaux, les lieux et les objets de ton "
-           "histoire. Les images sont une bonne source d’inspiration : on dit qu’une image vaut mille mots!");
+           "histoire. Les images sont une bonne source d’inspiration : on dit qu’une image vaut mille mots !");
     b.spacer();
     b.pageLinkParagraph("C1-24", "Connaître ses personnages");
     return b.finish();
@@ -120,7 +120,7 @@ hyperPresenterRef makeC1_06() {
     b.runs(1)
         .text("Quand tu choisis un thème ou un sujet, pense aussi à ce que tu veux faire vivre à tes lecteurs. ",
               none)
-        .text("As-tu l’intention de les faire rire, frissonner, rêver ou pleurer?", 6);
+        .text("As-tu l’intention de les faire rire, frissonner, rêver ou pleurer ?", 6);
     b.body("C’est ce qu’on appelle déterminer son intention d’écriture. Quand tu la connais, tu peux choisir et "
            "organiser tes mots, tes phrases et les événements de ton histoire pour atteindre ce but.");
     b.spacer();
@@ -131,12 +131,12 @@ hyperPresenterRef makeC1_06() {
 hyperPresenterRef makeC1_07() {
     helpPageBuilder b("C1-07", "IG-1", family::advice);
     b.title("Le niveau de langage");
-    b.body("Ton histoire s’adresse-t-elle aux tout-petits, aux lecteurs de ton âge ou aux adultes? Les mots et "
+    b.body("Ton histoire s’adresse-t-elle aux tout-petits, aux lecteurs de ton âge ou aux adultes ? Les mots et "
            "les phrases que tu emploies doivent être compris par tes lecteurs. C’est ce qu’on appelle choisir un "
            "niveau de langage. Il en existe en général trois : ");
-    b.item("• le langage familier (Salut, ça va?);", 9, 1);
-    b.item("• le langage courant (Bonjour, comment vas-tu?);", 9, 1);
-    b.item("• le langage soutenu (Bonjour madame, comment vous portez-vous?).", 7, 1);
+    b.item("• le langage familier (Salut, ça va ?) ;", 9, 1);
+    b.item("• le langage courant (Bonjour, comment vas-tu ?) ;", 9, 1);
+    b.item("• le langage soutenu (Bonjour, madame, comment vous portez-vous ?).", 7, 1);
     b.body("La personnalité de tes personnages influence aussi le niveau de langage qu’ils emploient.");
     b.spacer();
     b.pageLinkParagraph("C1-06", "L’intention d’écriture");
@@ -193,7 +193,7 @@ hyperPresenterRef makeC1_26() {
         .text("avant", 6)
         .text(" de commencer à écrire. Il te sert ensuite de guide et d’aide-mémoire.", 1);
     b.item("• Essaie d’écrire des idées pour chacune des étapes.", 7, 4);
-    b.item("• Pose-toi des questions : pourquoi cela arrive-t-il? Que se passe-t-il ensuite?", 7, 4);
+    b.item("• Pose-toi des questions : pourquoi cela arrive-t-il ? Que se passe-t-il ensuite ?", 7, 4);
     b.item("• Si tu hésites entre plusieurs événements, écris toutes les possibilités.", 7, 4);
     b.item("• Note les autres idées qui te viennent pendant que tu écris ton histoire.", 7, 4);
     b.item("• Tu n’es pas obligé de suivre ton plan à la lettre : tu peux changer d’idée en cours de route.", 7, 4);

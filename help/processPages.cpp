@@ -10,7 +10,7 @@ constexpr int none = helpPageBuilder::none;
 
 hyperPresenterRef makeC0_01() {
     helpPageBuilder b("C0-01", "I0-0", family::advice);
-    b.title("Pourquoi un processus d’écriture?");
+    b.title("Pourquoi un processus d’écriture ?");
     b.body("Le processus d’écriture est là pour t’aider et te guider tout au long de ton projet. À chaque "
            "étape, il t’indique précisément les tâches à accomplir : tu sais ainsi toujours où tu en es dans "
            "ton travail et ce qu’il te reste à faire pour atteindre ton but.");
@@ -39,7 +39,7 @@ hyperPresenterRef makeC0_02() {
     };
     for (const step& s : steps) b.runs(2).text("-  ", none).page(s.code, s.caption, 2).text(s.gloss, 8);
     b.spacer();
-    b.pageLinkParagraph("C0-01", "Pourquoi un processus d’écriture?");
+    b.pageLinkParagraph("C0-01", "Pourquoi un processus d’écriture ?");
     b.pdfBlock([&] { b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l'aide-mémoire : Processus.PDF"); });
     return b.finish();
 }
@@ -60,7 +60,7 @@ hyperPresenterRef makeC0_03() {
         b.runs(1)
             .text("Tu peux aussi imprimer la feuille ", 1)
             .pdf("F0-1 Agenda.pdf", "Agenda.PDF", 13)
-            .text("  si tu préfères planifier ton travail sur papier.", 1);
+            .text(" si tu préfères planifier ton travail sur papier.", 1);
     });
     return b.finish();
 }
@@ -107,7 +107,7 @@ hyperPresenterRef makeIL_1() {
     b.title("L'agenda de travail");
     b.spacer();
     b.entry("C0-03", "La gestion du temps");
-    b.entry("C0-01", "Pourquoi un processus d’écriture?");
+    b.entry("C0-01", "Pourquoi un processus d’écriture ?");
     b.entry("C0-02", "Le processus d’écriture en six étapes");
     b.spacer();
     return b.finish();
@@ -137,13 +137,13 @@ hyperPresenterRef makeIS_1() {
     b.entry("C1-02", "Trouver un sujet");
     b.spacer();
     b.entry("C1-03", "Explorer son sujet");
-    b.entry("C1-04", "Les tempêtes d’idées!");
+    b.entry("C1-04", "Les tempêtes d’idées !");
     b.entry("C1-05", "Dessiner ses idées");
     b.spacer();
     b.entry("C2-05", "La panne d’idées");
-    b.entry("C2-03", "Ne pas perdre une bonne idée!");
+    b.entry("C2-03", "Ne pas perdre une bonne idée !");
     b.spacer();
-    b.entry("C3-06", "Besoin d’originalité?");
+    b.entry("C3-06", "Besoin d’originalité ?");
     b.spacer();
     return b.finish();
 }

@@ -24,10 +24,10 @@ void stepSheets(helpPageBuilder& b, const char* grid, const char* caption) {
 hyperPresenterRef makeC5_01() {
     helpPageBuilder b("C5-01", "I0-5", family::advice);
     b.title("La publication");
-    b.body("Publier, c’est rendre la présentation de ton histoire plus attrayante pour la présenter à tes "
+    b.body("Publier, c’est rendre ton histoire plus attrayante pour l’offrir à tes "
            "lecteurs. Pendant cette étape, tu vas :");
-    b.item("• soigner la présentation de ton récit;", 7, 1);
-    b.item("• mettre ton livre en pages et ajouter des illustrations;", 7, 1);
+    b.item("• soigner la présentation de ton récit ;", 7, 1);
+    b.item("• mettre ton livre en pages et ajouter des illustrations ;", 7, 1);
     b.item("• imprimer ton histoire et trouver des moyens de la faire lire.", 7, 1);
     stepSheets(b, "G5-1 Publication.PDF", "Imprimer la grille de vérification : Publication.PDF");
     return b.finish();
@@ -37,9 +37,9 @@ hyperPresenterRef makeC5_02() {
     helpPageBuilder b("C5-02", "I0-5", family::advice);
     b.title("Comment choisir un titre");
     b.body("La prochaine fois que tu iras à la bibliothèque, regarde les titres des livres : certains sont drôles, "
-           "d’autres intrigants, poétiques ou provocants. Lesquels t’attirent le plus? Pourquoi? À quoi "
-           "t’attends-tu en les lisant?");
-    b.body("En plus d’être accrocheur, le titre doit attirer les lecteurs à qui ton histoire risque de plaire. Pour "
+           "d’autres intrigants, poétiques ou provocants. Lesquels t’attirent le plus ? Pourquoi ? À quoi "
+           "t’attends-tu en les lisant ?");
+    b.body("En plus d’être accrocheur, le titre doit attirer les lecteurs à qui ton histoire pourrait plaire. Pour "
            "cela, tu peux jouer avec trois éléments : le sujet, le ton du texte et le public.");
     return b.finish();
 }
@@ -63,7 +63,7 @@ hyperPresenterRef makeC6_01() {
     b.title("L’évaluation");
     b.body("Ton travail est terminé. Il te reste à prendre du recul par rapport à ton récit et à réfléchir à ce "
            "que tu viens de réaliser :");
-    b.item("• ce qui a bien fonctionné et que tu dois refaire;", 7, 4);
+    b.item("• ce qui a bien fonctionné et que tu dois refaire ;", 7, 4);
     b.item("• ce qui a moins bien fonctionné et que tu dois améliorer.", 7, 4);
     b.body("Cette réflexion prépare déjà tes prochains récits.");
     stepSheets(b, "G6-1 Auto-evaluation.PDF", "Imprimer la grille de vérification : Auto-évaluation.PDF");

@@ -14,9 +14,9 @@ hyperPresenterRef makeC3_01() {
     b.body("Réviser, c’est relire ton histoire pour l’améliorer : tu vérifies qu’il y a assez d’action, que "
            "l’histoire se déroule de façon logique et que les phrases sont bien construites.");
     b.body("Pendant la révision, tu auras sans doute à :");
-    b.runs(7).text("• déplacer ", 6).text("des paragraphes et changer l’ordre de certains événements;", 4);
-    b.runs(7).text("• ajouter ", 6).text("des détails et des précisions;", 4);
-    b.runs(7).text("• reformuler ", 6).text("des idées et retravailler des phrases;", 4);
+    b.runs(7).text("• déplacer ", 6).text("des paragraphes et changer l’ordre de certains événements ;", 4);
+    b.runs(7).text("• ajouter ", 6).text("des détails et des précisions ;", 4);
+    b.runs(7).text("• reformuler ", 6).text("des idées et retravailler des phrases ;", 4);
     b.runs(7).text("• supprimer ", 6).text("des sections et couper les passages trop longs.", 4);
     b.pdfBlock([&] {
         b.spacer();
@@ -52,10 +52,10 @@ hyperPresenterRef makeC3_03() {
     b.title("Conditions gagnantes");
     b.body("Quand on analyse les histoires des écrivains célèbres, on découvre les ingrédients secrets de leurs "
            "« chefs-d’œuvre ». En voici quelques-uns :");
-    b.item("1) des idées intéressantes, captivantes et originales;", 7, 4);
-    b.item("2) un texte bien organisé, avec des liens logiques entre les idées;", 7, 4);
-    b.item("3) un ton adapté au contexte de l’histoire;", 7, 4);
-    b.item("4) un vocabulaire riche, qui décrit bien les personnages, les situations et les lieux;", 7, 4);
+    b.item("1) des idées intéressantes, captivantes et originales ;", 7, 4);
+    b.item("2) un texte bien organisé, avec des liens logiques entre les idées ;", 7, 4);
+    b.item("3) un ton adapté au contexte de l’histoire ;", 7, 4);
+    b.item("4) un vocabulaire riche, qui décrit bien les personnages, les situations et les lieux ;", 7, 4);
     b.item("5) des mots qui saisissent toutes les facettes d’une expérience (ce qu’on voit, entend, fait et "
            "ressent).",
            7, 4);
@@ -95,25 +95,25 @@ hyperPresenterRef makeC3_05() {
 
 hyperPresenterRef makeC3_06() {
     helpPageBuilder b("C3-06", "I0-3", family::advice);
-    b.title("Besoin d’originalité?");
-    b.body("Par exemple, un héros qui doit s’évader de prison pourrait, au lieu d’utiliser ses draps ou une lime, "
-           "ensorceler les barreaux avec une flûte.");
+    b.title("Besoin d’originalité ?");
     b.body("Si ton texte manque d’originalité, transforme des éléments de ton histoire. Fais souffler un vent de "
            "folie et surprends tes lecteurs en détournant le cours normal des choses. Les idées extraordinaires "
            "se trouvent souvent au-delà de ce qu’on a l’habitude de voir, d’entendre, de faire ou de ressentir.");
+    b.body("Par exemple, un héros qui doit s’évader de prison pourrait, au lieu d’utiliser ses draps ou une lime, "
+           "ensorceler les barreaux avec une flûte.");
     b.spacer();
-    b.pageLinkParagraph("C2-03", "Ne pas perdre une bonne idée!");
+    b.pageLinkParagraph("C2-03", "Ne pas perdre une bonne idée !");
     return b.finish();
 }
 
 hyperPresenterRef makeC3_07() {
     helpPageBuilder b("C3-07", "I0-3", family::advice);
-    b.title("J’ai fini?");
-    b.body("On a souvent l’impression que tout est terminé une fois le point final posé. C’est un gros risque! Tu "
+    b.title("J’ai fini ?");
+    b.body("On a souvent l’impression que tout est terminé une fois le point final posé. C’est un gros risque ! Tu "
            "as tout intérêt à te poser les questions suivantes :");
-    b.item("• Ai-je vraiment fait ce qui était demandé?", 7, 4);
-    b.item("• Ai-je bien révisé?", 7, 4);
-    b.item("• Suis-je satisfait de ce que j’ai écrit?", 7, 4);
+    b.item("• Ai-je vraiment fait ce qui était demandé ?", 7, 4);
+    b.item("• Ai-je bien révisé ?", 7, 4);
+    b.item("• Suis-je satisfait de ce que j’ai écrit ?", 7, 4);
     b.pdfBlock([&] {
         b.spacer();
         b.pdfLinkParagraph("G3-1 Revision.PDF", "Imprimer la grille de vérification : Révision.PDF");
@@ -123,12 +123,12 @@ hyperPresenterRef makeC3_07() {
 
 hyperPresenterRef makeC3_08() {
     helpPageBuilder b("C3-08", "I0-7", family::advice);
-    b.title("Pour imaginer… il faut se multiplier!");
+    b.title("Pour imaginer… il faut se multiplier !");
     b.body("Walt Disney (1901-1966) était passé maître dans l’art d’adopter des points de vue différents, pour "
            "que son public soit satisfait de ce qu’il voyait, entendait et ressentait. Pour bâtir un film, il "
            "jouait tour à tour trois rôles :");
-    b.item("1) le RÊVEUR, qui laisse aller son imagination;", 7, 1);
-    b.item("2) le RÉALISTE, qui planifie le projet;", 7, 1);
+    b.item("1) le RÊVEUR, qui laisse aller son imagination ;", 7, 1);
+    b.item("2) le RÉALISTE, qui planifie le projet ;", 7, 1);
     b.item("3) le CRITIQUE, qui juge si ce qu’il a créé lui convient.", 7, 1);
     return b.finish();
 }

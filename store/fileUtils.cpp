@@ -212,8 +212,9 @@ int32_t queryDialog(const std::string& message, const std::string& explanation, 
 int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind) {
     std::string message(1, '"');
     message.append(file.Name()).append(1, '"').append(MU(kind == 1 ? "dlogNotFound" : "dlogNotJUXDoc"));
-    // The reason in parentheses, as the other file messages give it.
-    if (kind != 1) message += " (" + fileMessages::reason("fileWhyNotStory") + ")";
+    // The reason in parentheses, as the other file messages give it, and the
+    // sentence's full stop after it.
+    if (kind != 1) message += " (" + fileMessages::reason("fileWhyNotStory") + ").";
     return queryDialog(message, file.NativePath(), " OK ", "", "");
 }
 

@@ -25,17 +25,17 @@ constexpr int32_t kProposedLength = 25;
 
 struct kindInfo {
     const char* titleKey;
-    const char* typeName;
+    const char* typeKey;  // the file type's name in the save dialog
     const char* extension;  // without the dot
 };
 
 kindInfo infoOf(Kind kind) {
     switch (kind) {
-        case Kind::Html: return {"exHtml", "Html", "html"};
-        case Kind::Text: return {"exTxt", "TXT", "txt"};
-        case Kind::Picture: return {"exPng", "PNG", "png"};
+        case Kind::Html: return {"exHtml", "exTypeHtml", "html"};
+        case Kind::Text: return {"exTxt", "exTypeTxt", "txt"};
+        case Kind::Picture: return {"exPng", "exTypePng", "png"};
     }
-    return {"exTxt", "TXT", "txt"};
+    return {"exTxt", "exTypeTxt", "txt"};
 }
 
 // The progress message; with no progress display it reaches the trace only.
@@ -76,7 +76,7 @@ bool run(DocumentWindow& window, Kind kind) {
     if (kind == Kind::Picture) {
         picture = view->exportAsPNG(ev);
         if (!picture) {
-            plat::MsgBox("ERROR:PICTURE IS NIL");
+            plat::MsgBox(globDrel::MU("exNoPicture"));
             return true;
         }
     }
@@ -90,7 +90,7 @@ bool run(DocumentWindow& window, Kind kind) {
     plat::FileDialogRequest request;
     request.save = true;
     request.defaultName = proposed;
-    request.filters.push_back({info.typeName, {info.extension}});
+    request.filters.push_back({globDrel::MU(info.typeKey), {info.extension}});
     std::optional<plat::FolderItem> chosen = fileUtils::showSaveDialog(request);
     if (kind == Kind::Picture) ui::progressRun(-1);
     if (!chosen) return true;

@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -105,6 +106,16 @@ void keepBlocksWhole(QTextDocument& document) {
     }
 }
 
+// The program named as the PDF's creator: the one a source names in its
+// <meta name="creator" content="..."> (each edition's guide names its own),
+// else the French edition, whose sheets these are.
+QString creatorOf(const QString& html) {
+    static const QRegularExpression meta(R"(<meta\s+name=["']creator["']\s+content=["']([^"']+)["'])",
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = meta.match(html);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("Jux! Durizi");
+}
+
 bool renderSheet(const QString& source, const QString& target, const QStringList& pictureFolders = {}) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -118,7 +129,7 @@ bool renderSheet(const QString& source, const QString& target, const QStringList
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setCreator("Jux! Durizi");
+        writer.setCreator(creatorOf(html));
         PictureDocument document(pictureFolders);
         // Laid out on the writer itself, at its page: the sheet fills the
         // printable width of A4 and its points are the paper's points.

@@ -285,7 +285,7 @@ TEST_F(BookPrintThroughAQueue, APrintTheQueueRefusesGivesTheBoxInTheEditionsLang
         layout->infoLayout->whichSheetsToPrint = 0;
         layout->print(event());
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-        const std::string reason = language == 0 ? " was not printed: the printer does not take print jobs now."
+        const std::string reason = language == 0 ? " was not printed: the printer is not accepting print jobs at the moment."
                                                  : " n'a pas été imprimé : l'imprimante n'accepte pas de travaux "
                                                    "pour le moment.";
         EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "\"" + story->f->docName + "\"" + reason);

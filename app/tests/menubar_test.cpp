@@ -33,22 +33,22 @@ void dump(const plat::MenuItemRef& menu, int depth, std::ostringstream& out) {
 const char* const kTree = R"tree(FileMenu "&Fichier" off
   FileNew "&Nouveau" Cmd+N on
   FileOpen "&Ouvrir..." Cmd+O on
-  FileOpenRecent "Ouvrir récent" off
+  FileOpenRecent "Ouvrir une histoire récente" off
     RecentMenuList "(aucun)" on
   fx1 -
   FileClose "&Fermer" Cmd+W off
   FileSave "Enregi&strer" Cmd+S off
-  FileSaveas "Enregistrer &sous..." off
+  FileSaveas "Enregistrer so&us..." off
   fx3 -
   FileImport "&Importer" off
     FileImportRecords[0] "Fiches Personnages, objets, lieux..." on
     FileImportRecords[1] "Fiches Lexique et stratégies..." on
   FichierExporter "Exporter" on
-    ExporterSousTXT "Sous format texte (.TXT)" on
-    ExporterSousPNG "Sous format image (.PNG)" off
-    ExporterSousHTML "Sous format web (.HTML)" off
+    ExporterSousTXT "Au format texte (.TXT)..." on
+    ExporterSousPNG "Au format image (.PNG)..." off
+    ExporterSousHTML "Au format web (.HTML)..." off
   fx2 -
-  FilePageSetup "Ré&glages d'impression..." off
+  FilePageSetup "&Mise en pages..." off
   FilePrint "Im&primer..." Cmd+P off
   FileQuit "&Quitter" Cmd+Q on
 EditMenu "&Édition" off
@@ -61,9 +61,9 @@ EditMenu "&Édition" off
   EditDuplicate "Dupli&quer" Cmd+D on
   EditClear "Effac&er" off
   UntitledItem -
-  EditCopySpecial "Copier tout, converti en..." on
-    EditCopySpecialText "Format Texte" off
-    EditCopySpecialImage "Format Image" off
+  EditCopySpecial "Copier tout, converti en" on
+    EditCopySpecialText "Format texte" off
+    EditCopySpecialImage "Format image" off
   ez2 -
   EditSelectAll "&Tout sélectionner" Cmd+A off
   EditDeselect "&Désélectionner" Cmd+Shift+A off
@@ -125,9 +125,9 @@ const char* const kEnglishTree = R"tree(FileMenu "&File" off
     FileImportRecords[0] "Characters, Places and Objects Cards..." on
     FileImportRecords[1] "Vocabulary and Strategies Cards..." on
   FichierExporter "Export" on
-    ExporterSousTXT "As Text (.TXT)" on
-    ExporterSousPNG "As Picture (.PNG)" off
-    ExporterSousHTML "As Web Page (.HTML)" off
+    ExporterSousTXT "As Text (.TXT)..." on
+    ExporterSousPNG "As Picture (.PNG)..." off
+    ExporterSousHTML "As Web Page (.HTML)..." off
   fx2 -
   FilePageSetup "Page Set&up..." off
   FilePrint "&Print..." Cmd+P off
@@ -139,10 +139,10 @@ EditMenu "&Edit" off
   EditCut "Cu&t" Cmd+X on
   EditCopy "&Copy" Cmd+C on
   EditPaste "&Paste" Cmd+V on
-  EditDuplicate "D&uplicate" Cmd+D on
+  EditDuplicate "Dup&licate" Cmd+D on
   EditClear "Cl&ear" off
   UntitledItem -
-  EditCopySpecial "Copy All, Converted to..." on
+  EditCopySpecial "Copy All, Converted To" on
     EditCopySpecialText "Text Format" off
     EditCopySpecialImage "Picture Format" off
   ez2 -
@@ -153,30 +153,30 @@ EditMenu "&Edit" off
   SearchTextNext "Find &Next" Cmd+G on
   ez4 -
   CompterLesMots "Word Count..." Cmd+M on
-FormatMenu "Format" on
+FormatMenu "F&ormat" on
   StylePlaintext "&Plain" Cmd+T on
   StyleBold "&Bold" Cmd+B on
   StyleItalic "&Italic" Cmd+I on
   StyleUnderline "&Underline" Cmd+U on
   fz2 -
-  EditInsertPageBreak "Insert Page &Break" Cmd+/ on
+  EditInsertPageBreak "Insert Page Brea&k" Cmd+/ on
   fz1 -
   EditApplyStyleChapter "Apply &Chapter Style" on
   EditApplyStyleCitation "Apply &Excerpt Style" on
   EditApplyStyleMainText "Apply &Text Style" on
   fz -
   FormatModifyStyles "&Modify Styles..." off
-viewMenu "Workspace" on
+viewMenu "&Workspace" on
   ZoneGo[0] "Work &Schedule" on
   ZoneGo[1] "Narrative &Project" on
   ZoneGo[2] "&Characters, Places and Objects" on
-  ZoneGo[3] "Vocabulary and Strategies" on
+  ZoneGo[3] "&Vocabulary and Strategies" on
   ZoneGo[4] "Story&line" on
   ZoneGo[5] "&Manuscript" on
   ZoneGo[6] "Page Set&up and Publishing" on
-WindowMenu "Window" on
+WindowMenu "W&indow" on
   WindowMenuList "(no open story)" off
-HelpMenu "Help" on
+HelpMenu "&Help" on
   HelpAskTip "Ask Bavik for Advice" Cmd+H on
   helpAskPDFlist "Browse the PDF Index" on
   helpAskIndex "Browse the Advice Index" on

@@ -53,7 +53,7 @@ TEST_F(RecentFiles, AFileGoneOrNotAStoryIsNamedWithABoxAndStaysListed) {
         std::string box;  // empty: the story opens
     };
     for (const Case& c : {Case{0, ""}, Case{1, "\"parti.jux\"" + globDrel::MU("dlogNotFound")},
-                          Case{2, "\"notes.u8\"" + globDrel::MU("dlogNotJUXDoc") + " (" + globDrel::MU("fileWhyNotStory") + ")"}}) {
+                          Case{2, "\"notes.u8\"" + globDrel::MU("dlogNotJUXDoc") + " (" + globDrel::MU("fileWhyNotStory") + ")."}}) {
         plat::testing::clearMessageBoxes();
         opened.clear();
         EXPECT_TRUE((*menuManagement::recentMenu)[c.item]->action());

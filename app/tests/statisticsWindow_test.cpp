@@ -38,18 +38,18 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
     };
     const std::vector<Case> cases = {
         {{"four words sentence here."}, 0, 0,
-         {"Statistics for whole text:", "Statistiques sur tout le texte :"},
+         {"Statistics for the whole text:", "Statistiques sur tout le texte :"},
          {"Word count: ...................... 4" + eol + "Sentence count: ................ 1" + eol +
               "Paragraph count: ............... 1" + eol,
-          "Quantité de mots : ...................... 4" + eol + "Quantité de phrases : ................. 1" + eol +
-              "Quantité de paragraphes : .......... 1" + eol}},
+          "Nombre de mots : ........................ 4" + eol + "Nombre de phrases : ................... 1" + eol +
+              "Nombre de paragraphes : ............ 1" + eol}},
         // "fois." and "Un ": across the paragraph end.
         {{"Il était une fois.", "Un loup."}, 14, 23,
          {"Statistics for selected text only:", "Statistiques sur la sélection seulement :"},
          {"Word count: ...................... 2" + eol + "Sentence count: ................ 1" + eol +
               "Paragraph count: ............... 2" + eol,
-          "Quantité de mots : ...................... 2" + eol + "Quantité de phrases : ................. 1" + eol +
-              "Quantité de paragraphes : .......... 2" + eol}},
+          "Nombre de mots : ........................ 2" + eol + "Nombre de phrases : ................... 1" + eol +
+              "Nombre de paragraphes : ............ 2" + eol}},
     };
     const int lang = GetParam();
     for (const Case& c : cases) {
@@ -77,7 +77,7 @@ TEST_P(StatisticsWindow, WithoutATextEditorTheTwoTextsAndThreeLineEnds) {
     openStory();
     statistiquesWindowRef w = count();
     const int lang = GetParam();
-    EXPECT_EQ(w->statistiquesHEAD->text(), lang == 0 ? "No text is being edited!" : "Aucun texte n'est en édition");
+    EXPECT_EQ(w->statistiquesHEAD->text(), lang == 0 ? "No text is being edited!" : "Aucun texte n'est en cours de modification.");
     EXPECT_EQ(w->statistiquesFLD->text(),
               std::string(lang == 0 ? "Nothing to calculate..." : "Rien à calculer...") + eol + eol + eol);
 }

@@ -58,13 +58,13 @@ TEST_P(StorySave, AStoryMarkedReadOnlyIsNotSavedOverAndTheBoxSaysWhy) {
     EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
-              lang() == 0 ? "Impossible to write file [Conte.jux]\n\nPossibly caused by access restrictions or because "
+              lang() == 0 ? "Cannot write the file [Conte.jux]\n\nPossibly caused by access restrictions or because "
                             "the file is owned by another user. (the file is read-only, error 13)\nPlease try saving "
                             "it under another name or location..."
-                          : "Impossible d'écrire dans le fichier [Conte.jux]\n\nPossiblement causé par des "
-                            "restrictions d'accès ou parce que le fichier appartient à un autre usager. (le fichier "
-                            "est en lecture seule, erreur 13)\nVeuillez plutôt l'enregistrer sous un autre nom ou à "
-                            "un autre endroit...");
+                          : "Impossible d'écrire dans le fichier [Conte.jux]\n\nCela vient peut-être de "
+                            "restrictions d'accès, ou le fichier appartient à un autre utilisateur. (le fichier "
+                            "est en lecture seule, erreur 13)\nEnregistre-le plutôt sous un autre nom ou à "
+                            "un autre endroit.");
     EXPECT_EQ(bytesOf(file), before);
     EXPECT_TRUE(d->changed());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);

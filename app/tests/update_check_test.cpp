@@ -314,8 +314,8 @@ TEST_P(UpdateCheck, WithoutANetworkTheUserIsToldAndThePhaseStays) {
     EXPECT_EQ(phase(), versionChecker::kPhaseIdle);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, inLanguage("The Internet connection is not available right now. Please try again later.",
-                                          "La connexion à l'Internet n'est pas disponible pour le moment, veuillez "
-                                          "essayer plus tard."));
+                                          "La connexion à l'Internet n'est pas disponible pour le moment. Veuillez "
+                                          "réessayer plus tard."));
     plat::testing::runEventLoopFor(30);
     EXPECT_EQ(server.requestCount(), 0);
 }

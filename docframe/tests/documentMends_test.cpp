@@ -175,9 +175,9 @@ TEST_F(DocumentMends, FileThatIsNoStoryIsRefusedAndLeftAlone) {
             ASSERT_EQ(boxes().size(), 1u);
             if (c.notAStory) {
                 EXPECT_EQ(boxes()[0].text,
-                          "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ")");
+                          "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ").");
             } else {
-                EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Impossible to read file ["),
+                EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Cannot read the file ["),
                           std::string::npos);
             }
             EXPECT_FALSE(progress->shown);

@@ -91,29 +91,29 @@ TEST(TraceMessages, ExactBilingualTexts) {
     plat::FolderItem file("/nowhere/notes.txt");
     const BoxCase cases[] = {
         {true, 0, Cause::Access, "access denied, error 13",
-         "Impossible to read file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned by "
+         "Cannot read the file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned by "
          "another user. (access denied, error 13)\nPlease choose another file..."},
         {false, 0, Cause::Access, "42",
-         "Impossible to write file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned "
+         "Cannot write the file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned "
          "by another user. (42)\nPlease try saving it under another name or location..."},
         {false, 0, Cause::Other, "the disk is full, error 28",
-         "Impossible to write file [notes.txt]\n\nthe disk is full, error 28\nPlease try saving it under another name "
+         "Cannot write the file [notes.txt]\n\nthe disk is full, error 28\nPlease try saving it under another name "
          "or location..."},
         {true, 0, Cause::Other, "UTF8-101",
-         "Impossible to read file [notes.txt]\n\nUTF8-101\nPlease choose another file..."},
+         "Cannot read the file [notes.txt]\n\nUTF8-101\nPlease choose another file..."},
         {true, 1, Cause::Access, "x",
-         "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
-         "fichier appartient à un autre usager. (x)\nVeuillez choisir un autre fichier..."},
+         "Impossible de lire le fichier [notes.txt]\n\nCela vient peut-être de restrictions d'accès, ou le fichier "
+         "appartient à un autre utilisateur. (x)\nChoisis un autre fichier."},
         {false, 1, Cause::Access, "",
-         "Impossible d'écrire dans le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce "
-         "que le fichier appartient à un autre usager. (0)\nVeuillez plutôt l'enregistrer sous un autre nom ou à un "
-         "autre endroit..."},
+         "Impossible d'écrire dans le fichier [notes.txt]\n\nCela vient peut-être de restrictions d'accès, ou le "
+         "fichier appartient à un autre utilisateur. (0)\nEnregistre-le plutôt sous un autre nom ou à un autre "
+         "endroit."},
         {false, 1, Cause::Other, "le fichier est endommagé",
-         "Impossible d'écrire dans le fichier [notes.txt]\n\nle fichier est endommagé\nVeuillez plutôt l'enregistrer "
-         "sous un autre nom ou à un autre endroit..."},
+         "Impossible d'écrire dans le fichier [notes.txt]\n\nle fichier est endommagé\nEnregistre-le plutôt sous un "
+         "autre nom ou à un autre endroit."},
         {true, 7, Cause::Access, "y",
-         "Impossible de lire le fichier [notes.txt]\n\nPossiblement causé par des restrictions d'accès ou parce que le "
-         "fichier appartient à un autre usager. (y)\nVeuillez choisir un autre fichier..."},
+         "Impossible de lire le fichier [notes.txt]\n\nCela vient peut-être de restrictions d'accès, ou le fichier "
+         "appartient à un autre utilisateur. (y)\nChoisis un autre fichier."},
     };
     for (const auto& c : cases) {
         plat::testing::clearMessageBoxes();

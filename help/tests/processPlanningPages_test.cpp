@@ -29,7 +29,7 @@ const std::string processPDF = "Imprimer l'aide-mémoire : Processus.PDF";
 std::vector<PageCase> pageCases() {
     std::vector<PageCase> cases;
     cases.push_back({"C0-01", "I0-0", [](bool pdf) {
-                         return join({T("Pourquoi un processus d’écriture?"), P, S,
+                         return join({T("Pourquoi un processus d’écriture ?"), P, S,
                                       LP0("C0-02", "Le processus d’écriture en six étapes")},
                                      pdf, {LP2("A0 Processus.pdf", processPDF)});
                      }});
@@ -41,13 +41,13 @@ std::vector<PageCase> pageCases() {
                                       "ps2 t-'-  ' + k0:C4-01:Corriger:ts2 + t8'  (vérifier l’orthographe et la grammaire)'",
                                       "ps2 t-'-  ' + k0:C5-01:Publier:ts2 + t8'  (mettre en pages, imprimer...)'",
                                       "ps2 t-'-  ' + k0:C6-01:Évaluer:ts2 + t8'  (réfléchir à ce qui a été réalisé)'", S,
-                                      LP0("C0-01", "Pourquoi un processus d’écriture?")},
+                                      LP0("C0-01", "Pourquoi un processus d’écriture ?")},
                                      pdf, {LP2("A0 Processus.pdf", processPDF)});
                      }});
     cases.push_back({"C0-03", "I0-0", [](bool pdf) {
                          return join({T("La gestion du temps"), P,
                                       "ps1 t-'* ' + k1:Zon6:Agenda de travail:ts7 + t-' *'"},
-                                     pdf, {"ps1 t1'* ' + k2:F0-1 Agenda.pdf:Agenda.PDF:ts13 + t1'  *.'"});
+                                     pdf, {"ps1 t1'* ' + k2:F0-1 Agenda.pdf:Agenda.PDF:ts13 + t1' *.'"});
                      }});
     cases.push_back({"IG-1", "I0-1", [](bool) {
                          return std::vector<std::string>{
@@ -67,7 +67,7 @@ std::vector<PageCase> pageCases() {
                      }});
     cases.push_back({"IL-1", "I00", [](bool) {
                          return std::vector<std::string>{T("L'agenda de travail"), S, E("C0-03", "La gestion du temps"),
-                                                         E("C0-01", "Pourquoi un processus d’écriture?"),
+                                                         E("C0-01", "Pourquoi un processus d’écriture ?"),
                                                          E("C0-02", "Le processus d’écriture en six étapes"), S};
                      }});
     cases.push_back({"IL-2", "I00", [](bool) {
@@ -79,15 +79,15 @@ std::vector<PageCase> pageCases() {
     cases.push_back({"IS-1", "I00", [](bool) {
                          return std::vector<std::string>{
                              T("La recherche d'idées"), S, E("C1-02", "Trouver un sujet"), S,
-                             E("C1-03", "Explorer son sujet"), E("C1-04", "Les tempêtes d’idées!"),
+                             E("C1-03", "Explorer son sujet"), E("C1-04", "Les tempêtes d’idées !"),
                              E("C1-05", "Dessiner ses idées"), S, E("C2-05", "La panne d’idées"),
-                             E("C2-03", "Ne pas perdre une bonne idée!"), S, E("C3-06", "Besoin d’originalité?"), S};
+                             E("C2-03", "Ne pas perdre une bonne idée !"), S, E("C3-06", "Besoin d’originalité ?"), S};
                      }});
     cases.push_back({"C1-01", "I0-1", [](bool pdf) {
                          return join({T("La planification"), "ps- t-'*:'", "ps8 t6'a) Définis ton projet de récit'",
                                       "ps7 t4'* ' + k1:Zon1:Projet de récit.:ts12",
                                       "ps8 t6'b) Définis tes personnages principaux'",
-                                      "ps7 t4'* ' + k1:Zon3a:Personnages, Objets, Lieux.:ts12",
+                                      "ps7 t4'* ' + k1:Zon3a:Personnages, objets, lieux.:ts12",
                                       "ps8 t6'c) Élabore le plan de l'histoire'",
                                       "ps7 t4'* ' + k1:Zon2:Plan de l’histoire.:ts12"},
                                      pdf,
@@ -107,11 +107,11 @@ std::vector<PageCase> pageCases() {
                              T("Explorer son sujet"), P,
                              pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-'.'"
                                  : "ps1 t-'*'",
-                             S, LP0("C1-04", "Les tempêtes d’idées!")};
+                             S, LP0("C1-04", "Les tempêtes d’idées !")};
                      }});
     cases.push_back({"C1-04", "I0-7", [](bool pdf) {
                          return std::vector<std::string>{
-                             T("Les tempêtes d’idées!"), P,
+                             T("Les tempêtes d’idées !"), P,
                              pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-' *'"
                                  : "ps1 t-'*' + t-' *'",
                              S, LP0("C1-03", "Explorer son sujet"), LP0("C1-05", "Dessiner ses idées")};

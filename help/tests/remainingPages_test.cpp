@@ -24,7 +24,7 @@ std::vector<PageCase> pageCases() {
     genre("C1-13", "Nouvelle", {P});
     genre("C1-14", "Récit d’aventures", {P, P});
     genre("C1-15", "Récit policier",
-          {"ps- t-'* :'", "ps7 t1'• un ou plusieurs méfaits;'", "ps7 t1'• un ou plusieurs coupables;'",
+          {"ps- t-'* :'", "ps7 t1'• un ou plusieurs méfaits ;'", "ps7 t1'• un ou plusieurs coupables ;'",
            "ps7 t1'• un ou plusieurs enquêteurs tentant de résoudre l’énigme.'"});
     genre("C1-16", "Récit de science-fiction", {"ps- t-'*?'", "ps3", P});
     genre("C1-17", "Histoire d’horreur", {P});
@@ -55,13 +55,13 @@ std::vector<PageCase> pageCases() {
     cases.push_back({"C1-27", "IG-3", [](bool) {
                          return std::vector<std::string>{
                              T("Le passé et le futur de mon histoire"), P,
-                             "ps1 t6'PASSÉ :' + t4' Que s’est-il passé lorsque le héros de mon histoire fréquentait l’école?'",
-                             "ps1 t6'PRÉSENT :' + t4' Pourquoi agit-il de cette façon maintenant?'",
-                             "ps1 t6'FUTUR :' + t4' Que va-t-il se passer demain s’il ne change pas d’idée?'"};
+                             "ps1 t6'PASSÉ :' + t4' Que s’est-il passé lorsque le héros de mon histoire fréquentait l’école ?'",
+                             "ps1 t6'PRÉSENT :' + t4' Pourquoi agit-il de cette façon maintenant ?'",
+                             "ps1 t6'FUTUR :' + t4' Que va-t-il se passer demain s’il ne change pas d’idée ?'"};
                      }});
     cases.push_back({"C1-28", "I0-7", [](bool) {
                          return std::vector<std::string>{T("Pour écrire, il faut savoir où on s’en va"),
-                                                         "ps1 t1'* : ' + t5'« * ».'", "ps- t-'Cette phrase signifie :'",
+                                                         "ps1 t1'* : ' + t5'« *. »'", "ps- t-'Cette phrase signifie :'",
                                                          "ps7 t4'• que *'", "ps7 t4'• que *.'", P};
                      }});
     cases.push_back({"C2-01", "I0-2", [](bool pdf) {
@@ -74,21 +74,21 @@ std::vector<PageCase> pageCases() {
                                                          "ps1 t-'* ' + t5'Choisir un élasticollant. ' + t-'*'"};
                      }});
     cases.push_back({"C2-03", "I0-2", [](bool) {
-                         return std::vector<std::string>{T("Ne pas perdre une bonne idée!"), P, S,
-                                                         LP0("C3-06", "Besoin d’originalité?")};
+                         return std::vector<std::string>{T("Ne pas perdre une bonne idée !"), P, S,
+                                                         LP0("C3-06", "Besoin d’originalité ?")};
                      }});
     cases.push_back({"C2-04", "I0-7", [](bool) {
-                         return std::vector<std::string>{T("Pour imaginer... il faut travailler!"), "ps- t-'* (*)* :'",
-                                                         "ps1 t5'« * 10 % * 90 % *! »'"};
+                         return std::vector<std::string>{T("Pour imaginer… il faut travailler !"), "ps- t-'* (*)* :'",
+                                                         "ps1 t5'« * 1 % * 99 % * ! »'"};
                      }});
     cases.push_back({"C2-05", "I0-2", [](bool pdf) {
                          std::vector<std::string> items = {
                              T("La panne d’idées"), "ps- t-'* :'", "ps2 t-'• *'",
-                             "ps2 t-'• Utilise l’outil ' + t5'Hasard ' + t-'*'", "ps2 t-'• *'", "ps2 t-'• *'"};
+                             "ps2 t-'• Utilise l’outil ' + t5'Recevoir une idée au hasard ' + t-'*'", "ps2 t-'• *'", "ps2 t-'• *'"};
                          return join(join(items, pdf,
                                           {"ps2 t-'• Utilise les feuilles de travail ' + "
                                            "k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-'.'"}),
-                                     true, {S, LP0("C1-04", "Tempête d’idées!")});
+                                     true, {S, LP0("C1-04", "Les tempêtes d’idées !")});
                      }});
     cases.push_back({"C2-06", "I0-7", [](bool) {
                          return std::vector<std::string>{T("Prendre une pause..."), "ps- t-'* : '",
@@ -97,7 +97,7 @@ std::vector<PageCase> pageCases() {
     cases.push_back({"C2-07", "I0-2", [](bool pdf) {
                          return join({T("Les portraits et les descriptions"), P, "ps7 t4'*'"}, pdf,
                                      {S, LP2("f2-1 Description.PDF",
-                                             "Imprimer la feuille: Décrire à l'aide des cinq sens.PDF")});
+                                             "Imprimer la feuille : Décrire à l'aide des cinq sens.PDF")});
                      }});
     cases.push_back({"C2-08", "I0-2", [](bool) {
                          return std::vector<std::string>{T("Les dialogues : quelques conseils"), "ps- t-'* :'",
@@ -106,14 +106,14 @@ std::vector<PageCase> pageCases() {
                      }});
     cases.push_back({"C2-09", "I0-2", [](bool) {
                          return std::vector<std::string>{
-                             T("Les dialogues : les règles d’écriture"), P, "ps- t-'* :'", "ps9 t4'- *'",
-                             "ps9 t4'- *?'", "ps7 t4'- *'", "ps- t-'* :'", "ps9 t4'* : « *. »'",
+                             T("Les dialogues : les règles d’écriture"), P, "ps- t-'* :'", "ps9 t4'— * !'",
+                             "ps9 t4'— * ?'", "ps7 t4'— *'", "ps- t-'* :'", "ps9 t4'* : « *. »'",
                              "ps9 t4'« * », *.'", "ps7 t4'« *, *, *. »'", S,
                              LP0("C2-08", "Les dialogues : quelques conseils")};
                      }});
     cases.push_back({"C2-10", "I0-2", [](bool) {
                          return std::vector<std::string>{
-                             T("Les mots de relation… Des marqueurs branchés!"), P,
+                             T("Les mots de relation… Des marqueurs branchés !"), P,
                              "ps7 t4'« ' + t15'Parce qu’il ' + t4'*. ' + t15'Désormais' + t4', *. »'",
                              "ps1 t-'Utilise l’outil ' + t5'Mots de relation ' + t-'*'"};
                      }});
@@ -122,7 +122,7 @@ std::vector<PageCase> pageCases() {
                              T("Construire des phrases complexes"), "ps- t-'* :'", "ps7 t-'1) *'",
                              "ps7 t-'2) *…*'", "ps7 t-'3) *'", "ps7 t-'4) *...).'",
                              "ps7 t4'Exemple : * (1) * (2) * (3, 4) * (2) * (4) *'", S,
-                             LP0("C2-10", "Les mots de relation… Des marqueurs branchés!")};
+                             LP0("C2-10", "Les mots de relation… Des marqueurs branchés !")};
                      }});
     const std::string grid = "Imprimer la grille de vérification : ";
     cases.push_back({"C3-01", "I0-3", [grid](bool pdf) {
@@ -159,15 +159,15 @@ std::vector<PageCase> pageCases() {
                              P, S, LP0("C3-01", "La révision")};
                      }});
     cases.push_back({"C3-06", "I0-3", [](bool) {
-                         return std::vector<std::string>{T("Besoin d’originalité?"), P, P, S,
-                                                         LP0("C2-03", "Ne pas perdre une bonne idée!")};
+                         return std::vector<std::string>{T("Besoin d’originalité ?"), P, P, S,
+                                                         LP0("C2-03", "Ne pas perdre une bonne idée !")};
                      }});
     cases.push_back({"C3-07", "I0-3", [grid](bool pdf) {
-                         return join({T("J’ai fini?"), P, "ps7 t4'• *?'", "ps7 t4'• *?'", "ps7 t4'• *?'"}, pdf,
+                         return join({T("J’ai fini ?"), P, "ps7 t4'• * ?'", "ps7 t4'• * ?'", "ps7 t4'• * ?'"}, pdf,
                                      {S, LP2("G3-1 Revision.PDF", grid + "Révision.PDF")});
                      }});
     cases.push_back({"C3-08", "I0-7", [](bool) {
-                         return std::vector<std::string>{T("Pour imaginer… il faut se multiplier!"), "ps- t-'*(*)*'",
+                         return std::vector<std::string>{T("Pour imaginer… il faut se multiplier !"), "ps- t-'*(*)*'",
                                                          "ps7 t1'1) *RÊVEUR*'", "ps7 t1'2) *RÉALISTE*'",
                                                          "ps7 t1'3) *CRITIQUE*'"};
                      }});
@@ -224,7 +224,7 @@ std::vector<PageCase> pageCases() {
                      }});
     cases.push_back({"PI-0", "", [](bool) {
                          return std::vector<std::string>{
-                             S, "ps- t-'Tous mes pdfs sont classés selon les catégories suivantes :'",
+                             S, "ps- t-'Tous les PDF sont classés selon les catégories suivantes :'",
                              "ps4 k0:PI-1:Les feuilles de travail:ts11", "ps4 k0:PI-2:Les grilles de vérification:ts11",
                              "ps4 k0:PI-3:Les aide-mémoire:ts11", S, "ps4 k0:I00:Consulter l'index des conseils:ts11"};
                      }});
@@ -234,7 +234,7 @@ std::vector<PageCase> pageCases() {
     cases.push_back({"PI-1", "PI-0", [sheet](bool) {
                          return std::vector<std::string>{
                              T("Les feuilles de travail"), S, sheet("F0-1 Agenda.PDF", "Agenda de travail.PDF"), S,
-                             sheet("F1-1 Sujet.PDF", "Pour trouver un sujet.PDF"),
+                             sheet("F1-1 Sujet.PDF", "Trouver un sujet.PDF"),
                              sheet("F1-2 Explorer.PDF", "J'explore mon sujet.PDF"),
                              sheet("F1-3 Dessiner.PDF", "J'explore en dessinant.PDF"), S,
                              sheet("F1-4 Personnage.PDF", "Le personnage et les émotions.PDF"),
@@ -245,7 +245,7 @@ std::vector<PageCase> pageCases() {
                          return std::vector<std::string>{
                              T("Les grilles de vérification"), S, sheet("G1-1 Planification.PDF", "Planification.PDF"),
                              sheet("G2-1 Redaction.PDF", "Rédaction.PDF"), sheet("G3-1 Revision.PDF", "Révision.PDF"),
-                             sheet("G3-2 Lecteurs.PDF", "Commentaire des lecteurs.PDF"),
+                             sheet("G3-2 Lecteurs.PDF", "Commentaires des lecteurs.PDF"),
                              sheet("G4-1 Correction.PDF", "Correction.PDF"),
                              sheet("G5-1 Publication.PDF", "Publication.PDF"),
                              sheet("G6-1 Auto-evaluation.PDF", "Auto-évaluation.PDF"),
@@ -279,7 +279,8 @@ TEST_F(RemainingPages, theParagraphCountsFollowThePdfFolder) {
     }
 }
 
-// The two sayings of the experts' corner: the figures of the first, and the
+// The two sayings of the experts' corner: the figures of the first (Edison's
+// "one per cent inspiration and ninety-nine per cent perspiration"), and the
 // one ellipsis character (no full stops standing for one) of the second.
 TEST_F(RemainingPages, theSayingsCarryTheirFiguresAndTheirOneEllipsis) {
     auto saying = [this](const char* code) { return build(code, false)->txtPres->chops.back()->tString.at(0)->tData; };
@@ -289,9 +290,10 @@ TEST_F(RemainingPages, theSayingsCarryTheirFiguresAndTheirOneEllipsis) {
         return n;
     };
     const std::string edison = saying("C2-04");
-    EXPECT_EQ(count(edison, "10 % "), 1u) << edison;
-    EXPECT_EQ(count(edison, "90 % "), 1u) << edison;
-    EXPECT_EQ(count(edison, "99"), 0u) << edison;
+    EXPECT_EQ(count(edison, " 1 % "), 1u) << edison;
+    EXPECT_EQ(count(edison, " 99 % "), 1u) << edison;
+    EXPECT_EQ(count(edison, "10"), 0u) << edison;
+    EXPECT_EQ(count(edison, "90"), 0u) << edison;
     const std::string pause = saying("C2-06");
     EXPECT_EQ(count(pause, "…"), 1u) << pause;
     EXPECT_EQ(count(pause, "..."), 0u) << pause;

@@ -61,7 +61,7 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     // Exactly these rows, the 187 vocabulary and strategy rows, the 64
     // menu captions, the 5 texts of the find window, the 27 texts of the
     // file dialogs and boxes and the 4 of printing, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 350 + 187 + 64 + 5 + 34 + 4);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 350 + 187 + 64 + 5 + 34 + 4 + 4);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -110,11 +110,11 @@ TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
         {MU("delElas1") + "3" + MU("delElas2"), "Remove 3 elastickers", "Enlever 3 élasticollants"},
         {MU("undo") + MU("undoTyp"), "Undo Insert Text", "Annuler Insérer du texte"},
         {"{" + MU("tplTit") + "}", "{TITLE}", "{TITRE}"},
-        {"\"a.jux\"" + MU("dlogNotJUXDoc") + " (" + MU("fileWhyNotStory") + ")",
-         "\"a.jux\" is not a JUX document (not a story file)",
-         "\"a.jux\" n'est pas un document JUX (ce n'est pas un fichier d'histoire)"},
-        {MU("wordcount05") + "4", "Word count: ...................... 4", "Quantité de mots : ...................... 4"},
-        {MU("wordcount07") + "1", "Paragraph count: ............... 1", "Quantité de paragraphes : .......... 1"},
+        {"\"a.jux\"" + MU("dlogNotJUXDoc") + " (" + MU("fileWhyNotStory") + ").",
+         "\"a.jux\" is not a Jux story (not a story file).",
+         "\"a.jux\" n'est pas une histoire Jux (ce n'est pas un fichier d'histoire)."},
+        {MU("wordcount05") + "4", "Word count: ...................... 4", "Nombre de mots : ........................ 4"},
+        {MU("wordcount07") + "1", "Paragraph count: ............... 1", "Nombre de paragraphes : ............ 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.joined, inLanguage(lang(), c.english, c.french));
 }
@@ -141,7 +141,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 644);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 648);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -211,14 +211,14 @@ TEST_P(ShippedTable, DeploymentAddressesArePlaceholdersOnReservedDomains) {
     EXPECT_TRUE(endsWith(MU("RecentAppURL"), inLanguage(lang(), "/majZIBB.php", "/majZIBA.php")));
     EXPECT_EQ(MU("printSign").rfind(inLanguage(lang(), "Jux! Writing  -  ", "Jux! Durizi  -  "), 0), 0u);
     EXPECT_EQ(globDrel::theSoftwarePrintSignature(), MU("printSign"));
-    EXPECT_EQ(MU("libError").rfind(inLanguage(lang(), " is not found. Please re-install or contact <",
+    EXPECT_EQ(MU("libError").rfind(inLanguage(lang(), " cannot be found. Please reinstall or contact <",
                                               " n'est plus accessible. Veuillez réinstaller le logiciel ou "
                                               "communiquer avec <"),
                                    0),
               0u);
-    EXPECT_TRUE(endsWith(MU("libError"), ">"));
-    EXPECT_TRUE(endsWith(MU("errHaz"), inLanguage(lang(), "> for more information. Click OK to continue...",
-                                                  "> pour plus d'information. Cliquez sur OK pour continuer...")));
+    EXPECT_TRUE(endsWith(MU("libError"), ">."));
+    EXPECT_TRUE(endsWith(MU("errHaz"), inLanguage(lang(), "> for more information. Click OK to continue.",
+                                                  "> pour plus d'information. Clique sur OK pour continuer.")));
 }
 
 TEST_P(ShippedTable, LookupsMakeNoHeapAllocation) {
@@ -240,7 +240,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 644);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 648);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

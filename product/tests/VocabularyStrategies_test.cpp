@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, VocabularyStrategies, ::testing::Values(
                          [](const auto& info) { return productTest::languageName(info.param); });
 
 TEST_P(VocabularyStrategies, TheRowsStandBetweenTheFocusPointLabelAndTheIndex) {
-    EXPECT_EQ(globDrel::dictTranslator.count(), 644);  // with the find window's 5 rows, the 34 file texts and the 4 of printing
+    EXPECT_EQ(globDrel::dictTranslator.count(), 648);  // with the find window's 5 rows, the 34 file texts, the 4 of printing and the 4 of the exports
     const int first = indexOf("dsMire") + 1, last = indexOf("INDEX") - 1;
     ASSERT_EQ(last - first + 1, 187);
     // In the order of the heads: family by family, heading first, then lines
@@ -83,10 +83,10 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
         const char* french;
     } rows[] = {
         {"exDIRE", "To say", "Dire"},
-        {"exOUIE", "Five senses - Hearing", "Cinq Sens - L\u2019ouïe"},
+        {"exOUIE", "Five senses - Hearing", "Cinq sens - l\u2019ouïe"},
         {"exCALME", "Energetic / Calm", "Énergique / Calme"},
         {"exAUTRES", "Other strengths / Weaknesses", "Autres caractéristiques"},
-        {"exPSEUL", "Prepositions for Transportation", "Participe passé - seul"},
+        {"exPSEUL", "Prepositions for Transport", "Participe passé - seul"},
         {"exPETRE", "Masculine and Feminine", "Participe passé - avec être"},
         {"exPAVOIR", "Special Plurals", "Participe passé - avec avoir"},
         {"exDIRE1",
@@ -101,14 +101,16 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
          "arrière-goût, faim, goût, relent, saveur, soif"},
         {"exPETIT1", "big, enormous, giant, gigantic, huge, immense, massive, tall, vast",
          "court, fluet, menu, miniature, microscopique, minuscule, nain, petit"},
-        {"exPSEUL1.1", "My future characters will probably have to use a lot of different modes of transportation.",
+        {"exPSEUL1.1", "My future characters will probably have to use a lot of different kinds of transport.",
          "Lorsque le participe passé est employé sans auxiliaire, il s\u2019accorde en genre et en nombre avec le "
          "nom auquel il se rapporte. Le participe passé est comme un adjectif."},
         {"exPSEUL1.4", "get into / get out of", "xx"},
         {"exPSEUL1.5", "  cars", "xx"},
         {"exPSEUL1.6", "  taxis", "xx"},
-        {"exPSEUL1.7", "  small rowboats", "xx"},
-        {"exPSEUL1.19", "Tip: you get IN where you must bend down, and ON where you can stand up.", "xx"},
+        {"exPSEUL1.7", "  small rowing boats", "xx"},
+        {"exPSEUL1.19",
+         "Tip: you get INTO a car, a taxi or a small boat; you get ON a bus, a train, a plane, a ship, a bike or a horse.",
+         "xx"},
         {"exPSEUL2.1", "They GOT OFF the metro and GOT INTO a taxi.",
          "La cafétéria, bien décorée, était méconnaissable."},
         {"exPSEUL3.1", "Is it ON or INTO a boat?", "Seul = comme un adjectif"},
@@ -123,9 +125,12 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
          "c) Si le verbe n\u2019a pas de COD, le participe passé reste invariable."},
         {"exPAVOIR2.1", "The butcher had many knives under his shelves.", "Les pommes qu\u2019elle a mangées."},
         {"exPAVOIR2.2", "xxx", "\u2022 question = elle a mangé quoi ?"},
-        {"exPAVOIR2.3", "xxx", "\u2022 réponse = les pommes (COD avant le verbe)"},
+        {"exPAVOIR2.3", "xxx",
+         "\u2022 réponse = les pommes (COD avant le verbe), donc \u00AB mangées \u00BB s\u2019accorde avec \u00AB les "
+         "pommes \u00BB."},
+        {"exPAVOIR2.7", "xxx", "\u2022 réponse = les pommes (COD après le verbe), donc \u00AB mangé \u00BB reste invariable."},
         {"exPAVOIR2.4", "xxx", ""},
-        {"exPAVOIR2.12", "xxx", "Donc dormi reste invariable."},
+        {"exPAVOIR2.12", "xxx", "Donc \u00AB dormi \u00BB reste invariable."},
         {"exPAVOIR3.1", "A plural is often more than just an \u201Cs\u201D!",
          "Avoir = il faut d\u2019abord trouver le COD !"},
     };
@@ -135,8 +140,8 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
 TEST_P(VocabularyStrategies, EmptyLinesAreEmptyNotTheirKey) {
     for (const char* key : {"exDIRE2", "exDIRE4", "exGOUT8", "exAUTRES6"}) EXPECT_EQ(MU(key), "") << key;
     const char* emptyEnglish[] = {"exPSEUL1.3",  "exPSEUL1.8",  "exPSEUL1.20",  "exPETRE1.4",
-                                  "exPETRE1.15", "exPETRE1.16", "exPAVOIR1.2",  "exPAVOIR1.8",
-                                  "exPAVOIR1.18", "exPAVOIR1.23", "exPAVOIR1.34"};
+                                  "exPETRE1.15", "exPETRE1.16", "exPAVOIR1.2",  "exPAVOIR1.10",
+                                  "exPAVOIR1.20", "exPAVOIR1.25", "exPAVOIR1.34"};
     for (const char* key : emptyEnglish) EXPECT_EQ(MU(key, 0), "") << key;
     for (const char* key : {"exPAVOIR2.4", "exPAVOIR2.8"}) EXPECT_EQ(MU(key, 1), "") << key;
     // Every vocabulary line: odd ones a list of words in both languages, even ones empty.

@@ -1,17 +1,25 @@
-// Each edition's texts read as written in its own language: the rows of the
-// shipped text table and the linking-word tables. French keeps its spaces
-// before ? ! : ; and inside « »; English takes no « » and no French left
-// behind; no sentence is left untranslated in the French column; the
-// adverb is "every day", never "everyday".
+// Each edition's texts read as written in its own language: every text a
+// child sees, the rows of the shipped text table, the linking-word tables,
+// the idea banks, the trace's boxes, the printable sheets' sources and the
+// user's guides (the help pages are checked by the help's own tests). French
+// keeps its spaces before ? ! : ; and inside « »; English takes no « », no
+// French left behind and no American form; no sentence is left
+// untranslated in the French column; the adverb is "every day", never
+// "everyday".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/trace.h"
 #include "platform/FolderItem.h"
 #include "product/TextTableFile.h"
 #include "product/rewoTable.h"
+#include "typographyCheck.h"
 
 namespace {
 
@@ -19,6 +27,14 @@ struct Text {
     std::string where;
     std::string text;
 };
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 std::vector<globDrel::TextRow> shippedRows() {
     std::vector<globDrel::TextRow> rows;
@@ -43,30 +59,35 @@ std::vector<Text> textsOf(bool french) {
             texts.push_back({where + ": " + std::string(word.word), std::string(word.example)});
         }
     }
+    const std::filesystem::path assets = JUX_ASSETS_DIR;
+    // The idea banks: one idea a line (lines end with CR), a picture's name
+    // after a tab.
+    for (const auto& f : std::filesystem::directory_iterator(assets / "haz" / (french ? "fr" : "en"))) {
+        std::istringstream lines(readAll(f.path()));
+        int n = 0;
+        for (std::string line; std::getline(lines, line, '\r');) {
+            ++n;
+            texts.push_back({"bank " + f.path().filename().string() + ":" + std::to_string(n), line.substr(0, line.find('\t'))});
+        }
+    }
+    // The trace's boxes, for a reading and a writing error of both causes.
+    for (const trace::Cause cause : {trace::Cause::Access, trace::Cause::Other}) {
+        const plat::FolderItem file("/nowhere/notes.txt");
+        texts.push_back({"trace's read box", trace::readErrorText(file, french ? 1 : 0, "x", cause)});
+        texts.push_back({"trace's write box", trace::writeErrorText(file, french ? 1 : 0, "x", cause)});
+    }
+    // The user's guide of the edition; the printable sheets are French in both.
+    texts.push_back({"user's guide", typography::htmlText(readAll(assets / "guide" /
+                                                                   (french ? "Guide utilisation Jux.html" : "Jux User's guide.html")))});
+    if (french)
+        for (const auto& f : std::filesystem::directory_iterator(assets / "pdf"))
+            texts.push_back({"sheet " + f.path().filename().string(), typography::htmlText(readAll(f.path()))});
     return texts;
 }
 
-// What typography does not apply to: addresses, settings, the product's name.
-std::string withoutNames(std::string text) {
-    static const std::regex names(R"(https?://\S+|\$\{\w+\}|<[^<>]*@[^<>]*>|Jux!)");
-    return std::regex_replace(text, names, " ");
-}
+using typography::withoutNames;
 
-// The French marks that want a space before them, and « » that want one inside.
-std::vector<std::string> frenchTypographyFaults(const std::string& text) {
-    std::vector<std::string> faults;
-    const std::string t = withoutNames(text);
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if ((c == '?' || c == '!' || c == ':' || c == ';') && i > 0 && t[i - 1] != ' ')
-            faults.push_back(std::string("no space before ") + c);
-    }
-    for (size_t at = t.find("«"); at != std::string::npos; at = t.find("«", at + 1))
-        if (at + 2 >= t.size() || t[at + 2] != ' ') faults.push_back("no space after «");
-    for (size_t at = t.find("»"); at != std::string::npos; at = t.find("»", at + 1))
-        if (at == 0 || t[at - 1] != ' ') faults.push_back("no space before »");
-    return faults;
-}
+std::vector<std::string> frenchTypographyFaults(const std::string& text) { return typography::frenchFaults(text); }
 
 TEST(EditionTypography, FrenchTextsKeepTheirSpacesBeforeMarksAndInsideGuillemets) {
     for (const Text& t : textsOf(true))
@@ -100,7 +121,43 @@ TEST(EditionTypography, EnglishTextsTakeNoGuillemetsAndNoFrench) {
         EXPECT_EQ(t.text.find("«"), std::string::npos) << t.where << ": " << t.text;
         EXPECT_EQ(t.text.find("»"), std::string::npos) << t.where << ": " << t.text;
         for (const char* letter : accented) EXPECT_EQ(t.text.find(letter), std::string::npos) << t.where << ": " << t.text;
-        EXPECT_FALSE(std::regex_search(t.text, frenchWords)) << t.where << ": " << t.text;
+        // "pour" is English too after "to" (a bank's "It starts to pour").
+        static const std::regex toPour(R"(\bto pour\b)", std::regex::icase);
+        EXPECT_FALSE(std::regex_search(std::regex_replace(t.text, toPour, " "), frenchWords)) << t.where << ": " << t.text;
+    }
+}
+
+TEST(EditionTypography, EnglishTextsTakeTheBritishForms) {
+    for (const Text& t : textsOf(false))
+        for (const std::string& form : typography::americanForms(t.text))
+            ADD_FAILURE() << t.where << ": the American \"" << form << "\" in \"" << t.text << "\"";
+}
+
+TEST(EditionTypography, TheChecksFindTheirFaultsInEveryKindOfSource) {
+    EXPECT_EQ(typography::americanForms("A rooster on a sled, in rain boots.").size(), 3u);
+    EXPECT_TRUE(typography::americanForms("A cockerel on a sledge, in wellies.").empty());
+    EXPECT_TRUE(typography::americanForms("Transportation").size() == 1u);
+    // A no-break space is a space; a help sheet's file name is a name.
+    EXPECT_TRUE(frenchTypographyFaults("Froide\u00A0; scintillante\u202F!").empty());
+    EXPECT_TRUE(frenchTypographyFaults("Imprimer la feuille : Les tempêtes d’idées!.PDF").empty());
+    EXPECT_EQ(frenchTypographyFaults(typography::htmlText("<p>J’ai fini?</p><p>Nom&nbsp;: <b>x</b>!</p>")).size(), 2u);
+}
+
+// French speaks to the child with "tu" in every box and label; only the
+// boxes of the update and the one that asks for a reinstall, read by the
+// teacher or the technician, say "vous".
+TEST(EditionTypography, FrenchSpeaksToTheChildWithTu) {
+    static const std::regex vous(R"(\b(vous|votre|vos|veuillez|voulez)\b)", std::regex::icase);
+    static const std::regex forTheGrownUps(
+        R"(^(currentVersion|wantToUpApp\d|scolwantToUpApp\d|noNetwork|badNetwork|couldNotConnect|libError)$)");
+    for (const globDrel::TextRow& row : shippedRows())
+        if (!std::regex_match(row.key, forTheGrownUps)) {
+            EXPECT_FALSE(std::regex_search(row.french, vous)) << row.key << ": " << row.french;
+        }
+    for (const trace::Cause cause : {trace::Cause::Access, trace::Cause::Other}) {
+        const plat::FolderItem file("/nowhere/notes.txt");
+        EXPECT_FALSE(std::regex_search(trace::readErrorText(file, 1, "x", cause), vous));
+        EXPECT_FALSE(std::regex_search(trace::writeErrorText(file, 1, "x", cause), vous));
     }
 }
 
@@ -115,7 +172,8 @@ TEST(EditionTypography, NoSentenceIsLeftUntranslatedInTheFrenchColumn) {
 }
 
 TEST(EditionTypography, TheAdverbIsEveryDayInTwoWords) {
-    static const std::regex oneWord(R"(\bEveryday\b)", std::regex::icase);
+    // The adjective before "life" is one word ("Everyday Life").
+    static const std::regex oneWord(R"(\bEveryday\b(?! life))", std::regex::icase);
     for (const Text& t : textsOf(false)) EXPECT_FALSE(std::regex_search(t.text, oneWord)) << t.where << ": " << t.text;
 }
 

@@ -252,7 +252,7 @@ TEST_P(LinkingWordsInBothLanguages, TheGivenSentencesStandAtTheirWordsIndices) {
         {9, 9, "To begin with", "To begin with, I am going to give you some advice."},
     };
     const std::vector<Given> french = {
-        {0, 6, "En face", "Habiter en face de la mer est pratique pour un homme grenouille."},
+        {0, 6, "En face", "Habiter en face de la mer est pratique pour un homme-grenouille."},
         {1, 2, "Autrefois", "Autrefois, les vampires ne se brossaient pas les dents."},
         {9, 0, "Il était une fois", "Il était une fois un ours polaire qui vivait dans la jungle."},
         {9, 4, "Quand", "Quand le soleil sera levé, tu pourras quitter le village."},
@@ -268,6 +268,59 @@ TEST_P(LinkingWordsInBothLanguages, TheGivenSentencesStandAtTheirWordsIndices) {
         EXPECT_EQ(s->choices[g.index], g.word);
         EXPECT_EQ(s->choicesExamp[g.index], g.sentence);
     }
+}
+
+// The examples a teacher corrected: each uses its word as it means (a
+// rewording after "In other words", a consequence in the indicative under
+// Effect, "Then" joined by "and", no dangling "To close"), and every example
+// holds its word.
+TEST_P(LinkingWordsInBothLanguages, EveryExampleUsesItsWordAndTheCorrectedOnesReadAsTheTeacherWrote) {
+    struct Given {
+        const char* word;
+        const char* sentence;
+    };
+    const std::vector<Given> english = {
+        {"Then", "First we will build a raft, and then we will cross the river."},
+        {"Rarely", "Pirates rarely have a bath, so their ship smells of old socks."},
+        {"In other words", "The dragon was very, very hungry. In other words, it wanted to eat us!"},
+        {"Considering", "Considering how hungry the bear looked, we gave him all our honey."},
+        {"To close", "To close my story, I will tell you how the dragon and the knight shared a giant pizza."},
+    };
+    const std::vector<Given> french = {
+        {"Prochainement", "Le train pour le pôle Nord partira prochainement : prépare ta valise !"},
+        {"Autrement dit", "Le dragon avait très, très faim. Autrement dit, il était affamé."},
+        {"De manière que", "Nous avons chuchoté, de manière que le dragon ne s’est pas réveillé."},
+        {"De sorte que", "Le capitaine tourna la barre, de sorte que le bateau évita le rocher."},
+    };
+    build();
+    // Letters to lower case, the capitals with an accent of a French sentence's start included.
+    auto lower = [](std::string t) {
+        for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (const auto& [upper, low] : {std::pair<const char*, const char*>{"À", "à"}, {"É", "é"}, {"È", "è"},
+                                         {"Ê", "ê"}, {"Ç", "ç"}, {"Ô", "ô"}, {"Î", "î"}})
+            for (std::size_t at; (at = t.find(upper)) != std::string::npos;) t.replace(at, std::string(upper).size(), low);
+        return t;
+    };
+    for (const Given& g : lang() == 1 ? french : english) {
+        bool found = false;
+        for (const rewoSectionRef& s : rewoPage)
+            for (std::size_t k = 0; k < s->choices.size(); ++k)
+                found = found || (s->choices[k] == g.word && s->choicesExamp[k] == g.sentence);
+        EXPECT_TRUE(found) << g.word << ": " << g.sentence;
+    }
+    for (const rewoSectionRef& s : rewoPage)
+        for (std::size_t k = 0; k < s->choices.size(); ++k) {
+            // "If…then": each part of the word in its sentence.
+            std::string word = s->choices[k];
+            for (std::size_t at; (at = word.find("\u2026")) != std::string::npos;) word.replace(at, 3, "\n");
+            std::size_t from = 0;
+            for (std::size_t end = 0; from <= word.size(); from = end + 1) {
+                end = word.find('\n', from);
+                if (end == std::string::npos) end = word.size();
+                const std::string part = word.substr(from, end - from);
+                EXPECT_NE(lower(s->choicesExamp[k]).find(lower(part)), std::string::npos) << part << ": " << s->choicesExamp[k];
+            }
+        }
 }
 
 TEST_P(LinkingWordsInBothLanguages, TwelveYieldsWhileTheSectionsAreMadeNoneWhileTheyAreFilled) {

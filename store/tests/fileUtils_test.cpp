@@ -240,7 +240,7 @@ TEST(QuestionBoxes, ButtonsAndAnswers) {
     }
     plat::testing::clearMessageBoxes();
     EXPECT_EQ(fileUtils::queryDlogNotFound(plat::FolderItem("/tmp/some/Story.jux"), 2), 1);
-    EXPECT_EQ(shown[0].text, "\"Story.jux\"<dlogNotJUXDoc> (<fileWhyNotStory>)");
+    EXPECT_EQ(shown[0].text, "\"Story.jux\"<dlogNotJUXDoc> (<fileWhyNotStory>).");
     EXPECT_EQ(shown[0].explanation, "/tmp/some/Story.jux");
     plat::testing::answerNextMessageBoxes({1});
     EXPECT_EQ(fileUtils::queryDlogRevert("Story"), 0);

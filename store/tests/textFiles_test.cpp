@@ -91,7 +91,7 @@ TEST_F(TextFiles, FilesThatCannotBeOpenedAreReported) {
     r.readData(false);
     EXPECT_EQ(r.data, "kept");
     ASSERT_EQ(boxes(), 1u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Impossible to read file [missing.u8]"),
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Cannot read the file [missing.u8]"),
               std::string::npos);
     // The reason and the error code of the failing open.
     EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("\n\nfileWhyMissing, fileWhyCode 2\n"), std::string::npos);
@@ -112,7 +112,7 @@ TEST_F(TextFiles, AWriteThatFailsIsReported) {
     f.data = std::string(100000, 'x');
     f.writeData();
     ASSERT_EQ(boxes(), 1u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Impossible to write file [full]"), std::string::npos);
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Cannot write the file [full]"), std::string::npos);
 }
 
 TEST_F(TextFiles, MacRomanImportBindsAUtf8FileBesideIt) {

@@ -102,7 +102,8 @@ TEST_F(StoryExports, ProposedNamesAndCompletionLabelsInBothEditions) {
         EXPECT_TRUE(request.save);
         EXPECT_EQ(request.defaultName, c.proposed);
         ASSERT_EQ(request.filters.size(), 1u);
-        const char* type = c.kind == K::Html ? "Html" : c.kind == K::Text ? "TXT" : "PNG";
+        // One form for the three types, in the edition's language.
+        const std::string type = c.kind == K::Html ? "HTML" : c.kind == K::Text ? globDrel::MU("exTypeTxt") : "PNG";
         const char* ext = c.kind == K::Html ? "html" : c.kind == K::Text ? "txt" : "png";
         EXPECT_EQ(request.filters[0].name, type);
         EXPECT_EQ(request.filters[0].extensions, std::vector<std::string>{ext});
@@ -263,7 +264,9 @@ TEST_F(StoryExports, NoPictureShowsItsBoxAndNoDialog) {
     plat::testing::clearMessageBoxes();
     EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "ERROR:PICTURE IS NIL");
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPicture"));
+    EXPECT_EQ(globDrel::MU("exNoPicture", 0), "The picture of this page could not be made.");
+    EXPECT_EQ(globDrel::MU("exNoPicture", 1), "L'image de cette page n'a pas pu être créée.");
     EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
     expectClosedDown();
 }

@@ -141,7 +141,8 @@ bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
     // read in place: only its beginning, up to the first word that does not
     // fit, is ever looked at.
     const bool skipBreak = at == 1 && r.isPageBreak();
-    std::string_view part = runTextFrom(ri, skipBreak ? 2 : at);
+    const std::string_view whole = runTextFrom(ri, skipBreak ? 2 : at);
+    std::string_view part = whole;
     const int32_t partChars = skipBreak ? lon - 1 : lon;
     if (partChars <= 0) part = {};
     else if (partChars < runChars(ri) - (skipBreak ? 2 : at) + 1)
@@ -160,6 +161,9 @@ bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
     double bestBefore = 0;
     bool past = false;
     size_t start = 0;
+    // The last character before the current space that is not one: a space
+    // after an opening guillemet is no break, nor one before a closing mark.
+    uint32_t prev = nonSpaceBefore(ri, byteIn(ri, whole));
     // Each word with the space after it; its hyphens are breaks too.
     while (start < part.size() && !past) {
         size_t end = part.find(' ', start);
@@ -182,8 +186,13 @@ bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
         const double through = before + tokenWidth(" ");
         if (!(through / z < x)) break;
         chars += charCount(word) + 1;
-        best = chars;
-        bestBefore = before;
+        if (!word.empty()) prev = textUtils::lastNonSpace(word);
+        uint32_t next = textUtils::firstNonSpace(part.substr(end + 1));
+        if (next == 0) next = nonSpaceAfter(ri, whole.substr(part.size()));
+        if (!textUtils::keepsToTheWordBefore(next) && !textUtils::keepsToTheWordAfter(prev)) {
+            best = chars;
+            bestBefore = before;
+        }
         sum = through;
         start = end + 1;
     }
@@ -199,6 +208,27 @@ bool paragCalculator::cutAtLastFittingBreak(int32_t n) {
     else firstChop = best + 1;
     iSeg = essSEG[size_t(n)];
     return true;
+}
+
+uint32_t paragCalculator::nonSpaceAfter(int32_t i, std::string_view rest) const {
+    if (const uint32_t c = textUtils::firstNonSpace(rest)) return c;
+    for (int32_t r = i + 1; r <= tot; ++r)
+        if (const uint32_t c = textUtils::firstNonSpace(run(r)->tData)) return c;
+    return 0;
+}
+
+uint32_t paragCalculator::nonSpaceBefore(int32_t i, size_t b) const {
+    const std::string& d = run(i)->tData;
+    if (const uint32_t c = textUtils::lastNonSpace(std::string_view(d).substr(0, std::min(b, d.size())))) return c;
+    for (int32_t r = i - 1; r >= 0; --r)
+        if (const uint32_t c = textUtils::lastNonSpace(run(r)->tData)) return c;
+    return 0;
+}
+
+size_t paragCalculator::byteIn(int32_t i, std::string_view view) const {
+    const std::string& d = run(i)->tData;
+    if (view.data() < d.data() || view.data() > d.data() + d.size()) return d.size();
+    return size_t(view.data() - d.data());
 }
 
 const textStringRef& paragCalculator::run(int32_t i) const {
@@ -396,12 +426,33 @@ void paragCalculator::phaz12_findWhereToChop() {
         essW[size_t(n)] = r->lastSUBW;
     }
     std::string t = run(essSEG[size_t(n)])->lastTSUB;
+    // The characters that are not spaces just outside the text searched: a
+    // space between a word and a mark that keeps to it is no break. The
+    // text searched is always the beginning of the segment's text, full.
+    std::string full;
+    uint32_t before = 0, after = 0;
+    const auto around = [&](int32_t seg, int32_t at, int32_t skipped) {
+        const int32_t ri = essSEG[size_t(seg)];
+        const std::string& d = run(ri)->tData;
+        const size_t from = plat::ByteOffset(d, at - 1 + skipped);
+        full = t;
+        before = nonSpaceBefore(ri, from);
+        after = nonSpaceAfter(ri, std::string_view(d).substr(std::min(d.size(), from + full.size())));
+    };
+    {
+        const int32_t at = essAT[size_t(n)];
+        around(n, at, at == 1 && run(essSEG[size_t(n)])->isPageBreak() ? 1 : 0);
+    }
+    const auto afterPrefix = [&]() {
+        const uint32_t c = textUtils::firstNonSpace(std::string_view(full).substr(std::min(full.size(), t.size())));
+        return c ? c : after;
+    };
     double O = 0;
     int32_t v = 0;
     int32_t P = 0;
     for (;;) {
         do {
-            P = textUtils::findWrapChar(t);
+            P = textUtils::findWrapChar(t, before, afterPrefix());
             if (P == 1) {
                 t.clear();
                 O = 0;
@@ -422,6 +473,7 @@ void paragCalculator::phaz12_findWhereToChop() {
             --n;
             wReste += essW[size_t(n)];
             t = plat::Mid(run(essSEG[size_t(n)])->tData, essAT[size_t(n)], essLON[size_t(n)]);
+            around(n, essAT[size_t(n)], 0);
             if (textUtils::cancelRequested()) {
                 cutCancelled_ = true;
                 return;

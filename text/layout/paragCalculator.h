@@ -151,6 +151,14 @@ private:
     int32_t cursorRun_ = -1, cursorChar_ = 1;
     size_t cursorByte_ = 0;
     bool cutAtLastFittingBreak(int32_t n);
+    // The first character that is not a space in rest (the end of run i)
+    // or in the runs after it, and the last one before byte b of run i or in
+    // the runs before it; 0 for none. A space between a word and one of
+    // these is a break or not by them.
+    uint32_t nonSpaceAfter(int32_t i, std::string_view rest) const;
+    uint32_t nonSpaceBefore(int32_t i, size_t b) const;
+    // Byte offset of a view into run i's text (its size for an empty view).
+    size_t byteIn(int32_t i, std::string_view view) const;
     const textStringRef& run(int32_t i) const;
     void applyStyleOf(const textString& r);
     void pushTry(int32_t runIndex, int32_t at, int32_t lon, double w, double a, double h);

@@ -75,12 +75,52 @@ std::string int2codeFour(int32_t value) {
     return out;
 }
 
-int findWrapChar(const std::string& text) {
+bool keepsToTheWordBefore(uint32_t c) {
+    return c == '?' || c == '!' || c == ':' || c == ';' || c == 0xBB;
+}
+
+bool keepsToTheWordAfter(uint32_t c) { return c == 0xAB; }
+
+uint32_t firstNonSpace(std::string_view text) {
+    const size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    const std::vector<uint32_t> cps = plat::ToCodepoints(text.substr(i, 4));
+    return cps.empty() ? 0 : cps[0];
+}
+
+uint32_t lastNonSpace(std::string_view text) {
+    size_t e = text.find_last_not_of(' ');
+    if (e == std::string_view::npos) return 0;
+    size_t s = e;
+    while (s > 0 && (static_cast<unsigned char>(text[s]) & 0xC0) == 0x80) --s;
+    const std::vector<uint32_t> cps = plat::ToCodepoints(text.substr(s, e - s + 1));
+    return cps.empty() ? 0 : cps[0];
+}
+
+int findWrapChar(std::string_view text, uint32_t before, uint32_t after) {
     // Space and hyphen are single bytes that never occur inside a longer
-    // UTF-8 sequence, so the last one is found on the bytes.
-    size_t b = text.find_last_of(" -");
-    if (b == std::string::npos) return 0;
-    return plat::Len(std::string_view(text).substr(0, b)) + 1;
+    // UTF-8 sequence, so the breaks are found on the bytes.
+    size_t i = text.size();
+    while (i > 0) {
+        const size_t b = text.find_last_of(" -", i - 1);
+        if (b == std::string_view::npos) return 0;
+        i = b;
+        if (text[b] == ' ') {
+            // The spaces together, and the characters on either side of them.
+            size_t s = b;
+            while (s > 0 && text[s - 1] == ' ') --s;
+            uint32_t next = firstNonSpace(text.substr(b + 1));
+            if (next == 0) next = after;
+            uint32_t prev = lastNonSpace(text.substr(0, s));
+            if (prev == 0) prev = before;
+            if (keepsToTheWordBefore(next) || keepsToTheWordAfter(prev)) {
+                i = s;
+                continue;
+            }
+        }
+        return plat::Len(text.substr(0, b)) + 1;
+    }
+    return 0;
 }
 
 int findWordLimit(const std::string& text, int position, int direction) {

@@ -69,8 +69,24 @@ std::string asUTF8(const std::string& text);
 int32_t codeFour2int(const std::string& code);
 // The four characters of a packed code; a negative value is negated first.
 std::string int2codeFour(int32_t value);
-// 1-based position of the last space or hyphen-minus, 0 when there is none.
-int findWrapChar(const std::string& text);
+// Whether a space before the character is no place to break a line: the
+// marks French typography writes after a space and keeps on the line of the
+// word before them, ? ! : ; and the closing guillemet.
+bool keepsToTheWordBefore(uint32_t c);
+// Whether a space after the character is no place to break a line: the
+// opening guillemet, kept on the line of the word after it.
+bool keepsToTheWordAfter(uint32_t c);
+// The first and the last character of the text that is not a space, 0 when
+// there is none.
+uint32_t firstNonSpace(std::string_view text);
+uint32_t lastNonSpace(std::string_view text);
+// 1-based position of the last place a line may break after: a hyphen-minus,
+// or a space that stands neither before a mark that keeps to the word before
+// it nor after one that keeps to the word after it (the spaces between are
+// looked through); 0 when there is none. before and after are the characters
+// just outside the text that are not spaces (0 for none: the paragraph's
+// start or end).
+int findWrapChar(std::string_view text, uint32_t before = 0, uint32_t after = 0);
 // Start (direction < 0) or end (direction >= 0) of the word at a 1-based
 // position; only the space separates words.
 int findWordLimit(const std::string& text, int position, int direction);

@@ -89,6 +89,32 @@ TEST(LayoutAfterEdit, TypingAndDeletingGiveTheLinesOfAWholeLayout) {
     }
 }
 
+// French dialogue typed one character at a time, at widths that put its
+// marks at line ends: after each key the lines are those of a whole layout,
+// though a typed mark takes the word before it along to the next line.
+TEST(LayoutAfterEdit, TypedFrenchDialogueKeepsItsMarksWithTheirWords) {
+    FakeMeasuring fm;
+    const std::string dialogue = "Il cria : « Viens ici ! » Elle dit : « Non ! » Pourquoi ? » Puis ; rien.";
+    const std::vector<uint32_t> keys = plat::ToCodepoints(dialogue);
+    for (const double width : {85.0, 95.0, 115.0, 135.0}) {
+        SCOPED_TRACE(width);
+        textPresenterRef t = layText({{{{"Au bord de l'eau, ", nullptr}}, nullptr}}, width);
+        for (const uint32_t key : keys) {
+            t->paste(t->length() + 1, 0, plat::FromCodepoints({key}), nullptr);
+            textPresenterRef whole = freshCopy(t, width);
+            expectSameLayout(*layoutOf(t, 0), *layoutOf(whole, 0));
+            if (::testing::Test::HasFailure()) return;
+        }
+        // And deleted again from the start of the dialogue, one at a time.
+        for (size_t k = 0; k < keys.size(); ++k) {
+            t->cut(19, 1);
+            textPresenterRef whole = freshCopy(t, width);
+            expectSameLayout(*layoutOf(t, 0), *layoutOf(whole, 0));
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
 // A line broken at a space asks once whether the user wants to stop.
 int linesBroken = 0;
 

@@ -7,6 +7,7 @@
 #include "LayoutTestSupport.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "text/layout/paragCalculator.h"
 
 using namespace texttest;
 
@@ -49,6 +50,47 @@ TEST(LineBreaking, WorkedExamples) {
         EXPECT_EQ(layoutOf(t, 0)->widthUnwrap, sum);
         EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), t->chops[0]->length());
     }
+}
+
+// French dialogue: the space between a word and the ? ! : ; » after it, and
+// the one between « and the word after it, are no breaks; each width below
+// puts the mark at the start of a line when they are. The spaces stay as
+// typed, and the fitting of words (fast) breaks as measuring whole texts
+// (reference) does.
+TEST(LineBreaking, FrenchMarksStayOnTheLineOfTheirWord) {
+    const BreakCase cases[] = {
+        {"!", {"Il cria !"}, 85, {"Il ", "cria !"}, {20, 60}},
+        {"?", {"Tu viens ? Non"}, 95, {"Tu ", "viens ? ", "Non"}, {20, 70, 30}},
+        {":", {"Il cria : viens"}, 85, {"Il ", "cria : ", "viens"}, {20, 60, 50}},
+        {";", {"Il a ri ; elle"}, 85, {"Il a ", "ri ; ", "elle"}, {40, 40, 40}},
+        {"»", {"Il dit non » puis"}, 115, {"Il dit ", "non » puis"}, {60, 100}},
+        {"«", {"Elle dit « Non"}, 115, {"Elle dit ", "« Non"}, {80, 50}},
+        {"the mark in the next run", {"Il cria ", "! Oui"}, 85, {"Il ", "cria +! ", "Oui"}, {20, 60, 30}},
+        {"« at the end of a run", {"Elle dit « ", "Non"}, 115, {"Elle dit ", "« +Non"}, {80, 50}},
+        {"two spaces before the mark", {"Il cria  !"}, 95, {"Il ", "cria  !"}, {20, 70}},
+        {"a unit wider than the line is cut", {"cria !"}, 45, {"cria ", "!"}, {40, 10}},
+        {"the dialogue",
+         {"Il cria : « Viens ici ! » Elle dit : « Non ! » Pourquoi ? »"},
+         135,
+         {"Il cria : ", "« Viens ", "ici ! » Elle ", "dit : ", "« Non ! » ", "Pourquoi ? »"},
+         {90, 70, 120, 50, 90, 120}},
+    };
+    FakeMeasuring fm;
+    for (const bool reference : {false, true}) {
+        paragCalculator::referenceMeasuring = reference;
+        for (const BreakCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reference ? " (reference)" : " (fast)"));
+            ParagDesc p;
+            for (const std::string& r : c.runs) p.runs.push_back({r, nullptr});
+            textPresenterRef t = layText({p}, c.width);
+            EXPECT_EQ(lineTexts(t, 0), c.lines);
+            if (!c.widths.empty()) {
+                EXPECT_EQ(layoutOf(t, 0)->lnW, c.widths);
+            }
+            EXPECT_EQ(textPresenter::lengthOf(*t->chops[0], *layoutOf(t, 0)), t->chops[0]->length());
+        }
+    }
+    paragCalculator::referenceMeasuring = false;
 }
 
 // A word longer than the line, in one run or across runs of another

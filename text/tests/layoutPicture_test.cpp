@@ -131,7 +131,8 @@ TEST(LayoutPicture, WordWidthsBreakLikeWholeMeasures) {
     RealMeasuring rm;
     const std::string hyphens =
         "A well-known, twenty-two-year-old sea-captain -- the so-called \"keeper\" -- re-lit the "
-        "lamp; AVA WAY Tyrannosaurus LT Yo. pneumonoultramicroscopicsilicovolcanoconiosis end.";
+        "lamp; AVA WAY Tyrannosaurus LT Yo. pneumonoultramicroscopicsilicovolcanoconiosis end. "
+        "Il cria : « Viens ici ! » Elle dit : « Non ! » Pourquoi ? » Puis ; rien.";
     std::string longParagraph;
     for (int i = 0; i < 60; ++i) longParagraph += (i % 7 ? "evening " : "To-morrow, ") + std::to_string(i) + " ";
     auto layouts = [&](bool reference) {

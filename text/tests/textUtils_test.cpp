@@ -13,8 +13,36 @@ TEST(TextUtils, FindWrapChar) {
     struct Case {
         std::string text;
         int expected;
-    } cases[] = {{"a b-c", 4}, {"abcde", 0}, {"", 0}, {"ab ", 3}, {"é-é", 2}, {"éé é", 3}};
-    for (const Case& c : cases) EXPECT_EQ(textUtils::findWrapChar(c.text), c.expected) << c.text;
+        uint32_t before = 0, after = 0;
+    } cases[] = {
+        {"a b-c", 4},
+        {"abcde", 0},
+        {"", 0},
+        {"ab ", 3},
+        {"é-é", 2},
+        {"éé é", 3},
+        // A space before ? ! : ; » keeps the mark on its word's line, and so
+        // does a space after «; the spaces after the marks are breaks.
+        {"Il cria !", 3},
+        {"Tu viens ?", 3},
+        {"Il dit : viens", 9},
+        {"ri ; elle", 5},
+        {"non » puis", 6},
+        {"« Viens", 0},
+        {"dit « Non", 4},
+        {"ici !  ", 7},
+        {"mot  !", 0},
+        {"a b-c ?", 4},
+        // The characters outside the text decide for its spaces at its ends.
+        {"Il cria ", 3, 0, '!'},
+        {"Il cria ", 8, 0, 'a'},
+        {"Il cria ", 3, 0, 0xBB},
+        {" Viens", 0, 0xAB, 0},
+        {" Viens", 1, 'a', 0},
+        {"« ", 0, 0, 'V'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textUtils::findWrapChar(c.text, c.before, c.after), c.expected) << c.text << " " << c.after;
 }
 
 TEST(TextUtils, FindWordLimit) {

@@ -174,6 +174,49 @@ TEST_P(UserGuide, EveryLineIsOnOnePageOnce) {
     expectEveryLineOnOnePageOnce(plat::FolderItem::applicationFolder().Child(name).NativePath());
 }
 
+// The guide's text, its tags left out and its spaces and line ends as one space.
+std::string guideText(int column) {
+    const std::string file = column == 1 ? "Jux User's guide.html" : "Guide utilisation Jux.html";
+    std::string html = readAll(kAssets + "/guide/" + file), text;
+    bool inTag = false, space = false;
+    for (char c : html) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag && (c == ' ' || c == '\n' || c == '\r' || c == '\t')) space = true;
+        else if (!inTag) {
+            if (space && !text.empty()) text += ' ';
+            space = false;
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The guide names the plan's steps as the plan's own columns do, says (in
+// English) that the help pages and the sheets it offers are in French, and
+// its PDF names its own edition as its creator.
+TEST_P(UserGuide, ItNamesThePlansColumnsTheSheetsLanguageAndItsOwnEdition) {
+    const std::string text = guideText(GetParam());
+    for (const char* key : {"storyline01", "storyline02", "storyline03", "storyline04", "storyline05"}) {
+        const std::string column = tableText("textTable.tsv", key, GetParam());
+        ASSERT_GT(column.size(), 3u) << key;
+        EXPECT_NE(text.find(column.substr(3)), std::string::npos) << column;
+    }
+    if (GetParam() == 1) {
+        EXPECT_NE(text.find("Bavik’s help pages and the printable sheets are in French."), std::string::npos);
+        EXPECT_NE(text.find("These sheets, like the help pages Bavik opens, are in French."), std::string::npos);
+    }
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    const std::string name = tableText("textTable.tsv", "UserGuidePDF", GetParam());
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(plat::FolderItem::applicationFolder().Child(name).NativePath())});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch creator = QRegularExpression("^Creator:\\s*(.*)$", QRegularExpression::MultilineOption).match(out);
+    ASSERT_TRUE(creator.hasMatch()) << out.toStdString();
+    EXPECT_EQ(creator.captured(1).trimmed().toStdString(), tableText("textTable.tsv", "appName", GetParam()));
+}
+
 // Long paragraphs that cross the pages' ends, and a table: each moves whole
 // to the next page, and nothing is drawn twice.
 TEST(HelpPdf, AParagraphOrATableThatWouldCrossAPageMovesWhole) {

@@ -3,7 +3,7 @@
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-01' class='bulleURL'><b>La rédaction</b></a></p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-02' class='bulleURL'><b>Suivre son plan tout en rédigeant</b></a></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>
-<p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-03' class='bulleURL'><b>Ne pas perdre une bonne idée!</b></a></p>
+<p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-03' class='bulleURL'><b>Ne pas perdre une bonne idée !</b></a></p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-05' class='bulleURL'><b>La panne d’idées</b></a></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-07' class='bulleURL'><b>Les portraits et les descriptions</b></a></p>
