@@ -19,6 +19,13 @@ std::string reasonOf(int code);
 std::string reason(const std::string& key, int code = 0);
 // The reason a save target was refused (plat::checkSaveTarget).
 std::string reasonOf(const plat::SaveTarget& refused);
+// The reason a new file (a save's temporary file) could not be made in the
+// folder, or put there by a rename: the folder is named when it or its disk
+// is the cause (a folder one may not write in, a read-only disk), and a name
+// a disk of another system refuses (EPERM or EINVAL in a folder one may
+// write in on a FAT, exFAT or NTFS key, "?" or ":") is told as that;
+// otherwise reasonOf(code).
+std::string reasonOfNewFileIn(const plat::FolderItem& folder, int code);
 // The reason of the file's last error code; a file that is not a regular
 // file (a pipe, a device, a socket, a folder) is named for what it is.
 std::string reasonOfFile(const plat::FolderItem& file);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
@@ -23,6 +24,7 @@
 #include "platform/Picture.h"
 #include "store/ddFile.h"
 #include "store/ddUtils.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "store/pBitmap.h"
 #include "store/storeValues.h"
@@ -310,6 +312,46 @@ TEST_F(StoreFileBinding, AnOrdinaryUserSavesWhatHeMayWriteAndNothingElse) {
     }
 }
 
+// A file its saver may write, in a folder he may not write in (the
+// temporary file cannot be made there): the box names the folder, and no
+// sentence says the file belongs to another user. Needs root, to be the
+// ordinary user.
+TEST_F(StoreFileBinding, AFolderThatMayNotBeWrittenInIsNamedInTheBox) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the saver is another, ordinary user";
+    const std::filesystem::path locked = folder.file("locked");
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(locked, std::filesystem::perms(0755));
+    const plat::FolderItem story(locked / "story.jux");
+    std::ofstream(story.path()) << "his";
+    ASSERT_EQ(::chown(story.path().c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (!plat::testing::becomeNobody()) return std::string("not nobody");
+        plat::testing::clearMessageBoxes();
+        auto f = ddFile::make(dd);
+        f->linkDirect(story, "", "");
+        if (f->write() > 0) return std::string("saved");
+        const auto& boxes = plat::testing::shownMessageBoxes();
+        return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
+    });
+    EXPECT_EQ(answer, trace::writeErrorText(story, 0,
+                                            "fileWhyFolderNotWritable: " + locked.string() + ", fileWhyCode " +
+                                                std::to_string(EACCES)));
+    EXPECT_EQ(folder.read("locked/story.jux"), "his");
+}
+
+// The reason of a file that could not be made in a folder one may write in:
+// EPERM and EINVAL are a refused name only on a disk of another system (a
+// FAT, exFAT or NTFS key); on this disk EPERM stays a matter of access.
+TEST_F(StoreFileBinding, AReasonForANewFileNamesTheFolderOrTheRefusedName) {
+    const plat::FolderItem here(folder.path());
+    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EPERM), "fileWhyAccess, fileWhyCode " + std::to_string(EPERM));
+    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, ENOSPC), "fileWhyFull, fileWhyCode " + std::to_string(ENOSPC));
+    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EROFS),
+              "fileWhyReadOnlyDisk: " + folder.path().string() + ", fileWhyCode " + std::to_string(EROFS));
+    EXPECT_FALSE(fileMessages::isAccessReason(fileMessages::reasonOfNewFileIn(here, EROFS)));
+}
+
 TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
@@ -343,9 +385,11 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
         return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
     });
     if (readOnly != "no mount") {
+        // The box names the disk's folder; no sentence sends anyone to the
+        // file's owner.
         EXPECT_EQ(readOnly, trace::writeErrorText(plat::FolderItem(disk / "story.jux"), 0,
-                                                  "fileWhyReadOnlyDisk, fileWhyCode " + std::to_string(EROFS),
-                                                  trace::Cause::Access));
+                                                  "fileWhyReadOnlyDisk: " + disk.string() + ", fileWhyCode " +
+                                                      std::to_string(EROFS)));
     }
 
     // Reading a file that went away: the code of the open.
@@ -562,6 +606,76 @@ TEST_F(StoreFileBinding, AFileSavedByAnotherIsReplacedOnlyOnceAccepted) {
     EXPECT_GT(f->write(&conflicted), 0);
     EXPECT_FALSE(conflicted);
     EXPECT_TRUE(folder.read("story.jux") != meanwhile);
+}
+
+// A writer that takes no lock replaces the file while this save flushes its
+// folder after the rename: the save remembers the file it wrote (its stamp
+// taken from its own descriptor before the rename), so its next save asks
+// rather than replace the other's version unasked.
+TEST_F(StoreFileBinding, TheStampKeptIsTheWrittenFilesNotTheOneOnDiskAfterTheFlush) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    bool replaced = false;
+    plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+        if (replaced || flushed.path() != folder.path()) return;
+        replaced = true;
+        plat::FolderItem file = target;
+        ASSERT_EQ(plat::writeWholeFile(file, "saved during the flush"), "");
+    });
+    bool conflicted = false;
+    EXPECT_GT(f->write(&conflicted), 0);
+    plat::setSyncObserver(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(conflicted);
+    EXPECT_TRUE(f->changedOnDisk());
+    EXPECT_EQ(f->write(&conflicted), 0);
+    EXPECT_TRUE(conflicted);
+    EXPECT_EQ(folder.read("story.jux"), "saved during the flush");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
+}
+
+// The story's folder moved away or removed while the store is written (the
+// writer tidying up in a file browser): the box says that, nothing asks about
+// another save, and the temporary file is removed from the folder wherever
+// it went.
+TEST_F(StoreFileBinding, AFolderMovedOrRemovedDuringTheSaveIsToldAsThat) {
+    const std::filesystem::path classFolder = folder.file("class"), moved = folder.file("moved");
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "moved");
+        std::filesystem::create_directories(classFolder);
+        const plat::FolderItem story(classFolder / "story.jux");
+        auto f = ddFile::make(dd);
+        f->linkDirect(story, "", "");
+        ASSERT_GT(f->write(), 0);
+        plat::testing::clearMessageBoxes();
+        bool done = false;
+        ddUtils::yieldHook = [&] {
+            if (done) return;
+            done = true;
+            if (removed)
+                std::filesystem::remove_all(classFolder);
+            else
+                std::filesystem::rename(classFolder, moved);
+        };
+        bool conflicted = false;
+        EXPECT_EQ(f->write(&conflicted), 0);
+        ddUtils::yieldHook = nullptr;
+        ASSERT_TRUE(done);
+        EXPECT_FALSE(conflicted);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(fileUtils::MU("fileWhyFolderMoved")),
+                  std::string::npos)
+            << plat::testing::shownMessageBoxes()[0].text;
+        if (!removed) {
+            std::vector<std::string> names;
+            for (auto& e : std::filesystem::directory_iterator(moved)) names.push_back(e.path().filename().string());
+            EXPECT_EQ(names, std::vector<std::string>{"story.jux"});  // no temporary file left
+        }
+        EXPECT_FALSE(std::filesystem::exists(classFolder));
+        std::filesystem::remove_all(moved);
+        plat::testing::clearMessageBoxes();
+    }
 }
 
 // The save's temporary file is made by its own open: links planted at the
