@@ -243,6 +243,12 @@ FileStamp fileStamp(const FolderItem& file) {
     return stampOf(st);
 }
 
+bool ownerChangesOnReplace(const FolderItem& file) {
+    struct stat st;
+    if (file.path().empty() || ::stat(file.path().c_str(), &st) != 0) return false;
+    return ::geteuid() != 0 && st.st_uid != ::geteuid();
+}
+
 FileStamp SaveLock::stamp() const {
     struct stat st;
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};

@@ -78,6 +78,10 @@ struct FileStamp {
     int64_t size = 0, modifiedNs = 0;
     bool operator==(const FileStamp&) const = default;
 };
+// Whether a replace of the file by this process gives it another owner: it
+// belongs to another user, and only root may give it back (replaceFile
+// keeps its group and mode).
+bool ownerChangesOnReplace(const FolderItem& file);
 // The stamp of the file its links name; exists is false when there is none.
 FileStamp fileStamp(const FolderItem& file);
 

@@ -89,6 +89,13 @@ int32_t ddFile::write(bool* conflicted) {
     const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
     if (lock.busy()) return refuseConflict(conflicted, "another save holds the file");
     if (changedSinceKnown) return refuseConflict(conflicted, "the file changed since it was last read or written here");
+    // The file of another user becomes the saver's (only root keeps its
+    // owner): said before anything is replaced.
+    if (found.exists && plat::ownerChangesOnReplace(target.file) && !fileMessages::askOwnerChanges(*folderFile)) {
+        trace::put("[a] write not done, the file is unchanged: its owner would change");
+        trace::put("    " + folderFile->NativePath());
+        return 0;
+    }
     std::optional<plat::FolderItem> made = binfile->openWriteBeside(target.file, *folderFile);
     if (!made) {
         // A failure names the story file: the temporary file is none of the

@@ -140,6 +140,17 @@ void writeError(const plat::FolderItem& file, const std::string& why) {
     trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
 }
 
+bool askOwnerChanges(const plat::FolderItem& file) {
+    plat::MessageBoxRequest ask;
+    ask.icon = plat::MessageBoxIcon::Caution;
+    ask.text = "\"" + file.Name() + "\"" + fileUtils::MU("fileOwnerChanges");
+    ask.explanation = file.Parent().NativePath();
+    ask.buttons = {fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
+    ask.defaultButton = 1;
+    ask.cancelButton = 1;
+    return plat::ShowMessageBox(ask) == 0;
+}
+
 void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count) {
     plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU(count == 1 ? "fileSavedPictureLost" : "fileSavedPicturesLost"));
 }

@@ -48,6 +48,10 @@ void pastedPictureRefused(plat::PictureRefusal why);
 // An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
+// Asks before a save replaces a file of another user, which then belongs to
+// the saver (its group and permissions stay): true for Replace; Cancel, the
+// default, replaces nothing.
+bool askOwnerChanges(const plat::FolderItem& file);
 // The box that tells a story was saved without the pictures whose bytes
 // were lost (their story file changed or failed before they were copied
 // aside), and that the rest was saved.

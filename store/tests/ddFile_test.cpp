@@ -5,6 +5,7 @@
 // failure's box gives the reason and the code of the call that failed.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -338,6 +339,51 @@ TEST_F(StoreFileBinding, AFolderThatMayNotBeWrittenInIsNamedInTheBox) {
                                             "fileWhyFolderNotWritable: " + locked.string() + ", fileWhyCode " +
                                                 std::to_string(EACCES)));
     EXPECT_EQ(folder.read("locked/story.jux"), "his");
+}
+
+// A member of a story's group saves it (owner and group 4242, mode 664, in
+// the group's folder): the box says first that the story's owner changes
+// (only root may keep it); Cancel replaces nothing, Replace saves it, with
+// its group and mode kept. Needs root, to be the member.
+TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the saver is another user of the story's group";
+    constexpr uid_t kOwner = 4242, kMember = 4243;
+    constexpr gid_t kGroup = 4242;
+    const std::filesystem::path shared = folder.file("class");
+    std::filesystem::create_directories(shared);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    ASSERT_EQ(::chown(shared.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0775), 0);
+    const plat::FolderItem story(shared / "story.jux");
+    std::ofstream(story.path()) << "the owner's";
+    ASSERT_EQ(::chown(story.path().c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(story.path().c_str(), 0664), 0);
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer == 0 ? "replace" : "cancel");
+        const std::string shown = plat::testing::inChildProcess([&] {
+            const gid_t groups[] = {kGroup};
+            if (::setgroups(1, groups) != 0 || ::setgid(kMember) != 0 || ::setuid(kMember) != 0)
+                return std::string("not the member");
+            plat::testing::clearMessageBoxes();
+            plat::testing::answerNextMessageBoxes({answer});
+            auto f = ddFile::make(dd);
+            f->linkDirect(story, "", "");
+            const bool saved = f->write() > 0;
+            const auto& boxes = plat::testing::shownMessageBoxes();
+            return std::string(saved ? "saved" : "not saved") + " " + std::to_string(boxes.size()) + " " +
+                   (boxes.empty() ? std::string() : boxes[0].text);
+        });
+        EXPECT_EQ(shown, std::string(answer == 0 ? "saved" : "not saved") + " 1 \"story.jux\"fileOwnerChanges");
+        struct stat st;
+        ASSERT_EQ(::stat(story.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(st.st_uid, answer == 0 ? kMember : kOwner);
+        EXPECT_EQ(folder.read("class/story.jux") == "the owner's", answer != 0);
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(shared)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"story.jux"});
+    }
 }
 
 // The reason of a file that could not be made in a folder one may write in:
