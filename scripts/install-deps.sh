@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the program need,
 # only those that are missing. With --test, also the test tools (among them
-# those that check the installed program and its package); with --bench,
+# those that check the installed program and its package, and clang for the
+# fuzz targets); with --bench,
 # also what only the benchmarks need (Google Benchmark, and SQLite, the store
 # file benchmark's peer).
 #   bash scripts/install-deps.sh [--test] [--bench]
@@ -13,7 +14,8 @@ for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
               cups cups-bsd cups-filters
-              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev) ;;
+              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
+              clang-14 libclang-rt-14-dev) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev) ;;
     *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
   esac
