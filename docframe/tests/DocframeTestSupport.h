@@ -226,6 +226,7 @@ protected:
     std::shared_ptr<T> savedAndOpenedAgain(const std::shared_ptr<T>& d, const std::string& fileName) {
         const plat::FolderItem file(folder.file(fileName));
         plat::testing::answerNextFileDialogs({file});
+        if (file.Exists()) plat::testing::answerNextMessageBoxes({0});  // the program's question: Replace
         if (!d->saveAs()) {
             ADD_FAILURE() << "the document was not saved as " << fileName;
             return nullptr;
