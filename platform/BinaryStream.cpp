@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/FileFaults.h"
 #include "platform/KeptBytes.h"
 #include "platform/TempFiles.h"
 
@@ -214,6 +215,10 @@ size_t FileBinaryStream::ReadInto(void* data, size_t n) {
     const int64_t left = BytesLeft();
     // Past the end (the file was cut short meanwhile) nothing is left.
     const size_t take = left <= 0 ? 0 : int64_t(n) < left ? n : size_t(left);
+    if (take > 0 && fileFault(FileCall::Read) != 0) {
+        readError = true;
+        return 0;
+    }
     const size_t got = take > 0 ? std::fread(data, 1, take, f_) : 0;
     if (got < n) readError = true;
     return got;
@@ -223,6 +228,10 @@ std::string FileBinaryStream::Read(int64_t n) {
     if (!f_ || n <= 0) return {};
     int64_t left = BytesLeft();
     int64_t take = n < left ? n : left;
+    if (take > 0 && fileFault(FileCall::Read) != 0) {
+        readError = true;
+        return {};
+    }
     std::string out(size_t(take), '\0');
     size_t got = take > 0 ? std::fread(out.data(), 1, size_t(take), f_) : 0;
     out.resize(got);
@@ -233,6 +242,11 @@ std::string FileBinaryStream::Read(int64_t n) {
 void FileBinaryStream::Write(const std::string& bytes) {
     if (!f_ || !writable_) {
         writeError = true;
+        return;
+    }
+    if (const int fault = bytes.empty() ? 0 : fileFault(FileCall::Write); fault != 0) {
+        errno = fault;
+        failed();
         return;
     }
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) failed();

@@ -52,7 +52,10 @@ std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& r) {
     detail::ModalDialogScope modal;
     if (r.save) {
         const QString start = folder + "/" + QString::fromStdString(r.defaultName);
-        path = QFileDialog::getSaveFileName(modal.parent(), QString::fromStdString(r.title), start, filterText(r.filters));
+        // The dialog asks nothing about a name that exists: the program
+        // asks its own question, or refuses what is no file, with its reason.
+        path = QFileDialog::getSaveFileName(modal.parent(), QString::fromStdString(r.title), start, filterText(r.filters),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
     } else {
         path = QFileDialog::getOpenFileName(modal.parent(), QString::fromStdString(r.title), folder, filterText(r.filters));
     }

@@ -28,7 +28,8 @@ struct FileDialogRequest {
 // to the front story window, which has the keyboard again once they close.
 std::string defaultDialogFolder();
 
-// The chosen file, or nothing when the user cancelled.
+// The chosen file, or nothing when the user cancelled. A save dialog asks
+// nothing about a name that exists: its caller asks (fileUtils::showSaveDialog).
 std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& request);
 
 using FileDialogHandler = std::function<std::optional<FolderItem>(const FileDialogRequest&)>;

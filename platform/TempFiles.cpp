@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/FileFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +50,7 @@ std::string hostTag() {
     return out.empty() ? std::string("host") : out;
 }
 
-// Who made a temporary file, read from its name ".<name>.<host>.<process>-<count>.tmp".
+// Who made a temporary file, read from its name ".<name>.<host>.<process>-<part>.tmp".
 struct SiblingMaker {
     std::string host;
     long process = 0;  // 0: the name is not one of the target's temporary files
@@ -63,9 +67,39 @@ SiblingMaker makerOfSiblingName(const std::string& fileName, const std::string& 
     const std::string numbers = middle.substr(dot + 1);
     const size_t dash = numbers.find('-');
     if (dash == 0 || dash == std::string::npos || dash + 1 == numbers.size() || dash > 9) return {};
-    for (size_t i = 0; i < numbers.size(); ++i)
-        if (i != dash && (numbers[i] < '0' || numbers[i] > '9')) return {};
+    // The process's number in decimal, then the name's own part in hex
+    // digits (decimal in the names of earlier versions).
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const char c = numbers[i];
+        const bool digit = c >= '0' && c <= '9', hex = digit || (c >= 'a' && c <= 'f');
+        if (i != dash && !(i < dash ? digit : hex)) return {};
+    }
     return {middle.substr(0, dot), std::stol(numbers.substr(0, dash))};
+}
+
+std::function<std::string()>& namePartSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+// Sixteen hex digits from the system's random bytes: the names of the next
+// temporary files cannot be foreseen by another user of the folder, who
+// could otherwise take them all beforehand. Should the system give none, a
+// mix of the clock and a counter stands in.
+std::string unpredictablePart() {
+    if (namePartSource()) return namePartSource()();
+    uint64_t v = 0;
+    if (::getrandom(&v, sizeof v, GRND_NONBLOCK) != ssize_t(sizeof v)) {
+        static std::atomic<uint64_t> mixed{0};
+        v = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^ (++mixed * 0x9E3779B97F4A7C15ull);
+        v ^= v >> 31;
+        v *= 0xBF58476D1CE4E5B9ull;
+        v ^= v >> 27;
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4) out[size_t(i)] = digits[v & 15];
+    return out;
 }
 
 bool processRuns(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
@@ -130,14 +164,15 @@ SaveTarget checkSaveTarget(const FolderItem& target) {
 
 std::string thisHostTag() { return hostTag(); }
 
+void setTemporaryNamePartSource(std::function<std::string()> source) { namePartSource() = std::move(source); }
+
 int createSiblingFile(const FolderItem& target, FolderItem& made) {
-    static std::atomic<unsigned> counter{0};
     const FolderItem folder = target.Parent();
     std::string base(1, '.');
     base.append(target.Name()).append(1, '.').append(hostTag()).append(1, '.');
     base.append(std::to_string(long(::getpid()))).append(1, '-');
     for (int tries = 0; tries < kMostSiblingNames; ++tries) {
-        FolderItem candidate = folder.Child(base + std::to_string(++counter) + ".tmp");
+        FolderItem candidate = folder.Child(base + unpredictablePart() + ".tmp");
         // Made here and now, or not at all: a name that exists, a link
         // planted there included, is never opened.
         const int fd = ::open(candidate.path().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -190,10 +225,9 @@ SaveLock lockForSave(const FolderItem& file) {
     return out;
 }
 
-FileStamp fileStamp(const FolderItem& file) {
+namespace {
+FileStamp stampOf(const struct stat& st) {
     FileStamp out;
-    struct stat st;
-    if (file.path().empty() || ::stat(file.path().c_str(), &st) != 0) return out;
     out.exists = true;
     out.device = uint64_t(st.st_dev);
     out.inode = uint64_t(st.st_ino);
@@ -201,9 +235,29 @@ FileStamp fileStamp(const FolderItem& file) {
     out.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + int64_t(st.st_mtim.tv_nsec);
     return out;
 }
+}  // namespace
+
+FileStamp fileStamp(const FolderItem& file) {
+    struct stat st;
+    if (file.path().empty() || ::stat(file.path().c_str(), &st) != 0) return {};
+    return stampOf(st);
+}
+
+bool ownerChangesOnReplace(const FolderItem& file) {
+    struct stat st;
+    if (file.path().empty() || ::stat(file.path().c_str(), &st) != 0) return false;
+    return ::geteuid() != 0 && st.st_uid != ::geteuid();
+}
+
+FileStamp SaveLock::stamp() const {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+    return stampOf(st);
+}
 
 int syncFile(int descriptor, const FolderItem& file) {
-    const int failure = ::fsync(descriptor) == 0 ? 0 : lastFailure();
+    int failure = fileFault(FileCall::Sync);
+    if (failure == 0 && ::fsync(descriptor) != 0) failure = lastFailure();
     if (failure == 0 && syncObserver()) syncObserver()(file);
     return failure;
 }
@@ -212,7 +266,7 @@ void syncFolder(const FolderItem& folder) {
     const fs::path p = folder.path().empty() ? fs::path(".") : folder.path();
     const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    if (::fsync(fd) == 0 && syncObserver()) syncObserver()(FolderItem(p));
+    if (fileFault(FileCall::Sync) == 0 && ::fsync(fd) == 0 && syncObserver()) syncObserver()(FolderItem(p));
     ::close(fd);
 }
 
@@ -247,10 +301,21 @@ int removeLeftoverSiblingFiles(const FolderItem& target) {
 }
 
 bool replaceFile(const FolderItem& from, FolderItem& to) {
-    // The new file takes the old one's permissions.
-    std::error_code ec;
-    auto old = fs::status(to.path(), ec);
-    if (!ec && fs::exists(old)) fs::permissions(from.path(), old.permissions(), ec);
+    // The new file takes the old one's group (a story shared by a class's
+    // group stays the group's), its owner where this process may give it
+    // (root), then its permissions: a change of owner clears the set-id bits.
+    struct stat old;
+    if (::stat(to.path().c_str(), &old) == 0) {
+        const uid_t owner = ::geteuid() == 0 ? old.st_uid : uid_t(-1);
+        if (::fchownat(AT_FDCWD, from.path().c_str(), owner, old.st_gid, AT_SYMLINK_NOFOLLOW) != 0)
+            (void)::fchownat(AT_FDCWD, from.path().c_str(), uid_t(-1), old.st_gid, AT_SYMLINK_NOFOLLOW);
+        std::error_code ec;
+        fs::permissions(from.path(), fs::perms(old.st_mode & 07777), ec);
+    }
+    if (const int fault = fileFault(FileCall::Rename); fault != 0) {
+        to.setLastErrorCode(fault);
+        return false;
+    }
     if (std::rename(from.path().c_str(), to.path().c_str()) != 0) {
         to.setLastErrorCode(errno);
         return false;
@@ -258,6 +323,47 @@ bool replaceFile(const FolderItem& from, FolderItem& to) {
     to.setLastErrorCode(0);
     syncFolder(to.Parent());
     return true;
+}
+
+SaveFolder::SaveFolder(const FolderItem& made, const SaveLock& madeLock)
+    : name_(made.Name()), folder_(made.Parent()), made_(madeLock.stamp()) {
+    if (!made_.exists || name_.empty()) return;
+    const fs::path p = folder_.path().empty() ? fs::path(".") : folder_.path();
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Only the folder that holds the file made: not one put in its place
+    // between the file's open and this one.
+    struct stat st;
+    if (::fstatat(fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || uint64_t(st.st_dev) != made_.device ||
+        uint64_t(st.st_ino) != made_.inode) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+SaveFolder::~SaveFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool SaveFolder::inPlace() const {
+    if (fd_ < 0) return false;
+    struct stat held, named;
+    const fs::path p = folder_.path().empty() ? fs::path(".") : folder_.path();
+    if (::fstat(fd_, &held) != 0 || held.st_nlink == 0 || ::stat(p.c_str(), &named) != 0) return false;
+    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return false;
+    struct stat file;
+    return ::fstatat(fd_, name_.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && uint64_t(file.st_ino) == made_.inode &&
+           uint64_t(file.st_dev) == made_.device;
+}
+
+void SaveFolder::removeFile() const {
+    if (fd_ < 0) return;
+    // Only the file made, never a file of that name put there since.
+    struct stat file;
+    if (::fstatat(fd_, name_.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && uint64_t(file.st_ino) == made_.inode &&
+        uint64_t(file.st_dev) == made_.device)
+        ::unlinkat(fd_, name_.c_str(), 0);
 }
 
 std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
@@ -278,7 +384,8 @@ std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
         return std::strerror(target.LastErrorCode());
     }
     int failure = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = lastFailure();
+    failure = bytes.empty() ? 0 : fileFault(FileCall::Write);
+    if (failure == 0 && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = lastFailure();
     if (std::fflush(f) != 0 && failure == 0) failure = lastFailure();
     // On the disk before the rename: a power cut then finds the old file or
     // the whole new one, never an empty one.

@@ -33,7 +33,8 @@ struct SaveTarget {
 SaveTarget checkSaveTarget(const FolderItem& target);
 
 // Makes a new empty file in the target's folder, named after the target,
-// this computer and this process (".name.<host>.<process>-<count>.tmp"), so
+// this computer and this process, with a part no one can foresee (sixteen
+// hex digits of random bytes: ".name.<host>.<process>-<random>.tmp"), so
 // that the rename stays on one disk, and opens it for reading and writing.
 // The file is made by the open itself (O_EXCL, O_NOFOLLOW): a name that
 // exists, or a symbolic link planted at it, is never opened, and the next
@@ -41,6 +42,9 @@ SaveTarget checkSaveTarget(const FolderItem& target);
 int createSiblingFile(const FolderItem& target, FolderItem& made);
 // This computer's name as the temporary files' names carry it.
 std::string thisHostTag();
+// Tests give the names' unforeseeable part themselves (to plant files at the
+// next names); nil gives back the random one. Nothing sets it in the program.
+void setTemporaryNamePartSource(std::function<std::string()> source);
 
 // Puts from in place of to (replacing to, in one step on the same disk),
 // then flushes the folder to disk, so that the rename outlives a power cut.
@@ -66,8 +70,24 @@ void setSyncObserver(SyncObserver observer);
 // how many were removed.
 int removeLeftoverSiblingFiles(const FolderItem& target);
 
-// An advisory lock (flock) a save holds on the file it replaces, from its
-// first write to its rename, so that two saves of one file never interleave:
+// What tells one state of a file on disk from another: its identity (device
+// and inode: a save by rename makes a new one), size and modification time.
+struct FileStamp {
+    bool exists = false;
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// Whether a replace of the file by this process gives it another owner: it
+// belongs to another user, and only root may give it back (replaceFile
+// keeps its group and mode).
+bool ownerChangesOnReplace(const FolderItem& file);
+// The stamp of the file its links name; exists is false when there is none.
+FileStamp fileStamp(const FolderItem& file);
+
+// An advisory lock (flock) a save holds on the file it replaces, and on the
+// file it writes, from its first write until the folder's flush after the
+// rename has ended, so that two saves of one file never interleave:
 // two windows, two copies of the program, or two computers on a shared
 // folder whose file system carries the lock. Let go when it goes.
 class SaveLock {
@@ -81,6 +101,10 @@ public:
     // Another save holds the file's lock: this one must not go on.
     bool busy() const { return busy_; }
     bool held() const { return fd_ >= 0; }
+    // The stamp of the file the lock holds, taken from the lock's own
+    // descriptor: whatever the file's name is now (a save's temporary file
+    // once renamed); exists is false when no lock is held.
+    FileStamp stamp() const;
 
 private:
     friend SaveLock lockForSave(const FolderItem& file);
@@ -93,16 +117,32 @@ private:
 // neither held nor busy (the stamps still tell a change).
 SaveLock lockForSave(const FolderItem& file);
 
-// What tells one state of a file on disk from another: its identity (device
-// and inode: a save by rename makes a new one), size and modification time.
-struct FileStamp {
-    bool exists = false;
-    uint64_t device = 0, inode = 0;
-    int64_t size = 0, modifiedNs = 0;
-    bool operator==(const FileStamp&) const = default;
+
+// The folder a save's temporary file lies in, held by a descriptor of its
+// own from just after the file was made: the folder may be renamed or
+// removed while the save runs (the writer moves it in a file browser), and
+// the file is still found, and removed, in it.
+class SaveFolder {
+public:
+    // Holds the folder of made, when made is in it as the file the lock
+    // holds (the lock taken on made); otherwise holds nothing.
+    SaveFolder(const FolderItem& made, const SaveLock& madeLock);
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+    bool held() const { return fd_ >= 0; }
+    // The folder is still where it was (its path names it) and still holds
+    // the file: false once it was moved, renamed or removed.
+    bool inPlace() const;
+    // Removes the file from the folder, whatever the folder's name is now.
+    void removeFile() const;
+
+private:
+    int fd_ = -1;
+    std::string name_;
+    FolderItem folder_;
+    FileStamp made_;
 };
-// The stamp of the file its links name; exists is false when there is none.
-FileStamp fileStamp(const FolderItem& file);
 
 // Checks the target (checkSaveTarget), writes the bytes into a new sibling
 // file of the file it names, then puts it over that file: the old file stays

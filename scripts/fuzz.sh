@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build-fuzz/) and runs one of them.
-#   scripts/fuzz.sh [seconds]      default 600
-# Needs clang-14 and libclang-rt-14-dev (installed here when missing).
+# Builds the libFuzzer targets with clang (build-fuzz/) and runs each for a
+# while, seeded with the damaged corpus (store/tests/data/fuzz: the seeds and
+# every input a run ever found crashing), the test stores, real stories (the
+# sample story written by bookStory, when a build of it is at hand) and
+# pictures of every format the program reads. What a run finds is left in
+# build-fuzz/crashes/; the run then fails.
+#   scripts/fuzz.sh [seconds] [target...]   default 600 s each, every target
+# Targets: fuzz_store_file (the store with values of its own),
+# fuzz_store_values (every value reader of a story), fuzz_picture_bytes
+# (the picture readers). Needs clang-14 and libclang-rt-14-dev (installed
+# here when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+seconds="${1:-600}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_store_file fuzz_store_values fuzz_picture_bytes)
 for p in clang-14 libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
     SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
@@ -12,7 +24,33 @@ for p in clang-14 libclang-rt-14-dev; do
 done
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DJUX_FUZZ=ON -DJUX_TESTS=OFF >/dev/null
-ninja -C build-fuzz -j4 fuzz_store_file
-mkdir -p build-fuzz/corpus build-fuzz/crashes
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/bin/fuzz_store_file build-fuzz/corpus store/tests/data/fuzz \
-  -max_total_time="${1:-600}" -max_len=4096 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1
+ninja -C build-fuzz -j"${JUX_FUZZ_JOBS:-4}" "${targets[@]}"
+
+# The seeds of each kind of target.
+seeds=build-fuzz/seeds
+rm -rf "$seeds"
+mkdir -p "$seeds/store" "$seeds/pictures" build-fuzz/crashes
+cp store/tests/data/fuzz/* store/tests/data/*.dd "$seeds/store/"
+for story in build/test/sample.jux build/*/sample.jux; do
+  [ -f "$story" ] && cp "$story" "$seeds/store/$(echo "$story" | tr / _)"
+done
+if [ -x build/test/bin/bookStory ]; then
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 build/test/bin/bookStory "$seeds/store/plain.jux" 2 plain \
+    >/dev/null 2>&1 || true
+fi
+find store/tests/data platform/tests/data tools/pictures -type f \
+  \( -iname '*.png' -o -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.gif' -o -iname '*.bmp' \) \
+  -size -200k -exec cp {} "$seeds/pictures/" \; 2>/dev/null || true
+
+for target in "${targets[@]}"; do
+  case "$target" in
+    fuzz_picture_bytes) kind=pictures; maxLen=65536 ;;
+    *) kind=store; maxLen=65536 ;;
+  esac
+  corpus="build-fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target for $seconds s"
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "build-fuzz/bin/$target" "$corpus" "$seeds/$kind" \
+    -max_total_time="$seconds" -max_len="$maxLen" -rss_limit_mb=4096 -timeout=20 \
+    -artifact_prefix="build-fuzz/crashes/$target-" -print_final_stats=1
+done

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the program need,
 # only those that are missing. With --test, also the test tools (among them
-# those that check the installed program and its package); with --bench,
-# also what only the benchmarks need (Google Benchmark, SQLite, the store
-# file benchmark's peer, and the XCB Damage and XTest libraries of keyToScreen,
-# which times a typed letter to the screen).
+# those that check the installed program and its package, and clang for the
+# fuzz targets); with --bench, also what only the benchmarks need (Google
+# Benchmark, SQLite, the store file benchmark's peer, and the XCB Damage and
+# XTest libraries of keyToScreen, which times a typed letter to the screen).
 #   bash scripts/install-deps.sh [--test] [--bench]
 set -euo pipefail
 # The program's run-time needs are those its package depends on
@@ -20,7 +20,7 @@ for arg in "$@"; do
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
               cups cups-bsd cups-filters
               desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
-              lintian) ;;
+              lintian clang-14 libclang-rt-14-dev) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;
     *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
   esac

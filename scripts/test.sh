@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan
 # (the benchmarks included), and runs every test, under ctest and then each
-# executable as one whole process, then every benchmark once, briefly, then
+# executable as one whole process, then every fuzz target briefly (built
+# with clang), then every benchmark once, briefly, then
 # checks the program installed and packaged.
 # Exits non-zero, naming the stage, when a test or a benchmark fails, when a
 # test did not run (skipped for a missing tool or display, or disabled: each
@@ -94,6 +95,15 @@ done
 if [ ${#wholeRuns[@]} -gt 0 ]; then
   printf '%s\n' "${wholeRuns[@]}" | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {}
   all_ran "$results"/*.whole.xml
+fi
+begin_stage "fuzz"
+
+# Every fuzz target briefly (built with clang in build-fuzz/), seeded with
+# the damaged corpus and real stories: an input that crashes one, or that a
+# reader takes wrongly, fails the run (scripts/fuzz.sh). With the full run,
+# or when the label names it (-L 'store|fuzz').
+if selected fuzz; then
+  bash scripts/fuzz.sh "${JUX_FUZZ_SECONDS:-20}"
 fi
 begin_stage "benchmarks"
 

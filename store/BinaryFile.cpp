@@ -77,7 +77,9 @@ std::optional<plat::FolderItem> BinaryFile::openWriteBeside(const plat::FolderIt
     auto s = plat::FileBinaryStream::createBeside(target, file_);
     if (!s) {
         opened = kClosed;
-        fileMessages::writeError(shownAs, fileMessages::reasonOf(file_.LastErrorCode()));
+        // The file could not be made in the folder: the folder, or its disk,
+        // is the cause.
+        fileMessages::writeError(shownAs, fileMessages::reasonOfNewFileIn(target.Parent(), file_.LastErrorCode()));
         return std::nullopt;
     }
     openStream(s, kWriting);

@@ -508,6 +508,11 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             int32_t no = s.readInt32();
             if (no > nextNO_) nextNO_ = no;
             const int32_t object = column(s.readInt32());
+            // Every record the writer makes belongs to an object: one that
+            // names none is damage, and the read ends there rather than keep
+            // records nobody can reach (a file of zero bytes is all such).
+            if (object == 0)
+                throw Refused("the record ending at byte " + plat::Str(s.position()) + " names no object");
             holdSlot(object);
             const int32_t property = column(s.readInt32());
             holdSlot(property);

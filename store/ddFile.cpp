@@ -79,9 +79,9 @@ int32_t ddFile::write(bool* conflicted) {
         fileMessages::writeError(*folderFile, fileMessages::reasonOf(target));
         return 0;
     }
-    // Held from the first write to the rename: another save of the file
-    // (another window, another copy of the program) waits for this one to
-    // end, and this one for it.
+    // Held from the first write until the folder's flush after the rename
+    // has ended: another save of the file (another window, another copy of
+    // the program) waits for this one to end, and this one for it.
     const plat::SaveLock lock = plat::lockForSave(target.file);
     // The file as this save found it; the rename takes its place only while
     // it is still that file.
@@ -89,6 +89,13 @@ int32_t ddFile::write(bool* conflicted) {
     const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
     if (lock.busy()) return refuseConflict(conflicted, "another save holds the file");
     if (changedSinceKnown) return refuseConflict(conflicted, "the file changed since it was last read or written here");
+    // The file of another user becomes the saver's (only root keeps its
+    // owner): said before anything is replaced.
+    if (found.exists && plat::ownerChangesOnReplace(target.file) && !fileMessages::askOwnerChanges(*folderFile)) {
+        trace::put("[a] write not done, the file is unchanged: its owner would change");
+        trace::put("    " + folderFile->NativePath());
+        return 0;
+    }
     std::optional<plat::FolderItem> made = binfile->openWriteBeside(target.file, *folderFile);
     if (!made) {
         // A failure names the story file: the temporary file is none of the
@@ -99,6 +106,21 @@ int32_t ddFile::write(bool* conflicted) {
     }
     plat::FolderItem temp = *made;
     tempFile = temp;
+    // The file written is locked too: once renamed it is the story file, and
+    // a save that opens it during this one's flush of the folder meets this
+    // lock rather than a file nobody holds.
+    const plat::SaveLock writtenLock = plat::lockForSave(temp);
+    // Its folder, held: should the folder be moved or removed meanwhile, the
+    // save says so and still removes its file from it.
+    const plat::SaveFolder tempFolder(temp, writtenLock);
+    auto removeTemp = [&] {
+        if (tempFolder.held())
+            tempFolder.removeFile();
+        else
+            temp.Delete();
+    };
+    auto folderGone = [&] { return tempFolder.held() && !tempFolder.inPlace(); };
+    plat::FileStamp written;
     double t0 = plat::Microseconds();
     const int64_t lostBefore = pBitmap::lostWrites();
     int32_t count = depot->fileWriteBin(binfile);
@@ -110,30 +132,40 @@ int32_t ddFile::write(bool* conflicted) {
     if (binfile->failed()) {
         failure = binfile->failure();
         shown = shownFailure("fileWhyNotWritten");
+    } else if (folderGone()) {
+        failure = "the folder was moved or removed during the save";
+        shown = fileMessages::reason("fileWhyFolderMoved");
     } else if (plat::fileStamp(target.file) != found) {
         // Saved meanwhile by a writer that took no lock (another computer's,
         // or a program of another kind): its version is not replaced unasked.
         changedMeanwhile = true;
-    } else if (!plat::replaceFile(temp, target.file)) {
-        const int code = target.file.LastErrorCode();
-        failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
-        shown = fileMessages::reasonOf(code);
+    } else {
+        // Taken before the rename, from the written file's own descriptor.
+        written = writtenLock.held() ? writtenLock.stamp() : plat::fileStamp(temp);
+        if (!plat::replaceFile(temp, target.file)) {
+            const int code = target.file.LastErrorCode();
+            failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
+            shown = folderGone() ? fileMessages::reason("fileWhyFolderMoved")
+                                 : fileMessages::reasonOfNewFileIn(target.file.Parent(), code);
+        }
     }
     tempFile.reset();
     // The pictures written as they were kept are read from the story file
     // from now on, when it is the one written.
     binfile->settleWrittenBytes(failure.empty() && !changedMeanwhile);
     if (changedMeanwhile) {
-        temp.Delete();
+        removeTemp();
         return refuseConflict(conflicted, "the file changed while it was being saved");
     }
     if (!failure.empty()) {
-        temp.Delete();
+        removeTemp();
         trace::put("[a] write FAILED, the file is unchanged: " + failure);
         fileMessages::writeError(*folderFile, shown);
         return 0;
     }
-    knownStamp_ = plat::fileStamp(target.file);
+    // The file this save wrote, as it was written: should another writer
+    // have replaced it since the rename, the next save asks.
+    knownStamp_ = written;
     if (const int64_t lost = pBitmap::lostWrites() - lostBefore; lost > 0)
         fileMessages::savedWithoutLostPictures(*folderFile, lost);
     // What earlier saves of this story left when they were cut short.

@@ -1,5 +1,9 @@
 #include "store/fileMessages.h"
 
+#include <fcntl.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "foundation/trace.h"
@@ -42,10 +46,42 @@ std::string reasonOf(int code) {
     return reason("fileWhySystem", code);
 }
 
+namespace {
+// A reason whose cause is the folder: its path follows the reason.
+std::string reasonNamingFolder(const std::string& key, const plat::FolderItem& folder, int code) {
+    const std::string path = folder.path().empty() ? std::string(".") : folder.NativePath();
+    std::string out = fileUtils::MU(key) + ": " + path;
+    if (code != 0) out += ", " + fileUtils::MU("fileWhyCode") + " " + plat::Str(int64_t(code));
+    return out;
+}
+}  // namespace
+
 std::string reasonOf(const plat::SaveTarget& refused) {
     if (refused.readOnly) return reason("fileWhyReadOnly", refused.error);
     if (refused.notRegular) return reason("fileWhyNotAFile", refused.error);
+    // The disk of the folder refuses every new file.
+    if (refused.error == EROFS) return reasonNamingFolder("fileWhyReadOnlyDisk", refused.file.Parent(), EROFS);
     return reasonOf(refused.error);
+}
+
+std::string reasonOfNewFileIn(const plat::FolderItem& folder, int code) {
+    if (code == EROFS) return reasonNamingFolder("fileWhyReadOnlyDisk", folder, code);
+    if (code == EACCES || code == EPERM || code == EINVAL) {
+        const std::string path = folder.path().empty() ? std::string(".") : folder.NativePath();
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+            return reasonNamingFolder("fileWhyFolderNotWritable", folder, code);
+        // One may write in the folder, yet a disk made for another system
+        // (a USB key's FAT, exFAT or NTFS, the last two often through FUSE)
+        // refuses the name. Elsewhere EPERM is one of access (a sticky
+        // folder's file of another user).
+        struct statfs disk;
+        constexpr long kForeignDisks[] = {0x4d44 /* FAT */, 0x2011BAB0 /* exFAT */, 0x5346544e /* NTFS */,
+                                          0x65735546 /* FUSE */};
+        if (code != EACCES && ::statfs(path.c_str(), &disk) == 0)
+            for (const long kind : kForeignDisks)
+                if (long(disk.f_type) == kind) return reason("fileWhyNameNotAllowed", code);
+    }
+    return reasonOf(code);
 }
 
 std::string reasonOfFile(const plat::FolderItem& file) {
@@ -102,6 +138,17 @@ void readError(const plat::FolderItem& file, const std::string& why) {
 void writeError(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;
     trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
+}
+
+bool askOwnerChanges(const plat::FolderItem& file) {
+    plat::MessageBoxRequest ask;
+    ask.icon = plat::MessageBoxIcon::Caution;
+    ask.text = "\"" + file.Name() + "\"" + fileUtils::MU("fileOwnerChanges");
+    ask.explanation = file.Parent().NativePath();
+    ask.buttons = {fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
+    ask.defaultButton = 1;
+    ask.cancelButton = 1;
+    return plat::ShowMessageBox(ask) == 0;
 }
 
 void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count) {

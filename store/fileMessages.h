@@ -19,6 +19,13 @@ std::string reasonOf(int code);
 std::string reason(const std::string& key, int code = 0);
 // The reason a save target was refused (plat::checkSaveTarget).
 std::string reasonOf(const plat::SaveTarget& refused);
+// The reason a new file (a save's temporary file) could not be made in the
+// folder, or put there by a rename: the folder is named when it or its disk
+// is the cause (a folder one may not write in, a read-only disk), and a name
+// a disk of another system refuses (EPERM or EINVAL in a folder one may
+// write in on a FAT, exFAT or NTFS key, "?" or ":") is told as that;
+// otherwise reasonOf(code).
+std::string reasonOfNewFileIn(const plat::FolderItem& folder, int code);
 // The reason of the file's last error code; a file that is not a regular
 // file (a pipe, a device, a socket, a folder) is named for what it is.
 std::string reasonOfFile(const plat::FolderItem& file);
@@ -41,6 +48,10 @@ void pastedPictureRefused(plat::PictureRefusal why);
 // An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
+// Asks before a save replaces a file of another user, which then belongs to
+// the saver (its group and permissions stay): true for Replace; Cancel, the
+// default, replaces nothing.
+bool askOwnerChanges(const plat::FolderItem& file);
 // The box that tells a story was saved without the pictures whose bytes
 // were lost (their story file changed or failed before they were copied
 // aside), and that the rest was saved.

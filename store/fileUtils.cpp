@@ -261,8 +261,9 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
             request.initialFolder = chosen->Parent().NativePath();
             continue;
         }
-        // The dialog asked already about the name as it was chosen.
-        if (named.path() == chosen->path() || !named.Exists()) return named;
+        // The dialog asks nothing (plat::ShowFileDialog): this question is
+        // the only one about a name that exists.
+        if (!named.Exists()) return named;
         // Cancel is the default: Return alone replaces no story.
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;

@@ -75,8 +75,9 @@ int32_t queryDlogRevert(const std::string& documentName);
 
 // ---- Save dialogs. The framework's save dialog for the request, with the
 // extension of its first filter added to a name chosen without it
-// ("conte" gives "conte.jux"); when the name so made meets a file, the
-// replace question comes first, and Cancel shows the dialog again. A folder,
+// ("conte" gives "conte.jux"); when the name chosen or so made is a file
+// that exists, the replace question comes first (the dialog itself asks
+// none), and Cancel shows the dialog again. A folder,
 // device or pipe, chosen or met by the name so made, is refused at once with
 // the write-error box and its reason, before any question, and the dialog
 // comes back. Nothing when the user cancels the dialog.

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "app/drelMenubar.h"
+#include "platform/FileFaults.h"
 #include "platform/Menus.h"
 
 using namespace ideaStoryTest;
@@ -76,6 +77,100 @@ TEST_P(StorySave, AStoryMarkedReadOnlyIsNotSavedOverAndTheBoxSaysWhy) {
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
     EXPECT_FALSE(d->changed());
     EXPECT_NE(bytesOf(file), before);
+    d->close();
+}
+
+// Every write, flush, rename and read of a save and an open fails in turn
+// (the Nth of its kind, N from 1 until the operation needs no more than N-1):
+// after each, the story file is the old version or the new one whole, a save
+// that failed says so and leaves the story changed, an open that failed
+// opens nothing, and no temporary file is left.
+TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
+    auto d = newStory();
+    plat::testing::clearMessageBoxes();
+    const std::filesystem::path file = saveAs(d, "Conte.jux");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    auto entries = [&] { return std::distance(std::filesystem::directory_iterator(file.parent_path()), {}); };
+    int calls = 0, failAt = 0;
+    plat::FileCall kind = plat::FileCall::Write;
+    bool injecting = true;
+    plat::setFileFaultHook([&](plat::FileCall call) {
+        if (!injecting || call != kind) return 0;
+        return ++calls == failAt ? EIO : 0;
+    });
+    int faultsTried = 0;
+    std::string tried;  // how many faults of each kind, for the log
+    int version = 0;
+    std::string savedTitle = projectValue(d, "tplTit");
+    for (const plat::FileCall k : {plat::FileCall::Write, plat::FileCall::Sync, plat::FileCall::Rename}) {
+        kind = k;
+        for (failAt = 1;; ++failAt) {
+            SCOPED_TRACE("save, fault of kind " + std::to_string(int(k)) + " at call " + std::to_string(failAt));
+            calls = 0;
+            const std::string before = bytesOf(file);
+            const std::string title = "Le dragon " + std::to_string(++version);
+            project(d)->findField("tplTit")->setValue(title);
+            d->changedWithoutUndo();
+            plat::testing::clearMessageBoxes();
+            const bool saved = d->save();
+            const bool faulted = calls >= failAt;
+            EXPECT_EQ(entries(), 1);  // no temporary file left
+            if (saved) {
+                EXPECT_FALSE(d->changed());
+                EXPECT_NE(bytesOf(file), before);
+                savedTitle = title;
+            } else {
+                EXPECT_TRUE(faulted);
+                EXPECT_TRUE(d->changed());
+                EXPECT_EQ(bytesOf(file), before);
+                EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+            }
+            // What is on disk opens whole, with the title last saved.
+            injecting = false;
+            auto back = openStory(file);
+            injecting = true;
+            ASSERT_TRUE(back && !back->errorReadingDoc);
+            EXPECT_EQ(projectValue(back, "tplTit"), savedTitle);
+            back->setChanged(false);
+            back->close();
+            if (!faulted) {
+                tried += " " + std::to_string(failAt - 1);
+                break;
+            }
+            ++faultsTried;
+        }
+    }
+    // The open: the Nth read fails.
+    kind = plat::FileCall::Read;
+    for (failAt = 1;; ++failAt) {
+        SCOPED_TRACE("open, fault at read " + std::to_string(failAt));
+        calls = 0;
+        plat::testing::clearMessageBoxes();
+        auto back = openStory(file);
+        const bool faulted = calls >= failAt;
+        ASSERT_TRUE(back);
+        if (faulted) {
+            EXPECT_TRUE(back->errorReadingDoc);
+            EXPECT_FALSE(plat::testing::shownMessageBoxes().empty());
+        } else {
+            ASSERT_FALSE(back->errorReadingDoc);
+            EXPECT_EQ(projectValue(back, "tplTit"), savedTitle);
+        }
+        if (!back->errorReadingDoc) {
+            back->setChanged(false);
+            back->close();
+        }
+        if (!faulted) {
+            tried += " " + std::to_string(failAt - 1);
+            break;
+        }
+        ++faultsTried;
+    }
+    plat::setFileFaultHook(nullptr);
+    EXPECT_EQ(entries(), 1);
+    // Writes, flushes, renames, reads.
+    std::printf("[ faults  ] %d faults tried (write, sync, rename, read:%s)\n", faultsTried, tried.c_str());
+    d->setChanged(false);
     d->close();
 }
 

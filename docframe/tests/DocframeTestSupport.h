@@ -209,10 +209,12 @@ protected:
     TestDocumentRef openDocument(const std::filesystem::path& p, LinkPlan plan = {}) {
         return kivDocument::makeOpen<TestDocument>(plat::FolderItem(p), plan);
     }
-    // A document saved as that file, with two records.
+    // A document saved as that file, with two records; a file of that name
+    // is replaced (the program's own question answered Replace).
     TestDocumentRef savedDocument(const std::string& fileName) {
         auto d = newDocument(1, LinkPlan{true});
         plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file(fileName))});
+        if (std::filesystem::exists(folder.file(fileName))) plat::testing::answerNextMessageBoxes({0});
         EXPECT_TRUE(d->saveAs());
         plat::testing::clearMessageBoxes();
         return d;
@@ -224,6 +226,7 @@ protected:
     std::shared_ptr<T> savedAndOpenedAgain(const std::shared_ptr<T>& d, const std::string& fileName) {
         const plat::FolderItem file(folder.file(fileName));
         plat::testing::answerNextFileDialogs({file});
+        if (file.Exists()) plat::testing::answerNextMessageBoxes({0});  // the program's question: Replace
         if (!d->saveAs()) {
             ADD_FAILURE() << "the document was not saved as " << fileName;
             return nullptr;

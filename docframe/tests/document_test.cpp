@@ -332,6 +332,67 @@ TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayAsksFirst) {
     }
 }
 
+// Two windows on one story file, one of them held in the flush of the folder
+// after its rename (a slow USB key or network folder): its lock still covers
+// the file it renamed into place, so the other window's save meets it and asks
+// again after a Replace; once the held save has ended, it says saved, and it
+// remembers the file it wrote, not whatever is on disk by then. Whichever of
+// the two is held, the file ends with the version answered last.
+TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
+    enum Answer { kSaveAs = 0, kReplace = 1, kCancel = 2 };
+    for (const bool heldIsFirstOpened : {true, false}) {
+        SCOPED_TRACE(heldIsFirstOpened ? "the first opened is held" : "the second opened is held");
+        savedDocument("Conte.jux");
+        const std::filesystem::path file = folder.file("Conte.jux");
+        auto one = openDocument(file), two = openDocument(file);
+        auto held = heldIsFirstOpened ? one : two, other = heldIsFirstOpened ? two : one;
+        held->edit("held words");
+        held->setChanged(true);
+        other->edit("other words");
+        other->setChanged(true);
+        bool inFlush = false, otherSaved = true;
+        size_t questions = 0;
+        plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+            if (inFlush || flushed.path() != folder.path()) return;
+            inFlush = true;
+            // The held save's file is in place; the other is asked (the
+            // file changed), answers Replace, is asked again (the file is
+            // still being saved) and cancels.
+            ASSERT_NE(bytesOf(file).find("held words"), std::string::npos);
+            plat::testing::answerNextMessageBoxes({kReplace, kCancel});
+            otherSaved = other->save();
+            questions = boxes().size();
+            EXPECT_NE(bytesOf(file).find("held words"), std::string::npos);
+        });
+        EXPECT_TRUE(held->save());
+        plat::setSyncObserver(nullptr);
+        ASSERT_TRUE(inFlush);
+        EXPECT_FALSE(otherSaved);
+        ASSERT_EQ(questions, 2u);
+        for (size_t i = 0; i < questions; ++i) EXPECT_EQ(boxes()[i].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_FALSE(held->changed());
+        EXPECT_TRUE(other->changed());
+        plat::testing::clearMessageBoxes();
+
+        // The other saves once the held save is done: it had answered
+        // Replace to the held one's version.
+        EXPECT_TRUE(other->save());
+        EXPECT_NE(bytesOf(file).find("other words"), std::string::npos);
+        plat::testing::clearMessageBoxes();
+        // The held one's next save asks: the file is not the one it wrote.
+        held->edit("held again");
+        held->setChanged(true);
+        plat::testing::answerNextMessageBoxes({kReplace});
+        EXPECT_TRUE(held->save());
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_NE(bytesOf(file).find("held again"), std::string::npos);
+        EXPECT_EQ(bytesOf(file).find("other words"), std::string::npos);
+        EXPECT_EQ(namesIn(folder.path()).size(), 1u);  // no temporary file left
+        plat::testing::clearMessageBoxes();
+    }
+}
+
 // A change made in place by another program (same file, other size or time)
 // is seen too; a file gone since is simply written again.
 TEST_P(Document, AFileEditedInPlaceOrGoneSinceTheOpen) {

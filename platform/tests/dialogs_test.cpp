@@ -152,6 +152,40 @@ TEST(Dialogs, FileDialogsOpenInTheStorysFolderElseTheDocumentsFolderNeverTheProg
     EXPECT_NE(fs::path(shownFolder.toStdString()), program.path());
 }
 
+// The real save dialog, a file that exists chosen and accepted: it asks no
+// question of its own (the program asks its own, or refuses what is no file).
+TEST(Dialogs, TheSaveDialogAsksNothingAboutANameThatExists) {
+    plat::testing::ScratchAppFolder folder;
+    folder.touch("tale.jux");
+    int fileDialogs = 0, otherDialogs = 0;
+    {
+        RealDialogs dialogs([&](QDialog& d) {
+            if (auto* f = qobject_cast<QFileDialog*>(&d)) {
+                // Accepted once with the existing file; should it come back
+                // (its question answered No), cancelled.
+                if (++fileDialogs == 1) {
+                    f->selectFile(QString::fromStdString(folder.file("tale.jux").string()));
+                    static_cast<QDialog*>(f)->accept();  // QFileDialog's own accept, through QDialog's
+                } else {
+                    f->reject();
+                }
+                return;
+            }
+            ++otherDialogs;
+            d.reject();
+        });
+        plat::FileDialogRequest save;
+        save.save = true;
+        save.defaultName = "tale.jux";
+        save.initialFolder = folder.path().string();
+        const std::optional<plat::FolderItem> chosen = plat::ShowFileDialog(save);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(std::filesystem::path(chosen->path()).filename(), "tale.jux");
+    }
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(otherDialogs, 0);
+}
+
 TEST(Dialogs, TheSaveDialogReadsInTheEditionsLanguage) {
     struct Case {
         const char* language;

@@ -4,6 +4,7 @@
 // leaves the old file whole with no temporary file beside it.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +199,51 @@ TEST_F(TempFilesTest, AnOrdinaryUserIsRefusedWhatHeMayNotWrite) {
     EXPECT_EQ(filesIn(home), 4u);
 }
 
+// A story shared by a class's group (owner and group 4242, mode 664, in the
+// group's folder): a member of the group saves it, and it stays the
+// group's with its mode; saved by root, its owner stays too. Needs root, to
+// be the member.
+TEST_F(TempFilesTest, ASharedStoryKeepsItsGroupAndModeWhoeverOfTheGroupSavesIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the saver is another user of the story's group";
+    constexpr uid_t kOwner = 4242, kMember = 4243;
+    constexpr gid_t kGroup = 4242, kMembersOwnGroup = 4243;
+    const fs::path shared = dir / "class";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(shared.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0775), 0);
+    const struct {
+        const char* saver;
+        bool member;
+        uid_t ownerAfter;
+    } cases[] = {{"a member of the group", true, kMember}, {"root", false, kOwner}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saver);
+        const fs::path story = shared / "conte.jux";
+        write(story, "old", 0664);
+        ASSERT_EQ(::chown(story.c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(story.c_str(), 0664), 0);
+        const std::string answer = plat::testing::inChildProcess([&] {
+            if (c.member) {
+                const gid_t groups[] = {kGroup};
+                if (::setgroups(1, groups) != 0 || ::setgid(kMembersOwnGroup) != 0 || ::setuid(kMember) != 0)
+                    return std::string("not the member");
+            }
+            plat::FolderItem target(story);
+            return plat::writeWholeFile(target, "new");
+        });
+        EXPECT_EQ(answer, "");
+        EXPECT_EQ(readAll(story), "new");
+        struct stat st;
+        ASSERT_EQ(::stat(story.c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_uid, c.ownerAfter);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(filesIn(shared), 1u);
+        fs::remove(story);
+    }
+}
+
 TEST_F(TempFilesTest, AReadOnlyDiskRefusesTheSaveWhoeverAsks) {
     const fs::path disk = dir / "disk";
     fs::create_directories(disk);
@@ -303,6 +349,12 @@ TEST_F(TempFilesTest, ALinkPlantedAtTheNextTemporaryNameIsNeverFollowed) {
     write(dir / "conte.jux", "story");
     write(dir / "precious", "precious");
     const plat::FolderItem target(dir / "conte.jux");
+    // The names' own part made foreseeable, as only a test may.
+    long next = 0;
+    plat::setTemporaryNamePartSource([&] { return std::to_string(++next); });
+    struct Restore {
+        ~Restore() { plat::setTemporaryNamePartSource(nullptr); }
+    } restore;
     // The name the next temporary file would take, learnt from one made now.
     plat::FolderItem probe;
     const int fd = plat::createSiblingFile(target, probe);
@@ -327,6 +379,35 @@ TEST_F(TempFilesTest, ALinkPlantedAtTheNextTemporaryNameIsNeverFollowed) {
     for (long k : {1, 2, 4}) EXPECT_TRUE(fs::is_symlink(nth(k))) << k;
     EXPECT_EQ(fs::read_symlink(nth(1)), dir / "precious");
     EXPECT_EQ(readAll(nth(3)), "someone's");
+}
+
+// Another user of a shared folder plants files at the names a save would
+// foresee (the process number and a count from 1, and the count that follows
+// a name just made): none of them stops the save, whose names carry sixteen
+// random hex digits.
+TEST_F(TempFilesTest, NamesPlantedAtTheForeseeableTemporaryNamesDoNotBlockASave) {
+    write(dir / "conte.jux", "story");
+    const plat::FolderItem target(dir / "conte.jux");
+    plat::FolderItem probe;
+    const int fd = plat::createSiblingFile(target, probe);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    fs::remove(probe.path());
+    const std::string name = probe.Name();
+    const std::string head = ".conte.jux." + plat::thisHostTag() + "." + std::to_string(::getpid()) + "-";
+    ASSERT_EQ(name.rfind(head, 0), 0u) << name;
+    const std::string part = name.substr(head.size(), name.size() - head.size() - 4);
+    EXPECT_EQ(part.size(), 16u) << name;
+    EXPECT_EQ(part.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
+    // The names that follow the one just made, were its part a count, and
+    // the first counts.
+    const bool counted = !part.empty() && part.size() < 10 && part.find_first_not_of("0123456789") == std::string::npos;
+    const long from = counted ? std::stol(part) + 1 : 1;
+    for (long k = from; k < from + 10000; ++k) write(dir / (head + std::to_string(k) + ".tmp"), "planted");
+    plat::FolderItem whole(dir / "conte.jux");
+    EXPECT_EQ(plat::writeWholeFile(whole, "new story"), "");
+    EXPECT_EQ(readAll(dir / "conte.jux"), "new story");
+    EXPECT_EQ(filesIn(), 10001u);  // the planted names, untouched, and the story
 }
 
 // A save's lock: a second save of the file finds it busy while the first

@@ -252,14 +252,15 @@ TEST_F(StoreFile, SecondEmptyNameEntryGivesTheSameIdentifier) {
 }
 
 TEST_F(StoreFile, RecordColumnsAndIdentifierValuesResolve) {
-    std::string records = be32(1) + be32(7) + be32(-9) + be32(-1) + be32(3) +   // undeclared object, value 3 corrupted
-                          be32(2) + be32(0) + be32(-9) + be32(-1) + be32(5) +   // no object; another corrupted
+    const std::string table = be32(1) + std::string(1, '\x03') + "obj" + be32(7);
+    std::string records = be32(1) + be32(7) + be32(-9) + be32(-1) + be32(3) +   // value 3 undeclared: corrupted
+                          be32(2) + be32(-6) + be32(-9) + be32(-1) + be32(5) +  // nameless object; another corrupted
                           be32(3) + be32(7) + be32(-9) + be32(-1) + be32(-4) +  // negative: nameless system identifier
                           be32(4) + be32(7) + be32(-9) + be32(-1) + be32(0);    // 0: no value
-    ASSERT_FALSE(readFromMemory(dd, kHeader + be32(0) + records).failed);
+    ASSERT_FALSE(readFromMemory(dd, kHeader + table + records).failed);
     ASSERT_EQ(dd->lastIndex(), 4);
-    EXPECT_FALSE(dd->getO(1));
-    EXPECT_FALSE(dd->getO(2));
+    EXPECT_EQ(dd->getO(1)->no(), 7);
+    EXPECT_EQ(dd->getO(2)->no(), -6);
     EXPECT_EQ(dd->getP(1)->no(), -9);
     auto c1 = dd->getV(1).objectAs<ddID>(), c2 = dd->getV(2).objectAs<ddID>();
     ASSERT_TRUE(c1 && c2);
@@ -269,11 +270,39 @@ TEST_F(StoreFile, RecordColumnsAndIdentifierValuesResolve) {
     EXPECT_TRUE(dd->getV(4).isNil());
     EXPECT_EQ(dd->nextSYSID(), -9);
 
-    // The records without object are written with 0 and read back the same.
+    // Written and read back the same.
     ddDepotRef back = ddDepot::make();
     ASSERT_FALSE(readFromMemory(back, writeToMemory(dd).bytes).failed);
     EXPECT_EQ(back->lastIndex(), 4);
-    EXPECT_FALSE(back->getO(2));
+    EXPECT_EQ(back->getO(2)->no(), -6);
+}
+
+// A record that names no object (0, or a number the table does not declare)
+// is damage: the read stops at it and keeps nothing, however many follow
+// (a valid header, no identifiers, then zero bytes: every 20 bytes would
+// otherwise be one more empty record).
+TEST_F(StoreFile, ARecordNamingNoObjectEndsTheRead) {
+    const std::string table = be32(1) + std::string(1, '\x03') + "obj" + be32(7);
+    const std::string good = be32(1) + be32(7) + be32(-9) + be32(-1) + be32(0);
+    struct Row {
+        const char* what;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"object 0 after a good record", kHeader + table + good + be32(2) + be32(0) + be32(-9) + be32(0) + be32(0)},
+        {"an undeclared object", kHeader + table + be32(1) + be32(8) + be32(-9) + be32(-1) + be32(0) + good},
+        {"zero bytes after an empty table", kHeader + be32(0) + std::string(20 * 100000, '\0')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ddDepotRef back = ddDepot::make();
+        ReadResult r = readFromMemory(back, row.bytes);
+        EXPECT_TRUE(r.failed);
+        EXPECT_NE(r.failure.find("names no object"), std::string::npos) << r.failure;
+        EXPECT_EQ(back->lastIndex(), 0);
+        // Stopped at the first one: a few reads, not one per record.
+        EXPECT_LT(r.count, 20);
+    }
 }
 
 // ---- Foreign and damaged files

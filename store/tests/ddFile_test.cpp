@@ -5,6 +5,7 @@
 // failure's box gives the reason and the code of the call that failed.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
@@ -23,6 +25,7 @@
 #include "platform/Picture.h"
 #include "store/ddFile.h"
 #include "store/ddUtils.h"
+#include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "store/pBitmap.h"
 #include "store/storeValues.h"
@@ -310,6 +313,91 @@ TEST_F(StoreFileBinding, AnOrdinaryUserSavesWhatHeMayWriteAndNothingElse) {
     }
 }
 
+// A file its saver may write, in a folder he may not write in (the
+// temporary file cannot be made there): the box names the folder, and no
+// sentence says the file belongs to another user. Needs root, to be the
+// ordinary user.
+TEST_F(StoreFileBinding, AFolderThatMayNotBeWrittenInIsNamedInTheBox) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the saver is another, ordinary user";
+    const std::filesystem::path locked = folder.file("locked");
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(locked, std::filesystem::perms(0755));
+    const plat::FolderItem story(locked / "story.jux");
+    std::ofstream(story.path()) << "his";
+    ASSERT_EQ(::chown(story.path().c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (!plat::testing::becomeNobody()) return std::string("not nobody");
+        plat::testing::clearMessageBoxes();
+        auto f = ddFile::make(dd);
+        f->linkDirect(story, "", "");
+        if (f->write() > 0) return std::string("saved");
+        const auto& boxes = plat::testing::shownMessageBoxes();
+        return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
+    });
+    EXPECT_EQ(answer, trace::writeErrorText(story, 0,
+                                            "fileWhyFolderNotWritable: " + locked.string() + ", fileWhyCode " +
+                                                std::to_string(EACCES)));
+    EXPECT_EQ(folder.read("locked/story.jux"), "his");
+}
+
+// A member of a story's group saves it (owner and group 4242, mode 664, in
+// the group's folder): the box says first that the story's owner changes
+// (only root may keep it); Cancel replaces nothing, Replace saves it, with
+// its group and mode kept. Needs root, to be the member.
+TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the saver is another user of the story's group";
+    constexpr uid_t kOwner = 4242, kMember = 4243;
+    constexpr gid_t kGroup = 4242;
+    const std::filesystem::path shared = folder.file("class");
+    std::filesystem::create_directories(shared);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    ASSERT_EQ(::chown(shared.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0775), 0);
+    const plat::FolderItem story(shared / "story.jux");
+    std::ofstream(story.path()) << "the owner's";
+    ASSERT_EQ(::chown(story.path().c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(story.path().c_str(), 0664), 0);
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer == 0 ? "replace" : "cancel");
+        const std::string shown = plat::testing::inChildProcess([&] {
+            const gid_t groups[] = {kGroup};
+            if (::setgroups(1, groups) != 0 || ::setgid(kMember) != 0 || ::setuid(kMember) != 0)
+                return std::string("not the member");
+            plat::testing::clearMessageBoxes();
+            plat::testing::answerNextMessageBoxes({answer});
+            auto f = ddFile::make(dd);
+            f->linkDirect(story, "", "");
+            const bool saved = f->write() > 0;
+            const auto& boxes = plat::testing::shownMessageBoxes();
+            return std::string(saved ? "saved" : "not saved") + " " + std::to_string(boxes.size()) + " " +
+                   (boxes.empty() ? std::string() : boxes[0].text);
+        });
+        EXPECT_EQ(shown, std::string(answer == 0 ? "saved" : "not saved") + " 1 \"story.jux\"fileOwnerChanges");
+        struct stat st;
+        ASSERT_EQ(::stat(story.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(st.st_uid, answer == 0 ? kMember : kOwner);
+        EXPECT_EQ(folder.read("class/story.jux") == "the owner's", answer != 0);
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(shared)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"story.jux"});
+    }
+}
+
+// The reason of a file that could not be made in a folder one may write in:
+// EPERM and EINVAL are a refused name only on a disk of another system (a
+// FAT, exFAT or NTFS key); on this disk EPERM stays a matter of access.
+TEST_F(StoreFileBinding, AReasonForANewFileNamesTheFolderOrTheRefusedName) {
+    const plat::FolderItem here(folder.path());
+    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EPERM), "fileWhyAccess, fileWhyCode " + std::to_string(EPERM));
+    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, ENOSPC), "fileWhyFull, fileWhyCode " + std::to_string(ENOSPC));
+    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EROFS),
+              "fileWhyReadOnlyDisk: " + folder.path().string() + ", fileWhyCode " + std::to_string(EROFS));
+    EXPECT_FALSE(fileMessages::isAccessReason(fileMessages::reasonOfNewFileIn(here, EROFS)));
+}
+
 TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
@@ -343,9 +431,11 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
         return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
     });
     if (readOnly != "no mount") {
+        // The box names the disk's folder; no sentence sends anyone to the
+        // file's owner.
         EXPECT_EQ(readOnly, trace::writeErrorText(plat::FolderItem(disk / "story.jux"), 0,
-                                                  "fileWhyReadOnlyDisk, fileWhyCode " + std::to_string(EROFS),
-                                                  trace::Cause::Access));
+                                                  "fileWhyReadOnlyDisk: " + disk.string() + ", fileWhyCode " +
+                                                      std::to_string(EROFS)));
     }
 
     // Reading a file that went away: the code of the open.
@@ -562,6 +652,76 @@ TEST_F(StoreFileBinding, AFileSavedByAnotherIsReplacedOnlyOnceAccepted) {
     EXPECT_GT(f->write(&conflicted), 0);
     EXPECT_FALSE(conflicted);
     EXPECT_TRUE(folder.read("story.jux") != meanwhile);
+}
+
+// A writer that takes no lock replaces the file while this save flushes its
+// folder after the rename: the save remembers the file it wrote (its stamp
+// taken from its own descriptor before the rename), so its next save asks
+// rather than replace the other's version unasked.
+TEST_F(StoreFileBinding, TheStampKeptIsTheWrittenFilesNotTheOneOnDiskAfterTheFlush) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    bool replaced = false;
+    plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+        if (replaced || flushed.path() != folder.path()) return;
+        replaced = true;
+        plat::FolderItem file = target;
+        ASSERT_EQ(plat::writeWholeFile(file, "saved during the flush"), "");
+    });
+    bool conflicted = false;
+    EXPECT_GT(f->write(&conflicted), 0);
+    plat::setSyncObserver(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(conflicted);
+    EXPECT_TRUE(f->changedOnDisk());
+    EXPECT_EQ(f->write(&conflicted), 0);
+    EXPECT_TRUE(conflicted);
+    EXPECT_EQ(folder.read("story.jux"), "saved during the flush");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
+}
+
+// The story's folder moved away or removed while the store is written (the
+// writer tidying up in a file browser): the box says that, nothing asks about
+// another save, and the temporary file is removed from the folder wherever
+// it went.
+TEST_F(StoreFileBinding, AFolderMovedOrRemovedDuringTheSaveIsToldAsThat) {
+    const std::filesystem::path classFolder = folder.file("class"), moved = folder.file("moved");
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "moved");
+        std::filesystem::create_directories(classFolder);
+        const plat::FolderItem story(classFolder / "story.jux");
+        auto f = ddFile::make(dd);
+        f->linkDirect(story, "", "");
+        ASSERT_GT(f->write(), 0);
+        plat::testing::clearMessageBoxes();
+        bool done = false;
+        ddUtils::yieldHook = [&] {
+            if (done) return;
+            done = true;
+            if (removed)
+                std::filesystem::remove_all(classFolder);
+            else
+                std::filesystem::rename(classFolder, moved);
+        };
+        bool conflicted = false;
+        EXPECT_EQ(f->write(&conflicted), 0);
+        ddUtils::yieldHook = nullptr;
+        ASSERT_TRUE(done);
+        EXPECT_FALSE(conflicted);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(fileUtils::MU("fileWhyFolderMoved")),
+                  std::string::npos)
+            << plat::testing::shownMessageBoxes()[0].text;
+        if (!removed) {
+            std::vector<std::string> names;
+            for (auto& e : std::filesystem::directory_iterator(moved)) names.push_back(e.path().filename().string());
+            EXPECT_EQ(names, std::vector<std::string>{"story.jux"});  // no temporary file left
+        }
+        EXPECT_FALSE(std::filesystem::exists(classFolder));
+        std::filesystem::remove_all(moved);
+        plat::testing::clearMessageBoxes();
+    }
 }
 
 // The save's temporary file is made by its own open: links planted at the

@@ -95,6 +95,8 @@ TEST_F(StoryExports, ProposedNamesAndCompletionLabelsInBothEditions) {
         progress->calls.clear();
         // The writer types another name; the label stays the proposal's.
         const std::string typedName = std::string("typed.") + (c.kind == K::Html ? "html" : c.kind == K::Text ? "txt" : "png");
+        // A new file each time (a file that exists is asked about first).
+        std::filesystem::remove(scratch->file(typedName));
         plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file(typedName))});
         EXPECT_TRUE(command(window(d), item(c.kind)));
         ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
@@ -171,6 +173,7 @@ TEST_F(StoryExports, APictureOverALongerFileLeavesExactlyTheNewPicture) {
     const auto target = scratch->file("vue.png");
     docframeTest::writeBytes(target, std::string(100000, 'x'));
     plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    plat::testing::answerNextMessageBoxes({0});  // the program's question: Replace
     EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
     const std::string expected = fileUtils::picture2strpng(exportView(d)->exportAsPNG(nullptr), -999);
     ASSERT_FALSE(expected.empty());
@@ -236,6 +239,7 @@ TEST_F(StoryExports, ATextThatCannotBeWrittenWholeLeavesTheOlderFile) {
     const auto target = scratch->file("ancien.txt");
     docframeTest::writeBytes(target, "older text");
     plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    plat::testing::answerNextMessageBoxes({0});  // the program's question: Replace
     // Files may grow to 4 KiB only while the export runs: the write fails
     // part way (the signal of an oversized write is ignored, the write
     // reports the error).

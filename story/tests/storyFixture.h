@@ -183,10 +183,12 @@ protected:
     drelDocumentRef openStory(const std::filesystem::path& p) {
         return kivDocument::makeOpen<drelDocument>(plat::FolderItem(p));
     }
-    // Saves the story as that file of the scratch folder.
+    // Saves the story as that file of the scratch folder; a file of that
+    // name is replaced (the program's own question answered Replace).
     std::filesystem::path saveAs(const drelDocumentRef& d, const std::string& name) {
         const std::filesystem::path p = scratch->file(name);
         plat::testing::answerNextFileDialogs({plat::FolderItem(p)});
+        if (std::filesystem::exists(p)) plat::testing::answerNextMessageBoxes({0});
         EXPECT_TRUE(d->saveAs());
         return p;
     }
