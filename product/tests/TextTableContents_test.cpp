@@ -60,7 +60,7 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     ASSERT_EQ(keys.size(), 350u);
     // Exactly these rows, the 187 vocabulary and strategy rows, the 64
     // menu captions, the 5 texts of the find window, the 38 texts of the
-    // file dialogs and boxes the 4 of printing and the 4 of the exports, read from their own files.
+    // file dialogs and boxes, the 4 of printing and the 4 of the exports, read from their own files.
     EXPECT_EQ(globDrel::dictTranslator.count(), 350 + 187 + 64 + 5 + 38 + 4 + 4);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
