@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -97,6 +98,11 @@ QByteArray encodeImage(const QImage& img) {
     return bytes;
 }
 
+// Picture files of more pixels than this are refused rather than made
+// smaller: a format that cannot be decoded at a smaller size is decoded
+// whole first.
+constexpr int64_t kMaxSourcePixels = int64_t(Picture::kMaxSide) * Picture::kMaxSide;
+
 // Pictures of more pixels than this are encoded on a worker thread.
 constexpr int64_t kWorkerFrom = 1'000'000;
 
@@ -107,36 +113,57 @@ namespace detail {
 namespace {
 
 // A PNG's bytes read from start to end: in place when they are in memory,
-// else through a buffer refilled in blocks from where they are kept.
+// else through a buffer refilled, in order, from a source that gives the
+// next bytes each time (a story file being read).
 class ByteWalk {
 public:
+    using Source = std::function<bool(uint8_t* into, size_t n)>;
     ByteWalk(const uint8_t* all, size_t n) : win_(all), winLen_(n), size_(n) {}
-    explicit ByteWalk(const KeptBytes& kept)
-        : kept_(&kept), size_(kept.size()), buf_(std::min(kBlock, kept.size())) {}
+    ByteWalk(size_t n, Source source) : source_(std::move(source)), size_(n), buf_(std::min(kBlock, n)) {}
     size_t left() const { return size_ - pos_; }
     // At least n bytes from the position on are readable at here() (n at
-    // most a block); false when fewer are left or they cannot be read.
+    // most a block); false when fewer are left or the source failed.
     bool need(size_t n) {
         if (n > left()) return false;
         if (inWindow() >= n) return true;
-        if (!kept_ || n > buf_.size()) return false;
-        const size_t take = std::min(buf_.size(), left());
-        if (!kept_->readAt(pos_, buf_.data(), take)) return false;
+        if (!source_ || n > buf_.size() || failed_) return false;
+        // What is left of the window moves to the buffer's start, and the
+        // source's next bytes follow it.
+        const size_t kept = inWindow();
+        if (kept > 0) std::memmove(buf_.data(), here(), kept);
+        const size_t take = std::min(buf_.size(), left()) - kept;
+        if (!source_(buf_.data() + kept, take)) {
+            failed_ = true;
+            return false;
+        }
+        fetched_ += take;
         win_ = buf_.data();
         winStart_ = pos_;
-        winLen_ = take;
+        winLen_ = kept + take;
         return true;
     }
     const uint8_t* here() const { return win_ + (pos_ - winStart_); }
     size_t inWindow() const { return win_ ? winStart_ + winLen_ - pos_ : 0; }
     void skip(size_t n) { pos_ += n; }
+    // Reads what the source has not given yet, so that it ends after the
+    // last byte; false when it fails.
+    bool drain() {
+        while (!failed_ && source_ && fetched_ < size_) {
+            const size_t take = std::min(buf_.size(), size_ - fetched_);
+            if (!source_(buf_.data(), take)) failed_ = true;
+            fetched_ += take;
+        }
+        return !failed_;
+    }
+    bool sourceFailed() const { return failed_; }
 
     static constexpr size_t kBlock = 1 << 20;
 
 private:
-    const KeptBytes* kept_ = nullptr;
+    Source source_;
     const uint8_t* win_ = nullptr;
-    size_t winStart_ = 0, winLen_ = 0, pos_ = 0, size_;
+    size_t winStart_ = 0, winLen_ = 0, pos_ = 0, size_, fetched_ = 0;
+    bool failed_ = false;
     std::vector<uint8_t> buf_;
 };
 
@@ -210,16 +237,36 @@ bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bo
     return checkPngChunks(w, width, height, transparency);
 }
 
-PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint) {
+namespace {
+
+// The largest size within Picture's limits of that shape.
+QSize sizeWithinLimits(QSize size) {
+    const double w = size.width(), h = size.height();
+    const double scale = std::min({1.0, double(Picture::kMaxSide) / w, double(Picture::kMaxSide) / h,
+                                   std::sqrt(double(Picture::kMaxPixels) / (w * h))});
+    if (scale >= 1.0) return size;
+    QSize fit(std::max(1, int(std::floor(w * scale))), std::max(1, int(std::floor(h * scale))));
+    // Rounding may leave one pixel too many.
+    while (!sizeAllowed(fit.width(), fit.height())) fit = QSize(std::max(1, fit.width() - 1), std::max(1, fit.height() - 1));
+    return fit;
+}
+
+}  // namespace
+
+PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint,
+                            bool* madeSmaller) {
     why = PictureRefusal::None;
-    // A PNG's size and wholeness come from its chunks (the reader gives no
-    // size for a head without pixels).
+    if (madeSmaller) *madeSmaller = false;
+    // A PNG's wholeness comes from its chunks (the reader gives no size for
+    // a head without pixels).
     int32_t w = 0, h = 0;
     bool alpha = false;
     if (isPng(bytes)) {
         ByteWalk walk(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-        why = pngRefusal(walk, w, h, alpha);
-        if (why != PictureRefusal::None) return nullptr;
+        if (!checkPngChunks(walk, w, h, alpha)) {
+            why = PictureRefusal::Damaged;
+            return nullptr;
+        }
     }
     QByteArray data = bytes;
     QBuffer buf(&data);
@@ -236,11 +283,19 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
         why = PictureRefusal::Damaged;
         return nullptr;
     }
-    if (r.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
-    if (!sizeAllowed(size.width(), size.height())) {
+    if (int64_t(size.width()) * size.height() > kMaxSourcePixels) {
         why = PictureRefusal::TooLarge;
         return nullptr;
     }
+    // A photo past the limits is read at the largest size within them, its
+    // shape kept (a JPEG is decoded at that size, not whole and then scaled).
+    const QSize fit = sizeWithinLimits(size);
+    if (fit != size) {
+        r.setScaledSize(fit);
+        if (madeSmaller) *madeSmaller = true;
+    }
+    size = fit;
+    if (r.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
     if (isJpeg(bytes) && !jpegWhole(bytes)) {
         why = PictureRefusal::Damaged;
         return nullptr;
@@ -297,11 +352,10 @@ void PendingDecode::run() {
         QImageReader r(&device, "PNG");
         r.setAllocationLimit(0);
         if (!r.read(&img) || img.width() != width || img.height() != height) img = QImage();
-        lost = img.isNull() && (device.failed || !bytes->readable());
     }
     if (img.isNull()) {
-        // Checked whole when read, yet not decodable, or its file changed
-        // under it since (lost): white, as a new picture.
+        // Checked whole when read, yet not decodable, or the temporary
+        // folder's disk failed: white, as a new picture.
         colour = QImage(width, height, QImage::Format_RGB32);
         colour.fill(QColor(255, 255, 255));
         if (masked) {
@@ -329,7 +383,7 @@ struct Picture::Impl::EncodeJob {
 
 bool Picture::Impl::pngStands() const {
     return png && surface->version == pngVersion && maskVersion() == pngMaskVersion && (mask != nullptr) == pngMasked &&
-           transparent == pngTransparent && png->readable();
+           transparent == pngTransparent;
 }
 
 void Picture::Impl::keepPNG(KeptBytesRef bytes) {
@@ -442,15 +496,31 @@ PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal&
     return pending ? fromPending(pending) : nullptr;
 }
 
-PictureRef Picture::decodePNG(const KeptBytesRef& bytes, PictureRefusal& why) {
-    uint8_t head[8] = {};
-    if (!bytes || bytes->size() < 8 || !bytes->readAt(0, head, 8) || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0) {
-        why = PictureRefusal::NotAPicture;
+PictureRef Picture::readPNG(size_t n, const std::function<bool(uint8_t*, size_t)>& readNext, PictureRefusal& why) {
+    KeptBytes::Writer aside(n);
+    bool keeping = true;
+    detail::ByteWalk walk(n, [&](uint8_t* into, size_t k) {
+        if (!readNext(into, k)) return false;
+        if (keeping) keeping = aside.append(into, k);
+        return true;
+    });
+    int32_t w = 0, h = 0;
+    bool alpha = false;
+    why = detail::pngRefusal(walk, w, h, alpha);
+    // Every byte is read, checked or not, so the source ends after them.
+    const bool read = walk.drain();
+    if (!read) why = PictureRefusal::Unreadable;
+    if (why != PictureRefusal::None) return nullptr;
+    auto pending = std::make_shared<detail::PendingDecode>();
+    pending->bytes = keeping ? aside.finish() : nullptr;
+    if (!pending->bytes) {
+        why = PictureRefusal::Unreadable;
         return nullptr;
     }
-    detail::ByteWalk walk(*bytes);
-    auto pending = detail::checkedPending(walk, [&bytes] { return bytes; }, why);
-    return pending ? fromPending(pending) : nullptr;
+    pending->width = w;
+    pending->height = h;
+    pending->masked = alpha;
+    return fromPending(pending);
 }
 
 PictureRef Picture::fromPending(const std::shared_ptr<detail::PendingDecode>& pending) {
@@ -466,6 +536,20 @@ PictureRef Picture::fromPending(const std::shared_ptr<detail::PendingDecode>& pe
     PictureRef p = undecoded(false);
     if (pending->masked) p->d_->mask = undecoded(true);
     p->d_->keepPNG(pending->bytes);
+    return p;
+}
+
+PictureRef Picture::encodedCopy() {
+    if (d_->transparent || d_->vectorStands() || d_->surface->ratio != 1.0) return copy();
+    KeptBytesRef png = encodedForm();
+    if (!png) return copy();
+    auto pending = std::make_shared<detail::PendingDecode>();
+    pending->bytes = std::move(png);
+    pending->width = Width();
+    pending->height = Height();
+    pending->masked = d_->mask != nullptr;
+    PictureRef p = fromPending(pending);
+    p->d_->depth = d_->depth;
     return p;
 }
 

@@ -41,7 +41,7 @@ PictureRef OpenPictureFile(const FolderItem& file) {
     return OpenPictureFile(file, why);
 }
 
-PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why) {
+PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why, bool* madeSmaller) {
     why = PictureRefusal::NotAPicture;
     QFile source;
     if (!openForReading(file, source)) return nullptr;
@@ -54,7 +54,7 @@ PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why) {
     const QByteArray bytes = source.readAll();
     // A drawing has no signature of its own: its name tells it.
     const bool drawing = QFileInfo(QString::fromStdString(file.Name())).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-    PictureRef picture = detail::readPictureBytes(bytes, why, drawing ? QByteArray("svg") : QByteArray());
+    PictureRef picture = detail::readPictureBytes(bytes, why, drawing ? QByteArray("svg") : QByteArray(), madeSmaller);
     // A drawing keeps its source, to be drawn sharp on a dense screen.
     if (picture && drawing) picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return picture;

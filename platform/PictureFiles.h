@@ -16,12 +16,13 @@ namespace plat {
 std::vector<std::string> readablePictureExtensions();
 
 // A 32-bit picture of the file; an alpha channel becomes its mask. It is
-// turned as the file's orientation (EXIF: a phone's photo) says, before its
-// size is checked against Picture's limits. Null for a file that cannot be
-// read or decoded, or a picture past those limits; why says which. An SVG
-// file's picture keeps the drawing as its vector source.
+// turned as the file's orientation (EXIF: a phone's photo) says; one past
+// Picture's limits is read at the largest size within them, keeping its
+// shape (madeSmaller is then set). Null for a file that cannot be read or
+// decoded, or one far past those limits; why says which. An SVG file's
+// picture keeps the drawing as its vector source.
 PictureRef OpenPictureFile(const FolderItem& file);
-PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why);
+PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why, bool* madeSmaller = nullptr);
 
 // Gives the picture the drawing of that SVG file (Picture::setVectorSource):
 // drawn on a dense screen, the picture is rendered from it. False when the

@@ -10,11 +10,13 @@
 namespace plat::detail {
 
 // The picture of image bytes of any readable format, turned as its EXIF
-// orientation says; its size, once turned, is checked against Picture's
-// limits before anything is decoded. A PNG cut short or whose chunks fail
-// their checksums, and a JPEG whose segments do not run whole to its end
-// marker, are damaged.
-PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint = {});
+// orientation says. One past Picture's limits is read at the largest size
+// within them, keeping its shape (madeSmaller is then set); only one of more
+// than kMaxSide x kMaxSide pixels is refused as too large. A PNG cut short
+// or whose chunks fail their checksums, and a JPEG whose segments do not run
+// whole to its end marker, are damaged.
+PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint = {},
+                            bool* madeSmaller = nullptr);
 
 // The PNG's chunks, from the signature to the end chunk, are whole and match
 // their checksums; gives its size and whether it carries transparency.

@@ -84,6 +84,7 @@ std::string pictureReason(plat::PictureRefusal why) {
         case plat::PictureRefusal::NotAPicture: return reason("fileWhyNotPicture");
         case plat::PictureRefusal::Damaged: return reason("fileWhyPictureDamaged");
         case plat::PictureRefusal::TooLarge: return reason("fileWhyPictureTooLarge");
+        case plat::PictureRefusal::Unreadable: return reasonOf(EIO);
     }
     return reason("fileWhyNotPicture");
 }
@@ -99,13 +100,17 @@ void readError(const plat::FolderItem& file, const std::string& why) {
     trace::msgReadError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
 }
 
+void storyPictureLeftOut(const plat::FolderItem& file) {
+    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("fileStoryPictureLeftOut"));
+}
+
+void pictureMadeSmaller(const plat::FolderItem& file) {
+    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("filePictureMadeSmaller"));
+}
+
 void writeError(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;
     trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
-}
-
-void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count) {
-    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU(count == 1 ? "fileSavedPictureLost" : "fileSavedPicturesLost"));
 }
 
 }  // namespace fileMessages

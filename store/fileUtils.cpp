@@ -310,7 +310,8 @@ plat::PictureRef GetPictureDiaBox() {
     // its size limits before it decodes them; the copy is 32 bits without
     // mask, drawn over white (an opaque picture is shared, not copied).
     plat::PictureRefusal why = plat::PictureRefusal::NotAPicture;
-    plat::PictureRef read = plat::OpenPictureFile(*chosen, why);
+    bool madeSmaller = false;
+    plat::PictureRef read = plat::OpenPictureFile(*chosen, why, &madeSmaller);
     plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
     if (!picture) {
         trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
@@ -320,6 +321,7 @@ plat::PictureRef GetPictureDiaBox() {
                                                : fileMessages::reason("fileWhyNotAFile", chosen->isFolder() ? EISDIR : EINVAL));
         return nullptr;
     }
+    if (madeSmaller) fileMessages::pictureMadeSmaller(*chosen);
     // Its stored form is made meanwhile, so that the next save need not wait.
     picture->prepareEncoding();
     return picture;

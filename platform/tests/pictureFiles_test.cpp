@@ -4,6 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,8 +83,7 @@ TEST_F(PictureFilesTest, EveryOrientationIsReadUpright) {
     }
 }
 
-// The size limits apply to the picture as turned; a picture without an
-// orientation is as stored.
+// Only pictures far past the size limits are refused as too large.
 TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
     std::vector<uint8_t> png = upright->copy()->encodePNG();
     struct Case {
@@ -98,7 +100,8 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
         {"a PNG with a damaged byte", flipped, PictureRefusal::Damaged},
         {"a truncated JPEG", std::vector<uint8_t>(jpeg.begin(), jpeg.end() - 40), PictureRefusal::Damaged},
         {"a PNG of 20000 x 20000 pixels", plat::testing::pngHeadOfSize(20000, 20000), PictureRefusal::TooLarge},
-        {"a PNG of 10000 x 5000 pixels", plat::testing::pngHeadOfSize(10000, 5000), PictureRefusal::TooLarge},
+        // Within what is made smaller, but with no pixels to read.
+        {"a PNG head of 10000 x 5000 pixels", plat::testing::pngHeadOfSize(10000, 5000), PictureRefusal::Damaged},
         {"text", std::vector<uint8_t>(text.begin(), text.end()), PictureRefusal::NotAPicture},
     };
     for (const Case& c : cases) {
@@ -123,4 +126,52 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
     PictureRefusal why = PictureRefusal::Damaged;
     expectUpright(Picture::decodeImage(motion, why), upright, "a JPEG followed by a video");
     EXPECT_EQ(why, PictureRefusal::None);
+}
+
+// A photo past the size limits (a 50-megapixel phone photo, a panorama) is
+// read at the largest size within them, keeping its shape, and upright.
+TEST_F(PictureFilesTest, APhotoPastTheLimitsIsMadeSmallerKeepingItsShape) {
+    struct Case {
+        int width, height;  // as stored in the file
+        QImageIOHandler::Transformation turn;
+        int uprightWidth, uprightHeight;  // the picture read
+    };
+    for (const Case& c : {Case{8192, 6144, QImageIOHandler::TransformationNone, 7302, 5477},
+                          Case{8192, 6144, QImageIOHandler::TransformationRotate90, 5477, 7302},
+                          Case{20000, 2000, QImageIOHandler::TransformationNone, 16384, 1638}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " turned " + std::to_string(int(c.turn)));
+        // Its left half red, its right half blue, as stored.
+        QImage img(c.width, c.height, QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        img.fill(QColor(220, 20, 20));
+        QPainter(&img).fillRect(c.width / 2, 0, c.width - c.width / 2, c.height, QColor(20, 20, 220));
+        const std::filesystem::path file = scratch.path() / "photo.jpg";
+        QImageWriter w(QString::fromStdString(file.string()), "jpeg");
+        w.setTransformation(c.turn);
+        ASSERT_TRUE(w.write(img));
+        PictureRefusal why = PictureRefusal::Damaged;
+        bool madeSmaller = false;
+        const PictureRef p = OpenPictureFile(FolderItem(file), why, &madeSmaller);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(why, PictureRefusal::None);
+        EXPECT_TRUE(madeSmaller);
+        EXPECT_EQ(p->Width(), c.uprightWidth);
+        EXPECT_EQ(p->Height(), c.uprightHeight);
+        EXPECT_LE(p->Width(), Picture::kMaxSide);
+        EXPECT_LE(p->Height(), Picture::kMaxSide);
+        EXPECT_LE(int64_t(p->Width()) * p->Height(), Picture::kMaxPixels);
+        // Upright: turned a quarter clockwise, the stored left half is on top.
+        const bool turned = c.turn == QImageIOHandler::TransformationRotate90;
+        const Color first = turned ? p->Graphics()->Pixel(p->Width() / 2, p->Height() / 4)
+                                   : p->Graphics()->Pixel(p->Width() / 4, p->Height() / 2);
+        const Color second = turned ? p->Graphics()->Pixel(p->Width() / 2, 3 * p->Height() / 4)
+                                    : p->Graphics()->Pixel(3 * p->Width() / 4, p->Height() / 2);
+        EXPECT_TRUE(near(first, Color(220, 20, 20))) << int(first.r) << " " << int(first.g) << " " << int(first.b);
+        EXPECT_TRUE(near(second, Color(20, 20, 220))) << int(second.r) << " " << int(second.g) << " " << int(second.b);
+    }
+    // A picture within the limits is read as it is.
+    PictureRefusal why = PictureRefusal::Damaged;
+    bool madeSmaller = true;
+    EXPECT_NE(OpenPictureFile(FolderItem(kData / "upright.png"), why, &madeSmaller), nullptr);
+    EXPECT_FALSE(madeSmaller);
 }
