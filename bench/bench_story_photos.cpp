@@ -156,7 +156,8 @@ public:
         alignas(inotify_event) char buf[4096];
         for (ssize_t got; fd_ >= 0 && (got = ::read(fd_, buf, sizeof buf)) > 0;)
             for (char* p = buf; p < buf + got; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
-                ++n;
+                // Not the watch's end, when the save's rename takes the file's place.
+                if (reinterpret_cast<inotify_event*>(p)->mask & IN_ACCESS) ++n;
         return n;
     }
 

@@ -44,10 +44,11 @@ string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTI
 # Run-time needs: the libraries the program links (Qt 6 Core, Gui with its X
 # platform plugin, Widgets, Network, PrintSupport, Svg; CUPS; xcb), found by
 # dpkg-shlibdeps, and what it loads or starts by name: the picture formats'
-# plugins, the fonts of its font table, the desktop's file opener (help PDFs)
-# and, for the French edition, Qt's own French texts of the system dialogs.
+# plugins, the fonts of its font table, the desktop's file opener (help PDFs),
+# libheif for HEIC photos and, for the French edition, Qt's own French texts
+# of the system dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(jux_depends "fonts-dejavu-core, xdg-utils, qt6-image-formats-plugins")
+set(jux_depends "fonts-dejavu-core, xdg-utils, qt6-image-formats-plugins, libheif1")
 if(NOT JUX_EDITION STREQUAL "en")
   string(APPEND jux_depends ", qt6-translations-l10n")
 endif()

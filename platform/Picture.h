@@ -28,6 +28,7 @@ enum class PictureRefusal {
     Damaged,      // a known format, but cut short or corrupted
     TooLarge,     // a side or the pixel count past Picture's limits
     Unreadable,   // the bytes could not be read (a failing disk)
+    NoDecoder,    // a HEIF photo, and this computer has no decoder of its coding
 };
 
 class Picture {

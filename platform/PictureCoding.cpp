@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QRunnable>
 #include <QThreadPool>
+#include <QTransform>
 
 #include <zlib.h>
 
@@ -239,6 +240,79 @@ bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bo
 
 namespace {
 
+// The orientation (1 to 8) of EXIF data in TIFF form ("II*\0" or "MM\0*"
+// first), 0 when it holds none.
+int exifOrientation(const uint8_t* p, size_t n) {
+    if (n < 8) return 0;
+    const bool big = p[0] == 'M' && p[1] == 'M';
+    if (!big && !(p[0] == 'I' && p[1] == 'I')) return 0;
+    auto u16 = [&](size_t at) -> uint32_t { return big ? (p[at] << 8) | p[at + 1] : p[at] | (p[at + 1] << 8); };
+    auto u32 = [&](size_t at) -> uint32_t { return big ? (u16(at) << 16) | u16(at + 2) : u16(at) | (u16(at + 2) << 16); };
+    const size_t ifd = u32(4);
+    if (ifd + 2 > n) return 0;
+    const size_t entries = u16(ifd);
+    for (size_t i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= n; ++i) {
+        const size_t e = ifd + 2 + 12 * i;
+        if (u16(e) == 0x0112 && u16(e + 2) == 3) {
+            const uint32_t v = u16(e + 8);
+            return v >= 1 && v <= 8 ? int(v) : 0;
+        }
+    }
+    return 0;
+}
+
+// The turn the EXIF orientation of a PNG (its eXIf chunk) or a WebP (its
+// EXIF chunk) asks for; none for other bytes or without one.
+QImageIOHandler::Transformations exifTurnOf(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const size_t n = size_t(bytes.size());
+    auto be32 = [&](size_t at) { return (size_t(p[at]) << 24) | (size_t(p[at + 1]) << 16) | (size_t(p[at + 2]) << 8) | p[at + 3]; };
+    auto le32 = [&](size_t at) { return size_t(p[at]) | (size_t(p[at + 1]) << 8) | (size_t(p[at + 2]) << 16) | (size_t(p[at + 3]) << 24); };
+    int orientation = 0;
+    if (isPng(bytes)) {
+        for (size_t at = 8; at + 12 <= n && orientation == 0;) {
+            const size_t length = be32(at);
+            if (length > n - at - 12) break;
+            if (std::memcmp(p + at + 4, "eXIf", 4) == 0) orientation = exifOrientation(p + at + 8, length);
+            if (std::memcmp(p + at + 4, "IDAT", 4) == 0) break;
+            at += 12 + length;
+        }
+    } else if (n >= 12 && std::memcmp(p, "RIFF", 4) == 0 && std::memcmp(p + 8, "WEBP", 4) == 0) {
+        for (size_t at = 12; at + 8 <= n && orientation == 0;) {
+            const size_t length = le32(at + 4);
+            if (length > n - at - 8) break;
+            if (std::memcmp(p + at, "EXIF", 4) == 0) {
+                const uint8_t* e = p + at + 8;
+                size_t k = length;
+                // Some writers keep the JPEG segment's "Exif\0\0" in front.
+                if (k >= 6 && std::memcmp(e, "Exif\0\0", 6) == 0) e += 6, k -= 6;
+                orientation = exifOrientation(e, k);
+            }
+            at += 8 + length + (length & 1);
+        }
+    }
+    using T = QImageIOHandler;
+    switch (orientation) {
+        case 2: return T::TransformationMirror;
+        case 3: return T::TransformationRotate180;
+        case 4: return T::TransformationFlip;
+        case 5: return T::TransformationFlipAndRotate90;
+        case 6: return T::TransformationRotate90;
+        case 7: return T::TransformationMirrorAndRotate90;
+        case 8: return T::TransformationRotate270;
+        default: return T::TransformationNone;
+    }
+}
+
+// The image turned: mirrored or flipped first, then a quarter clockwise.
+QImage turned(QImage img, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationNone) return img;
+    const bool mirror = turn & QImageIOHandler::TransformationMirror, flip = turn & QImageIOHandler::TransformationFlip;
+    if (mirror || flip) img = img.mirrored(mirror, flip);
+    if (turn & QImageIOHandler::TransformationRotate90) img = img.transformed(QTransform().rotate(90));
+    return img;
+}
+
 // The largest size within Picture's limits of that shape.
 QSize sizeWithinLimits(QSize size) {
     const double w = size.width(), h = size.height();
@@ -268,6 +342,17 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
             return nullptr;
         }
     }
+    if (looksLikeHeif(bytes)) {
+        QImage img = readHeif(bytes, kMaxSourcePixels, why);
+        if (img.isNull()) return nullptr;
+        if (const QSize fit = sizeWithinLimits(img.size()); fit != img.size()) {
+            img = img.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (madeSmaller) *madeSmaller = true;
+        }
+        PictureRef p = pictureFromImage(std::move(img));
+        if (!p) why = PictureRefusal::TooLarge;
+        return p;
+    }
     QByteArray data = bytes;
     QBuffer buf(&data);
     buf.open(QIODevice::ReadOnly);
@@ -295,7 +380,11 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
         if (madeSmaller) *madeSmaller = true;
     }
     size = fit;
-    if (r.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    // Qt turns JPEG and TIFF as their EXIF orientation says, not PNG or
+    // WebP: those are turned here.
+    const QImageIOHandler::Transformations turn =
+        r.transformation() == QImageIOHandler::TransformationNone ? exifTurnOf(bytes) : QImageIOHandler::TransformationNone;
+    if ((r.transformation() | turn) & QImageIOHandler::TransformationRotate90) size.transpose();
     if (isJpeg(bytes) && !jpegWhole(bytes)) {
         why = PictureRefusal::Damaged;
         return nullptr;
@@ -303,7 +392,12 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
     // Qt's own ceiling on one image is below Picture's limits.
     r.setAllocationLimit(0);
     QImage img;
-    if (!r.read(&img) || img.size() != size) {
+    if (!r.read(&img)) {
+        why = PictureRefusal::Damaged;
+        return nullptr;
+    }
+    img = turned(std::move(img), turn);
+    if (img.size() != size) {
         why = PictureRefusal::Damaged;
         return nullptr;
     }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,6 +19,9 @@ namespace plat {
 std::vector<std::string> readablePictureExtensions() {
     std::vector<std::string> out;
     for (const QByteArray& f : QImageReader::supportedImageFormats()) out.push_back(f.toLower().toStdString());
+    // Read through libheif, not Qt.
+    for (const char* heif : {"heic", "heif"})
+        if (std::find(out.begin(), out.end(), heif) == out.end()) out.push_back(heif);
     return out;
 }
 

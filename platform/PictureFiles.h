@@ -1,7 +1,8 @@
 #pragma once
 // The framework's picture reader: a picture file of any format Qt reads
-// (PNG, JPEG, GIF, BMP, ... ; TIFF with Qt's image-format plug-ins). PICT,
-// the old Mac picture format, has no reader on this platform.
+// (PNG, JPEG, GIF, BMP, ... ; TIFF and WebP with Qt's image-format
+// plug-ins), and HEIF photos (HEIC) through libheif. PICT, the old Mac
+// picture format, has no reader on this platform.
 #include <string>
 #include <vector>
 

@@ -250,7 +250,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = "juxzerore-$edition" ] || fail "the package's name: $(field Package)"
 depends=$(field Depends)
 wanted=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6printsupport6 libqt6svg6
-        fonts-dejavu-core xdg-utils qt6-image-formats-plugins)
+        fonts-dejavu-core xdg-utils qt6-image-formats-plugins libheif1)
 [ "$edition" = en ] || wanted+=(qt6-translations-l10n)
 for p in "${wanted[@]}"; do
   [[ ", $depends," == *", $p"[\ ,]* ]] || fail "the package does not depend on $p: $depends"

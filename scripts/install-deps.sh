@@ -8,12 +8,12 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
       qt6-image-formats-plugins fonts-dejavu-core xvfb xauth
-      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev)
+      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev libheif-dev libheif1)
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
               cups cups-bsd cups-filters
-              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev) ;;
+              desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev libheif-examples) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev) ;;
     *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
   esac

@@ -85,6 +85,7 @@ std::string pictureReason(plat::PictureRefusal why) {
         case plat::PictureRefusal::Damaged: return reason("fileWhyPictureDamaged");
         case plat::PictureRefusal::TooLarge: return reason("fileWhyPictureTooLarge");
         case plat::PictureRefusal::Unreadable: return reasonOf(EIO);
+        case plat::PictureRefusal::NoDecoder: return reason("fileWhyHeifNoDecoder");
     }
     return reason("fileWhyNotPicture");
 }

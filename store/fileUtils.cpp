@@ -285,10 +285,13 @@ std::vector<plat::FileTypeFilter> pictureFileFilters() {
         const char* name;
         std::vector<std::string> extensions;
     };
-    const Format common[] = {{"JPEG", {"jpg", "jpeg"}}, {"GIF", {"gif"}}, {"TIFF", {"tif", "tiff"}},
+    // A phone names its photos in capitals.
+    const Format common[] = {{"JPEG", {"jpg", "jpeg"}}, {"HEIC", {"heic", "heif", "HEIC", "HEIF"}},
+                             {"GIF", {"gif"}},          {"TIFF", {"tif", "tiff"}},
                              {"PNG", {"png"}},          {"BMP", {"bmp"}}};
     std::vector<plat::FileTypeFilter> out;
     plat::FileTypeFilter all{"", readable};
+    if (canRead("heic")) all.extensions.insert(all.extensions.end(), {"HEIC", "HEIF"});
     std::vector<plat::FileTypeFilter> each;
     for (const Format& f : common) {
         if (!canRead(f.extensions.front())) continue;
