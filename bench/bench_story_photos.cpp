@@ -18,6 +18,8 @@
 // encoding its first save costs. The counter rss_mb is the program's resident
 // memory once the figure is done. FivePhotosShown: the memory of a process
 // that opens the story and draws its five photos (see below).
+// UndoKeepingEncodedForms: the memory the undo records of five replaced
+// photos hold (see below).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -310,6 +312,34 @@ void BM_FivePhotosShown(benchmark::State& state) {
     state.counters["decoded_mb"] = decoded;
 }
 BENCHMARK(BM_FivePhotosShown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The five photos shown one after the other and each replaced, as covers
+// tried in turn: the undo records keep the replaced ones. undo_mb is the
+// memory they hold once the last is replaced, kept as their encoded form
+// (Picture::encodedCopy); beside it KeepingDecodedPictures, the records
+// holding the shown pictures themselves, as they did before.
+void replacedPhotosMemory(benchmark::State& state, bool encoded) {
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    double held = 0;
+    for (auto _ : state) {
+        ddFileRef f = openStory();
+        std::vector<pBitmapRef> photos = photosOf(f->depot);
+        const double before = residentMb();
+        std::vector<plat::PictureRef> records;
+        for (const pBitmapRef& b : photos) {
+            drawCover(b, page);
+            records.push_back(encoded ? b->pic->encodedCopy() : b->pic);
+            b->pic = nullptr;
+        }
+        held = residentMb() - before;
+        benchmark::DoNotOptimize(records.size());
+    }
+    state.counters["undo_mb"] = held;
+}
+void BM_UndoKeepingEncodedForms(benchmark::State& state) { replacedPhotosMemory(state, true); }
+BENCHMARK(BM_UndoKeepingEncodedForms)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_UndoKeepingDecodedPictures(benchmark::State& state) { replacedPhotosMemory(state, false); }
+BENCHMARK(BM_UndoKeepingDecodedPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ImportOnePhoto(benchmark::State& state) {
     for (auto _ : state) {
