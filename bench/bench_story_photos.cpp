@@ -2,9 +2,12 @@
 // brief run), stored as PNG as the story file keeps them.
 //
 // SaveAfterOneFieldChange: one text value changed, then the store file
-// written (temporary file, rename); beside it SaveEncodingEveryPicture, the
-// same save with every picture encoded again, as every save did before the
-// encoded form was kept.
+// written (temporary file, rename); its counter story_reads counts the reads
+// of the story file's bytes the saves made (the photos come from where they
+// were put aside during the read). Beside it WriteTheFileOnce, a plain copy
+// of the story file's bytes to a new file brought to the disk, and
+// SaveEncodingEveryPicture, the same save with every picture encoded again,
+// as every save did before the encoded form was kept.
 // OpenToFirstDrawnPage: the story file read, then its cover (the first photo)
 // drawn into a 1280 x 800 page; beside it OpenDecodingEveryPicture, which
 // decodes the five photos as they are read, as the story's open did before.
@@ -15,6 +18,8 @@
 // encoding its first save costs. The counter rss_mb is the program's resident
 // memory once the figure is done. FivePhotosShown: the memory of a process
 // that opens the story and draws its five photos (see below).
+// UndoKeepingEncodedForms: the memory the undo records of five replaced
+// photos hold (see below).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -22,6 +27,7 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +45,6 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
-#include "platform/KeptBytes.h"
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
 #include "store/ddDepot.h"
@@ -137,45 +142,74 @@ void changeTitle(const ddDepotRef& dd, int n) {
         }
 }
 
+// The reads of the story file's bytes while it is watched, as the system's
+// file layer tells them (each read, each copy out of it).
+class ReadWatch {
+public:
+    explicit ReadWatch(const std::filesystem::path& file) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0) ::inotify_add_watch(fd_, file.c_str(), IN_ACCESS);
+    }
+    ~ReadWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int reads() {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t got; fd_ >= 0 && (got = ::read(fd_, buf, sizeof buf)) > 0;)
+            for (char* p = buf; p < buf + got; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                // Not the watch's end, when the save's rename takes the file's place.
+                if (reinterpret_cast<inotify_event*>(p)->mask & IN_ACCESS) ++n;
+        return n;
+    }
+
+private:
+    int fd_ = -1;
+};
+
 void BM_SaveAfterOneFieldChange(benchmark::State& state) {
     ddFileRef f = openStory();
-    int n = 0;
+    int n = 0, reads = 0;
     for (auto _ : state) {
         changeTitle(f->depot, ++n);
+        // The watch follows the file the save replaces.
+        state.PauseTiming();
+        ReadWatch watch(story().file.path());
+        state.ResumeTiming();
         benchmark::DoNotOptimize(f->write());
+        state.PauseTiming();
+        reads += watch.reads();
+        state.ResumeTiming();
     }
     state.counters["rss_mb"] = residentMb();
+    state.counters["story_reads"] = reads;
 }
 BENCHMARK(BM_SaveAfterOneFieldChange)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
-// The story's window waiting for the user: the event loop runs, no handler,
-// until every photo lying in the story file is copied aside.
-void waitForCopiesAside() {
-    while (plat::KeptBytes::copyingAside()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// The copies aside of the five photos, made in steps after the open.
-void BM_CopiesAsideAfterOpen(benchmark::State& state) {
+// The time of writing the story file once, as a plain copy does: its bytes
+// read and written into a new file beside it, brought to the disk, renamed
+// over the copy of the run before.
+void BM_WriteTheFileOnce(benchmark::State& state) {
+    const std::filesystem::path from = story().file.path(), to = folder() / "copy.jux",
+                                temp = folder() / "copy.jux.part";
     for (auto _ : state) {
         state.PauseTiming();
-        ddFileRef f = openStory();
+        std::vector<char> bytes(std::filesystem::file_size(from));
+        std::ifstream(from, std::ios::binary).read(bytes.data(), std::streamsize(bytes.size()));
         state.ResumeTiming();
-        waitForCopiesAside();
+        FILE* out = std::fopen(temp.c_str(), "wb");
+        if (!out) {
+            state.SkipWithError("no copy");
+            return;
+        }
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fflush(out);
+        ::fsync(fileno(out));
+        std::fclose(out);
+        std::filesystem::rename(temp, to);
     }
 }
-BENCHMARK(BM_CopiesAsideAfterOpen)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
-
-// The same save once the copies aside are made: still from the story file.
-void BM_SaveAfterCopiesAside(benchmark::State& state) {
-    ddFileRef f = openStory();
-    waitForCopiesAside();
-    int n = 0;
-    for (auto _ : state) {
-        changeTitle(f->depot, ++n);
-        benchmark::DoNotOptimize(f->write());
-    }
-}
-BENCHMARK(BM_SaveAfterCopiesAside)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
+BENCHMARK(BM_WriteTheFileOnce)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
 void BM_SaveEncodingEveryPicture(benchmark::State& state) {
     ddFileRef f = openStory();
@@ -278,6 +312,34 @@ void BM_FivePhotosShown(benchmark::State& state) {
     state.counters["decoded_mb"] = decoded;
 }
 BENCHMARK(BM_FivePhotosShown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The five photos shown one after the other and each replaced, as covers
+// tried in turn: the undo records keep the replaced ones. undo_mb is the
+// memory they hold once the last is replaced, kept as their encoded form
+// (Picture::encodedCopy); beside it KeepingDecodedPictures, the records
+// holding the shown pictures themselves, as they did before.
+void replacedPhotosMemory(benchmark::State& state, bool encoded) {
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    double held = 0;
+    for (auto _ : state) {
+        ddFileRef f = openStory();
+        std::vector<pBitmapRef> photos = photosOf(f->depot);
+        const double before = residentMb();
+        std::vector<plat::PictureRef> records;
+        for (const pBitmapRef& b : photos) {
+            drawCover(b, page);
+            records.push_back(encoded ? b->pic->encodedCopy() : b->pic);
+            b->pic = nullptr;
+        }
+        held = residentMb() - before;
+        benchmark::DoNotOptimize(records.size());
+    }
+    state.counters["undo_mb"] = held;
+}
+void BM_UndoKeepingEncodedForms(benchmark::State& state) { replacedPhotosMemory(state, true); }
+BENCHMARK(BM_UndoKeepingEncodedForms)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_UndoKeepingDecodedPictures(benchmark::State& state) { replacedPhotosMemory(state, false); }
+BENCHMARK(BM_UndoKeepingDecodedPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ImportOnePhoto(benchmark::State& state) {
     for (auto _ : state) {

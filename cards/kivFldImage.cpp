@@ -68,6 +68,15 @@ void kivFldImage::action(const uiEventRef& ev, const uiSpriteRef& sender, const 
     mustRedraw(ev, 2);
 }
 
+void kivFldImage::internalChange(const uiEventRef& ev, const plat::Variant& changed) {
+    if (myValue && changed.objectValue().get() == static_cast<const plat::Object*>(myValue.get())) {
+        const double w = myValue->viewerDim->x, h = myValue->viewerDim->y;
+        resizeViewer(0, 0);
+        if (myValue->viewerDim->x != w || myValue->viewerDim->y != h) myValue->recalcIntern();
+    }
+    kivField::internalChange(ev, changed);
+}
+
 pClassIDRef kivFldImage::myKind() {
     if (!kind) kind = pClassID::make(classCodes::kFieldImage);
     return kind;

@@ -37,6 +37,10 @@ public:
 
     // The picture part and the label part take their hit colours; the field none.
     void active() override;
+    // A picture that arrived in the picture part (chosen, pasted, dropped,
+    // brought back by undo or redo) gives the part its shape at the width
+    // it has, before the card is laid out again.
+    void internalChange(const uiEventRef& ev, const plat::Variant& changed) override;
     // The "i" button (number 0) and the picture part's double click ask for
     // a picture; a chosen one replaces the picture (undoably), the width stays.
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;

@@ -89,16 +89,17 @@ string(JOIN "" CPACK_COMPONENT_EDITION_DESCRIPTION ${CPACK_COMPONENT_EDITION_DES
 # dpkg-shlibdeps, and what it loads or starts by name: the picture formats'
 # plugins, every font file of its font table (fonts-dejavu-core holds the
 # upright faces, fonts-dejavu-extra DejaVu Serif's italic ones, which the
-# titles are drawn with), the desktop's file opener (help PDFs) and, for the
-# French edition, Qt's own French texts of the system dialogs. One package a
-# line.
+# titles are drawn with), the desktop's file opener (help PDFs), libheif for
+# HEIC photos and, for the French edition, Qt's own French texts of the system
+# dialogs. One package a line.
 set(CPACK_DEBIAN_EDITION_PACKAGE_SHLIBDEPS ON)
 set(jux_depends
     "juxzerore-common (= ${PROJECT_VERSION})"
     fonts-dejavu-core
     fonts-dejavu-extra
     xdg-utils
-    qt6-image-formats-plugins)
+    qt6-image-formats-plugins
+    libheif1)
 if(NOT JUX_EDITION STREQUAL "en")
   list(APPEND jux_depends qt6-translations-l10n)
 endif()

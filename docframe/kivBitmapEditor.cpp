@@ -45,7 +45,10 @@ void kivBitmapEditor::cancelPrepare(const uiEventRef& ev) {
 }
 
 void kivBitmapEditor::cancelSetDeleted(const uiEventRef&, const plat::PictureRef& picture) {
-    plat::require(cancel, "kivBitmapEditor.cancelSetDeleted: no record")->deled = picture;
+    // The record keeps the picture's encoded form, not its pixels: replaced
+    // photos waiting for an undo cost no memory of the program.
+    plat::require(cancel, "kivBitmapEditor.cancelSetDeleted: no record")->deled =
+        picture ? picture->encodedCopy() : nullptr;
 }
 
 void kivBitmapEditor::cancelSetInserted(const uiEventRef&, const plat::PictureRef&) {}
@@ -68,7 +71,7 @@ undoContextRef kivBitmapEditor::undo(const uiEventRef& ev, const undoContextRef&
     inverse->undoDescription = r->undoDescription;
     inverse->registered = true;
     ev->stage->activateEditor(ev, nullptr);
-    inverse->deled = bitmap->pic;
+    inverse->deled = bitmap->pic ? bitmap->pic->encodedCopy() : nullptr;
     // A copy that keeps its transparency: the record keeps its own picture.
     putPicture(copyKeepingMask(r->deled));
     blinkVisible = true;

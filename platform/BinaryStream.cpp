@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "platform/FileFaults.h"
-#include "platform/KeptBytes.h"
 #include "platform/TempFiles.h"
 
 namespace plat {
@@ -221,6 +220,7 @@ size_t FileBinaryStream::ReadInto(void* data, size_t n) {
     }
     const size_t got = take > 0 ? std::fread(data, 1, take, f_) : 0;
     if (got < n) readError = true;
+    if (got < take) readFailed();
     return got;
 }
 
@@ -236,6 +236,7 @@ std::string FileBinaryStream::Read(int64_t n) {
     size_t got = take > 0 ? std::fread(out.data(), 1, size_t(take), f_) : 0;
     out.resize(got);
     if (int64_t(got) < n) readError = true;
+    if (int64_t(got) < take) readFailed();
     return out;
 }
 
@@ -252,6 +253,10 @@ void FileBinaryStream::Write(const std::string& bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) failed();
 }
 
+void FileBinaryStream::readFailed() {
+    if (errorCode == 0 && f_ && std::ferror(f_)) errorCode = errno != 0 ? errno : EIO;
+}
+
 int FileBinaryStream::flushedDescriptor() {
     if (!f_) return -1;
     if (std::fflush(f_) != 0 || seekFlushError_ != 0) {
@@ -259,14 +264,6 @@ int FileBinaryStream::flushedDescriptor() {
         return -1;
     }
     return fileno(f_);
-}
-
-std::shared_ptr<OpenedFile> FileBinaryStream::openedFile() {
-    if (!opened_ && f_) {
-        if (writable_) flushedDescriptor();
-        opened_ = OpenedFile::duplicate(fileno(f_));
-    }
-    return opened_;
 }
 
 void FileBinaryStream::Close() {

@@ -12,7 +12,6 @@
 
 namespace plat {
 
-class OpenedFile;
 
 class BinaryStream {
 public:
@@ -31,7 +30,8 @@ public:
     // A write failed (disk full, device error).
     bool writeError = false;
     // The errno value of the first system call of a file stream that failed
-    // to write, cut or close (ENOSPC for a full disk); 0 when none failed.
+    // to write, cut, close or read (ENOSPC for a full disk, EIO for a disk
+    // that failed or went); 0 when none failed (a read past the end is none).
     int errorCode = 0;
 
     // Exactly n bytes, or fewer at the end (readError then set).
@@ -114,23 +114,21 @@ public:
     // caller then moves the position past it); -1 when closed or the hand-over
     // failed (writeError is then set).
     int flushedDescriptor();
-    // A descriptor of the open file of its own, the same at every call: what
-    // is kept of the file stays readable after the stream is closed (and
-    // after the file is renamed, replaced or deleted). Null when closed.
-    std::shared_ptr<OpenedFile> openedFile();
 
 private:
     explicit FileBinaryStream(std::FILE* f, bool writable, FolderItem file = {})
         : f_(f), writable_(writable), file_(std::move(file)) {}
     // Marks a write that failed, keeping the first errno value.
     void failed();
+    // Keeps the errno value of a read that the system failed (not one that
+    // met the end of the file).
+    void readFailed();
     // Writes out what the C library holds before a seek, which would drop
     // it; a failure is kept for the next write or the close to report.
     void flushBeforeSeek() const;
     std::FILE* f_;
     bool writable_;
     FolderItem file_;  // the file written, for the flush's observer
-    std::shared_ptr<OpenedFile> opened_;
     mutable int seekFlushError_ = 0;
 };
 

@@ -5,17 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <deque>
+#include <cstring>
+#include <mutex>
 #include <string>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 
 #include "platform/BinaryStream.h"
-#include "platform/EventLoop.h"
 
 namespace plat {
 
@@ -82,194 +81,74 @@ bool copyBetween(int source, off_t from, int target, off_t to, size_t n) {
     return true;
 }
 
-// How long a step waits while a handler runs (a read, a save, a box).
-constexpr int kAsideBusyRetryMs = 50;
-
 }  // namespace
 
-// The parts of files that wait for their copy aside, in the order they were
-// read, and the one timer step that works through them.
-struct AsideCopier {
-    static std::deque<std::weak_ptr<const KeptBytes>>& waiting() {
-        static std::deque<std::weak_ptr<const KeptBytes>> w;
-        return w;
+// The one unnamed temporary file that holds every large kept bytes of the
+// program, each at a place of its own. Places are whole pages, so that the
+// pages of bytes that go are given back to the system (a hole punched).
+// Places are taken from any thread (a worker's encoding keeps its PNG).
+struct AsideFile {
+    explicit AsideFile(int d) : fd(d) { opened().fetch_add(1); }
+    ~AsideFile() {
+        ::close(fd);
+        opened().fetch_sub(1);
     }
-    static bool& scheduled() {
-        static bool s = false;
-        return s;
+    AsideFile(const AsideFile&) = delete;
+    AsideFile& operator=(const AsideFile&) = delete;
+
+    static std::atomic<int>& opened() {
+        static std::atomic<int> n{0};
+        return n;
     }
-    static void schedule(int ms) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app || scheduled()) return;
-        scheduled() = true;
-        QTimer::singleShot(ms, app, &AsideCopier::step);
+    // The file while anything is kept in it, else a new one; null when the
+    // temporary folder gives none.
+    static std::shared_ptr<AsideFile> shared() {
+        static std::mutex lock;
+        static std::weak_ptr<AsideFile> current;
+        std::lock_guard<std::mutex> hold(lock);
+        if (auto f = current.lock()) return f;
+        const int fd = unnamedTemporaryFile();
+        if (fd < 0) return nullptr;
+        auto f = std::make_shared<AsideFile>(fd);
+        current = f;
+        return f;
     }
-    static void add(const std::shared_ptr<const KeptBytes>& bytes) {
-        waiting().push_back(bytes);
-        schedule(0);
+    static size_t pages(size_t n) { return (n + kPage - 1) / kPage * kPage; }
+    int64_t reserve(size_t n) { return end.fetch_add(int64_t(pages(n))); }
+    void release(int64_t at, size_t n) {
+        if (n == 0) return;
+        ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(at), off_t(pages(n)));
     }
-    static void step() {
-        scheduled() = false;
-        if (handlerDepth() > 0) {
-            schedule(kAsideBusyRetryMs);
-            return;
-        }
-        size_t budget = KeptBytes::kAsideStep;
-        auto& w = waiting();
-        while (budget > 0 && !w.empty()) {
-            const std::shared_ptr<const KeptBytes> bytes = w.front().lock();
-            const size_t copied = bytes ? bytes->copyAsideSome(budget) : 0;
-            if (!bytes || !bytes->asideWaiting()) {
-                w.pop_front();
-                continue;
-            }
-            if (copied == 0) break;
-            budget -= std::min(budget, copied);
-        }
-        if (!w.empty()) schedule(0);
-    }
+
+    static constexpr size_t kPage = 4096;
+    const int fd;
+    std::atomic<int64_t> end{0};
 };
 
-bool KeptBytes::copyingAside() {
-    for (const auto& w : AsideCopier::waiting())
-        if (const auto bytes = w.lock(); bytes && bytes->asideWaiting()) return true;
-    return false;
-}
-
-// ---- OpenedFile
-
-std::shared_ptr<OpenedFile> OpenedFile::duplicate(int fd) {
-    if (fd < 0) return nullptr;
-    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (own < 0) return nullptr;
-    std::shared_ptr<OpenedFile> f(new OpenedFile(own));
-    f->restamp();
-    return f;
-}
-
-OpenedFile::~OpenedFile() { ::close(fd_); }
-
-void OpenedFile::restamp() {
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) return;
-    size_ = int64_t(st.st_size);
-    modifiedNs_ = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-}
-
-bool OpenedFile::unchanged() const {
-    // Only the content counts: a rename or a change of permissions (which
-    // move the change time) leave the bytes where they were.
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) return false;
-    return int64_t(st.st_size) == size_ &&
-           int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec == modifiedNs_;
-}
-
-bool OpenedFile::readAt(int64_t at, uint8_t* into, size_t n) const {
-    if (at < 0 || at + int64_t(n) > size_) return false;
-    return readAllAt(fd_, into, n, off_t(at));
-}
+int KeptBytes::asideFilesOpen() { return AsideFile::opened().load(); }
 
 // ---- KeptBytes
 
+KeptBytes::~KeptBytes() {
+    if (aside_) aside_->release(at_, size_);
+}
+
 std::shared_ptr<const KeptBytes> KeptBytes::keep(std::vector<uint8_t> bytes) {
+    if (bytes.size() >= kSpillFrom) {
+        Writer w(bytes.size());
+        if (w.append(bytes.data(), bytes.size()))
+            if (KeptBytesRef kept = w.finish()) return kept;
+    }
     std::shared_ptr<KeptBytes> kept(new KeptBytes());
     kept->size_ = bytes.size();
-    if (bytes.size() >= kSpillFrom) {
-        const int fd = unnamedTemporaryFile();
-        if (fd >= 0 && writeAllAt(fd, bytes.data(), bytes.size(), 0)) {
-            kept->fd_ = fd;
-            kept->asideDone_ = bytes.size();
-            return kept;
-        }
-        if (fd >= 0) ::close(fd);
-    }
     kept->memory_ = std::move(bytes);
     return kept;
 }
 
-std::shared_ptr<const KeptBytes> KeptBytes::inFile(OpenedFileRef file, int64_t at, size_t n) {
-    if (!file) return nullptr;
-    std::shared_ptr<KeptBytes> kept(new KeptBytes());
-    kept->size_ = n;
-    kept->file_ = std::move(file);
-    kept->at_ = at;
-    if (n >= kSpillFrom) AsideCopier::add(kept);
-    return kept;
-}
-
-bool KeptBytes::asideWaiting() const {
-    std::lock_guard<std::mutex> hold(lock_);
-    return file_ && asideDone_ < size_ && !asideStopped_;
-}
-
-bool KeptBytes::copiedAside() const {
-    std::lock_guard<std::mutex> hold(lock_);
-    return !file_ || (fd_ >= 0 && asideDone_ == size_);
-}
-
-size_t KeptBytes::copyAsideSome(size_t most) const {
-    OpenedFileRef file;
-    int64_t from = 0;
-    size_t done = 0;
-    int fd = -1;
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (!file_ || asideDone_ >= size_ || asideStopped_) return 0;
-        file = file_;
-        from = at_;
-        done = asideDone_;
-        fd = fd_;
-    }
-    auto stop = [this] {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-        asideDone_ = 0;
-        asideStopped_ = true;
-        return size_t(0);
-    };
-    // The file as it was read, before the step and after it: bytes another
-    // program wrote meanwhile are never taken for these.
-    if (!file->unchanged()) return stop();
-    if (fd < 0) {
-        fd = unnamedTemporaryFile();
-        if (fd < 0) return stop();
-        std::lock_guard<std::mutex> hold(lock_);
-        fd_ = fd;
-    }
-    const size_t n = std::min(most, size_ - done);
-    if (!copyBetween(file->descriptor(), off_t(from + int64_t(done)), fd, off_t(done), n) || !file->unchanged())
-        return stop();
-    std::lock_guard<std::mutex> hold(lock_);
-    asideDone_ = done + n;
-    return n;
-}
-
-KeptBytes::~KeptBytes() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-bool KeptBytes::inFile() const {
-    std::lock_guard<std::mutex> hold(lock_);
-    return fd_ >= 0 || file_ != nullptr;
-}
-
-bool KeptBytes::readable() const {
-    std::lock_guard<std::mutex> hold(lock_);
-    return !file_ || file_->unchanged() || (fd_ >= 0 && asideDone_ == size_);
-}
-
 bool KeptBytes::readAt(size_t at, uint8_t* into, size_t n) const {
     if (at > size_ || n > size_ - at) return false;
-    std::lock_guard<std::mutex> hold(lock_);
-    // The file itself while it is as it was; its copy aside once it changed
-    // or fails to read.
-    if (file_ && file_->unchanged() && file_->readAt(at_ + int64_t(at), into, n)) return true;
-    const bool asideWhole = fd_ >= 0 && asideDone_ == size_;
-    if (file_ && !asideWhole) return false;
-    if (fd_ >= 0) return readAllAt(fd_, into, n, off_t(at));
-    std::copy(memory_.begin() + ptrdiff_t(at), memory_.begin() + ptrdiff_t(at + n), into);
+    if (aside_) return readAllAt(aside_->fd, into, n, off_t(at_ + int64_t(at)));
+    std::memcpy(into, memory_.data() + at, n);
     return true;
 }
 
@@ -288,35 +167,18 @@ bool KeptBytes::writeTo(BinaryStream& out) const {
         if (out.errorCode == 0) out.errorCode = code != 0 ? code : EIO;
         return false;
     };
-    size_t done = 0;
     auto* file = dynamic_cast<FileBinaryStream*>(&out);
-    if (file && inFile()) {
-        OpenedFileRef source;
-        int aside = -1;
-        off_t from = 0;
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            if (fd_ >= 0 && asideDone_ == size_) aside = fd_;
-            if (file_ && file_->unchanged()) {
-                source = file_;
-                from = off_t(at_);
-            }
-            if (!source && aside < 0) return fail(EIO);
-        }
+    if (file && aside_) {
         const int64_t start = file->Position();
         const int target = file->flushedDescriptor();
         if (target < 0) return fail(out.errorCode);
-        // From the file they lie in while it is as it was (and still is once
-        // copied), else from their own copy.
-        bool copied = source && copyBetween(source->descriptor(), from, target, off_t(start), size_) &&
-                      source->unchanged();
-        if (!copied && aside >= 0) copied = copyBetween(aside, 0, target, off_t(start), size_);
-        if (!copied) return fail(errno != 0 ? errno : EIO);
+        errno = 0;
+        if (!copyBetween(aside_->fd, off_t(at_), target, off_t(start), size_)) return fail(errno);
         file->setPosition(start + int64_t(size_));
         return true;
     }
     std::string block;
-    while (done < size_) {
+    for (size_t done = 0; done < size_;) {
         const size_t n = std::min(kBlock, size_ - done);
         block.resize(n);
         if (!readAt(done, reinterpret_cast<uint8_t*>(block.data()), n)) return fail(errno);
@@ -327,26 +189,57 @@ bool KeptBytes::writeTo(BinaryStream& out) const {
     return true;
 }
 
-void KeptBytes::movedTo(OpenedFileRef file, int64_t at) const {
-    if (!file || size_ < kSpillFrom) return;
-    bool waits = false;
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        std::vector<uint8_t>().swap(memory_);
-        // Their own copy stays (the saved file may go away as the read one
-        // could); a copy not yet whole goes on from the saved file, which
-        // holds the same bytes at their new place.
-        if (asideStopped_ || fd_ < 0) {
-            if (fd_ >= 0) ::close(fd_);
-            fd_ = -1;
-            asideDone_ = 0;
-        }
-        asideStopped_ = false;
-        file_ = std::move(file);
-        at_ = at;
-        waits = asideDone_ < size_;
+// ---- Writer
+
+KeptBytes::Writer::Writer(size_t total) : kept_(new KeptBytes()) {
+    kept_->size_ = total;
+    if (total >= kSpillFrom) {
+        if ((kept_->aside_ = AsideFile::shared())) kept_->at_ = kept_->aside_->reserve(total);
     }
-    if (waits) AsideCopier::add(shared_from_this());
+    if (!kept_->aside_) kept_->memory_.reserve(total);
+}
+
+KeptBytes::Writer::~Writer() = default;
+
+bool KeptBytes::Writer::append(const uint8_t* data, size_t n) {
+    if (failed_ || !kept_ || n > kept_->size_ - done_) {
+        failed_ = true;
+        return false;
+    }
+    KeptBytes& k = *kept_;
+    if (k.aside_ && !writeAllAt(k.aside_->fd, data, n, off_t(k.at_ + int64_t(done_)))) {
+        // The temporary folder refused them (its disk full): they are held
+        // in memory instead, what was written already read back.
+        try {
+            k.memory_.resize(done_);
+        } catch (const std::bad_alloc&) {
+            failed_ = true;
+            return false;
+        }
+        if (done_ > 0 && !readAllAt(k.aside_->fd, k.memory_.data(), done_, off_t(k.at_))) {
+            failed_ = true;
+            return false;
+        }
+        k.aside_->release(k.at_, k.size_);
+        k.aside_.reset();
+        k.at_ = 0;
+    }
+    if (!k.aside_) {
+        try {
+            k.memory_.insert(k.memory_.end(), data, data + n);
+        } catch (const std::bad_alloc&) {
+            failed_ = true;
+            return false;
+        }
+    }
+    done_ += n;
+    return true;
+}
+
+KeptBytesRef KeptBytes::Writer::finish() {
+    if (failed_ || !kept_ || done_ != kept_->size_) return nullptr;
+    failed_ = true;
+    return std::move(kept_);
 }
 
 }  // namespace plat

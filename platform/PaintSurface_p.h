@@ -29,9 +29,6 @@ struct PendingDecode {
     int32_t width = 0, height = 0;
     bool masked = false;  // the PNG has transparency: a mask is made of it
     bool done = false;
-    // The bytes could not be read whole when decoded (their file changed or
-    // failed, with no copy aside): the pixels are white, not the picture's.
-    bool lost = false;
     QImage colour, mask;  // RGB32; the mask as grey, black opaque
     void run();
 };
@@ -51,9 +48,6 @@ struct Surface {
     // decoded images is this surface's.
     std::shared_ptr<PendingDecode> pending;
     bool pendingIsMask = false;
-    // The pixels stand in for a picture whose bytes were lost, until drawn on.
-    bool lost = false;
-    uint64_t lostVersion = 0;
 
     // Both decode pending pixels first.
     QPainter* begin();

@@ -28,8 +28,6 @@ void Surface::materialize() {
     const std::shared_ptr<PendingDecode> p = std::move(pending);
     p->run();
     image = pendingIsMask ? p->mask : p->colour;
-    lost = p->lost;
-    lostVersion = version;
 }
 
 void Surface::end() {
@@ -144,12 +142,6 @@ bool Picture::hasMask() const { return d_->mask != nullptr; }
 bool Picture::Transparent() const { return d_->transparent; }
 void Picture::setTransparent(bool v) { d_->transparent = v; }
 
-bool Picture::lost() const {
-    const detail::Surface& s = *d_->surface;
-    if (s.pending) return s.pending->done ? s.pending->lost : s.pending->bytes && !s.pending->bytes->readable();
-    return s.lost && s.version == s.lostVersion;
-}
-
 bool Picture::isDecoded() const { return !d_->surface->pending && (!d_->mask || !d_->mask->d_->surface->pending); }
 
 PictureRef Picture::copy() {
@@ -162,8 +154,6 @@ PictureRef Picture::copy() {
     to.surface->image = from.image;
     to.surface->pending = from.pending;
     to.surface->pendingIsMask = from.pendingIsMask;
-    to.surface->lost = from.lost;
-    to.surface->lostVersion = from.lostVersion;
     to.surface->width = from.width;
     to.surface->height = from.height;
     to.surface->ratio = from.ratio;

@@ -8,6 +8,7 @@
 // dense screen). Sizes, coordinates and drawing are in its pixels; the
 // image behind holds Width x ratio by Height x ratio device pixels, rounded.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ enum class PictureRefusal {
     NotAPicture,  // no format this platform reads
     Damaged,      // a known format, but cut short or corrupted
     TooLarge,     // a side or the pixel count past Picture's limits
+    Unreadable,   // the bytes could not be read (a failing disk)
+    NoDecoder,    // a HEIF photo, and this computer has no decoder of its coding
 };
 
 class Picture {
@@ -49,10 +52,14 @@ public:
     // kept as the picture's encoded form (encodePNG) until it changes.
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes);
     static PictureRef decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal& why);
-    // The same from bytes kept elsewhere (a part of the story file), which
-    // are checked where they are, not copied, and stay there as the
-    // picture's encoded form.
-    static PictureRef decodePNG(const KeptBytesRef& bytes, PictureRefusal& why);
+    // The same from n bytes that readNext gives in order, a block at a time
+    // (exactly k bytes into `into`; false when its source fails): a photo's
+    // PNG read from a story file. In the same pass they are checked and put
+    // aside (KeptBytes) as the picture's encoded form, never whole in
+    // memory, so that nothing of the picture is left where they came from.
+    // All n bytes are read, whatever the check finds.
+    static PictureRef readPNG(size_t n, const std::function<bool(uint8_t* into, size_t k)>& readNext,
+                              PictureRefusal& why);
     // A picture from the bytes of a picture file of any readable format,
     // turned as its orientation (EXIF) says before its size is checked.
     static PictureRef decodeImage(const std::vector<uint8_t>& bytes, PictureRefusal& why);
@@ -75,16 +82,16 @@ public:
     // True once the pixels are decoded (a picture from decodePNG is not
     // until first used).
     bool isDecoded() const;
-    // True when the pixels were to be decoded from bytes that can no longer
-    // be read (their file was changed by another program, or failed, before
-    // they were copied aside): what it shows is white, not the picture, and
-    // no encoded form of it is the picture's. False again once drawn on.
-    bool lost() const;
-
     // A picture equal to this one, pixels, mask, transparency and encoded
     // form alike, without copying them: both share the pixels until either
     // changes (and a picture not yet decoded is decoded once for both).
     PictureRef copy();
+    // A picture equal to this one that holds only its encoded form (kept
+    // aside, KeptBytes), its pixels decoded again from it when first used:
+    // for what is kept long and seldom shown, such as an undo record's
+    // picture. A picture that keys white out, is drawn from a drawing, has
+    // another pixel ratio than 1 or cannot be encoded gives copy().
+    PictureRef encodedCopy();
 
     ~Picture();
     Picture(const Picture&) = delete;

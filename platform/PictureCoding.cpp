@@ -5,11 +5,13 @@
 #include <QImageWriter>
 #include <QRunnable>
 #include <QThreadPool>
+#include <QTransform>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -97,6 +99,11 @@ QByteArray encodeImage(const QImage& img) {
     return bytes;
 }
 
+// Picture files of more pixels than this are refused rather than made
+// smaller: a format that cannot be decoded at a smaller size is decoded
+// whole first.
+constexpr int64_t kMaxSourcePixels = int64_t(Picture::kMaxSide) * Picture::kMaxSide;
+
 // Pictures of more pixels than this are encoded on a worker thread.
 constexpr int64_t kWorkerFrom = 1'000'000;
 
@@ -107,36 +114,57 @@ namespace detail {
 namespace {
 
 // A PNG's bytes read from start to end: in place when they are in memory,
-// else through a buffer refilled in blocks from where they are kept.
+// else through a buffer refilled, in order, from a source that gives the
+// next bytes each time (a story file being read).
 class ByteWalk {
 public:
+    using Source = std::function<bool(uint8_t* into, size_t n)>;
     ByteWalk(const uint8_t* all, size_t n) : win_(all), winLen_(n), size_(n) {}
-    explicit ByteWalk(const KeptBytes& kept)
-        : kept_(&kept), size_(kept.size()), buf_(std::min(kBlock, kept.size())) {}
+    ByteWalk(size_t n, Source source) : source_(std::move(source)), size_(n), buf_(std::min(kBlock, n)) {}
     size_t left() const { return size_ - pos_; }
     // At least n bytes from the position on are readable at here() (n at
-    // most a block); false when fewer are left or they cannot be read.
+    // most a block); false when fewer are left or the source failed.
     bool need(size_t n) {
         if (n > left()) return false;
         if (inWindow() >= n) return true;
-        if (!kept_ || n > buf_.size()) return false;
-        const size_t take = std::min(buf_.size(), left());
-        if (!kept_->readAt(pos_, buf_.data(), take)) return false;
+        if (!source_ || n > buf_.size() || failed_) return false;
+        // What is left of the window moves to the buffer's start, and the
+        // source's next bytes follow it.
+        const size_t kept = inWindow();
+        if (kept > 0) std::memmove(buf_.data(), here(), kept);
+        const size_t take = std::min(buf_.size(), left()) - kept;
+        if (!source_(buf_.data() + kept, take)) {
+            failed_ = true;
+            return false;
+        }
+        fetched_ += take;
         win_ = buf_.data();
         winStart_ = pos_;
-        winLen_ = take;
+        winLen_ = kept + take;
         return true;
     }
     const uint8_t* here() const { return win_ + (pos_ - winStart_); }
     size_t inWindow() const { return win_ ? winStart_ + winLen_ - pos_ : 0; }
     void skip(size_t n) { pos_ += n; }
+    // Reads what the source has not given yet, so that it ends after the
+    // last byte; false when it fails.
+    bool drain() {
+        while (!failed_ && source_ && fetched_ < size_) {
+            const size_t take = std::min(buf_.size(), size_ - fetched_);
+            if (!source_(buf_.data(), take)) failed_ = true;
+            fetched_ += take;
+        }
+        return !failed_;
+    }
+    bool sourceFailed() const { return failed_; }
 
     static constexpr size_t kBlock = 1 << 20;
 
 private:
-    const KeptBytes* kept_ = nullptr;
+    Source source_;
     const uint8_t* win_ = nullptr;
-    size_t winStart_ = 0, winLen_ = 0, pos_ = 0, size_;
+    size_t winStart_ = 0, winLen_ = 0, pos_ = 0, size_, fetched_ = 0;
+    bool failed_ = false;
     std::vector<uint8_t> buf_;
 };
 
@@ -210,16 +238,120 @@ bool checkPngChunks(const QByteArray& bytes, int32_t& width, int32_t& height, bo
     return checkPngChunks(w, width, height, transparency);
 }
 
-PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint) {
+namespace {
+
+// The orientation (1 to 8) of EXIF data in TIFF form ("II*\0" or "MM\0*"
+// first), 0 when it holds none.
+int exifOrientation(const uint8_t* p, size_t n) {
+    if (n < 8) return 0;
+    const bool big = p[0] == 'M' && p[1] == 'M';
+    if (!big && !(p[0] == 'I' && p[1] == 'I')) return 0;
+    auto u16 = [&](size_t at) -> uint32_t { return big ? (p[at] << 8) | p[at + 1] : p[at] | (p[at + 1] << 8); };
+    auto u32 = [&](size_t at) -> uint32_t { return big ? (u16(at) << 16) | u16(at + 2) : u16(at) | (u16(at + 2) << 16); };
+    const size_t ifd = u32(4);
+    if (ifd + 2 > n) return 0;
+    const size_t entries = u16(ifd);
+    for (size_t i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= n; ++i) {
+        const size_t e = ifd + 2 + 12 * i;
+        if (u16(e) == 0x0112 && u16(e + 2) == 3) {
+            const uint32_t v = u16(e + 8);
+            return v >= 1 && v <= 8 ? int(v) : 0;
+        }
+    }
+    return 0;
+}
+
+// The turn the EXIF orientation of a PNG (its eXIf chunk) or a WebP (its
+// EXIF chunk) asks for; none for other bytes or without one.
+QImageIOHandler::Transformations exifTurnOf(const QByteArray& bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const size_t n = size_t(bytes.size());
+    auto be32 = [&](size_t at) { return (size_t(p[at]) << 24) | (size_t(p[at + 1]) << 16) | (size_t(p[at + 2]) << 8) | p[at + 3]; };
+    auto le32 = [&](size_t at) { return size_t(p[at]) | (size_t(p[at + 1]) << 8) | (size_t(p[at + 2]) << 16) | (size_t(p[at + 3]) << 24); };
+    int orientation = 0;
+    if (isPng(bytes)) {
+        for (size_t at = 8; at + 12 <= n && orientation == 0;) {
+            const size_t length = be32(at);
+            if (length > n - at - 12) break;
+            if (std::memcmp(p + at + 4, "eXIf", 4) == 0) orientation = exifOrientation(p + at + 8, length);
+            if (std::memcmp(p + at + 4, "IDAT", 4) == 0) break;
+            at += 12 + length;
+        }
+    } else if (n >= 12 && std::memcmp(p, "RIFF", 4) == 0 && std::memcmp(p + 8, "WEBP", 4) == 0) {
+        for (size_t at = 12; at + 8 <= n && orientation == 0;) {
+            const size_t length = le32(at + 4);
+            if (length > n - at - 8) break;
+            if (std::memcmp(p + at, "EXIF", 4) == 0) {
+                const uint8_t* e = p + at + 8;
+                size_t k = length;
+                // Some writers keep the JPEG segment's "Exif\0\0" in front.
+                if (k >= 6 && std::memcmp(e, "Exif\0\0", 6) == 0) e += 6, k -= 6;
+                orientation = exifOrientation(e, k);
+            }
+            at += 8 + length + (length & 1);
+        }
+    }
+    using T = QImageIOHandler;
+    switch (orientation) {
+        case 2: return T::TransformationMirror;
+        case 3: return T::TransformationRotate180;
+        case 4: return T::TransformationFlip;
+        case 5: return T::TransformationFlipAndRotate90;
+        case 6: return T::TransformationRotate90;
+        case 7: return T::TransformationMirrorAndRotate90;
+        case 8: return T::TransformationRotate270;
+        default: return T::TransformationNone;
+    }
+}
+
+// The image turned: mirrored or flipped first, then a quarter clockwise.
+QImage turned(QImage img, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationNone) return img;
+    const bool mirror = turn & QImageIOHandler::TransformationMirror, flip = turn & QImageIOHandler::TransformationFlip;
+    if (mirror || flip) img = img.mirrored(mirror, flip);
+    if (turn & QImageIOHandler::TransformationRotate90) img = img.transformed(QTransform().rotate(90));
+    return img;
+}
+
+// The largest size within Picture's limits of that shape.
+QSize sizeWithinLimits(QSize size) {
+    const double w = size.width(), h = size.height();
+    const double scale = std::min({1.0, double(Picture::kMaxSide) / w, double(Picture::kMaxSide) / h,
+                                   std::sqrt(double(Picture::kMaxPixels) / (w * h))});
+    if (scale >= 1.0) return size;
+    QSize fit(std::max(1, int(std::floor(w * scale))), std::max(1, int(std::floor(h * scale))));
+    // Rounding may leave one pixel too many.
+    while (!sizeAllowed(fit.width(), fit.height())) fit = QSize(std::max(1, fit.width() - 1), std::max(1, fit.height() - 1));
+    return fit;
+}
+
+}  // namespace
+
+PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint,
+                            bool* madeSmaller) {
     why = PictureRefusal::None;
-    // A PNG's size and wholeness come from its chunks (the reader gives no
-    // size for a head without pixels).
+    if (madeSmaller) *madeSmaller = false;
+    // A PNG's wholeness comes from its chunks (the reader gives no size for
+    // a head without pixels).
     int32_t w = 0, h = 0;
     bool alpha = false;
     if (isPng(bytes)) {
         ByteWalk walk(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-        why = pngRefusal(walk, w, h, alpha);
-        if (why != PictureRefusal::None) return nullptr;
+        if (!checkPngChunks(walk, w, h, alpha)) {
+            why = PictureRefusal::Damaged;
+            return nullptr;
+        }
+    }
+    if (looksLikeHeif(bytes)) {
+        QImage img = readHeif(bytes, kMaxSourcePixels, why);
+        if (img.isNull()) return nullptr;
+        if (const QSize fit = sizeWithinLimits(img.size()); fit != img.size()) {
+            img = img.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (madeSmaller) *madeSmaller = true;
+        }
+        PictureRef p = pictureFromImage(std::move(img));
+        if (!p) why = PictureRefusal::TooLarge;
+        return p;
     }
     QByteArray data = bytes;
     QBuffer buf(&data);
@@ -236,11 +368,23 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
         why = PictureRefusal::Damaged;
         return nullptr;
     }
-    if (r.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
-    if (!sizeAllowed(size.width(), size.height())) {
+    if (int64_t(size.width()) * size.height() > kMaxSourcePixels) {
         why = PictureRefusal::TooLarge;
         return nullptr;
     }
+    // A photo past the limits is read at the largest size within them, its
+    // shape kept (a JPEG is decoded at that size, not whole and then scaled).
+    const QSize fit = sizeWithinLimits(size);
+    if (fit != size) {
+        r.setScaledSize(fit);
+        if (madeSmaller) *madeSmaller = true;
+    }
+    size = fit;
+    // Qt turns JPEG and TIFF as their EXIF orientation says, not PNG or
+    // WebP: those are turned here.
+    const QImageIOHandler::Transformations turn =
+        r.transformation() == QImageIOHandler::TransformationNone ? exifTurnOf(bytes) : QImageIOHandler::TransformationNone;
+    if ((r.transformation() | turn) & QImageIOHandler::TransformationRotate90) size.transpose();
     if (isJpeg(bytes) && !jpegWhole(bytes)) {
         why = PictureRefusal::Damaged;
         return nullptr;
@@ -248,7 +392,12 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
     // Qt's own ceiling on one image is below Picture's limits.
     r.setAllocationLimit(0);
     QImage img;
-    if (!r.read(&img) || img.size() != size) {
+    if (!r.read(&img)) {
+        why = PictureRefusal::Damaged;
+        return nullptr;
+    }
+    img = turned(std::move(img), turn);
+    if (img.size() != size) {
         why = PictureRefusal::Damaged;
         return nullptr;
     }
@@ -297,11 +446,10 @@ void PendingDecode::run() {
         QImageReader r(&device, "PNG");
         r.setAllocationLimit(0);
         if (!r.read(&img) || img.width() != width || img.height() != height) img = QImage();
-        lost = img.isNull() && (device.failed || !bytes->readable());
     }
     if (img.isNull()) {
-        // Checked whole when read, yet not decodable, or its file changed
-        // under it since (lost): white, as a new picture.
+        // Checked whole when read, yet not decodable, or the temporary
+        // folder's disk failed: white, as a new picture.
         colour = QImage(width, height, QImage::Format_RGB32);
         colour.fill(QColor(255, 255, 255));
         if (masked) {
@@ -329,7 +477,7 @@ struct Picture::Impl::EncodeJob {
 
 bool Picture::Impl::pngStands() const {
     return png && surface->version == pngVersion && maskVersion() == pngMaskVersion && (mask != nullptr) == pngMasked &&
-           transparent == pngTransparent && png->readable();
+           transparent == pngTransparent;
 }
 
 void Picture::Impl::keepPNG(KeptBytesRef bytes) {
@@ -442,15 +590,31 @@ PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal&
     return pending ? fromPending(pending) : nullptr;
 }
 
-PictureRef Picture::decodePNG(const KeptBytesRef& bytes, PictureRefusal& why) {
-    uint8_t head[8] = {};
-    if (!bytes || bytes->size() < 8 || !bytes->readAt(0, head, 8) || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0) {
-        why = PictureRefusal::NotAPicture;
+PictureRef Picture::readPNG(size_t n, const std::function<bool(uint8_t*, size_t)>& readNext, PictureRefusal& why) {
+    KeptBytes::Writer aside(n);
+    bool keeping = true;
+    detail::ByteWalk walk(n, [&](uint8_t* into, size_t k) {
+        if (!readNext(into, k)) return false;
+        if (keeping) keeping = aside.append(into, k);
+        return true;
+    });
+    int32_t w = 0, h = 0;
+    bool alpha = false;
+    why = detail::pngRefusal(walk, w, h, alpha);
+    // Every byte is read, checked or not, so the source ends after them.
+    const bool read = walk.drain();
+    if (!read) why = PictureRefusal::Unreadable;
+    if (why != PictureRefusal::None) return nullptr;
+    auto pending = std::make_shared<detail::PendingDecode>();
+    pending->bytes = keeping ? aside.finish() : nullptr;
+    if (!pending->bytes) {
+        why = PictureRefusal::Unreadable;
         return nullptr;
     }
-    detail::ByteWalk walk(*bytes);
-    auto pending = detail::checkedPending(walk, [&bytes] { return bytes; }, why);
-    return pending ? fromPending(pending) : nullptr;
+    pending->width = w;
+    pending->height = h;
+    pending->masked = alpha;
+    return fromPending(pending);
 }
 
 PictureRef Picture::fromPending(const std::shared_ptr<detail::PendingDecode>& pending) {
@@ -466,6 +630,20 @@ PictureRef Picture::fromPending(const std::shared_ptr<detail::PendingDecode>& pe
     PictureRef p = undecoded(false);
     if (pending->masked) p->d_->mask = undecoded(true);
     p->d_->keepPNG(pending->bytes);
+    return p;
+}
+
+PictureRef Picture::encodedCopy() {
+    if (d_->transparent || d_->vectorStands() || d_->surface->ratio != 1.0) return copy();
+    KeptBytesRef png = encodedForm();
+    if (!png) return copy();
+    auto pending = std::make_shared<detail::PendingDecode>();
+    pending->bytes = std::move(png);
+    pending->width = Width();
+    pending->height = Height();
+    pending->masked = d_->mask != nullptr;
+    PictureRef p = fromPending(pending);
+    p->d_->depth = d_->depth;
     return p;
 }
 

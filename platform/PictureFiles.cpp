@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,6 +19,9 @@ namespace plat {
 std::vector<std::string> readablePictureExtensions() {
     std::vector<std::string> out;
     for (const QByteArray& f : QImageReader::supportedImageFormats()) out.push_back(f.toLower().toStdString());
+    // Read through libheif, not Qt.
+    for (const char* heif : {"heic", "heif"})
+        if (std::find(out.begin(), out.end(), heif) == out.end()) out.push_back(heif);
     return out;
 }
 
@@ -41,7 +46,7 @@ PictureRef OpenPictureFile(const FolderItem& file) {
     return OpenPictureFile(file, why);
 }
 
-PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why) {
+PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why, bool* madeSmaller) {
     why = PictureRefusal::NotAPicture;
     QFile source;
     if (!openForReading(file, source)) return nullptr;
@@ -54,7 +59,7 @@ PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why) {
     const QByteArray bytes = source.readAll();
     // A drawing has no signature of its own: its name tells it.
     const bool drawing = QFileInfo(QString::fromStdString(file.Name())).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-    PictureRef picture = detail::readPictureBytes(bytes, why, drawing ? QByteArray("svg") : QByteArray());
+    PictureRef picture = detail::readPictureBytes(bytes, why, drawing ? QByteArray("svg") : QByteArray(), madeSmaller);
     // A drawing keeps its source, to be drawn sharp on a dense screen.
     if (picture && drawing) picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return picture;

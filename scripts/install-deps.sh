@@ -14,13 +14,13 @@ pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
       fonts-dejavu-core
       fonts-dejavu-extra
       xvfb xauth
-      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev)
+      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev libheif-dev libheif1)
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
               cups cups-bsd cups-filters
               desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
-              lintian clang-14 libclang-rt-14-dev) ;;
+              lintian clang-14 libclang-rt-14-dev libheif-examples) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;
     *) echo "install-deps.sh: unknown option $arg (--test, --bench)" >&2; exit 2 ;;
   esac

@@ -11,13 +11,6 @@ std::function<std::shared_ptr<plat::BinaryStream>(std::shared_ptr<plat::BinarySt
 
 BinaryFile::~BinaryFile() { close(); }
 
-void BinaryFile::settleWrittenBytes(bool kept) {
-    if (kept && written_ && !failed())
-        for (const auto& [bytes, at] : placed_) bytes->movedTo(written_, at);
-    placed_.clear();
-    written_.reset();
-}
-
 void BinaryFile::fail(const std::string& reason, bool replace, const std::string& shownKey, int code) {
     if (!failure_.empty() && !replace) return;
     failure_ = reason.empty() ? "failed" : reason;
@@ -27,7 +20,6 @@ void BinaryFile::fail(const std::string& reason, bool replace, const std::string
 
 void BinaryFile::openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state) {
     close();
-    settleWrittenBytes(false);
     failure_.clear();
     failureKey_.clear();
     failureCode_ = 0;
@@ -167,16 +159,13 @@ void BinaryFile::close() {
         if (stream_) {
             stream_->flush();
             if (opened == kWriting && stream_->position() < stream_->length()) bs->setLength(stream_->position());
-            if (opened == kWriting) {
-                placed_ = stream_->takePlaced();
-                auto* file = dynamic_cast<plat::FileBinaryStream*>(bs.get());
-                written_ = file && !placed_.empty() ? file->openedFile() : nullptr;
-            }
         }
         bs->Close();
-        // The written file as it stands once closed.
-        if (written_) written_->restamp();
         if (bs->writeError) fail("the file could not be written", false, "", bs->errorCode);
+        // A read the system failed (a disk that went) is told as such, not
+        // as the damage it left the read to find.
+        if (opened == kReading && bs->readError && bs->errorCode != 0)
+            fail("the file could not be read", true, "", bs->errorCode);
     }
     stream_.reset();
     bs.reset();

@@ -63,14 +63,6 @@ public:
     // shorter than the file, closes. Always leaves the file closed.
     void close();
 
-    // After a write: kept bytes that the write copied into the file (a
-    // picture's encoded form) are read from the written file from now on
-    // when kept is true (the file is the one kept: the save's rename is
-    // done), and what held them until then is let go. Forgotten either way.
-    // A store read from a file never writes over that same file in place:
-    // what it keeps of the file would change under it.
-    void settleWrittenBytes(bool kept);
-
     // The store file's view of the open stream (position, length, direct
     // numbers and value bodies). NilObjectException when closed.
     ddStream& stream();
@@ -102,8 +94,6 @@ public:
 
 private:
     std::unique_ptr<ddFileStream> stream_;
-    ddFileStream::Placed placed_;
-    plat::OpenedFileRef written_;
     std::string failure_;
     std::string failureKey_;
     int failureCode_ = 0;

@@ -101,11 +101,6 @@ public:
         int64_t left = std::max<int64_t>(0, length_ - position());
         return file_.readBytes(data, size_t(std::min<int64_t>(int64_t(n), left)));
     }
-    // The file's, at the body's position.
-    plat::OpenedFileRef fileAt(int64_t& offset) override {
-        leaveWindow();
-        return file_.fileAt(offset);
-    }
     // Moves the file to the end of the body, whatever the class read of it.
     void finish() {
         if (base_ && file_.re_ - base_ >= length_) {

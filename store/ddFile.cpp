@@ -54,8 +54,7 @@ int32_t ddFile::read() {
     }
     if (readFailure_.empty()) knownStamp_ = stamp;
     // The story opens without the pictures that could not be read, and says so.
-    if (readFailure_.empty() && pBitmap::damagedReads() > damagedBefore)
-        fileMessages::readError(*folderFile, fileMessages::reason("fileWhyStoryPictureDamaged"));
+    if (readFailure_.empty() && pBitmap::damagedReads() > damagedBefore) fileMessages::storyPictureLeftOut(*folderFile);
     return count;
 }
 
@@ -122,7 +121,6 @@ int32_t ddFile::write(bool* conflicted) {
     auto folderGone = [&] { return tempFolder.held() && !tempFolder.inPlace(); };
     plat::FileStamp written;
     double t0 = plat::Microseconds();
-    const int64_t lostBefore = pBitmap::lostWrites();
     int32_t count = depot->fileWriteBin(binfile);
     double t1 = plat::Microseconds();
     trace::put("[a] fileWrite() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
@@ -150,9 +148,6 @@ int32_t ddFile::write(bool* conflicted) {
         }
     }
     tempFile.reset();
-    // The pictures written as they were kept are read from the story file
-    // from now on, when it is the one written.
-    binfile->settleWrittenBytes(failure.empty() && !changedMeanwhile);
     if (changedMeanwhile) {
         removeTemp();
         return refuseConflict(conflicted, "the file changed while it was being saved");
@@ -166,8 +161,6 @@ int32_t ddFile::write(bool* conflicted) {
     // The file this save wrote, as it was written: should another writer
     // have replaced it since the rename, the next save asks.
     knownStamp_ = written;
-    if (const int64_t lost = pBitmap::lostWrites() - lostBefore; lost > 0)
-        fileMessages::savedWithoutLostPictures(*folderFile, lost);
     // What earlier saves of this story left when they were cut short.
     if (const int removed = plat::removeLeftoverSiblingFiles(target.file); removed > 0)
         trace::put("[a] removed " + plat::Str(int64_t(removed)) + " temporary file(s) of interrupted saves");

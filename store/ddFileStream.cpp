@@ -78,15 +78,6 @@ void ddFileStream::flush() {
     bs_->setPosition(pos_);
 }
 
-plat::OpenedFileRef ddFileStream::fileAt(int64_t& offset) {
-    fold();
-    offset = pos_;
-    auto* file = dynamic_cast<plat::FileBinaryStream*>(bs_.get());
-    plat::OpenedFileRef opened = file ? file->openedFile() : nullptr;
-    openWindow();
-    return opened;
-}
-
 void ddFileStream::writeKept(const plat::KeptBytesRef& bytes) {
     flush();
     const int64_t at = pos_;
@@ -94,7 +85,6 @@ void ddFileStream::writeKept(const plat::KeptBytesRef& bytes) {
     pos_ = at + int64_t(bytes->size());
     len_ = std::max(len_, pos_);
     bufStart_ = pos_;
-    placed_.emplace_back(bytes, at);
 }
 
 void ddFileStream::writeSlow(const void* data, size_t n) {

@@ -70,14 +70,9 @@ public:
     // position, so that it can be cut or closed there.
     void flush();
 
-    plat::OpenedFileRef fileAt(int64_t& offset) override;
     // Copied from their file into this one by the system when both are
     // files; a failure marks the platform stream's write failed.
     void writeKept(const plat::KeptBytesRef& bytes) override;
-    // The kept bytes written so far and where each starts in the file, for
-    // their holders to read them from the written file once it is kept.
-    using Placed = std::vector<std::pair<plat::KeptBytesRef, int64_t>>;
-    Placed takePlaced() { return std::move(placed_); }
     // Whether a write or read of the platform stream failed.
     bool failed() const { return bs_->writeError || bs_->readError; }
 
@@ -112,5 +107,4 @@ private:
     bool dirty_ = false;
     int64_t pos_ = 0;
     int64_t len_ = 0;
-    Placed placed_;
 };

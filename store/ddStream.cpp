@@ -6,8 +6,6 @@
 
 int64_t ddStream::bytesLeft() const { return std::max<int64_t>(0, length() - position()); }
 
-plat::OpenedFileRef ddStream::fileAt(int64_t&) { return nullptr; }
-
 void ddStream::writeKept(const plat::KeptBytesRef& bytes) {
     std::vector<uint8_t> data;
     if (!bytes->read(data)) throw ddStreamError("kept bytes can no longer be read");

@@ -35,10 +35,6 @@ public:
     // Reads up to n bytes; answers how many were read.
     virtual size_t readBytes(void* data, size_t n) = 0;
 
-    // The open file the stream reads or writes, and where the position lies
-    // in it: a value may leave a large part of the file where it is rather
-    // than read it. Null when the stream is not over a file.
-    virtual plat::OpenedFileRef fileAt(int64_t& offset);
     // Appends bytes kept elsewhere at the position (a stream over a file
     // copies them from file to file). Bytes that cannot be read throw
     // ddStreamError; a stream over a file marks its write failed instead.

@@ -120,6 +120,8 @@ std::string pictureReason(plat::PictureRefusal why) {
         case plat::PictureRefusal::NotAPicture: return reason("fileWhyNotPicture");
         case plat::PictureRefusal::Damaged: return reason("fileWhyPictureDamaged");
         case plat::PictureRefusal::TooLarge: return reason("fileWhyPictureTooLarge");
+        case plat::PictureRefusal::Unreadable: return reasonOf(EIO);
+        case plat::PictureRefusal::NoDecoder: return reason("fileWhyHeifNoDecoder");
     }
     return reason("fileWhyNotPicture");
 }
@@ -133,6 +135,14 @@ void pastedPictureRefused(plat::PictureRefusal why) {
 void readError(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;
     trace::msgReadError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
+}
+
+void storyPictureLeftOut(const plat::FolderItem& file) {
+    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("fileStoryPictureLeftOut"));
+}
+
+void pictureMadeSmaller(const plat::FolderItem& file) {
+    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("filePictureMadeSmaller"));
 }
 
 void writeError(const plat::FolderItem& file, const std::string& why) {
@@ -149,10 +159,6 @@ bool askOwnerChanges(const plat::FolderItem& file) {
     ask.defaultButton = 1;
     ask.cancelButton = 1;
     return plat::ShowMessageBox(ask) == 0;
-}
-
-void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count) {
-    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU(count == 1 ? "fileSavedPictureLost" : "fileSavedPicturesLost"));
 }
 
 }  // namespace fileMessages

@@ -47,14 +47,18 @@ void pastedPictureRefused(plat::PictureRefusal why);
 
 // An empty reason gives the reason of the file's last error code.
 void readError(const plat::FolderItem& file, const std::string& reason = "");
+// The box that tells that a story opened without a picture that is damaged,
+// the rest of it read.
+void storyPictureLeftOut(const plat::FolderItem& file);
+
+// The box that tells that the picture of that file was made smaller to fit
+// a story's limits, keeping its shape.
+void pictureMadeSmaller(const plat::FolderItem& file);
+
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
 // Asks before a save replaces a file of another user, which then belongs to
 // the saver (its group and permissions stay): true for Replace; Cancel, the
 // default, replaces nothing.
 bool askOwnerChanges(const plat::FolderItem& file);
-// The box that tells a story was saved without the pictures whose bytes
-// were lost (their story file changed or failed before they were copied
-// aside), and that the rest was saved.
-void savedWithoutLostPictures(const plat::FolderItem& file, int64_t count);
 
 }  // namespace fileMessages

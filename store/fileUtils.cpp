@@ -287,10 +287,13 @@ std::vector<plat::FileTypeFilter> pictureFileFilters() {
         const char* name;
         std::vector<std::string> extensions;
     };
-    const Format common[] = {{"JPEG", {"jpg", "jpeg"}}, {"GIF", {"gif"}}, {"TIFF", {"tif", "tiff"}},
+    // A phone names its photos in capitals.
+    const Format common[] = {{"JPEG", {"jpg", "jpeg"}}, {"HEIC", {"heic", "heif", "HEIC", "HEIF"}},
+                             {"GIF", {"gif"}},          {"TIFF", {"tif", "tiff"}},
                              {"PNG", {"png"}},          {"BMP", {"bmp"}}};
     std::vector<plat::FileTypeFilter> out;
     plat::FileTypeFilter all{"", readable};
+    if (canRead("heic")) all.extensions.insert(all.extensions.end(), {"HEIC", "HEIF"});
     std::vector<plat::FileTypeFilter> each;
     for (const Format& f : common) {
         if (!canRead(f.extensions.front())) continue;
@@ -312,7 +315,8 @@ plat::PictureRef GetPictureDiaBox() {
     // its size limits before it decodes them; the copy is 32 bits without
     // mask, drawn over white (an opaque picture is shared, not copied).
     plat::PictureRefusal why = plat::PictureRefusal::NotAPicture;
-    plat::PictureRef read = plat::OpenPictureFile(*chosen, why);
+    bool madeSmaller = false;
+    plat::PictureRef read = plat::OpenPictureFile(*chosen, why, &madeSmaller);
     plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
     if (!picture) {
         trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
@@ -322,6 +326,7 @@ plat::PictureRef GetPictureDiaBox() {
                                                : fileMessages::reason("fileWhyNotAFile", chosen->isFolder() ? EISDIR : EINVAL));
         return nullptr;
     }
+    if (madeSmaller) fileMessages::pictureMadeSmaller(*chosen);
     // Its stored form is made meanwhile, so that the next save need not wait.
     picture->prepareEncoding();
     return picture;

@@ -11,11 +11,9 @@ std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder;
 
 namespace {
 int64_t damagedPngReads = 0;
-int64_t lostPictureWrites = 0;
 }  // namespace
 
 int64_t pBitmap::damagedReads() { return damagedPngReads; }
-int64_t pBitmap::lostWrites() { return lostPictureWrites; }
 
 std::string pBitmap::serializeDUMP() {
     if (!pic) return "<OUPS: pBitmap.pic = NIL>";
@@ -25,15 +23,6 @@ std::string pBitmap::serializeDUMP() {
 
 void pBitmap::serializeWRITE(ddDepot*, ddStream& stream) {
     if (!pic) {
-        pFields::writeByte(stream, kNone);
-        return;
-    }
-    if (pic->lost()) {
-        // Its story file was changed by another program, or failed, before
-        // its bytes were copied aside: nothing of it is left to write.
-        ++lostPictureWrites;
-        trace::put("pBitmap.write() <ERROR> the picture's bytes were lost with its file: written as no picture " +
-                   plat::Str(pic->Width()) + "," + plat::Str(pic->Height()));
         pFields::writeByte(stream, kNone);
         return;
     }
@@ -51,7 +40,7 @@ void pBitmap::serializeWRITE(ddDepot*, ddStream& stream) {
             }
         } else if (plat::KeptBytesRef png = pic->encodedForm(); png && png->size() > 0 && png->size() <= 0x7FFFFFFF) {
             // The picture's own encoded form, copied as it is kept (from the
-            // story file it was read from, into the one being written).
+            // file aside into the one being written).
             writeHead(png->size());
             stream.writeKept(png);
             return;
@@ -107,17 +96,22 @@ void pBitmap::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
             hasMask = kind == kPNGMask;
             saveAsPng = true;
             plat::PictureRefusal why = plat::PictureRefusal::None;
-            int64_t at = 0;
-            plat::OpenedFileRef file = n >= int32_t(plat::KeptBytes::kSpillFrom) ? s.fileAt(at) : nullptr;
-            if (file) {
-                // A large picture stays where it is in the story file: its
-                // chunks are checked there, its pixels decoded from there
-                // when first drawn, and the next save copies it as it is.
+            if (n >= int32_t(plat::KeptBytes::kSpillFrom)) {
+                // A large picture (a photo) is put aside as it is read, its
+                // chunks checked in the same pass: nothing of it stays in the
+                // story file, which the story no longer needs once read. Its
+                // pixels are decoded when first drawn, and a save copies its
+                // bytes from where they were put aside.
                 if (n > s.bytesLeft())
                     throw ddStreamError("damaged data: " + plat::Str(n) + " bytes announced, " +
                                         plat::Str(s.bytesLeft()) + " left");
-                s.setPosition(s.position() + n);
-                pic = plat::Picture::decodePNG(plat::KeptBytes::inFile(file, at, size_t(n)), why);
+                pic = plat::Picture::readPNG(size_t(n), [&s](uint8_t* into, size_t k) {
+                    return s.readBytes(into, k) == k;
+                }, why);
+                // The story file failed under the read (a key pulled): the
+                // whole read fails, as a read error.
+                if (why == plat::PictureRefusal::Unreadable)
+                    throw ddStreamError("the file could not be read");
             } else {
                 std::string bytes = pFields::readBytes(s, n);
                 pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()), why);

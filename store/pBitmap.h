@@ -29,12 +29,10 @@ public:
     static pBitmapRef make() { return std::make_shared<pBitmap>(); }
 
     // How many PNG bodies were refused as damaged since the program started
-    // (no picture read); a story's read compares it before and after.
+    // (no picture read); a story's read compares it before and after, as a
+    // value's body has no other way to tell the read that it left a picture
+    // out.
     static int64_t damagedReads();
-    // How many pictures were written as absent since the program started
-    // because their bytes were lost (plat::Picture::lost); a story's save
-    // compares it before and after.
-    static int64_t lostWrites();
 
     // When set, turns a picture into the PNG bytes written (empty when it
     // cannot: the picture is then written raw); tests and benchmarks set it.
@@ -46,9 +44,7 @@ public:
     // "<32 bits,HasMask=True,20x10 PNG!>", or "<OUPS: pBitmap.pic = NIL>".
     std::string serializeDUMP() override;
     // A picture that cannot be encoded as PNG is written raw instead (kind 0
-    // or 1), with a trace line, so that it is never lost. A picture whose
-    // bytes were lost before its pixels were ever decoded is written as no
-    // picture (and counts in lostWrites), never as the white it would show.
+    // or 1), with a trace line, so that it is never lost.
     void serializeWRITE(ddDepot* store, ddStream& stream) override;
     // A raw body whose size is not positive or past the picture limits gives
     // no picture and a trace line, and its pixels are not read; one that
@@ -56,8 +52,9 @@ public:
     // ddStreamError before anything is allocated. PNG bytes that are not a
     // whole PNG give no picture (and count in damagedReads); the pixels of
     // one that is are decoded when first used, and its bytes are written
-    // back as they are until the picture changes. An unknown kind leaves the
-    // value as it was.
+    // back as they are until the picture changes. A large PNG is put aside
+    // while it is read (plat::Picture::readPNG); a stream that fails under
+    // it throws ddStreamError. An unknown kind leaves the value as it was.
     void serializeREAD(ddDepot* store, int32_t length, ddStream* stream) override;
 
 private:

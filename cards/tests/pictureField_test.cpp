@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "CardsTestSupport.h"
+#include "editing/bClipboard.h"
+#include "editing/undos.h"
+#include "platform/testing/PictureBytes.h"
 #include "platform/testing/TestSupport.h"
 #include "store/pBitmap.h"
 
@@ -91,6 +95,58 @@ TEST_F(PictureField, AChosenPictureKeepsTheWidthAndCancelChangesNothing) {
     plat::testing::answerNextFileDialogs({pngFile(10, 10)});
     f->action(event(), f, plat::Variant());
     EXPECT_EQ(f->myValue->bitmap->pic->Width(), 400);
+}
+
+// Every way a picture arrives in the field gives the field the picture's
+// shape at the width it has: the file chooser, a paste from another
+// program, an idea card's picture dropped in (the editor's direct insert),
+// undo and redo.
+TEST_F(PictureField, TheFieldTakesTheShapeOfEveryPictureThatArrives) {
+    struct Way {
+        const char* what;
+        std::function<void(PictureField&, const kivFldImageRef&, const plat::PictureRef&)> bring;
+    };
+    const plat::PictureRef square = picture(100, 100);
+    const Way ways[] = {
+        {"chosen", [](PictureField& t, const kivFldImageRef& f, const plat::PictureRef& p) {
+             t.choose(f, t.pngFile(p->Width(), p->Height()));
+         }},
+        {"pasted from another program", [](PictureField& t, const kivFldImageRef& f, const plat::PictureRef& p) {
+             plat::testing::offerOnClipboard("image/png", p->encodePNG());
+             kiv::theClipboard->getSystemClipboard();
+             f->myValue->clipPaste(t.event());
+         }},
+        {"dropped", [](PictureField& t, const kivFldImageRef& f, const plat::PictureRef& p) {
+             f->myValue->directInsertReplace(t.event(), p);
+         }},
+        {"brought back by undo", [square](PictureField& t, const kivFldImageRef& f, const plat::PictureRef& p) {
+             f->myValue->directInsertReplace(t.event(), p);
+             f->myValue->directInsertReplace(t.event(), square);
+             undos::doUndo(t.event());
+         }},
+        {"brought back by redo", [](PictureField& t, const kivFldImageRef& f, const plat::PictureRef& p) {
+             f->myValue->directInsertReplace(t.event(), p);
+             undos::doUndo(t.event());
+             undos::doRedo(t.event());
+         }},
+    };
+    const bClipboardRef previousClipboard = kiv::theClipboard;
+    kiv::theClipboard = bClipboard::make();
+    for (const Way& way : ways)
+        for (auto [w, h] : {std::pair{400, 100}, {100, 300}}) {
+            SCOPED_TRACE(std::string(way.what) + ", " + std::to_string(w) + " x " + std::to_string(h));
+            auto f = boundField(square);
+            f->moveAndResize(0, 0, 200, 0);
+            ASSERT_EQ(f->bounds->h(), 200);
+            way.bring(*this, f, picture(w, h));
+            ASSERT_TRUE(f->myValue->bitmap->pic);
+            ASSERT_EQ(f->myValue->bitmap->pic->Width(), w);
+            EXPECT_EQ(f->myValue->viewerDim->x, 200);
+            EXPECT_EQ(f->myValue->viewerDim->y, 200.0 * h / w);
+            EXPECT_EQ(f->bounds->w(), 200);
+            EXPECT_EQ(f->bounds->h(), 200.0 * h / w);
+        }
+    kiv::theClipboard = previousClipboard;
 }
 
 TEST_F(PictureField, ModeZeroDrawsAtNaturalSizeCentredAndCropped) {

@@ -143,5 +143,46 @@ TEST_P(PicturePart, AValueOfAnotherClassIsReplaced) {
     EXPECT_EQ(traces.lines.size(), 1u);
 }
 
+// A replaced picture waits for its undo as its encoded form only: the
+// record holds no pixels, and undo brings the picture back as it was.
+TEST_P(PicturePart, AReplacedPictureIsKeptForUndoAsItsEncodedForm) {
+    auto grain = [](uint32_t seed) {
+        plat::PictureRef p = plat::Picture::NewPicture(120, 80, 32);
+        plat::GraphicsRef g = p->Graphics();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                g->setPixel(x, y, plat::Color(uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(x + y)));
+            }
+        return p;
+    };
+    const plat::PictureRef first = grain(1), second = grain(2), third = grain(3);
+    for (const plat::PictureRef& p : {first, second, third}) {
+        field->part->directInsertReplace(ev, p);
+        // Shown, so decoded, before the next one replaces it.
+        field->part->bitmap->pic->Graphics()->Pixel(0, 0);
+    }
+    size_t records = 0;
+    for (const undoContextRef& r : doc->undoMem()->undoStack_)
+        if (auto edit = std::dynamic_pointer_cast<undoImageEdit>(r); edit && edit->deled) {
+            ++records;
+            EXPECT_FALSE(edit->deled->isDecoded());
+            EXPECT_TRUE(edit->deled->hasEncodedForm());
+        }
+    EXPECT_EQ(records, 2u);
+    for (const plat::PictureRef& want : {second, first}) {
+        undos::doUndo(ev);
+        ASSERT_TRUE(field->part->bitmap->pic);
+        for (auto [x, y] : {std::pair{0, 0}, {60, 40}, {119, 79}})
+            EXPECT_EQ(field->part->bitmap->pic->Graphics()->Pixel(x, y), want->Graphics()->Pixel(x, y));
+    }
+    // The record of the redo keeps the encoded form too.
+    for (const undoContextRef& r : doc->undoMem()->redoStack) {
+        if (auto edit = std::dynamic_pointer_cast<undoImageEdit>(r); edit && edit->deled) {
+            EXPECT_FALSE(edit->deled->isDecoded());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace docframeTest

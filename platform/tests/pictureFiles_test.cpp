@@ -4,6 +4,15 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTransform>
+
+#include <zlib.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,8 +89,7 @@ TEST_F(PictureFilesTest, EveryOrientationIsReadUpright) {
     }
 }
 
-// The size limits apply to the picture as turned; a picture without an
-// orientation is as stored.
+// Only pictures far past the size limits are refused as too large.
 TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
     std::vector<uint8_t> png = upright->copy()->encodePNG();
     struct Case {
@@ -98,7 +106,8 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
         {"a PNG with a damaged byte", flipped, PictureRefusal::Damaged},
         {"a truncated JPEG", std::vector<uint8_t>(jpeg.begin(), jpeg.end() - 40), PictureRefusal::Damaged},
         {"a PNG of 20000 x 20000 pixels", plat::testing::pngHeadOfSize(20000, 20000), PictureRefusal::TooLarge},
-        {"a PNG of 10000 x 5000 pixels", plat::testing::pngHeadOfSize(10000, 5000), PictureRefusal::TooLarge},
+        // Within what is made smaller, but with no pixels to read.
+        {"a PNG head of 10000 x 5000 pixels", plat::testing::pngHeadOfSize(10000, 5000), PictureRefusal::Damaged},
         {"text", std::vector<uint8_t>(text.begin(), text.end()), PictureRefusal::NotAPicture},
     };
     for (const Case& c : cases) {
@@ -123,4 +132,165 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
     PictureRefusal why = PictureRefusal::Damaged;
     expectUpright(Picture::decodeImage(motion, why), upright, "a JPEG followed by a video");
     EXPECT_EQ(why, PictureRefusal::None);
+}
+
+// A photo past the size limits (a 50-megapixel phone photo, a panorama) is
+// read at the largest size within them, keeping its shape, and upright.
+TEST_F(PictureFilesTest, APhotoPastTheLimitsIsMadeSmallerKeepingItsShape) {
+    struct Case {
+        int width, height;  // as stored in the file
+        QImageIOHandler::Transformation turn;
+        int uprightWidth, uprightHeight;  // the picture read
+    };
+    for (const Case& c : {Case{8192, 6144, QImageIOHandler::TransformationNone, 7302, 5477},
+                          Case{8192, 6144, QImageIOHandler::TransformationRotate90, 5477, 7302},
+                          Case{20000, 2000, QImageIOHandler::TransformationNone, 16384, 1638}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " turned " + std::to_string(int(c.turn)));
+        // Its left half red, its right half blue, as stored.
+        QImage img(c.width, c.height, QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull());
+        img.fill(QColor(220, 20, 20));
+        QPainter(&img).fillRect(c.width / 2, 0, c.width - c.width / 2, c.height, QColor(20, 20, 220));
+        const std::filesystem::path file = scratch.path() / "photo.jpg";
+        QImageWriter w(QString::fromStdString(file.string()), "jpeg");
+        w.setTransformation(c.turn);
+        ASSERT_TRUE(w.write(img));
+        PictureRefusal why = PictureRefusal::Damaged;
+        bool madeSmaller = false;
+        const PictureRef p = OpenPictureFile(FolderItem(file), why, &madeSmaller);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(why, PictureRefusal::None);
+        EXPECT_TRUE(madeSmaller);
+        EXPECT_EQ(p->Width(), c.uprightWidth);
+        EXPECT_EQ(p->Height(), c.uprightHeight);
+        EXPECT_LE(p->Width(), Picture::kMaxSide);
+        EXPECT_LE(p->Height(), Picture::kMaxSide);
+        EXPECT_LE(int64_t(p->Width()) * p->Height(), Picture::kMaxPixels);
+        // Upright: turned a quarter clockwise, the stored left half is on top.
+        const bool turned = c.turn == QImageIOHandler::TransformationRotate90;
+        const Color first = turned ? p->Graphics()->Pixel(p->Width() / 2, p->Height() / 4)
+                                   : p->Graphics()->Pixel(p->Width() / 4, p->Height() / 2);
+        const Color second = turned ? p->Graphics()->Pixel(p->Width() / 2, 3 * p->Height() / 4)
+                                    : p->Graphics()->Pixel(3 * p->Width() / 4, p->Height() / 2);
+        EXPECT_TRUE(near(first, Color(220, 20, 20))) << int(first.r) << " " << int(first.g) << " " << int(first.b);
+        EXPECT_TRUE(near(second, Color(20, 20, 220))) << int(second.r) << " " << int(second.g) << " " << int(second.b);
+    }
+    // A picture within the limits is read as it is.
+    PictureRefusal why = PictureRefusal::Damaged;
+    bool madeSmaller = true;
+    EXPECT_NE(OpenPictureFile(FolderItem(kData / "upright.png"), why, &madeSmaller), nullptr);
+    EXPECT_FALSE(madeSmaller);
+}
+
+namespace {
+
+// The picture as a file stores it when its EXIF orientation n asks for that
+// turn to show it upright.
+QImage storedFor(const QImage& upright, int n) {
+    QTransform quarter;
+    quarter.rotate(-90);
+    switch (n) {
+        case 2: return upright.mirrored(true, false);
+        case 3: return upright.mirrored(true, true);
+        case 4: return upright.mirrored(false, true);
+        case 5: return upright.transformed(quarter).mirrored(false, true);
+        case 6: return upright.transformed(quarter);
+        case 7: return upright.transformed(quarter).mirrored(true, false);
+        case 8: return upright.transformed(quarter).mirrored(true, true);
+        default: return upright;
+    }
+}
+
+// EXIF data in TIFF form holding only orientation n.
+std::string exifOf(int n) {
+    return std::string("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 19) + char(n) +
+           std::string("\0\0\0\0\0\0", 6);
+}
+
+std::string encoded(const QImage& img, const char* format) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, format);
+    w.setQuality(100);
+    if (!w.write(img)) return {};
+    return bytes.toStdString();
+}
+
+std::string be(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+std::string le(uint32_t v, int n = 4) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += char(v >> (8 * i));
+    return out;
+}
+
+// A PNG with an eXIf chunk right after its header.
+std::string pngWithOrientation(const QImage& stored, int n) {
+    const std::string png = encoded(stored, "png"), data = exifOf(n);
+    const std::string body = "eXIf" + data;
+    const uint32_t crc = uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+    return png.substr(0, 33) + be(uint32_t(data.size())) + body + be(crc) + png.substr(33);
+}
+
+// A WebP in the extended form: its header chunk saying it carries EXIF,
+// its pixels, then the EXIF chunk.
+std::string webpWithOrientation(const QImage& stored, int n) {
+    const std::string webp = encoded(stored, "webp");
+    if (webp.size() < 20) return {};
+    const std::string data = exifOf(n);
+    std::string chunks = webp.substr(12);
+    if (chunks.compare(0, 4, "VP8X") == 0)
+        chunks[8] = char(chunks[8] | 0x08);
+    else
+        chunks = "VP8X" + le(10) + std::string(1, '\x08') + std::string(3, '\0') +
+                 le(uint32_t(stored.width() - 1), 3) + le(uint32_t(stored.height() - 1), 3) + chunks;
+    std::string exif = "EXIF" + le(uint32_t(data.size())) + data;
+    if (data.size() & 1) exif += '\0';
+    chunks = "WEBP" + chunks + exif;
+    return "RIFF" + le(uint32_t(chunks.size())) + chunks;
+}
+
+}  // namespace
+
+// PNG and WebP are turned as their EXIF orientation says, as JPEG is.
+TEST_F(PictureFilesTest, PngAndWebpAreTurnedAsTheirOrientationSays) {
+    const QImage uprightImage = *static_cast<const QImage*>(upright->nativeImage());
+    struct Format {
+        const char* name;
+        std::string (*make)(const QImage&, int);
+    };
+    for (const Format& f : {Format{"png", pngWithOrientation}, Format{"webp", webpWithOrientation}}) {
+        if (encoded(uprightImage, f.name).empty()) {
+            ADD_FAILURE() << "no " << f.name << " writer";
+            continue;
+        }
+        for (int n = 1; n <= 8; ++n) {
+            const std::string bytes = f.make(storedFor(uprightImage, n), n);
+            ASSERT_FALSE(bytes.empty()) << f.name;
+            const std::filesystem::path file = scratch.path() / (std::string("oriented.") + f.name);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+            PictureRefusal why = PictureRefusal::Damaged;
+            expectUpright(OpenPictureFile(FolderItem(file), why), upright, std::string(f.name) + ", orientation " + std::to_string(n));
+            EXPECT_EQ(why, PictureRefusal::None);
+        }
+    }
+}
+
+// A HEIC photo (as a phone writes it) is read, and listed by the Open dialog.
+TEST_F(PictureFilesTest, AHeicPhotoIsRead) {
+    // heif-enc takes a PNG of true colours (not of a palette) as it is.
+    const std::filesystem::path png = scratch.path() / "upright.png", heic = scratch.path() / "photo.HEIC";
+    const PictureRef drawn = Picture::NewPicture(upright->Width(), upright->Height(), 32);
+    drawn->Graphics()->DrawPicture(upright, 0, 0, upright->Width(), upright->Height());
+    const std::vector<uint8_t> colours = drawn->encodePNG();
+    std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(colours.data()), std::streamsize(colours.size()));
+    const std::string command = "heif-enc -q 95 '" + png.string() + "' -o '" + heic.string() + "' > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(heic))
+        GTEST_SKIP() << "heif-enc (libheif-examples) cannot make a HEIC photo here";
+    PictureRefusal why = PictureRefusal::Damaged;
+    expectUpright(OpenPictureFile(FolderItem(heic), why), upright, "a HEIC photo");
+    EXPECT_EQ(why, PictureRefusal::None);
+    const std::vector<std::string> readable = readablePictureExtensions();
+    EXPECT_NE(std::find(readable.begin(), readable.end(), "heic"), readable.end());
+    EXPECT_NE(std::find(readable.begin(), readable.end(), "heif"), readable.end());
 }

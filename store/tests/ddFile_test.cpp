@@ -24,6 +24,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "store/ddFile.h"
+#include "store/fileMessages.h"
 #include "store/ddUtils.h"
 #include "store/fileMessages.h"
 #include "store/fileUtils.h"
@@ -51,6 +52,33 @@ public:
         inner_->Close();
         writeError = writeError || inner_->writeError;
     }
+
+private:
+    std::shared_ptr<plat::BinaryStream> inner_;
+    int64_t budget_;
+};
+
+// A disk that goes away after some bytes (a USB key pulled): its reads then
+// fail with EIO, as the system tells them.
+class VanishingDisk : public plat::BinaryStream {
+public:
+    VanishingDisk(std::shared_ptr<plat::BinaryStream> inner, int64_t budget) : inner_(std::move(inner)), budget_(budget) {}
+    int64_t Position() const override { return inner_->Position(); }
+    void setPosition(int64_t pos) override { inner_->setPosition(pos); }
+    int64_t Length() const override { return inner_->Length(); }
+    void setLength(int64_t n) override { inner_->setLength(n); }
+    std::string Read(int64_t n) override {
+        const int64_t take = std::min(n, budget_);
+        budget_ -= take;
+        std::string got = inner_->Read(take);
+        if (take < n) {
+            readError = true;
+            if (errorCode == 0) errorCode = EIO;
+        }
+        return got;
+    }
+    void Write(const std::string& bytes) override { inner_->Write(bytes); }
+    void Close() override { inner_->Close(); }
 
 private:
     std::shared_ptr<plat::BinaryStream> inner_;
@@ -787,7 +815,39 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     const std::string shown = plat::testing::shownMessageBoxes().front().text;
     EXPECT_NE(shown.find("story.jux"), std::string::npos) << shown;
-    EXPECT_NE(shown.find(fileUtils::MU("fileWhyStoryPictureDamaged")), std::string::npos) << shown;
+    EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
+}
+
+// A read that the disk fails (a key pulled during the open) is told as a
+// read error with its code, not as a damaged file; a file cut short is.
+TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    const int64_t length = target.Length();
+    struct Case {
+        const char* what;
+        bool diskFails;  // else the file is cut short
+    };
+    for (const Case& c : {Case{"the disk fails", true}, Case{"the file is cut short", false}}) {
+        SCOPED_TRACE(c.what);
+        plat::testing::clearMessageBoxes();
+        if (c.diskFails)
+            BinaryFile::streamFilter = [length](std::shared_ptr<plat::BinaryStream> s) {
+                return std::make_shared<VanishingDisk>(std::move(s), length / 2);
+            };
+        else
+            std::filesystem::resize_file(target.path(), uintmax_t(length / 2));
+        auto g = ddFile::make();
+        g->linkDirect(target, "", "");
+        EXPECT_EQ(g->read(), 0);
+        BinaryFile::streamFilter = nullptr;
+        EXPECT_TRUE(g->readFailed());
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string shown = plat::testing::shownMessageBoxes().front().text;
+        EXPECT_EQ(shown.find(fileUtils::MU("fileWhyDamaged")) != std::string::npos, !c.diskFails) << shown;
+        EXPECT_EQ(shown.find(fileMessages::reasonOf(EIO)) != std::string::npos, c.diskFails) << shown;
+    }
 }
 
 }  // namespace

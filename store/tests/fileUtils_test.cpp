@@ -178,13 +178,13 @@ TEST(PictureDialog, OffersEveryCommonFormatAndReadsAJpeg) {
     ASSERT_EQ(plat::testing::shownFileDialogs().size(), 1u);
     const auto& filters = plat::testing::shownFileDialogs()[0].filters;
     ASSERT_FALSE(filters.empty());
-    for (const char* ext : {"jpg", "jpeg", "gif", "tif", "tiff", "png", "bmp"}) {
+    for (const char* ext : {"jpg", "jpeg", "heic", "heif", "HEIC", "gif", "tif", "tiff", "png", "bmp"}) {
         const auto& all = filters[0].extensions;
         EXPECT_NE(std::find(all.begin(), all.end(), ext), all.end()) << ext;
     }
     std::vector<std::string> names;
     for (size_t i = 1; i < filters.size(); ++i) names.push_back(filters[i].name);
-    EXPECT_EQ(names, (std::vector<std::string>{"JPEG", "GIF", "TIFF", "PNG", "BMP"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"JPEG", "HEIC", "GIF", "TIFF", "PNG", "BMP"}));
 }
 
 TEST(PictureDialog, AFileThatIsNotAPictureGetsAMessage) {

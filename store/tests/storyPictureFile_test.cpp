@@ -1,12 +1,11 @@
-// A large picture read from a story stays where it is in the story file: the
-// read copies it nowhere, a save copies it from the file read into the file
-// written as it is, and from then on it is read from the file written (the
-// file read is let go). A file that another program writes into meanwhile
-// is not copied as the picture. Once the story is open, the event loop
-// copies the pictures aside, so that the story can still be saved whole
-// after its file was changed or emptied; a picture lost before its copy was
-// made is saved as no picture, and the child is told.
+// A large picture read from a story is put aside while the story is read,
+// into the program's one file aside: once the read is done, no picture needs
+// the story file, which is closed; a save copies the pictures from where
+// they were put aside, never from the story's disk, and the story file can
+// be removed, emptied or written over by another program meanwhile.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,6 +30,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+constexpr size_t kPhotos = 5;
+
 // A picture of grain, as a photo's pixels, whose PNG does not shrink much.
 plat::PictureRef grain(int w, int h, uint32_t seed) {
     plat::PictureRef p = plat::Picture::NewPicture(w, h, 32);
@@ -43,13 +44,18 @@ plat::PictureRef grain(int w, int h, uint32_t seed) {
     return p;
 }
 
-// Two photos' PNGs, as another program wrote them (a text chunk an encoding
-// here would not give): one of a few hundred kilobytes, one past a megabyte.
+int widthOf(size_t i) { return i == 1 ? 760 : 400 + int(i) * 8; }
+int heightOf(size_t i) { return i == 1 ? 640 : 320; }
+
+// Five photos' PNGs, as another program wrote them (a text chunk an
+// encoding here would not give): a few hundred kilobytes each, one past a
+// megabyte.
 const std::vector<Bytes>& photoPngs() {
     static const std::vector<Bytes> pngs = [] {
         std::vector<Bytes> out;
-        out.push_back(plat::testing::withTextChunk(grain(400, 320, 7)->encodePNG(), "first photo"));
-        out.push_back(plat::testing::withTextChunk(grain(760, 640, 11)->encodePNG(), "second photo"));
+        for (size_t i = 0; i < kPhotos; ++i)
+            out.push_back(plat::testing::withTextChunk(grain(widthOf(i), heightOf(i), uint32_t(7 + i))->encodePNG(),
+                                                       "photo " + std::to_string(i)));
         return out;
     }();
     return pngs;
@@ -57,17 +63,48 @@ const std::vector<Bytes>& photoPngs() {
 
 std::string asText(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-// The descriptors of this process that name a file no longer in any folder
-// (a deleted file, or an unnamed temporary file).
-std::vector<std::string> descriptorsOfGoneFiles() {
+// The files this process holds open, as the system names them.
+std::vector<std::string> openFiles() {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code ec;
         const std::string to = std::filesystem::read_symlink(e.path(), ec).string();
-        if (!ec && to.size() > 10 && to.ends_with(" (deleted)")) out.push_back(to);
+        if (!ec) out.push_back(to);
     }
     return out;
 }
+
+int openDescriptorCount() { return int(openFiles().size()); }
+
+// The reads of a file's bytes while it is watched, as the system's file
+// layer tells them (each read, each copy out of it).
+class ReadWatch {
+public:
+    explicit ReadWatch(const std::filesystem::path& file) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0) wd_ = ::inotify_add_watch(fd_, file.c_str(), IN_ACCESS);
+    }
+    ~ReadWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool watching() const { return wd_ >= 0; }
+    int reads() {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buf, sizeof buf);
+            if (got <= 0) return n;
+            for (char* p = buf; p < buf + got;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if (e->mask & IN_ACCESS) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+    }
+
+private:
+    int fd_ = -1, wd_ = -1;
+};
 
 class StoryPictureFile : public ::testing::Test {
 protected:
@@ -75,7 +112,7 @@ protected:
         storeValues::registerAll();
         plat::testing::clearMessageBoxes();
         ASSERT_GT(photoPngs()[1].size(), size_t(1) << 20);
-        ASSERT_GT(photoPngs()[0].size(), size_t(256) << 10);
+        for (const Bytes& png : photoPngs()) ASSERT_GE(png.size(), plat::KeptBytes::kSpillFrom);
         ddDepotRef dd = ddDepot::make();
         dd->directAdd(dd->asID("project"), dd->asIDsystem("TITLE"), plat::Variant(pPlainString::make("Le dragon")));
         for (size_t i = 0; i < photoPngs().size(); ++i) {
@@ -106,24 +143,30 @@ protected:
         for (int32_t i = 1; i <= dd->lastIndex(); ++i)
             if (auto t = dd->getV(i).objectAs<pPlainString>()) t->text = title;
     }
-    // The file holds each photo's PNG as it was first written, and reads
-    // back to its pixels.
+    // The file holds each photo's PNG byte for byte as it was first
+    // written, and reads back to its pixels.
     void expectPhotosIn(const plat::FolderItem& file) {
         SCOPED_TRACE(file.Name());
         const std::string bytes = folder.read(file.path().lexically_relative(folder.path()).string());
         for (const Bytes& png : photoPngs()) EXPECT_NE(bytes.find(asText(png)), std::string::npos);
-        auto back = open(file);
-        const std::vector<pBitmapRef> photos = photosOf(back->depot);
-        ASSERT_EQ(photos.size(), 2u);
-        const plat::PictureRef second = grain(760, 640, 11);
-        ASSERT_TRUE(photos[1]->pic);
-        for (auto [x, y] : {std::pair{0, 0}, {759, 0}, {300, 299}, {759, 639}})
-            EXPECT_EQ(photos[1]->pic->Graphics()->Pixel(x, y), second->Graphics()->Pixel(x, y)) << x << "," << y;
+        expectPixelsOfThePhotos(photosOf(open(file)->depot));
+    }
+    static void expectPixelsOfThePhotos(const std::vector<pBitmapRef>& photos) {
+        ASSERT_EQ(photos.size(), kPhotos);
+        for (size_t i = 0; i < kPhotos; ++i) {
+            ASSERT_TRUE(photos[i]->pic);
+            const plat::PictureRef want = grain(widthOf(i), heightOf(i), uint32_t(7 + i));
+            const int w = widthOf(i) - 1, h = heightOf(i) - 1;
+            for (auto [x, y] : {std::pair{0, 0}, {w / 2, h / 3}, {w, h}})
+                EXPECT_EQ(photos[i]->pic->Graphics()->Pixel(x, y), want->Graphics()->Pixel(x, y))
+                    << "photo " << i << " at " << x << "," << y;
+        }
     }
 
 public:
     // Another program writes over the story file itself (not beside it and
-    // then a rename), a moment after it was read; or empties it in place.
+    // then a rename), a moment after it was read; or empties it in place;
+    // or it goes (a key pulled, the file removed).
     void overwriteInPlace() {
         const auto stamp = std::filesystem::last_write_time(story.path());
         {
@@ -134,19 +177,9 @@ public:
         std::filesystem::last_write_time(story.path(), stamp + std::chrono::seconds(2));
     }
     void truncateInPlace() { std::filesystem::resize_file(story.path(), 0); }
+    void removeFile() { std::filesystem::remove(story.path()); }
 
 protected:
-
-    static void expectPixelsOfBothPhotos(const std::vector<pBitmapRef>& photos) {
-        ASSERT_EQ(photos.size(), 2u);
-        ASSERT_TRUE(photos[0]->pic && photos[1]->pic);
-        const plat::PictureRef first = grain(400, 320, 7), second = grain(760, 640, 11);
-        for (auto [x, y] : {std::pair{0, 0}, {200, 150}, {399, 319}}) {
-            EXPECT_EQ(photos[0]->pic->Graphics()->Pixel(x, y), first->Graphics()->Pixel(x, y)) << x << "," << y;
-            EXPECT_EQ(photos[1]->pic->Graphics()->Pixel(x, y), second->Graphics()->Pixel(x, y)) << x << "," << y;
-        }
-    }
-
     plat::testing::ScratchAppFolder folder;
     plat::FolderItem story{folder.file("story.jux")};
 };
@@ -156,7 +189,8 @@ struct FileHarm {
     void (StoryPictureFile::*harm)();
 };
 const FileHarm kHarms[] = {{"overwritten in place", &StoryPictureFile::overwriteInPlace},
-                           {"truncated to nothing in place", &StoryPictureFile::truncateInPlace}};
+                           {"truncated to nothing in place", &StoryPictureFile::truncateInPlace},
+                           {"removed", &StoryPictureFile::removeFile}};
 
 TEST_F(StoryPictureFile, SaveAfterSaveAndSaveAsWriteThePhotosAsTheyWereRead) {
     ddFileRef f = open(story);
@@ -166,8 +200,7 @@ TEST_F(StoryPictureFile, SaveAfterSaveAndSaveAsWriteThePhotosAsTheyWereRead) {
         const char* title;
         const plat::FolderItem* file;
     };
-    // The same file twice (each save reads the photos from the file the one
-    // before wrote), then another file, then the first again.
+    // The same file twice, then another file, then the first again.
     for (const Step& step : {Step{"Le dragon 1", &story}, Step{"Le dragon 2", &story}, Step{"Le dragon 3", &copy},
                              Step{"Le dragon 4", &story}}) {
         SCOPED_TRACE(step.title);
@@ -183,69 +216,55 @@ TEST_F(StoryPictureFile, SaveAfterSaveAndSaveAsWriteThePhotosAsTheyWereRead) {
         ddMemoryStream s;
         b->serializeWRITE(nullptr, s);
         const std::string body(s.bytes().begin(), s.bytes().end());
-        EXPECT_TRUE(body.find(asText(photoPngs()[0])) != std::string::npos ||
-                    body.find(asText(photoPngs()[1])) != std::string::npos);
+        bool found = false;
+        for (const Bytes& png : photoPngs()) found = found || body.find(asText(png)) != std::string::npos;
+        EXPECT_TRUE(found);
     }
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
 }
 
-TEST_F(StoryPictureFile, TheReadCopiesNothingAsideAndASaveLetsTheFileReadGo) {
-    const std::vector<std::string> before = descriptorsOfGoneFiles();
+TEST_F(StoryPictureFile, OnceReadTheStoryFileIsClosedAndThePhotosAreInOneFileAside) {
+    const int before = openDescriptorCount();
     ddFileRef f = open(story);
-    EXPECT_EQ(descriptorsOfGoneFiles(), before) << "the photos were copied aside";
-    for (const pBitmapRef& b : photosOf(f->depot)) EXPECT_FALSE(b->pic->isDecoded());
-
-    // The save replaces the file read: the photos are then read from the
-    // saved file, and the replaced one is not held.
+    for (const std::string& name : openFiles()) EXPECT_EQ(name.find("story.jux"), std::string::npos) << name;
+    const std::vector<pBitmapRef> photos = photosOf(f->depot);
+    ASSERT_EQ(photos.size(), kPhotos);
+    for (const pBitmapRef& b : photos) {
+        EXPECT_FALSE(b->pic->isDecoded());
+        ASSERT_TRUE(b->pic->encodedForm());
+        EXPECT_TRUE(b->pic->encodedForm()->inFile());
+    }
+    // Five photos, one file aside.
+    EXPECT_EQ(plat::KeptBytes::asideFilesOpen(), 1);
+    EXPECT_LE(openDescriptorCount(), before + 1);
     retitle(f->depot, "Le dragon bleu");
     ASSERT_GT(f->write(), 0);
-    EXPECT_EQ(descriptorsOfGoneFiles(), before) << "the replaced story file is still held";
-    const plat::PictureRef second = grain(760, 640, 11);
-    EXPECT_EQ(photosOf(f->depot)[1]->pic->Graphics()->Pixel(759, 639), second->Graphics()->Pixel(759, 639));
+    for (const std::string& name : openFiles()) EXPECT_EQ(name.find("story.jux"), std::string::npos) << name;
+    EXPECT_LE(openDescriptorCount(), before + 1);
 }
 
-TEST_F(StoryPictureFile, AStoryFileWrittenIntoByAnotherProgramIsNotCopiedAsThePhotos) {
+TEST_F(StoryPictureFile, AOneFieldSaveReadsNoByteOfTheStoryFile) {
     ddFileRef f = open(story);
-    // The photos are shown (decoded), then another program writes over the
-    // file itself, the photos' bytes among others, a moment later.
-    const std::vector<pBitmapRef> photos = photosOf(f->depot);
-    for (const pBitmapRef& b : photos) b->pic->Graphics()->Pixel(0, 0);
-    const auto stamp = std::filesystem::last_write_time(story.path());
-    {
-        std::fstream over(story.path(), std::ios::in | std::ios::out | std::ios::binary);
-        over.seekp(std::streamoff(std::filesystem::file_size(story.path()) / 3));
-        over << std::string(200000, 'x');
-    }
-    std::filesystem::last_write_time(story.path(), stamp + std::chrono::seconds(2));
-
+    ReadWatch watch(story.path());
+    if (!watch.watching()) GTEST_SKIP() << "the system gives no file watch";
     const plat::FolderItem copy(folder.file("copy.jux"));
-    f->linkDirect(copy, "", "");
-    ASSERT_GT(f->write(), 0);
-    auto back = open(copy);
-    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty()) << "a photo was saved damaged";
-    const std::vector<pBitmapRef> saved = photosOf(back->depot);
-    ASSERT_EQ(saved.size(), 2u);
-    const plat::PictureRef first = grain(400, 320, 7), second = grain(760, 640, 11);
-    for (auto [x, y] : {std::pair{0, 0}, {200, 150}, {399, 319}}) {
-        ASSERT_TRUE(saved[0]->pic && saved[1]->pic);
-        EXPECT_EQ(saved[0]->pic->Graphics()->Pixel(x, y), first->Graphics()->Pixel(x, y));
-        EXPECT_EQ(saved[1]->pic->Graphics()->Pixel(x, y), second->Graphics()->Pixel(x, y));
+    const plat::FolderItem* targets[] = {&story, &copy};
+    for (const plat::FolderItem* target : targets) {
+        SCOPED_TRACE(target->Name());
+        retitle(f->depot, "Le dragon " + target->Name());
+        f->linkDirect(*target, "", "");
+        ASSERT_GT(f->write(), 0);
+        EXPECT_EQ(watch.reads(), 0);
     }
+    expectPhotosIn(copy);
 }
 
-TEST_F(StoryPictureFile, ThePhotosCopiedAsideOutliveTheirStoryFileChangingOrEmptying) {
+TEST_F(StoryPictureFile, ThePhotosOutliveTheirStoryFileChangingEmptyingOrGoing) {
     for (const FileHarm& harm : kHarms) {
         SCOPED_TRACE(harm.what);
         SetUp();
         ddFileRef f = open(story);
         const std::vector<pBitmapRef> photos = photosOf(f->depot);
-        // The story's window waits for the user: the copies are made then.
-        ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return !plat::KeptBytes::copyingAside(); }, 20000));
-        for (const pBitmapRef& b : photos) {
-            EXPECT_FALSE(b->pic->isDecoded());
-            ASSERT_TRUE(b->pic->encodedForm());
-            EXPECT_TRUE(b->pic->encodedForm()->copiedAside());
-        }
         (this->*harm.harm)();
 
         // The photos, never drawn until now, show as they were read, and a
@@ -255,47 +274,44 @@ TEST_F(StoryPictureFile, ThePhotosCopiedAsideOutliveTheirStoryFileChangingOrEmpt
         ASSERT_GT(f->write(), 0);
         for (const auto& box : plat::testing::shownMessageBoxes()) ADD_FAILURE() << box.text;
         expectPhotosIn(rescue);
-        expectPixelsOfBothPhotos(photos);
-        expectPixelsOfBothPhotos(photosOf(open(rescue)->depot));
+        expectPixelsOfThePhotos(photos);
     }
 }
 
-TEST_F(StoryPictureFile, APhotoLostBeforeItsCopyAsideIsSavedAsNoPictureAndTheChildIsTold) {
-    struct Row {
-        const char* what;
-        bool drawnAfter;  // shown (white) after the harm, before the save
-        const FileHarm* harm;
-    };
-    for (const Row& row : {Row{"never drawn, file overwritten", false, &kHarms[0]},
-                           Row{"drawn after the file was overwritten", true, &kHarms[0]},
-                           Row{"never drawn, file truncated", false, &kHarms[1]}}) {
-        SCOPED_TRACE(row.what);
-        SetUp();
-        ddFileRef f = open(story);
-        const std::vector<pBitmapRef> photos = photosOf(f->depot);
-        ASSERT_EQ(photos.size(), 2u);
-        (this->*row.harm->harm)();
-        if (row.drawnAfter)
-            for (const pBitmapRef& b : photos) b->pic->Graphics()->Pixel(0, 0);
-        for (const pBitmapRef& b : photos) EXPECT_TRUE(b->pic->lost());
-
-        const plat::FolderItem rescue(folder.file("rescue.jux"));
-        f->linkDirect(rescue, "", "");
-        ASSERT_GT(f->write(), 0);
-        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-        const std::string shown = plat::testing::shownMessageBoxes().front().text;
-        EXPECT_EQ(shown, "\"rescue.jux\"" + fileUtils::MU("fileSavedPicturesLost"));
-        plat::testing::clearMessageBoxes();
-
-        // The rest of the story is saved; no white picture stands for a photo.
-        auto back = open(rescue);
-        bool titled = false;
-        for (int32_t i = 1; i <= back->depot->lastIndex(); ++i)
-            if (auto t = back->depot->getV(i).objectAs<pPlainString>()) titled = t->text == "Le dragon";
-        EXPECT_TRUE(titled);
-        for (const pBitmapRef& b : photosOf(back->depot)) EXPECT_FALSE(b->pic);
-        EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+TEST_F(StoryPictureFile, TwoThousandPhotosAliveUnderALimitOf256DescriptorsSave) {
+    // A few hundred kilobytes each, as many undo records and clipboard
+    // copies of photos would hold.
+    const Bytes& png = photoPngs()[0];
+    std::vector<plat::PictureRef> alive;
+    alive.reserve(2000);
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    if (was.rlim_cur < 256) GTEST_SKIP() << "the descriptor limit is below 256 already";
+    rlimit low = was;
+    low.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    for (int i = 0; i < 2000; ++i) {
+        alive.push_back(plat::Picture::decodePNG(png));
+        if (!alive.back()) break;
     }
+    ddFileRef f = open(story);
+    retitle(f->depot, "Le dragon de deux mille photos");
+    const int32_t written = f->write();
+    const int descriptors = openDescriptorCount();
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    ASSERT_EQ(alive.size(), 2000u);
+    for (const plat::PictureRef& p : alive) {
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->encodedForm()->inFile());
+    }
+    EXPECT_GT(written, 0);
+    EXPECT_LT(descriptors, 256);
+    for (const auto& box : plat::testing::shownMessageBoxes()) ADD_FAILURE() << box.text;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(alive[1999]->encodedForm()->read(back));
+    EXPECT_EQ(back, png);
+    alive.clear();
+    expectPhotosIn(story);
 }
 
 TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
@@ -319,16 +335,16 @@ TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
         plat::testing::clearMessageBoxes();
         ddFileRef f = open(story);
         const std::vector<pBitmapRef> photos = photosOf(f->depot);
-        ASSERT_EQ(photos.size(), 2u);
-        EXPECT_TRUE(photos[0]->pic);
-        EXPECT_FALSE(photos[1]->pic);
+        ASSERT_EQ(photos.size(), kPhotos);
+        for (size_t i = 0; i < kPhotos; ++i) EXPECT_EQ(photos[i]->pic != nullptr, i != 1) << i;
         bool titled = false;
         for (int32_t i = 1; i <= f->depot->lastIndex(); ++i)
             if (auto t = f->depot->getV(i).objectAs<pPlainString>()) titled = t->text == "Le dragon";
         EXPECT_TRUE(titled);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
-        EXPECT_NE(shown.find(fileUtils::MU("fileWhyStoryPictureDamaged")), std::string::npos) << shown;
+        // Told once, without asking for another file: the story is open.
+        EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut"));
     }
 }
 
