@@ -22,6 +22,7 @@
 #include "booklayout/layoutPage.h"
 #include "booklayout/layoutSheet.h"
 #include "booklayout/paperInfo.h"
+#include "platform/PrinterSetup.h"
 #include "buttons/btnJumbo.h"
 #include "booklayout/btnStylePanel.h"
 #include "editing/uiField.h"
@@ -142,6 +143,10 @@ public:
     bGraphicsRef printPrepare(const uiEventRef& ev) override;
     void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
     virtual void printCovers(const uiEventRef& ev, const bGraphicsRef& g);
+    // The book printed whole on two-sided paper in one job (Front & Back,
+    // "All"), and the edge its pieces of paper turn on.
+    bool onePassTwoSided() const;
+    plat::Duplex bookDuplex() const;
     // Draws one cover sheet on the printer page now open.
     void drawCoverSheet(const uiEventRef& ev, const bGraphicsRef& g, const layoutSheetRef& sheet);
     // When the print dialog handed back another resolution or paper than the
