@@ -1,7 +1,9 @@
 // Printing the book: one printer page a sheet, at the paper's true size,
 // cover sheets first, in the copies and order the print dialog chose; a
-// two-sided booklet on two-sided paper in one job, or in two passes, the
-// fronts and then the backs.
+// two-sided booklet in one job by whole pieces of paper (a cover sheet with
+// its back blank, then each two faces of one piece), or in two passes, the
+// fronts and then the backs. The faces go through the one print loop of
+// every print (printJob::printFaces): all or nothing.
 #include <algorithm>
 
 #include "booklayout/drelLayoutView.h"
@@ -16,7 +18,6 @@
 #include "platform/Numbers.h"
 #include "platform/TextStreams.h"
 #include "product/globDrelTexts.h"
-#include "store/ddUtils.h"
 #include "store/fileUtils.h"
 
 bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
@@ -162,29 +163,6 @@ void drelLayoutView::print(const uiEventRef& ev) {
     });
     sheetsPrinted = printed ? int32_t(faces.size()) : 0;
     if (ev) mustRedraw(ev, 1);
-}
-
-void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
-    plat::require(g);
-    const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? jobLastPage : 1;
-    const int32_t copies = printer ? printer->Copies() : 1;
-    for (const layoutSheetRef& sheet : coverSheet) {
-        if (!sheet) continue;
-        const bool selected = g->printCurpage >= first && (allOrOne || oneSide == 1);
-        if (selected) {
-            for (int32_t k = 0; k < copies; ++k) {
-                g->openPage();
-                drawCoverSheet(ev, g, sheet);
-                g->closePage();
-                ++sheetsPrinted;
-                ddUtils::yieldNow();
-            }
-        }
-        if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) return;
-        g->incrementPage(false);
-        ddUtils::yieldNow();
-    }
 }
 
 void drelLayoutView::drawCoverSheet(const uiEventRef& ev, const bGraphicsRef& g, const layoutSheetRef& sheet) {

@@ -271,10 +271,23 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
         {"Escape after the first page, through the queue", true, true},
         {"a drawing that fails, to a file", false, false},
     };
-    auto jobFiles = [] {
+    // The job files go to a temporary folder of the test's own.
+    const std::filesystem::path temporary = folder.path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    const std::string previous = before ? before : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    struct Restore {
+        const char* before;
+        const std::string& previous;
+        ~Restore() {
+            if (before) ::setenv("TMPDIR", previous.c_str(), 1);
+            else ::unsetenv("TMPDIR");
+        }
+    } restore{before, previous};
+    auto jobFiles = [&] {
         std::set<std::string> files;
-        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-            if (e.path().filename().string().rfind("jux-print-", 0) == 0) files.insert(e.path().string());
+        for (const auto& e : std::filesystem::directory_iterator(temporary)) files.insert(e.path().string());
         return files;
     };
     for (const Case& c : cases) {
