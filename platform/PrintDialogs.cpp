@@ -12,6 +12,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,18 @@ QPageSize pageSizeOf(const PrinterSetup::Paper& given) {
 }
 
 // A page size as the setup keeps it: its name and whole points.
-PrinterSetup::Paper paperOf(const QPageSize& size) {
+PrinterSetup::Paper paperOf(const QPageSize& given) {
+    // The dialog may hand a standard paper back as a custom size of its
+    // landscape measures: it is that standard paper.
+    QPageSize size = given;
+    if (size.id() == QPageSize::Custom) {
+        const QPageSize::PageSizeId id =
+            QPageSize::id(size.sizePoints(), QPageSize::Point, QPageSize::FuzzyOrientationMatch);
+        if (id != QPageSize::Custom && QPageSize(id).sizePoints() == size.sizePoints().transposed())
+            size = QPageSize(id);
+        else if (id != QPageSize::Custom && QPageSize(id).sizePoints() == size.sizePoints())
+            size = QPageSize(id);
+    }
     PrinterSetup::Paper paper;
     const QSize points = size.sizePoints();
     paper.width = std::clamp(points.width(), 1, PrinterSetup::Paper::kMaxPoints);
@@ -239,23 +251,33 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
             // A window's position is that of its frame, title bar included.
             dialog.move(place.x, place.y - frameTop);
         }
-        // The dialog finds a standard paper in its list by itself; a size
-        // of the person's own is shown as its "Custom" entry with that size.
-        if (pageSizeOf(setup.paper).id() == QPageSize::Custom) {
+        // The dialog shows the setup's paper as its entry in the list (it
+        // finds neither a landscape standard paper nor a size of the
+        // person's own there by itself); a size of the person's own is its
+        // "Custom" entry with that size.
+        {
             const PrinterSetup::Paper paper = setup.paper;
-            QTimer::singleShot(0, &dialog, [&dialog, paper] {
+            const QPageSize wanted = pageSizeOf(paper);
+            const bool landscape = setup.landscape;
+            QTimer::singleShot(0, &dialog, [&dialog, paper, wanted, landscape] {
                 auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
                 auto* unit = dialog.findChild<QComboBox*>("unitCombo");
                 auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
                 auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
+                auto* turned = dialog.findChild<QRadioButton*>("landscape");
                 if (!sizes || !unit || !width || !height) return;
+                const bool custom = wanted.id() == QPageSize::Custom;
                 for (int i = 0; i < sizes->count(); ++i) {
                     const QPageSize size = sizes->itemData(i).value<QPageSize>();
-                    if (size.isValid() && size.id() != QPageSize::Custom) continue;
+                    const bool customEntry = !size.isValid() || size.id() == QPageSize::Custom;
+                    if (custom ? !customEntry : customEntry || size.id() != wanted.id()) continue;
                     sizes->setCurrentIndex(i);
-                    unit->setCurrentIndex(0);  // millimetres
-                    width->setValue(paper.width * 25.4 / 72);
-                    height->setValue(paper.height * 25.4 / 72);
+                    if (custom) {
+                        unit->setCurrentIndex(0);  // millimetres
+                        width->setValue(paper.width * 25.4 / 72);
+                        height->setValue(paper.height * 25.4 / 72);
+                    }
+                    if (turned && landscape && !turned->isChecked()) turned->click();
                     break;
                 }
             });

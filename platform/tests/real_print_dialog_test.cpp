@@ -233,11 +233,13 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
             const char* paper;  // the list's entry
             double widthMm, heightMm;  // for "Custom"
             plat::PrinterSetup::Paper kept;
+            bool landscape = false;
         };
         const Case cases[] = {
             {"A3", 0, 0, {"A3", 842, 1191}},
             {"B5", 0, 0, {"ISOB5", 499, 709}},
             {"Custom", 200, 200, {"Custom", 567, 567}},
+            {"A3", 0, 0, {"A3", 842, 1191}, true},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.paper);
@@ -258,6 +260,8 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
                 const int at = sizes->findText(c.paper);
                 EXPECT_GE(at, 0) << c.paper;
                 sizes->setCurrentIndex(at);
+                if (c.landscape)
+                    if (auto* turned = child<QRadioButton>(d, "landscape")) turned->click();
                 if (c.widthMm > 0) {
                     if (auto* unit = child<QComboBox>(d, "unitCombo")) unit->setCurrentIndex(0);  // millimetres
                     if (auto* w = child<QDoubleSpinBox>(d, "pageWidth")) w->setValue(c.widthMm);
@@ -265,6 +269,7 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
                 }
             }));
             EXPECT_EQ(setup.paper, c.kept) << setup.setupString();
+            EXPECT_EQ(setup.landscape, c.landscape);
             std::printf("measured: the page setup keeps %s\n", setup.setupString().c_str());
             // Reopened, the dialog shows that paper.
             std::string shown;
@@ -275,6 +280,7 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
             }));
             EXPECT_EQ(shown, c.paper);
             EXPECT_EQ(setup.paper, c.kept);
+            EXPECT_EQ(setup.landscape, c.landscape);
         }
         plat::setPageSetupHandler(&plat::testing::answerPageSetup);
     }
