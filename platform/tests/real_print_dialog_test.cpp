@@ -275,8 +275,11 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
             std::string shown;
             ASSERT_TRUE(runDialog([&](QDialog& d) {
                 if (auto* sizes = child<QComboBox>(d, "pageSizeCombo")) shown = sizes->currentText().toStdString();
-                if (c.widthMm > 0)
-                    if (auto* w = child<QDoubleSpinBox>(d, "pageWidth")) EXPECT_NEAR(w->value(), c.widthMm, 0.1);
+                if (c.widthMm > 0) {
+                    if (auto* w = child<QDoubleSpinBox>(d, "pageWidth")) {
+                        EXPECT_NEAR(w->value(), c.widthMm, 0.1);
+                    }
+                }
             }));
             EXPECT_EQ(shown, c.paper);
             EXPECT_EQ(setup.paper, c.kept);
