@@ -125,7 +125,8 @@ void BM_DrawSheetsOnPicture(benchmark::State& state) {
     for (auto _ : state) {
         g->printTotpages = total;
         g->printCurpage = 1;
-        v.printCovers(ev, g);  // every cover sheet, one over the other
+        for (const layoutSheetRef& sheet : v.coverSheet)  // every cover sheet, one over the other
+            if (sheet) v.drawCoverSheet(ev, g, sheet);
         for (int32_t c = v.suppSheets + 1; c <= total; ++c) {
             picture->Graphics()->setForeColor(plat::Color(255, 255, 255));
             picture->Graphics()->FillRect(0, 0, picture->Width(), picture->Height());

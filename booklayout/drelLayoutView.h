@@ -22,6 +22,7 @@
 #include "booklayout/layoutPage.h"
 #include "booklayout/layoutSheet.h"
 #include "booklayout/paperInfo.h"
+#include "platform/PrinterSetup.h"
 #include "buttons/btnJumbo.h"
 #include "booklayout/btnStylePanel.h"
 #include "editing/uiField.h"
@@ -136,12 +137,16 @@ public:
     bool firstViewPending = false;
 
     // ---- Printing: every sheet one printer page at the paper's true size,
-    // cover sheets first; a two-sided booklet in two passes (fronts, then
-    // backs). Nothing is printed while the pipeline is not at rest.
+    // cover sheets first; a two-sided booklet in one job by whole pieces of
+    // paper or in two passes (fronts, then backs). A print asked while the
+    // pipeline works lays the book out whole first.
     void print(const uiEventRef& ev) override;
     bGraphicsRef printPrepare(const uiEventRef& ev) override;
     void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
-    virtual void printCovers(const uiEventRef& ev, const bGraphicsRef& g);
+    // The book printed whole on two-sided paper in one job (Front & Back,
+    // "All"), and the edge its pieces of paper turn on.
+    bool onePassTwoSided() const;
+    plat::Duplex bookDuplex() const;
     // Draws one cover sheet on the printer page now open.
     void drawCoverSheet(const uiEventRef& ev, const bGraphicsRef& g, const layoutSheetRef& sheet);
     // When the print dialog handed back another resolution or paper than the

@@ -80,7 +80,11 @@ void drelLayoutView::P04_coversArrange(const uiEventRef& ev) {
         coverPages = coverSheets = front + back;
     }
     const int32_t P = pagesCount() + coverPages;
-    const int32_t S = int32_t(sheets.size()) - 1 + coverSheets;
+    // The sheets of paper the print takes, as a teacher counts them: on
+    // two-sided paper the page sheets' faces go two to a piece of paper; a
+    // cover sheet takes a piece of its own, its back blank.
+    const int32_t faces = int32_t(sheets.size());
+    const int32_t S = (infoLayout->rectoVerso ? (faces + 1) / 2 : faces) - 1 + coverSheets;
     // The plural as each edition writes it: English "0 pages", French "0 page".
     auto plural = [](int32_t count) { return count > 1 || (count == 0 && globDrel::theApplicationLanguage == 0) ? "s" : ""; };
     information = globDrel::MU("LAYtot") + std::to_string(P + 1) + globDrel::MU("pg") + plural(P + 1) + ", " +

@@ -1,7 +1,9 @@
 // Printing the book: one printer page a sheet, at the paper's true size,
 // cover sheets first, in the copies and order the print dialog chose; a
-// two-sided booklet on two-sided paper in one job, or in two passes, the
-// fronts and then the backs.
+// two-sided booklet in one job by whole pieces of paper (a cover sheet with
+// its back blank, then each two faces of one piece), or in two passes, the
+// fronts and then the backs. The faces go through the one print loop of
+// every print (printJob::printFaces): all or nothing.
 #include <algorithm>
 
 #include "booklayout/drelLayoutView.h"
@@ -16,7 +18,6 @@
 #include "platform/Numbers.h"
 #include "platform/TextStreams.h"
 #include "product/globDrelTexts.h"
-#include "store/ddUtils.h"
 #include "store/fileUtils.h"
 
 bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
@@ -45,8 +46,7 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     offer.pageCount = offered;
     offer.pagesPerSheet = false;
     offer.duplex = plat::Duplex::None;
-    if (infoLayout->rectoVerso && infoLayout->whichSheetsToPrint == 0)
-        offer.duplex = printerSettings->landscape ? plat::Duplex::ShortSide : plat::Duplex::LongSide;
+    if (onePassTwoSided()) offer.duplex = bookDuplex();
     plat::GraphicsRef printer = printJob::open(ev, *printerSettings, offer, nameOfView());
     if (!printer) {
         if (ev) mustRedraw(ev, 2);
@@ -94,10 +94,18 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
 
 void drelLayoutView::print(const uiEventRef& ev) {
     // The sheets name pages as the last run left them: while a run is under
-    // way a sheet can name a page that is gone.
+    // way a sheet can name a page that is gone. A print asked meanwhile
+    // waits for the book: it is laid out whole at once, behind the progress
+    // window (Escape stops it, and nothing is printed).
     if (phase != 1) {
-        ui::beepError();
-        return;
+        if (!printerSettings) {
+            ui::beepError();
+            return;
+        }
+        if (!layOutForPrinter(ev, std::string())) {
+            if (ev) mustRedraw(ev, 2);
+            return;
+        }
     }
     bGraphicsRef g = printPrepare(ev);
     if (!g || !g->graphics()) return;
@@ -108,19 +116,34 @@ void drelLayoutView::print(const uiEventRef& ev) {
         printer->abortDocument();
         return;
     }
-    // The sheet numbers of one copy: the pass's sheets of the range in the
-    // dialog's page set; on two-sided paper a cover sheet keeps its back
-    // blank.
+    // The sheet numbers of one copy. A book printed whole on two-sided paper
+    // in one pass goes by pieces of paper: a cover sheet with its back
+    // blank, then the page sheets two by two (the faces of one piece); the
+    // range takes every piece it touches, so that each piece printed folds.
+    // A pass prints its own faces of the range, in the dialog's page set.
     const plat::PrintChoices& choices = printer->choices();
-    const bool twoSided = choices.duplex != plat::Duplex::None;
+    const bool onePass = onePassTwoSided();
     std::vector<int32_t> numbers;
-    for (int32_t c = std::max(1, first); c <= std::min(last, g->printTotpages); ++c) {
-        const bool cover = c <= suppSheets;
-        const bool inPass = allOrOne || (cover ? oneSide == 1 : (c - suppSheets) % 2 == oneSide);
-        if (!inPass || !printJob::inPageSet(c, choices.pageSet)) continue;
-        numbers.push_back(c);
-        if (cover && twoSided) numbers.push_back(printJob::kBlank);
+    const int32_t end = std::min(last, g->printTotpages);
+    if (onePass) {
+        auto touched = [&](int32_t a, int32_t b) { return b >= first && a <= end; };
+        for (int32_t c = 1; c <= suppSheets; ++c)
+            if (touched(c, c)) numbers.insert(numbers.end(), {c, printJob::kBlank});
+        for (int32_t c = suppSheets + 1; c <= g->printTotpages; c += 2) {
+            const int32_t back = c + 1 <= g->printTotpages ? c + 1 : printJob::kBlank;
+            if (touched(c, back == printJob::kBlank ? c : back)) numbers.insert(numbers.end(), {c, back});
+        }
+    } else {
+        for (int32_t c = std::max(1, first); c <= end; ++c) {
+            const bool cover = c <= suppSheets;
+            const bool inPass = allOrOne || (cover ? oneSide == 1 : (c - suppSheets) % 2 == oneSide);
+            if (inPass && printJob::inPageSet(c, choices.pageSet)) numbers.push_back(c);
+        }
     }
+    // The faces go out by whole pieces of paper whatever the printer was
+    // told: a PDF file printed two-sided later folds the same.
+    plat::PrintChoices order = choices;
+    if (onePass) order.duplex = bookDuplex();
     sheetsPrinted = 0;
     if (numbers.empty()) {
         // A range that selects no sheet prints nothing: the job is dropped.
@@ -131,43 +154,15 @@ void drelLayoutView::print(const uiEventRef& ev) {
     std::vector<layoutSheetRef> covers;
     for (const layoutSheetRef& sheet : coverSheet)
         if (sheet) covers.push_back(sheet);
-    for (const int32_t face : printJob::faces(numbers, choices)) {
-        g->openPage();
-        if (face != printJob::kBlank) {
-            g->printCurpage = face;
-            g->forPrinting = true;
-            if (face <= suppSheets) drawCoverSheet(ev, g, covers[size_t(face - 1)]);
-            else printPages(ev, g);
-        }
-        g->closePage();
-        ++sheetsPrinted;
-        ddUtils::yieldNow();
-    }
-    printJob::finish(ev, printer);
+    const std::vector<int32_t> faces = printJob::faces(numbers, order);
+    const bool printed = printJob::printFaces(ev, printer, faces, [&](int32_t face) {
+        g->printCurpage = face;
+        g->forPrinting = true;
+        if (face <= suppSheets) drawCoverSheet(ev, g, covers[size_t(face - 1)]);
+        else printPages(ev, g);
+    });
+    sheetsPrinted = printed ? int32_t(faces.size()) : 0;
     if (ev) mustRedraw(ev, 1);
-}
-
-void drelLayoutView::printCovers(const uiEventRef& ev, const bGraphicsRef& g) {
-    plat::require(g);
-    const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer ? printer->FirstPage() : 1, last = printer ? jobLastPage : 1;
-    const int32_t copies = printer ? printer->Copies() : 1;
-    for (const layoutSheetRef& sheet : coverSheet) {
-        if (!sheet) continue;
-        const bool selected = g->printCurpage >= first && (allOrOne || oneSide == 1);
-        if (selected) {
-            for (int32_t k = 0; k < copies; ++k) {
-                g->openPage();
-                drawCoverSheet(ev, g, sheet);
-                g->closePage();
-                ++sheetsPrinted;
-                ddUtils::yieldNow();
-            }
-        }
-        if (g->printCurpage >= g->printTotpages || g->printCurpage >= last) return;
-        g->incrementPage(false);
-        ddUtils::yieldNow();
-    }
 }
 
 void drelLayoutView::drawCoverSheet(const uiEventRef& ev, const bGraphicsRef& g, const layoutSheetRef& sheet) {
@@ -196,6 +191,16 @@ void drelLayoutView::printPages(const uiEventRef& ev, const bGraphicsRef& g) {
             page->drawPage(ev, g, nullptr, textFormated, textPointer, half == 0 ? 0 : plat::toInt32(W / 2), 0, index,
                            false);
     }
+}
+
+bool drelLayoutView::onePassTwoSided() const {
+    return infoLayout && infoLayout->rectoVerso && infoLayout->whichSheetsToPrint == 0;
+}
+
+plat::Duplex drelLayoutView::bookDuplex() const {
+    // Two pages side by side on a portrait paper turn on its long edge; the
+    // pages of a landscape paper on its short one.
+    return printerSettings && printerSettings->landscape ? plat::Duplex::ShortSide : plat::Duplex::LongSide;
 }
 
 bool drelLayoutView::layOutForPrinter(const uiEventRef& ev, const std::string& setupShown) {

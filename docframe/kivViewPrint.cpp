@@ -154,20 +154,14 @@ void kivView::print(const uiEventRef& ev) {
         g->useGraphics(nullptr);
         return;
     }
-    bool firstFace = true;
-    for (const int32_t face : printJob::faces(numbers, choices)) {
-        if (!firstFace) printer->NextPage();
-        firstFace = false;
-        if (face == printJob::kBlank) continue;
+    printJob::printFaces(ev, printer, printJob::faces(numbers, choices), [&](int32_t face) {
         g->printCurpage = face;
         prctx[0]->sy = sliceTop[size_t(face)];
         g->forPrinting = true;
         printPages(ev, g);
         g->forPrinting = false;
         printHeaders(ev, g);
-        plat::yieldToEventLoop();
-    }
-    printJob::finish(ev, printer);
+    });
     g->useGraphics(nullptr);
 }
 

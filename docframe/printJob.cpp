@@ -1,12 +1,14 @@
 #include "docframe/printJob.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivFile.h"
 #include "foundation/trace.h"
+#include "platform/EventLoop.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
 #include "store/fileUtils.h"
@@ -54,10 +56,22 @@ plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     kivDocumentRef doc = kiv::documentOfEvent(ev);
     const std::string story = storyName(ev);
     offer.jobName = story.empty() ? what : what.empty() ? story : story + " - " + what;
-    if (doc && doc->lastPrint) offer.last = doc->lastPrint;
+    const std::optional<plat::PrintChoices> before = doc ? doc->lastPrint : std::nullopt;
+    if (before) offer.last = before;
     plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, setup, offer);
     if (!printer) return nullptr;
-    if (doc) doc->lastPrint = printer->choices();
+    if (doc) {
+        // What the print forced on the dialog is this print's own: the
+        // story's next print opens on the person's choices.
+        plat::PrintChoices kept = printer->choices();
+        const plat::PrintChoices usual = before ? *before : plat::PrintChoices();
+        if (offer.duplex) {
+            kept.duplex = usual.duplex;
+            if (*offer.duplex != plat::Duplex::None) kept.pageSet = usual.pageSet;
+        }
+        if (!offer.pagesPerSheet) kept.pagesPerSheet = usual.pagesPerSheet;
+        doc->lastPrint = kept;
+    }
     if (!printer->choices().paperTaken) {
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
@@ -85,6 +99,38 @@ bool finish(const uiEventRef& ev, const plat::GraphicsRef& printer) {
     box.icon = plat::MessageBoxIcon::Stop;
     box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
     box.explanation = printer->printFailureDetail();
+    plat::ShowMessageBox(box);
+    return false;
+}
+
+bool printFaces(const uiEventRef& ev, const plat::GraphicsRef& printer, const std::vector<int32_t>& faces,
+                const std::function<void(int32_t face)>& drawFace) {
+    if (!printer) return false;
+    plat::CancelScope cancelScope;
+    std::string stopped;
+    try {
+        bool firstFace = true;
+        for (const int32_t face : faces) {
+            if (!firstFace) printer->NextPage();
+            firstFace = false;
+            if (face != kBlank) drawFace(face);
+            plat::yieldToEventLoop();
+            if (plat::userCancelled()) {
+                stopped = "cancelled by the user";
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        stopped = std::string("a page could not be drawn: ") + e.what();
+    }
+    if (stopped.empty()) return finish(ev, printer);
+    // Nothing of a print cut short reaches the printer.
+    printer->abortDocument();
+    trace::put("print: not printed: " + stopped);
+    ui::beepError();
+    plat::MessageBoxRequest box;
+    box.icon = plat::MessageBoxIcon::Stop;
+    box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU("printCancelled");
     plat::ShowMessageBox(box);
     return false;
 }

@@ -5,6 +5,7 @@
 // their order, the odd or even pages, whole sheets), and the box and beep
 // when the job does not reach its printer.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,13 @@ plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
 // Ends the job: false, after the error beep and a box naming the story and
 // the reason, when it did not reach its printer.
 bool finish(const uiEventRef& ev, const plat::GraphicsRef& printer);
+// Prints the faces (faces()), one printer page each: drawFace draws each
+// face that is not blank on the page now open, and the loop yields after
+// each. All or nothing: Escape typed meanwhile, or an error in a drawing,
+// drops the job (nothing reaches the printer, no file stays) and a box says
+// the print was cancelled; else the job is ended as finish() does. True
+// when it was printed.
+bool printFaces(const uiEventRef& ev, const plat::GraphicsRef& printer, const std::vector<int32_t>& faces,
+                const std::function<void(int32_t face)>& drawFace);
 
 }  // namespace printJob

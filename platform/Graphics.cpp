@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <future>
 
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/PaintSurface_p.h"
@@ -102,9 +106,29 @@ const QFontMetricsF& Graphics::Impl::fm() {
     return *current->metrics;
 }
 
+namespace {
+
+// True when the file is a whole PDF document: it ends with the end-of-file
+// mark its writer puts last, which a short write never reaches.
+bool wholePdf(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    if (size < 16 || !file.seek(std::max<qint64>(0, size - 64))) return false;
+    return file.readAll().contains("%%EOF");
+}
+
+}  // namespace
+
 Graphics::Graphics(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 
-Graphics::~Graphics() { endDocument(); }
+Graphics::~Graphics() {
+    // A print job is printed only when it is ended: one let go unended (its
+    // drawing stopped by an error) is dropped, and its file with it.
+    if (d_->ended) return;
+    if (d_->choices) abortDocument();
+    else endDocument();
+}
 
 GraphicsRef Graphics::openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight) {
     auto gi = std::make_unique<Impl>();
@@ -197,12 +221,23 @@ bool Graphics::endDocument() {
     d_->ended = true;
     bool written = true;
     if (d_->pdfPainter && d_->pdfPainter->isActive()) written = d_->pdfPainter->end();
-    if (!d_->pdfPath.empty() && !QFile::exists(QString::fromStdString(d_->pdfPath))) written = false;
+    if (!d_->pdfPath.empty() && !wholePdf(d_->pdfPath)) written = false;
     if (!written) {
+        // A file cut short (a full disk or temporary folder) is no print:
+        // nothing of it reaches a queue or stays where the file was to be.
         d_->failure = PrintFailure::Unfinished;
-        if (d_->submit) QFile::remove(QString::fromStdString(d_->pdfPath));
+        d_->failureDetail = "the file could not be written whole: " + d_->pdfPath;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(d_->pdfPath, error)) std::filesystem::remove(d_->pdfPath, error);
     } else if (d_->submit) {
-        d_->failure = d_->submit(d_->failureDetail);
+        // The printing system is asked aside, so that a slow or unreachable
+        // server never stops the windows from drawing meanwhile.
+        auto submit = std::move(d_->submit);
+        std::string why;
+        std::future<PrintFailure> answer = std::async(std::launch::async, [&submit, &why] { return submit(why); });
+        while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
+        d_->failure = answer.get();
+        d_->failureDetail = why;
     }
     d_->submit = nullptr;
     return d_->failure == PrintFailure::None;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -64,25 +66,41 @@ struct OfferedRange {
     }
 };
 
-struct PaperId {
-    PrinterSetup::Paper paper;
-    QPageSize::PageSizeId id;
-};
-constexpr PaperId kPaperIds[] = {{PrinterSetup::Paper::A4, QPageSize::A4},
-                                 {PrinterSetup::Paper::Letter, QPageSize::Letter},
-                                 {PrinterSetup::Paper::Legal, QPageSize::Legal},
-                                 {PrinterSetup::Paper::A5, QPageSize::A5}};
+// The setup's paper as the printing system's page size: a standard size by
+// its own name where the size is one, else a size of its own.
+QPageSize pageSizeOf(const PrinterSetup::Paper& given) {
+    const PrinterSetup::Paper& paper = given.valid() ? given : PrinterSetup::Paper::A4;
+    const QSize points(paper.width, paper.height);
+    const QPageSize::PageSizeId id = QPageSize::id(points, QPageSize::Point, QPageSize::ExactMatch);
+    if (id != QPageSize::Custom) return QPageSize(id);
+    return QPageSize(QSizeF(points), QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
 
-QPageSize::PageSizeId paperId(PrinterSetup::Paper paper) {
-    QPageSize::PageSizeId id = QPageSize::A4;
-    for (const auto& p : kPaperIds)
-        if (p.paper == paper) id = p.id;
-    return id;
+// A page size as the setup keeps it: its name and whole points.
+PrinterSetup::Paper paperOf(const QPageSize& given) {
+    // The dialog may hand a standard paper back as a custom size of its
+    // landscape measures: it is that standard paper.
+    QPageSize size = given;
+    if (size.id() == QPageSize::Custom) {
+        const QPageSize::PageSizeId id =
+            QPageSize::id(size.sizePoints(), QPageSize::Point, QPageSize::FuzzyOrientationMatch);
+        if (id != QPageSize::Custom && QPageSize(id).sizePoints() == size.sizePoints().transposed())
+            size = QPageSize(id);
+        else if (id != QPageSize::Custom && QPageSize(id).sizePoints() == size.sizePoints())
+            size = QPageSize(id);
+    }
+    PrinterSetup::Paper paper;
+    const QSize points = size.sizePoints();
+    paper.width = std::clamp(points.width(), 1, PrinterSetup::Paper::kMaxPoints);
+    paper.height = std::clamp(points.height(), 1, PrinterSetup::Paper::kMaxPoints);
+    paper.name = size.id() == QPageSize::Custom ? "Custom" : size.key().toStdString();
+    if (!paper.valid()) paper.name = "Custom";
+    return paper;
 }
 
 // The setup's paper, orientation and margins on a printer.
 void applySetup(const PrinterSetup& setup, QPrinter& printer) {
-    QPageLayout layout(QPageSize(paperId(setup.paper)), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    QPageLayout layout(pageSizeOf(setup.paper), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(setup.marginLeft, setup.marginTop, setup.marginRight, setup.marginBottom),
                        QPageLayout::Point);
     printer.setPageLayout(layout);
@@ -90,12 +108,11 @@ void applySetup(const PrinterSetup& setup, QPrinter& printer) {
 
 int32_t clampMargin(double points) { return int32_t(std::clamp(std::lround(points), 0L, 300L)); }
 
-// The printer's paper, orientation and margins back into the setup. A paper
-// the setup cannot name keeps the setup's own.
+// The printer's paper, orientation and margins back into the setup: any
+// paper, with its size.
 void readSetup(const QPrinter& printer, PrinterSetup& setup) {
     QPageLayout layout = printer.pageLayout();
-    for (const auto& p : kPaperIds)
-        if (p.id == layout.pageSize().id()) setup.paper = p.paper;
+    if (layout.pageSize().isValid()) setup.paper = paperOf(layout.pageSize());
     setup.landscape = layout.orientation() == QPageLayout::Landscape;
     QMarginsF m = layout.margins(QPageLayout::Point);
     setup.marginLeft = clampMargin(m.left());
@@ -234,6 +251,37 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
             // A window's position is that of its frame, title bar included.
             dialog.move(place.x, place.y - frameTop);
         }
+        // The dialog shows the setup's paper as its entry in the list (it
+        // finds neither a landscape standard paper nor a size of the
+        // person's own there by itself); a size of the person's own is its
+        // "Custom" entry with that size.
+        {
+            const PrinterSetup::Paper paper = setup.paper;
+            const QPageSize wanted = pageSizeOf(paper);
+            const bool landscape = setup.landscape;
+            QTimer::singleShot(0, &dialog, [&dialog, paper, wanted, landscape] {
+                auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+                auto* unit = dialog.findChild<QComboBox*>("unitCombo");
+                auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
+                auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
+                auto* turned = dialog.findChild<QRadioButton*>("landscape");
+                if (!sizes || !unit || !width || !height) return;
+                const bool custom = wanted.id() == QPageSize::Custom;
+                for (int i = 0; i < sizes->count(); ++i) {
+                    const QPageSize size = sizes->itemData(i).value<QPageSize>();
+                    const bool customEntry = !size.isValid() || size.id() == QPageSize::Custom;
+                    if (custom ? !customEntry : customEntry || size.id() != wanted.id()) continue;
+                    sizes->setCurrentIndex(i);
+                    if (custom) {
+                        unit->setCurrentIndex(0);  // millimetres
+                        width->setValue(paper.width * 25.4 / 72);
+                        height->setValue(paper.height * 25.4 / 72);
+                    }
+                    if (turned && landscape && !turned->isChecked()) turned->click();
+                    break;
+                }
+            });
+        }
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return false;
@@ -253,8 +301,11 @@ bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup) {
     // A printer that cannot be asked is not refused here: the job says
     // whether it reaches it.
     if (info.isNull()) return true;
-    const QPageSize wanted(paperId(setup.paper));
-    for (const QPageSize& size : info.supportedPageSizes())
+    // A queue that names no paper takes what it is given.
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    if (sizes.isEmpty()) return true;
+    const QPageSize wanted = pageSizeOf(setup.paper);
+    for (const QPageSize& size : sizes)
         if (size.isEquivalentTo(wanted)) return true;
     return false;
 }
@@ -269,6 +320,9 @@ void limitChoices(PrintChoices& choices, const PrintOffer& offer, const PrinterS
     } else if (offer.duplex) {
         choices.duplex = *offer.duplex;
     }
+    // A print of its own two-sided printing goes by whole sheets: odd or
+    // even pages would leave faces without their backs.
+    if (offer.duplex && *offer.duplex != Duplex::None) choices.pageSet = PageSet::All;
     if (!offer.pagesPerSheet || choices.pagesPerSheet < 1) choices.pagesPerSheet = 1;
     choices.paperTaken = printerTakesPaper(choices.printer, setup);
 }
@@ -303,14 +357,17 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         // The print's own two-sided printing stands as it is.
         if (given.duplex)
             if (auto* sides = dialog.findChild<QWidget*>("duplex")) sides->setEnabled(false);
+        const bool wholeSheets = given.duplex && *given.duplex != Duplex::None;
         // Once the dialog shows (it sets its lists up as it opens): the last
         // print's page set, and a PDF file last time: the printer list's
         // last entry, with that file.
-        if (given.last) {
-            const PrintChoices last = *given.last;
-            QTimer::singleShot(0, &dialog, [&dialog, last] {
-                if (auto* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo"))
-                    pageSetCombo->setCurrentIndex(pageSetIndex(last.pageSet));
+        {
+            const PrintChoices last = given.last ? *given.last : PrintChoices();
+            QTimer::singleShot(0, &dialog, [&dialog, last, wholeSheets] {
+                if (auto* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo")) {
+                    pageSetCombo->setCurrentIndex(wholeSheets ? 0 : pageSetIndex(last.pageSet));
+                    if (wholeSheets) pageSetCombo->setEnabled(false);
+                }
                 auto* printers = dialog.findChild<QComboBox*>("printers");
                 auto* fileName = dialog.findChild<QLineEdit*>("filename");
                 if (last.printer.empty() && !last.outputFile.empty() && printers && fileName) {

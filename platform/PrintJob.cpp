@@ -20,14 +20,12 @@ const std::set<std::string>& ownOptions() {
     return own;
 }
 
-const char* paperName(PrinterSetup::Paper paper) {
-    switch (paper) {
-        case PrinterSetup::Paper::Letter: return "Letter";
-        case PrinterSetup::Paper::Legal: return "Legal";
-        case PrinterSetup::Paper::A5: return "A5";
-        case PrinterSetup::Paper::A4: break;
-    }
-    return "A4";
+// The paper as the queue's media: a standard size by its name, any other by
+// its size in points.
+std::string paperName(const PrinterSetup::Paper& paper) {
+    if (!paper.valid()) return "A4";
+    if (paper.name != "Custom") return paper.name;
+    return "Custom." + std::to_string(paper.width) + "x" + std::to_string(paper.height);
 }
 
 const char* sidesName(Duplex duplex) {
@@ -86,7 +84,7 @@ PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices
         if (!ownOptions().count(key)) count = cupsAddOption(key.c_str(), value.c_str(), count, &options);
     count = cupsAddOption("copies", "1", count, &options);
     count = cupsAddOption("sides", sidesName(choices.duplex), count, &options);
-    count = cupsAddOption("media", paperName(setup.paper), count, &options);
+    count = cupsAddOption("media", paperName(setup.paper).c_str(), count, &options);
     const std::string up = std::to_string(choices.pagesPerSheet > 1 ? choices.pagesPerSheet : 1);
     count = cupsAddOption("number-up", up.c_str(), count, &options);
     const int job = cupsPrintFile2(http, choices.printer.c_str(), file.c_str(), jobName.c_str(), count, options);

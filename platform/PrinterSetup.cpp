@@ -5,24 +5,22 @@
 
 namespace plat {
 
+const PrinterSetup::Paper PrinterSetup::Paper::A4{"A4", 595, 842};
+const PrinterSetup::Paper PrinterSetup::Paper::Letter{"Letter", 612, 792};
+const PrinterSetup::Paper PrinterSetup::Paper::Legal{"Legal", 612, 1008};
+const PrinterSetup::Paper PrinterSetup::Paper::A5{"A5", 420, 595};
+
 namespace {
 
 constexpr const char* kHead = "jux-print 1";
 
-struct PaperSize {
-    PrinterSetup::Paper paper;
-    const char* name;
-    int32_t width, height;  // points
-};
-constexpr PaperSize kPapers[] = {{PrinterSetup::Paper::A4, "A4", 595, 842},
-                                 {PrinterSetup::Paper::Letter, "Letter", 612, 792},
-                                 {PrinterSetup::Paper::Legal, "Legal", 612, 1008},
-                                 {PrinterSetup::Paper::A5, "A5", 420, 595}};
+// The papers a setup string may name without their size.
+const PrinterSetup::Paper* const kNamedPapers[] = {&PrinterSetup::Paper::A4, &PrinterSetup::Paper::Letter,
+                                                   &PrinterSetup::Paper::Legal, &PrinterSetup::Paper::A5};
 
-const PaperSize& sizeOf(PrinterSetup::Paper p) {
-    for (const auto& s : kPapers)
-        if (s.paper == p) return s;
-    return kPapers[0];
+bool nameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_';
 }
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -49,10 +47,44 @@ bool number(const std::string& s, int32_t low, int32_t high, int32_t& out) {
 
 int32_t dots(int32_t points, int32_t dpi) { return int32_t(int64_t(points) * dpi / 72); }
 
+// "A3:842x1191", or a name alone for the papers of kNamedPapers.
+bool readPaper(const std::string& value, PrinterSetup::Paper& out) {
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos) {
+        for (const PrinterSetup::Paper* p : kNamedPapers)
+            if (value == p->name) {
+                out = *p;
+                return true;
+            }
+        return false;
+    }
+    PrinterSetup::Paper paper;
+    paper.name = value.substr(0, colon);
+    const auto size = split(value.substr(colon + 1), 'x');
+    if (size.size() != 2 || !number(size[0], 1, PrinterSetup::Paper::kMaxPoints, paper.width) ||
+        !number(size[1], 1, PrinterSetup::Paper::kMaxPoints, paper.height) || !paper.valid())
+        return false;
+    out = paper;
+    return true;
+}
+
+std::string paperText(const PrinterSetup::Paper& paper) {
+    for (const PrinterSetup::Paper* p : kNamedPapers)
+        if (paper == *p) return paper.name;
+    return paper.name + ":" + std::to_string(paper.width) + "x" + std::to_string(paper.height);
+}
+
 }  // namespace
 
+bool PrinterSetup::Paper::valid() const {
+    if (name.empty() || name.size() > kMaxName) return false;
+    for (char c : name)
+        if (!nameChar(c)) return false;
+    return width >= 1 && width <= kMaxPoints && height >= 1 && height <= kMaxPoints;
+}
+
 std::string PrinterSetup::setupString() const {
-    return std::string(kHead) + ";paper=" + sizeOf(paper).name + ";orientation=" +
+    return std::string(kHead) + ";paper=" + paperText(paper.valid() ? paper : Paper::A4) + ";orientation=" +
            (landscape ? "landscape" : "portrait") + ";margins=" + std::to_string(marginLeft) + "," +
            std::to_string(marginTop) + "," + std::to_string(marginRight) + "," + std::to_string(marginBottom) +
            ";resolution=" + std::to_string(resolution);
@@ -75,12 +107,7 @@ bool PrinterSetup::setSetupString(const std::string& text) {
         std::string key = fields[i].substr(0, eq), value = fields[i].substr(eq + 1);
         if (key == "paper" && !seen[0]) {
             seen[0] = true;
-            ok = false;
-            for (const auto& s : kPapers)
-                if (value == s.name) {
-                    parsed.paper = s.paper;
-                    ok = true;
-                }
+            ok = readPaper(value, parsed.paper);
         } else if (key == "orientation" && !seen[1]) {
             seen[1] = true;
             ok = value == "portrait" || value == "landscape";
@@ -105,12 +132,12 @@ bool PrinterSetup::setSetupString(const std::string& text) {
 }
 
 int32_t PrinterSetup::paperWidth() const {
-    const auto& s = sizeOf(paper);
-    return dots(landscape ? s.height : s.width, resolution);
+    const Paper& p = paper.valid() ? paper : Paper::A4;
+    return dots(landscape ? p.height : p.width, resolution);
 }
 int32_t PrinterSetup::paperHeight() const {
-    const auto& s = sizeOf(paper);
-    return dots(landscape ? s.width : s.height, resolution);
+    const Paper& p = paper.valid() ? paper : Paper::A4;
+    return dots(landscape ? p.width : p.height, resolution);
 }
 int32_t PrinterSetup::pageLeft() const { return dots(marginLeft, resolution); }
 int32_t PrinterSetup::pageTop() const { return dots(marginTop, resolution); }

@@ -2,8 +2,10 @@
 // A printer setup: paper, orientation, margins and resolution, and the page
 // geometry they give. Its setup string is this program's own strict format,
 // "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=72":
-// known keys only, bounded length, numbers in range. A string that breaks
-// any rule gives the default setup (A4, portrait, 36-point margins, 72 dpi).
+// known keys only, bounded length, numbers in range. A paper other than A4,
+// Letter, Legal and A5 at their own sizes is written with its size in points
+// ("paper=A3:842x1191", "paper=Custom:567x567"). A string that breaks any
+// rule gives the default setup (A4, portrait, 36-point margins, 72 dpi).
 // The string never names a printer or an output file.
 #include <cstdint>
 #include <memory>
@@ -59,7 +61,20 @@ public:
     static constexpr size_t kMaxSetupLength = 256;
     static constexpr int32_t kMaxResolution = 2400;
 
-    enum class Paper { A4, Letter, Legal, A5 };
+    // A paper: the name the printing system knows it by ("A4", "A3",
+    // "Tabloid", "Custom" for a size of the person's own) and its size in
+    // points as the paper stands before the orientation turns it.
+    struct Paper {
+        static constexpr size_t kMaxName = 32;
+        static constexpr int32_t kMaxPoints = 14400;  // 200 inches
+        std::string name = "A4";
+        int32_t width = 595, height = 842;
+        static const Paper A4, Letter, Legal, A5;
+        bool operator==(const Paper&) const = default;
+        // A name of letters, digits, '.', '-' and '_', and a size of 1 to
+        // kMaxPoints points each way.
+        bool valid() const;
+    };
 
     PrinterSetup() = default;
     static PrinterSetupRef make() { return std::make_shared<PrinterSetup>(); }
@@ -73,7 +88,7 @@ public:
     int32_t maxHorizontalResolution = -1;
     int32_t maxVerticalResolution = -1;
 
-    Paper paper = Paper::A4;
+    Paper paper;
     bool landscape = false;
     int32_t marginLeft = 36, marginTop = 36, marginRight = 36, marginBottom = 36;  // points
     int32_t resolution = 72;  // dots per inch, both directions

@@ -99,7 +99,8 @@ TEST_F(BookPrintEndToEnd, ABookletPrintsFrontsThenBacksInBookletOrder) {
     EXPECT_NE(left.find("owls"), std::string::npos) << left;
     EXPECT_EQ(print(2), backs);
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);  // the box before the backs
-    std::vector<std::string> all{"[-|-]"};
+    // All in one pass: the cover sheet and its blank back, then each piece's two faces.
+    std::vector<std::string> all{"[-|-]", "[-|-]"};
     for (size_t k = 0; k < backs.size(); ++k) {
         all.push_back(fronts[k + 1]);
         all.push_back(backs[k]);
@@ -107,7 +108,7 @@ TEST_F(BookPrintEndToEnd, ABookletPrintsFrontsThenBacksInBookletOrder) {
     EXPECT_EQ(print(0), all);
     // The dialog offered every printer page of the book.
     ASSERT_FALSE(plat::testing::shownPrinterDialogs().empty());
-    EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, int32_t(all.size()));
+    EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, int32_t(all.size()) - 1);
 }
 
 TEST_F(BookPrintEndToEnd, OneSidedBooksPrintTheirPagesInOrder) {
@@ -244,12 +245,11 @@ TEST_F(BookPrintThroughAQueue, AnA4BookOnALetterQueuePrintsTheViewsA4PagesUnchan
     const std::string out = printTo(0, a, "letter");
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(plat::testing::pdfPageSize(out), "595 x 842");
-    // Line for line the pages of the file print, which are the view's; on
-    // the two-sided queue the cover sheet has a blank back.
-    std::vector<std::string> queued = drawnTexts(out);
+    // Line for line the pages of the file print, which are the view's; the
+    // cover sheet has a blank back on the two-sided queue as in the file.
+    const std::vector<std::string> queued = drawnTexts(out);
     ASSERT_GE(queued.size(), 2u);
     EXPECT_EQ(queued[1], "");
-    queued.erase(queued.begin() + 1);
     EXPECT_EQ(queued, onFile);
     // Printed as the view shows it: the same setup, the text not laid out again.
     EXPECT_EQ(layout->printerSettings->setupString(), setupBefore);
@@ -271,6 +271,34 @@ TEST_F(BookPrintThroughAQueue, TheBacksPassOpensOnTheFrontsPrinterAndChoices) {
     ASSERT_TRUE(shown[1].openedOn);
     EXPECT_EQ(shown[1].openedOn->printer, "letter");
     EXPECT_EQ(shown[1].openedOn->copies, 2);
+}
+
+// What a one-pass booklet forces on the dialog (its binding edge, whole
+// sheets) is that print's own: the story's next print opens on the person's
+// own choices.
+TEST_F(BookPrintThroughAQueue, TheBooksForcedChoicesAreNotKeptAsTheStorys) {
+    plat::PrintChoices mine;
+    mine.printer = "duplex";
+    mine.duplex = plat::Duplex::LongSide;
+    mine.pageSet = plat::PageSet::Odd;
+    story->lastPrint = mine;
+    layout->printerSettings->landscape = true;
+    layout->recalcZoomPaperLayout(event());
+    settle();
+    layout->infoLayout->rectoVerso = true;
+    layout->infoLayout->pagesBySheet = 2;
+    layout->changePhase(event(), 2, 3);
+    settle();
+    plat::testing::PrintDialogAnswer all(true, {}, "");
+    all.asOpened = true;
+    ASSERT_FALSE(printTo(0, all, "duplex").empty());
+    const auto& shown = plat::testing::shownPrinterDialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].duplexShown, plat::Duplex::ShortSide);  // landscape pages turn on the short edge
+    ASSERT_TRUE(story->lastPrint);
+    EXPECT_EQ(story->lastPrint->duplex, plat::Duplex::LongSide);
+    EXPECT_EQ(story->lastPrint->pageSet, plat::PageSet::Odd);
+    EXPECT_EQ(story->lastPrint->printer, "duplex");
 }
 
 TEST_F(BookPrintThroughAQueue, APrintTheQueueRefusesGivesTheBoxInTheEditionsLanguage) {

@@ -110,14 +110,14 @@ TEST_F(Imposition, SwitchingACoverOffKeepsThePageSheets) {
     view->P03_sheetsArrange(event());
     auto kept = view->sheets;
     auto back = view->coverBack;
-    EXPECT_EQ(view->information, "Total: 7 pages, 4 sheets");
+    EXPECT_EQ(view->information, "Total: 7 pages, 3 sheets");
     view->infoLayout->withCover = false;
     view->P04_coversArrange(event());
     EXPECT_EQ(view->sheets, kept);
     EXPECT_FALSE(view->coverFront);
     EXPECT_EQ(view->coverBack, back);  // kept while its switch stays on
     EXPECT_EQ(sheetText(view->coverSheet[0]), "[1|0]");
-    EXPECT_EQ(view->information, "Total: 6 pages, 4 sheets");
+    EXPECT_EQ(view->information, "Total: 6 pages, 3 sheets");
 }
 
 struct SummaryCase {
@@ -130,8 +130,14 @@ struct SummaryCase {
 
 TEST_F(Imposition, TheSummaryInBothEditions) {
     const SummaryCase cases[] = {
-        {0, 5, 2, true, true, "Total: 7 pages, 4 sheets"},
-        {1, 5, 2, true, true, "Total : 7 pages, 4 feuilles"},
+        // Sheets of paper: two faces of a booklet to a piece, a cover sheet on its own.
+        {0, 5, 2, true, true, "Total: 7 pages, 3 sheets"},
+        {1, 5, 2, true, true, "Total : 7 pages, 3 feuilles"},
+        {0, 6, 2, true, true, "Total: 8 pages, 3 sheets"},
+        {0, 8, 2, true, false, "Total: 8 pages, 2 sheets"},
+        {0, 3, 1, true, false, "Total: 3 pages, 2 sheets"},
+        {0, 3, 1, true, true, "Total: 5 pages, 4 sheets"},
+        {0, 5, 2, false, true, "Total: 7 pages, 4 sheets"},
         {0, 0, 1, false, false, "Total: 0 pages, 0 sheets"},
         {1, 0, 1, false, false, "Total : 0 page, 0 feuille"},
         {0, 1, 1, false, false, "Total: 1 page, 1 sheet"},

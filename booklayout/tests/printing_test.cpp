@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <numeric>
+#include <utility>
 #include <filesystem>
 #include <set>
 #include <cstdio>
@@ -100,7 +102,8 @@ TEST_F(BookPrinting, ABookletPrintsItsFrontsThenItsBacks) {
     EXPECT_EQ(box.text, globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3"));
     EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
     EXPECT_TRUE(box.untitled);
-    EXPECT_EQ(printed(0), (Pages{"-", "4,1", "2,3", "8,5", "6,7"}));
+    // All in one pass: the cover sheet keeps its back blank.
+    EXPECT_EQ(printed(0), (Pages{"-", "-", "4,1", "2,3", "8,5", "6,7"}));
 }
 
 TEST_F(BookPrinting, OnePageASheetTwoSided) {
@@ -141,13 +144,114 @@ TEST_F(BookPrinting, RangesAndCopies) {
     }
 }
 
-TEST_F(BookPrinting, NothingIsPrintedWhileTheBookIsLaidOut) {
+// The folios of a printed face's left and right halves (0 for none).
+std::pair<int, int> halvesOf(const plat::testing::PdfPage& page) {
+    std::pair<int, int> out{0, 0};
+    for (const auto& w : page.words) {
+        if (w.text.empty() || !std::all_of(w.text.begin(), w.text.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        (w.xMax <= page.width / 2 ? out.first : out.second) = std::stoi(w.text);
+    }
+    return out;
+}
+
+// The pages of a PDF of faces printed two-sided page after page (each two
+// faces one piece of paper), every piece folded in two on its own with its
+// first face outside and laid after the one before: the folios as they
+// read. blankBacks counts the pieces whose back is empty.
+std::vector<int> readFolded(const std::string& path, int* blankBacks = nullptr) {
+    std::vector<int> read;
+    const auto faces = plat::testing::pdfPageWords(path);
+    EXPECT_EQ(faces.size() % 2, 0u) << "a face without its back";
+    for (size_t i = 0; i + 1 < faces.size(); i += 2) {
+        const auto front = halvesOf(faces[i]), back = halvesOf(faces[i + 1]);
+        if (blankBacks && faces[i + 1].words.empty()) ++*blankBacks;
+        for (int folio : {front.second, back.first, back.second, front.first})
+            if (folio) read.push_back(folio);
+    }
+    return read;
+}
+
+TEST_F(BookPrinting, AllInOnePassToAFileFoldsIntoTheBookWithTheCoversBackBlank) {
+    for (const int pages : {7, 20}) {
+        SCOPED_TRACE(pages);
+        book(pages, 2, true, true);
+        view->infoLayout->whichSheetsToPrint = 0;
+        const std::string path = (scratch / ("all" + std::to_string(pages) + ".pdf")).string();
+        plat::testing::answerNextPrintDialogs({{true, {}, path}});
+        view->print(event());
+        const auto faces = plat::testing::pdfPageWords(path);
+        ASSERT_GE(faces.size(), 2u);
+        // The cover sheet, then its blank back.
+        EXPECT_TRUE(halvesOf(faces[0]) == std::make_pair(0, 0));
+        EXPECT_TRUE(faces[1].words.empty());
+        int blankBacks = 0;
+        std::vector<int> expected(static_cast<size_t>(pages));
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(readFolded(path, &blankBacks), expected);
+        EXPECT_GE(blankBacks, 1);
+    }
+}
+
+// Any paper of the page setup: the book is laid out on it and printed on it.
+TEST_F(BookPrinting, TheBookIsLaidOutAndPrintedOnAnyPaper) {
+    struct Case {
+        plat::PrinterSetup::Paper paper;
+        bool landscape;
+        const char* pdfSize;
+    };
+    const Case cases[] = {
+        {{"A3", 842, 1191}, false, "842 x 1191"},
+        {{"ISOB5", 499, 709}, false, "499 x 709"},
+        {{"Custom", 567, 567}, false, "567 x 567"},
+        {{"A3", 842, 1191}, true, "1191 x 842"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdfSize);
+        view->infoLayout->pagesBySheet = 2;
+        view->infoLayout->rectoVerso = false;
+        view->infoLayout->withCover = view->infoLayout->withBack = false;
+        story = storyOf(lines(60, "w"));
+        auto setup = letterSetup(1200);
+        setup->paper = c.paper;
+        setup->landscape = c.landscape;
+        runToRest(setup);
+        const double width = (c.landscape ? c.paper.height : c.paper.width) * 96.0 / 72;
+        const double height = (c.landscape ? c.paper.width : c.paper.height) * 96.0 / 72;
+        EXPECT_NEAR(view->infoPaper->width, width, 0.1);
+        EXPECT_NEAR(view->infoPaper->height, height, 0.1);
+        // Two pages side by side, each half the paper.
+        EXPECT_LT(view->infoLayout->pageWidth, width / 2);
+        const std::string path = (scratch / "paper.pdf").string();
+        const int32_t layouts = view->layoutsAtPrint;
+        plat::testing::answerNextPrintDialogs({{true, {}, path}});
+        view->print(event());
+        EXPECT_EQ(plat::testing::pdfPageSize(path), c.pdfSize);
+        EXPECT_EQ(view->layoutsAtPrint, layouts) << "laid out again for the printer";
+    }
+}
+
+// A print asked while the book is being laid out waits for the layout, and
+// prints the book as it then stands; Escape during that layout prints
+// nothing.
+TEST_F(BookPrinting, APrintAskedDuringTheLayoutWaitsForIt) {
     book(2, 1, false, false);
     view->changePhase(event(), 2, 2);
     const int before = plat::beepCount();
+    EXPECT_EQ(printed(0), (Pages{"1", "2"}));
+    EXPECT_EQ(plat::beepCount(), before);
+    EXPECT_EQ(view->phase, 1);
+    // Escape typed while it lays the book out.
+    book(3, 1, false, false);
+    view->changePhase(event(), 2, 3);
+    plat::testing::clearPrinterDialogs();
+    ddUtils::yieldHook = [] {
+        plat::testing::postCancelKey();
+        plat::waitForEvents(0);
+    };
     EXPECT_TRUE(printed(0).empty());
-    EXPECT_EQ(plat::beepCount() - before, 1);
-    EXPECT_TRUE(plat::testing::shownPrinterDialogs().empty());
+    ddUtils::yieldHook = [this] { ++yields; };
+    for (const auto& shown : plat::testing::shownPrinterDialogs()) EXPECT_NE(shown.kind, "print") << "after Escape";
 }
 
 TEST_F(BookPrinting, ThePrintTransformPutsThePapersCornerAtTheOrigin) {
@@ -363,7 +467,8 @@ TEST_F(BookQueuePrinting, ABookletOnTwoSidedPaperComesOutInWholeCopiesThatFold) 
         {"two copies, uncollated, through the queue: each piece twice", true, false,
          {"4,1", "2,3", "4,1", "2,3", "5", "6,7", "5", "6,7"}},
         {"two copies, collated, to a file", false, true, {"4,1", "2,3", "5", "6,7", "4,1", "2,3", "5", "6,7"}},
-        {"two copies, uncollated, to a file", false, false, {"4,1", "4,1", "2,3", "2,3", "5", "5", "6,7", "6,7"}},
+        {"two copies, uncollated, to a file: each piece twice", false, false,
+         {"4,1", "2,3", "4,1", "2,3", "5", "6,7", "5", "6,7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -382,6 +487,38 @@ TEST_F(BookQueuePrinting, ABookletOnTwoSidedPaperComesOutInWholeCopiesThatFold) 
 TEST_F(BookQueuePrinting, ACoverSheetKeepsItsBackBlankOnTwoSidedPaper) {
     book(8, 2, true, true);
     EXPECT_EQ(print(answer(1, true)), (Pages{"-", "-", "4,1", "2,3", "8,5", "6,7"}));
+}
+
+TEST_F(BookQueuePrinting, AOnePassBookletPrintsWholePiecesWhateverTheRangeOrPageSet) {
+    // 12 pages, no covers: pieces ([4|1] [2|3]) ([8|5] [6|7]) ([12|9] [10|11]).
+    book(12, 2, true, false);
+    view->infoLayout->whichSheetsToPrint = 0;
+    struct Case {
+        const char* what;
+        int32_t first, last;
+        PageSet pageSet;
+        std::vector<int> folded;
+    };
+    const Case cases[] = {
+        {"odd pages: whole pieces, all of them", 1, plat::PrintRange::kLastPage, PageSet::Odd,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"even pages: the same", 1, plat::PrintRange::kLastPage, PageSet::Even, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"sheets 2 to 3: the two pieces they touch", 2, 3, PageSet::All, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"sheet 5 alone: its piece", 5, 5, PageSet::All, {9, 10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto a = answer(1, true);
+        a.range.firstPage = c.first;
+        a.range.lastPage = c.last;
+        a.pageSet = c.pageSet;
+        std::filesystem::remove(server->outputOf("duplex"));
+        plat::testing::answerNextPrintDialogs({a});
+        view->print(event());
+        const std::string out = server->waitForOutput("duplex");
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(readFolded(out), c.folded);
+    }
 }
 
 TEST_F(BookQueuePrinting, EachPassIsReversedOnItsOwnAndPagesPerSheetNeverShrinkTheSheets) {

@@ -8,10 +8,17 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <set>
+#include <cstdlib>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "ToolTestSupport.h"
 #include "docframe/printJob.h"
 #include "platform/Beep.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/PrintServer.h"
 #include "platform/testing/PrinterDouble.h"
@@ -248,6 +255,129 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
     printOnce(a);
     EXPECT_TRUE(pt::shownMessageBoxes().empty());
     EXPECT_EQ(server->waitingJobs("duplex").size(), 1u);
+}
+
+// A print is all or nothing: a drawing that fails, or Escape, before the
+// last page leaves the queue without a job, no job file behind and a box
+// that says the print was cancelled; a print to a file leaves no file.
+TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
+    struct Case {
+        const char* what;
+        bool toQueue;
+        bool escape;  // else the drawing of the second page fails
+    };
+    const Case cases[] = {
+        {"a drawing that fails, through the queue", true, false},
+        {"Escape after the first page, through the queue", true, true},
+        {"a drawing that fails, to a file", false, false},
+    };
+    // The job files go to a temporary folder of the test's own.
+    const std::filesystem::path temporary = folder.path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    const std::string previous = before ? before : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    struct Restore {
+        const char* before;
+        const std::string& previous;
+        ~Restore() {
+            if (before) ::setenv("TMPDIR", previous.c_str(), 1);
+            else ::unsetenv("TMPDIR");
+        }
+    } restore{before, previous};
+    auto jobFiles = [&] {
+        std::set<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(temporary)) files.insert(e.path().string());
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pt::clearMessageBoxes();
+        const auto filesBefore = jobFiles();
+        const std::string file = (folder.path() / "cut.pdf").string();
+        pt::PrintDialogAnswer a(true, {}, c.toQueue ? "" : file);
+        if (c.toQueue) a.printer = "duplex";
+        pt::answerNextPrintDialogs({a});
+        plat::PrinterSetup setup;
+        plat::PrintOffer offer;
+        offer.pageCount = 3;
+        plat::GraphicsRef printer = printJob::open(event(), setup, offer, "Boxes");
+        ASSERT_TRUE(printer);
+        std::vector<int32_t> drawn;
+        const bool printed = printJob::printFaces(event(), printer, {1, 2, 3}, [&](int32_t face) {
+            drawn.push_back(face);
+            printer->FillRect(10, 10, 100, 100);
+            if (face == 1 && c.escape) plat::requestUserCancel();
+            if (face == 2 && !c.escape) throw plat::RuntimeException("no more ink");
+        });
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(drawn, (c.escape ? std::vector<int32_t>{1} : std::vector<int32_t>{1, 2}));
+        ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelled"));
+        printer.reset();
+        EXPECT_TRUE(server->jobs("duplex").empty());
+        EXPECT_EQ(jobFiles(), filesBefore);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // The same print drawn whole reaches the queue.
+    pt::PrintDialogAnswer a(true, {}, "");
+    a.printer = "duplex";
+    pt::answerNextPrintDialogs({a});
+    plat::PrinterSetup setup;
+    plat::GraphicsRef printer = printJob::open(event(), setup, plat::PrintOffer{}, "Boxes");
+    ASSERT_TRUE(printer);
+    EXPECT_TRUE(printJob::printFaces(event(), printer, {1, 2, 3}, [&](int32_t) { printer->FillRect(10, 10, 100, 100); }));
+    EXPECT_FALSE(server->waitForOutput("duplex").empty());
+    EXPECT_EQ(server->jobs("duplex").size(), 1u);
+}
+
+// A print that cannot be written whole is a failure with its box: to a
+// file on a full device, and through the queue from a full temporary folder
+// (a small memory file system of the test's own, where it may make one).
+TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
+    pt::clearMessageBoxes();
+    pt::PrintDialogAnswer a(true, {}, "/dev/full");
+    printOnce(a);
+    ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+
+    const std::filesystem::path full = folder.path() / "fulltmp";
+    std::filesystem::create_directories(full);
+    if (::geteuid() != 0 || ::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=12k") != 0)
+        GTEST_SKIP() << "no small file system can be made here for a full temporary folder";
+    const char* before = std::getenv("TMPDIR");
+    const std::string previous = before ? before : "";
+    ::setenv("TMPDIR", full.c_str(), 1);
+    pt::clearMessageBoxes();
+    pt::PrintDialogAnswer q(true, {}, "");
+    q.printer = "duplex";
+    printOnce(q);
+    if (before) ::setenv("TMPDIR", previous.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    const bool empty = std::filesystem::is_empty(full);
+    ::umount(full.c_str());
+    ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_TRUE(server->jobs("duplex").empty());
+    EXPECT_TRUE(empty) << "a job file stayed behind";
+}
+
+// A print job let go before it was ended (its drawing stopped by an error
+// that went past the loop) is dropped, not printed.
+TEST_F(QueuePrinting, AJobLetGoUnendedIsDropped) {
+    pt::PrintDialogAnswer a(true, {}, "");
+    a.printer = "duplex";
+    pt::answerNextPrintDialogs({a});
+    plat::PrinterSetup setup;
+    {
+        plat::GraphicsRef printer = printJob::open(event(), setup, plat::PrintOffer{}, "Boxes");
+        ASSERT_TRUE(printer);
+        printer->FillRect(10, 10, 100, 100);
+        printer->NextPage();
+        printer->FillRect(10, 10, 100, 100);
+    }
+    EXPECT_TRUE(server->jobs("duplex").empty());
 }
 
 TEST_F(QueuePrinting, APrinterWithoutThePaperAsksBeforeAnythingPrints) {

@@ -5,6 +5,8 @@
 // dialog can give for an offer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <memory>
 
@@ -117,12 +119,15 @@ TEST(PrintChoicesOffered, ADialogGivesOnlyWhatThePrintCarriesOut) {
     plat::PrintOffer book;
     book.pagesPerSheet = false;
     book.duplex = Duplex::ShortSide;
+    plat::PrintOffer pass = book;
+    pass.duplex = Duplex::None;
     plat::PrintOffer view;
     const Case cases[] = {
         {"a file is one-sided, one page a sheet", "", view, Duplex::LongSide, 2, Duplex::None, PageSet::All, 1},
         {"a queue takes the view's choices", "q", view, Duplex::LongSide, 2, Duplex::LongSide, PageSet::Odd, 2},
-        {"the book's sheets keep their size and sides", "q", book, Duplex::LongSide, 2, Duplex::ShortSide,
-         PageSet::Odd, 1},
+        {"the book's sheets keep their size and sides, and go whole", "q", book, Duplex::LongSide, 2,
+         Duplex::ShortSide, PageSet::All, 1},
+        {"a pass of the book keeps its page set", "q", pass, Duplex::LongSide, 2, Duplex::None, PageSet::Odd, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,6 +150,44 @@ TEST_F(PrintQueue, AQueueWithoutThePaperIsToldApart) {
     EXPECT_TRUE(plat::printerTakesPaper("", a4));
     ASSERT_TRUE(server->addQueueWithout("noa4", "Letter", "A4"));
     EXPECT_FALSE(plat::printerTakesPaper("noa4", a4));
+    // A queue that names no paper at all (no driver) takes what it is given.
+    ASSERT_TRUE(server->run("lpadmin -p raw -E -v file://" + server->outputOf("raw")));
+    EXPECT_TRUE(plat::printerTakesPaper("raw", a4));
+}
+
+// A job is handed to the queue only when it is ended: one let go before
+// (its drawing stopped by an error) is dropped, and its file with it.
+TEST_F(PrintQueue, AJobLetGoUnendedNeverReachesTheQueue) {
+    { plat::GraphicsRef g = threeFaces("letter", "cut short"); }
+    plat::GraphicsRef g = threeFaces("letter", "whole");
+    ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
+    ASSERT_FALSE(server->waitForOutput("letter").empty());
+    const auto jobs = server->jobs("letter");
+    ASSERT_EQ(jobs.size(), 1u);
+}
+
+// Any paper goes to the queue as the job's paper: ISO B5 comes out ISO B5;
+// A3, which this queue has not, is told apart before anything prints.
+TEST_F(PrintQueue, AJobComesOutOnAnyPaperTheQueueHas) {
+    PrinterSetup b5 = a4Landscape();
+    b5.paper = {"ISOB5", 499, 709};
+    b5.landscape = false;
+    EXPECT_TRUE(plat::printerTakesPaper("letter", b5));
+    PrintChoices to;
+    to.printer = "letter";
+    plat::GraphicsRef g = plat::Graphics::openPrintJob(b5, plat::PrintRange{}, to, "b5");
+    g->DrawString("small", 100, 400);
+    ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
+    const std::string out = server->waitForOutput("letter");
+    ASSERT_FALSE(out.empty());
+    // ISO B5 as the queue's driver rounds it to whole points.
+    double w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(pt::pdfPageSize(out).c_str(), "%lf x %lf", &w, &h), 2) << pt::pdfPageSize(out);
+    EXPECT_NEAR(w, 499, 1.01);
+    EXPECT_NEAR(h, 709, 1.01);
+    PrinterSetup a3 = b5;
+    a3.paper = {"A3", 842, 1191};
+    EXPECT_FALSE(plat::printerTakesPaper("letter", a3));
 }
 
 }  // namespace

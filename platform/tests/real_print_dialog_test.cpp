@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -133,7 +134,8 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
     }
 
     // It opens on the last print; the print's own two-sided printing is
-    // shown and not offered.
+    // shown and not offered, and so is the page set: such a print goes by
+    // whole sheets.
     {
         plat::PrintChoices last;
         last.printer = "letter";
@@ -148,7 +150,8 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
                      std::to_string(child<QCheckBox>(d, "collate")->isChecked()) + " " +
                      std::to_string(child<QCheckBox>(d, "reverse")->isChecked()) + " " +
                      std::to_string(child<QComboBox>(d, "pageSetCombo")->currentIndex()) + " " +
-                     std::to_string(child<QWidget>(d, "duplex")->isEnabled());
+                     std::to_string(child<QWidget>(d, "duplex")->isEnabled()) + " " +
+                     std::to_string(child<QComboBox>(d, "pageSetCombo")->isEnabled());
         });
         plat::PrintOffer offer;
         offer.last = last;
@@ -157,10 +160,10 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         plat::GraphicsRef g = showDialog(setup, offer);
         ASSERT_TRUE(g);
         std::printf("measured: opened on %s\n", opened.c_str());
-        EXPECT_EQ(opened, "letter 3 0 1 2 0");
+        EXPECT_EQ(opened, "letter 3 0 1 0 0 0");
         EXPECT_EQ(g->choices().printer, "letter");
         EXPECT_EQ(g->choices().copies, 3);
-        EXPECT_EQ(g->choices().pageSet, PageSet::Even);
+        EXPECT_EQ(g->choices().pageSet, PageSet::All);
         EXPECT_EQ(g->choices().duplex, Duplex::ShortSide);
         g->abortDocument();
     }
@@ -220,6 +223,68 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         EXPECT_NE(shown.find("Letter"), std::string::npos) << shown;
         EXPECT_EQ(letter.setupString(), "jux-print 1;paper=Letter;orientation=landscape;margins=20,20,20,20;resolution=" +
                                             std::to_string(plat::testing::kMeasuredPrinterResolution));
+        plat::setPageSetupHandler(&plat::testing::answerPageSetup);
+    }
+    // Any paper the page setup offers is kept with its size, and the dialog
+    // reopens on it: A3, B5, and a size of the person's own.
+    {
+        plat::setPageSetupHandler({});
+        struct Case {
+            const char* paper;  // the list's entry
+            double widthMm, heightMm;  // for "Custom"
+            plat::PrinterSetup::Paper kept;
+            bool landscape = false;
+        };
+        const Case cases[] = {
+            {"A3", 0, 0, {"A3", 842, 1191}},
+            {"B5", 0, 0, {"ISOB5", 499, 709}},
+            {"Custom", 200, 200, {"Custom", 567, 567}},
+            {"A3", 0, 0, {"A3", 842, 1191}, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.paper);
+            plat::PrinterSetup setup;
+            auto runDialog = [&](std::function<void(QDialog&)> act) {
+                PersonAtTheDialog person(std::move(act));
+                bool accepted = false, over = false;
+                QTimer::singleShot(0, [&] {
+                    plat::runHandler([&] { accepted = plat::ShowPageSetupDialog(setup); });
+                    over = true;
+                });
+                EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return over; }, 20000));
+                return accepted;
+            };
+            ASSERT_TRUE(runDialog([&](QDialog& d) {
+                auto* sizes = child<QComboBox>(d, "pageSizeCombo");
+                if (!sizes) return;
+                const int at = sizes->findText(c.paper);
+                EXPECT_GE(at, 0) << c.paper;
+                sizes->setCurrentIndex(at);
+                if (c.landscape)
+                    if (auto* turned = child<QRadioButton>(d, "landscape")) turned->click();
+                if (c.widthMm > 0) {
+                    if (auto* unit = child<QComboBox>(d, "unitCombo")) unit->setCurrentIndex(0);  // millimetres
+                    if (auto* w = child<QDoubleSpinBox>(d, "pageWidth")) w->setValue(c.widthMm);
+                    if (auto* h = child<QDoubleSpinBox>(d, "pageHeight")) h->setValue(c.heightMm);
+                }
+            }));
+            EXPECT_EQ(setup.paper, c.kept) << setup.setupString();
+            EXPECT_EQ(setup.landscape, c.landscape);
+            std::printf("measured: the page setup keeps %s\n", setup.setupString().c_str());
+            // Reopened, the dialog shows that paper.
+            std::string shown;
+            ASSERT_TRUE(runDialog([&](QDialog& d) {
+                if (auto* sizes = child<QComboBox>(d, "pageSizeCombo")) shown = sizes->currentText().toStdString();
+                if (c.widthMm > 0) {
+                    if (auto* w = child<QDoubleSpinBox>(d, "pageWidth")) {
+                        EXPECT_NEAR(w->value(), c.widthMm, 0.1);
+                    }
+                }
+            }));
+            EXPECT_EQ(shown, c.paper);
+            EXPECT_EQ(setup.paper, c.kept);
+            EXPECT_EQ(setup.landscape, c.landscape);
+        }
         plat::setPageSetupHandler(&plat::testing::answerPageSetup);
     }
     plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);

@@ -217,6 +217,32 @@ TEST_P(UserGuide, ItNamesThePlansColumnsTheSheetsLanguageAndItsOwnEdition) {
     EXPECT_EQ(creator.captured(1).trimmed().toStdString(), tableText("textTable.tsv", "appName", GetParam()));
 }
 
+// The booklet's folding is the one its sheets are printed for: each sheet
+// folded in two on its own and laid after the one before (a pile folded in
+// two would read 1, 2, 5, 6, 7, 8, 3, 4), with both ways of printing it.
+TEST_P(UserGuide, ItFoldsTheBookletAsItsSheetsArePrinted) {
+    if (!havePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string name = tableText("textTable.tsv", "UserGuidePDF", GetParam());
+    std::string text;
+    for (const PdfPage& page : readPages(plat::FolderItem::applicationFolder().Child(name).NativePath()))
+        for (const PdfWord& w : page.words) text += w.text + " ";
+    text = sameApostrophes(text);
+    const bool english = GetParam() == 1;
+    const std::vector<std::string> told =
+        english ? std::vector<std::string>{"Fold each sheet in two on its own", "pages 1 to 4", "pages 5 to 8",
+                                           "one after the other", "cover around them", "staple near the fold",
+                                           "one side only", "both sides by itself", "back of the cover stays blank"}
+                : std::vector<std::string>{"Plie chaque feuille en deux toute seule", "pages 1 à 4", "pages 5 à 8",
+                                           "l'une après l'autre", "couverture pliée autour", "agrafe près du pli",
+                                           "que d'un côté", "des deux côtés toute seule",
+                                           "dos de la couverture reste blanc"};
+    for (const std::string& words : told) EXPECT_NE(text.find(words), std::string::npos) << words;
+    for (const std::string& words : {std::string("fold the pile in two"), std::string("plie le paquet en deux")})
+        EXPECT_EQ(text.find(words), std::string::npos) << words;
+    const std::string source = readAll(kAssets + "/guide/" + name.substr(0, name.size() - 4) + ".html");
+    EXPECT_NE(source.find("<img src=\"fold booklet.svg\""), std::string::npos);
+}
+
 // Long paragraphs that cross the pages' ends, and a table: each moves whole
 // to the next page, and nothing is drawn twice.
 TEST(HelpPdf, AParagraphOrATableThatWouldCrossAPageMovesWhole) {
