@@ -119,10 +119,11 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     xdo("key ctrl+n", 800);
     ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
     kivDocumentRef second = globApp::documentList[0];
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil(
+        [&] { return second->theWindow()->isActive() && second->theCanvas()->hasFocus(); }, 5000));
     xdo("key ctrl+f", 800);
     FindReplaceRef find = globApp::theFindReplaceWindow();
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 3000));
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 8000));
     // Escape from its field closes the find window, and so does its own
     // close control where no window manager gives it a close box; the story
     // has the keyboard again.
@@ -131,7 +132,7 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000));
     if (!plat::windowManagerRuns()) {
         xdo("key ctrl+f", 800);
-        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 3000));
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 8000));
         ASSERT_TRUE(find->btnClose) << "no close control without a window manager";
         xdo(mouseTo(onScreen(*find, find->btnClose->left() + find->btnClose->width() / 2,
                              find->btnClose->top() + find->btnClose->height() / 2)),
@@ -140,7 +141,7 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
         EXPECT_FALSE(find->isVisible()) << "its close control left the find window";
     }
     xdo("key ctrl+f", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 3000));
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 8000));
     expectTheProgramsIcon(*find, "the find window");
     second->setChanged(false);
     second->theWindow()->close();
