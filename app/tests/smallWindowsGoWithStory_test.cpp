@@ -187,9 +187,11 @@ TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
         plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000);
         // The new story under the pointer lends its own tool.
         plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, 1000);
+        // W, and Ctrl let go right after it, as a person types.
         xdo("key w", 0);
+        xdo("keyup ctrl", 0);
         ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
-        xdo("keyup ctrl", 300);
+        plat::testing::runEventLoopFor(300);
         EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return first->theWindow()->isActive(); }, 3000));
         EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == own; }, 1000))
             << "the story in front keeps the lent tool";
