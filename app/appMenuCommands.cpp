@@ -85,6 +85,12 @@ void EnableMenuItems() {
     for (const auto& it : {FileImport(), FileClose(), FileSaveas(), FilePageSetup(), FilePrint(), SearchText(),
                            SearchTextNext()})
         enable(it, hasFront);
+    // The exports act on the story in front; with none they are off (a
+    // story in front sets each for its view after this).
+    if (!hasFront) {
+        for (const auto& it : {ExporterSousTXT(), ExporterSousPNG(), ExporterSousHTML()}) enable(it, false);
+        if (plat::MenuBarRef bar = plat::applicationMenuBar()) enable(bar->find("FichierExporter"), false);
+    }
     shellHooks::callEnableWindowMenu();
 }
 

@@ -6,6 +6,7 @@
 #include "app/shellHooks.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/appLibrary.h"
+#include "docframe/kiv.h"
 #include "docframe/kivDocumentWindow.h"
 #include "foundation/trace.h"
 #include "platform/FileDialogs.h"
@@ -90,6 +91,15 @@ void documentUnregister(const kivDocumentRef& document) {
     if (it == documentList.end()) return;
     documentList.erase(it);
     shellHooks::callRemoveWindowMenuItem(document);
+    // The story shown in front next takes the keyboard, also where no
+    // window manager gives it.
+    if (kiv::duringApplicationQuitting) return;
+    for (plat::Window* w : plat::Window::frontToBack())
+        for (const kivDocumentRef& d : documentList)
+            if (d && d->theWindow().get() == w && w->isVisible()) {
+                bringStoryInFront(d);
+                return;
+            }
 }
 
 kivDocumentRef documentIsRegistered(const plat::FolderItem& file) {

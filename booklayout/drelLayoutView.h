@@ -135,6 +135,12 @@ public:
     // below the top panel.
     void placeFirstView(const uiEventRef& ev);
     bool firstViewPending = false;
+    // The zoom step the writer chose with the zoom control, -1 while none:
+    // every new layout (an undo, a page setup, a change of style or of the
+    // sheets) keeps it, and brings the selected page into sight instead of
+    // the first view.
+    int32_t writersZoomStep = -1;
+    void zoomDirectSet(const uiEventRef& ev, int32_t step) override;
 
     // ---- Printing: every sheet one printer page at the paper's true size,
     // cover sheets first; a two-sided booklet in one job by whole pieces of

@@ -2,6 +2,7 @@
 // the pages screen, the printed sheets with their pages on the settings and
 // printing screens (the cover sheets first on the printing screen), the
 // margin warning above them, and the view's bounds.
+#include <algorithm>
 #include <string>
 
 #include "booklayout/drelLayoutView.h"
@@ -118,11 +119,15 @@ void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
             zoomScale[size_t(i)] = zoomScale[size_t(i + 1)] * 0.6666666667;
             ddUtils::yieldNow();
         }
-        if (ctx) ctx->z = zoomScale[2];
-        zoom = zoomScale[2];
-        curZoom = 2;
+        const int32_t step = writersZoomStep >= 0 ? std::min(writersZoomStep, kZoomSteps - 1) : 2;
+        if (ctx) ctx->z = zoomScale[size_t(step)];
+        zoom = zoomScale[size_t(step)];
+        curZoom = step;
         ++zoomChosenByView;
-        firstViewPending = true;
+        // The first view (the row centred, a page too tall shown smaller)
+        // until the writer chose a step; then the selected page is brought
+        // into sight at that step once laid out.
+        firstViewPending = writersZoomStep < 0;
         changePhase(ev, 2, 3);
     } else {
         zoomScale = {1, 1, 1, 1, 1};
@@ -133,6 +138,11 @@ void drelLayoutView::recalcZoomPaperLayout(const uiEventRef& ev) {
         changePhase(ev, 1, 0);
     }
     selectPage(ev, workPage());
+}
+
+void drelLayoutView::zoomDirectSet(const uiEventRef& ev, int32_t step) {
+    kivView::zoomDirectSet(ev, step);
+    writersZoomStep = curZoom;
 }
 
 void drelLayoutView::placeFirstView(const uiEventRef& ev) {

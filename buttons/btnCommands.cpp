@@ -7,6 +7,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/bClipboard.h"
 #include "editing/undos.h"
+#include "platform/Clipboard.h"
 #include "product/globDrelTexts.h"
 
 namespace {
@@ -83,7 +84,15 @@ void btnCutCopyPasteDup::nextFrame(const uiEventRef& ev) {
     const ClipTarget t = clipTarget(ev);
     if (!t.target) return;
     bool off;
-    if (which == 3) off = !(kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+    if (which == 3) {
+        // What another program put on the desktop's clipboard lights the
+        // button at once, as Ctrl+V would paste it.
+        if (const uint64_t changes = plat::Clipboard::changes(); changes != seenClipboardChanges) {
+            seenClipboardChanges = changes;
+            if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+        }
+        off = !(kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+    }
     else if (which == 4) off = !(t.isView && t.target->isSomethingSelected());
     else off = !t.target->isSomethingSelected();
     if (off != inactif) {

@@ -29,6 +29,8 @@ public:
 class btnCutCopyPasteDup : public btnTool {
 public:
     int32_t which = 1;  // limited to 1 .. 5
+    // The paste button: the desktop clipboard's change count it last read.
+    uint64_t seenClipboardChanges = 0;
 
     // Starts inactive. The duplicate button (4) has no icon and no tip.
     btnCutCopyPasteDup(int32_t which, const rollOverDisplayRef& display);

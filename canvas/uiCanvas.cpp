@@ -205,6 +205,10 @@ void uiCanvas::clearFinder() {
 }
 
 void uiCanvas::sleep() {
+    // Asleep (behind the print and page setup dialogs) the canvas hears no
+    // key's release: a tool lent by a held key goes back first, and the
+    // tool buttons show it before the dialog comes up.
+    if (!havingBadDreams) giveBackLentTool(true);
     havingBadDreams = true;
     if (!beacon) return;
     beacon->setMode(plat::Timer::ModeOff);

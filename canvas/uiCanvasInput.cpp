@@ -134,6 +134,9 @@ void uiCanvas::LostFocus() {
     iHaveTheFocus = false;
     trace::put("canvas.LOSTfocus() " + windowTitle(*this));
     snapEventDraw();
+    // The release of the keys that lent a tool goes to the window that has
+    // the keyboard now: the writer's tool comes back at once.
+    giveBackLentTool(false);
     if (uiLayerRef r = theDocument) r->loosingFocus(eventDraw);
     if (uiLayerRef r = theInterface) r->loosingFocus(eventDraw);
 }

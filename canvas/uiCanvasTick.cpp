@@ -5,6 +5,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/ModalDialogs.h"
 #include "platform/Picture.h"
 
 uiSpriteRef uiCanvas::locateInFinder(int32_t x, int32_t y) {
@@ -40,14 +41,19 @@ void uiCanvas::nextFrame() {
     struct Restore {
         ~Restore() { plat::EnableAutoWaitCursor(); }
     } restore;
-    const bool focused = iHaveTheFocus;
+    // While a modal dialog is up the canvas hears no key, whatever its focus
+    // says yet, and the keys that read as held may be those of the dialog's
+    // own shortcut: no tool is lent meanwhile, and one lent goes back.
+    const bool modal = plat::modalDialogIsUp();
+    const bool focused = iHaveTheFocus && !modal;
     snapEventDraw();
     eventDraw->still = true;
     // Without the keyboard the canvas hears no key: the keys that lent a
     // tool may have been let go where a window of the program could not
     // hear it either (behind a modal window).
-    if (uiLayerRef d = theDocument; !focused && d && !eventDraw->mousedown && !eventDraw->commandDown &&
-                                    !eventDraw->spacebarDown && d->giveBackLentTool(eventDraw))
+    if (uiLayerRef d = theDocument; !focused && d && !eventDraw->mousedown &&
+                                    (modal || (!eventDraw->commandDown && !eventDraw->spacebarDown)) &&
+                                    d->giveBackLentTool(eventDraw))
         redrawNeeded = true;
     if (focused && !eventDraw->mousedown && eventDraw->target) eventDraw->target->mouseMove(eventDraw);
     if (focusABLERef editor = theEditor) editor->nextBlinking(eventDraw, focused);

@@ -41,6 +41,10 @@ bool kivDocumentWindow::cancelClose() {
 }
 
 void kivDocumentWindow::closed() {
+    // A tool lent while Ctrl or the space bar is held goes back before the
+    // window goes: the key's release would reach no window of this story,
+    // and the story in front next would take the lent tool for the writer's.
+    if (theCanvas) theCanvas->giveBackLentTool(false);
     hide();
     undos::unregisterDocumentWindow(this);
     // The document lives until its close is over, whoever lets it go meanwhile.

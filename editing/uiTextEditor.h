@@ -160,6 +160,12 @@ public:
     // page keys never come through keyDown, where 12 is a page break: the
     // view that holds the editor hands them here with its visible band.
     virtual bool keyPage(const uiEventRef& ev, int32_t direction, double height);
+    // Where the last page key aimed (in the text's units), the caret it left
+    // and the text's length then.
+    struct PageAim {
+        double x = 0, y = 0;
+        int32_t ch = -1, length = -1;
+    } pageAim;
 
     // ---- clipboard, styles and direct edits (uiTextEditorClip.cpp) ----
     // Copy, cut and clear do nothing without a selection; they use

@@ -128,12 +128,30 @@ bool uiTextEditor::keyPage(const uiEventRef& ev, int32_t direction, double heigh
     textPresenter& t = text_();
     // The caret keeps its x and goes that height up or down from the middle
     // of its line; past the first or last line it stops at the text's start
-    // or end.
+    // or end. While the caret stays where the last page key put it, the next
+    // one goes on from the point that key aimed at, not from the line it
+    // landed on: Page Down then Page Up comes back to the same line.
     textLocatorRef at = textLocator::make();
-    t.char2Loc(chBegin->ch, at);
-    t.loc2char(at->x, at->y + at->h / 2 + (direction < 0 ? -height : height), at);
+    double x = 0, y = 0;
+    if (pageAim.ch == chBegin->ch && pageAim.length == t.length()) {
+        x = pageAim.x;
+        y = pageAim.y;
+    } else {
+        t.char2Loc(chBegin->ch, at);
+        x = at->x;
+        y = at->y + at->h / 2;
+    }
+    y += direction < 0 ? -height : height;
+    t.loc2char(x, y, at);
     anchorForMove(ev, chBegin, chEnd);
     chBegin->setCH(std::clamp(at->ch, 1, t.length() + 1));
+    if (chBegin->ch <= 1 || chBegin->ch >= t.length() + 1) {
+        // Stopped at an end: the next page key goes on from the line there.
+        t.char2Loc(chBegin->ch, at);
+        x = at->x;
+        y = at->y + at->h / 2;
+    }
+    pageAim = {x, y, chBegin->ch, t.length()};
     return caretMovedByKey(ev);
 }
 

@@ -166,6 +166,13 @@ bool stylesDialog::keyDown(const uiEventRef& ev, const std::string& key) {
         if (c == 27 || c == 13 || c == 10 || c == 3) close(ev);
         return true;
     }
+    // Escape cancels the panel, from one of its fields too: the field would
+    // take it for itself.
+    if (c == 27) {
+        thereIsChanges = false;
+        close(ev);
+        return true;
+    }
     focusABLERef ed = stage ? stage->theEditor : nullptr;
     auto field = std::dynamic_pointer_cast<uiField>(ed);
     if (ed) {
@@ -182,16 +189,6 @@ bool stylesDialog::keyDown(const uiEventRef& ev, const std::string& key) {
             action(ev, field, plat::Variant());
             return true;
         }
-        close(ev);
-        return true;
-    }
-    if (c == 27) {
-        if (ed) {
-            if (stage) stage->activateEditor(ev, nullptr);
-            mustRedraw(ev, 0);
-            return true;
-        }
-        thereIsChanges = false;
         close(ev);
         return true;
     }

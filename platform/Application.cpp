@@ -4,6 +4,9 @@
 #include "platform/Keyboard_p.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -52,12 +55,36 @@ QScreen* mainScreen() { return QGuiApplication::primaryScreen(); }
 
 namespace detail {
 
-PlatformApplication::PlatformApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+PlatformApplication::PlatformApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every window of the program shows the program's icon.
+    setWindowIcon(programIcon());
+}
 
 bool PlatformApplication::notify(QObject* receiver, QEvent* event) {
     if (!event) return QApplication::notify(receiver, event);
     InputEventScope input(*event);
     return QApplication::notify(receiver, event);
+}
+
+QIcon programIcon() {
+    const QString name = QStringLiteral("org.example.juxzerore");
+    QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull()) return icon;
+    // No icon theme knows it (a desktop without one, a program run from its
+    // build folder): the pictures beside the program, in the build's folder
+    // or in the installed tree (the program in lib/juxzerore).
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const char* size : {"48x48", "128x128", "256x256"}) {
+        for (const QString& candidate : {here.filePath(QStringLiteral("../icons/%1/%2.png").arg(size, name)),
+                                         here.filePath(QStringLiteral("../../share/icons/hicolor/%1/apps/%2.png")
+                                                           .arg(size, name))}) {
+            if (QFileInfo::exists(candidate)) {
+                icon.addFile(candidate);
+                break;
+            }
+        }
+    }
+    return icon;
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -501,8 +502,17 @@ void Canvas::Impl::applyCursor() {
     if (cursor && cursor->picture()) {
         double imageRatio = 1.0;
         QImage img = cursor->picture()->impl().imageAt(cursorRatio, imageRatio);
-        img.setDevicePixelRatio(imageRatio);
-        widget->setCursor(QCursor(QPixmap::fromImage(img), cursor->hotX(), cursor->hotY()));
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && imageRatio != 1.0) {
+            // The X server takes the cursor's picture in its device pixels
+            // as it is and its hot spot as given: both in device pixels, so
+            // that the hot spot stands where the picture shows it.
+            img.setDevicePixelRatio(1.0);
+            widget->setCursor(QCursor(QPixmap::fromImage(img), int(std::lround(cursor->hotX() * imageRatio)),
+                                      int(std::lround(cursor->hotY() * imageRatio))));
+        } else {
+            img.setDevicePixelRatio(imageRatio);
+            widget->setCursor(QCursor(QPixmap::fromImage(img), cursor->hotX(), cursor->hotY()));
+        }
     } else if (cursor) {
         widget->setCursor(QCursor(qtShape(cursor->shape())));
     } else widget->unsetCursor();

@@ -138,4 +138,15 @@ void Clipboard::Close() {
     d_->out.reset();
 }
 
+uint64_t Clipboard::changes() {
+    static uint64_t count = 0;
+    static bool watched = false;
+    if (!watched)
+        if (QClipboard* c = QGuiApplication::clipboard()) {
+            QObject::connect(c, &QClipboard::dataChanged, c, [] { ++count; });
+            watched = true;
+        }
+    return count;
+}
+
 }  // namespace plat

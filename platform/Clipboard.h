@@ -4,6 +4,7 @@
 // when the handle is closed (a handle that set nothing leaves the clipboard
 // alone). Text is UTF-8 here and UTF-16 on the system's side; private data of
 // a four-character type travels as a MIME type of this application.
+#include <cstdint>
 #include <string>
 
 #include "platform/GraphicsFwd.h"
@@ -40,6 +41,10 @@ public:
 
     // The MIME type under which private data of that type travels.
     static std::string mimeTypeOf(const std::string& type);
+    // How many times the clipboard's content changed, whoever changed it
+    // (this program or another): a reader that saw another count reads it
+    // again. Counted from the first call.
+    static uint64_t changes();
 
 private:
     struct Impl;

@@ -91,6 +91,11 @@ const QFont& Graphics::Impl::currentFont() {
             e.font.setItalic(italic);
             e.font.setUnderline(underline);
             e.font.setStyleStrategy(oldRenderer ? QFont::NoAntialias : QFont::PreferDefault);
+            // A picture of its own pixels (an export, a picture at 1x) draws
+            // its text with the same light hinting whatever the screens'
+            // ratio: left to its default, the hinting is dropped as soon as
+            // a screen is dense, and an export would differ with the screen.
+            if (surface && surface->ratio == 1.0) e.font.setHintingPreference(QFont::PreferVerticalHinting);
             QPaintDevice* dev = device();
             e.metrics = dev ? std::make_unique<QFontMetricsF>(e.font, dev) : std::make_unique<QFontMetricsF>(e.font);
             it = fonts.emplace(std::move(key), std::move(e)).first;

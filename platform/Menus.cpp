@@ -304,6 +304,14 @@ bool chooseMenuItem(Window* shownIn, const MenuItemRef& item) {
         }
     const std::string name = item->name();
     const int index = item->index();
+    // A small window's own command (File > Close closing it) comes before
+    // the story's behind it.
+    if (shownIn && shownIn != window) {
+        if (const MenuHandler* h = shownIn->menuHandlers().find(name)) {
+            MenuHandler copy = *h;
+            if (copy(index)) return true;
+        }
+    }
     if (window) {
         if (const MenuHandler* h = window->menuHandlers().find(name)) {
             MenuHandler copy = *h;  // the handler may replace itself

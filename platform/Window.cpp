@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 #include "platform/Window_p.h"
+#include "platform/ModalDialogs.h"
 #include "platform/Keyboard_p.h"
 
 #include <QApplication>
@@ -163,8 +164,14 @@ protected:
             return;
         }
         e->accept();
+        closeWindowsOverThis();
         runAll(closed);
     }
+    // The small windows shown over this window (the word count, the find
+    // window) close with it, before anything else is shown: none is left
+    // standing over no story, where a modal one would keep the keyboard from
+    // every other window.
+    void closeWindowsOverThis();
     void keyPressEvent(QKeyEvent* e) override {
         InEvent scope(this);
         std::string key = keyString(e);
@@ -472,6 +479,19 @@ void* Window::nativeHandle() const { return &d_->widget; }
 
 std::vector<Window*> Window::frontToBack() { return order(); }
 
+void JuxWindow::closeWindowsOverThis() {
+    const std::vector<Window*> all = order();
+    for (Window* w : all) {
+        if (std::find(order().begin(), order().end(), w) == order().end()) continue;
+        auto* over = static_cast<JuxWindow*>(w->nativeHandle());
+        if (over == this || !over->property(kOverStory).toBool() || over->storyWindow != this) continue;
+        // Gone, it gives the keyboard to no window: the one that comes in
+        // front after this one takes it.
+        over->storyWindow = nullptr;
+        if (over->isVisible()) over->close();
+    }
+}
+
 namespace detail {
 
 QWidget* frontStoryWindow() {
@@ -530,7 +550,12 @@ void giveKeyboardBack(QWidget* window, QWidget* focus) {
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+namespace {
+int gModalDialogs = 0;
+}  // namespace
+
 ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
+    ++gModalDialogs;
     // The keys held for the dialog's shortcut lend no tool while it is up.
     modifierKeysReleased(true);
     if (!parent_) return;
@@ -540,9 +565,12 @@ ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
 }
 
 ModalDialogScope::~ModalDialogScope() {
+    --gModalDialogs;
     if (parent_) giveKeyboardBack(parent_, focus_);
 }
 
 }  // namespace detail
+
+bool modalDialogIsUp() { return detail::gModalDialogs > 0; }
 
 }  // namespace plat

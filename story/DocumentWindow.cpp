@@ -168,10 +168,13 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
         items.setText("EditRedo", plat::Trim(globDrel::MU("Redo")));
     } else {
         const bool canUndo = undos::doIsUndoPossible(e), canRedo = undos::doIsRedoPossible(e);
+        // Greyed, each reads its plain word, never the step it last named.
         items.setEnabled("EditUndo", canUndo);
-        if (canUndo) items.setText("EditUndo", globDrel::MU("Undo") + undos::doUndoGetText(e));
+        items.setText("EditUndo", canUndo ? globDrel::MU("Undo") + undos::doUndoGetText(e)
+                                          : plat::Trim(globDrel::MU("Undo")));
         items.setEnabled("EditRedo", canRedo);
-        if (canRedo) items.setText("EditRedo", globDrel::MU("Redo") + undos::doRedoGetText(e));
+        items.setText("EditRedo", canRedo ? globDrel::MU("Redo") + undos::doRedoGetText(e)
+                                          : plat::Trim(globDrel::MU("Redo")));
     }
     // What another program copied while this window kept the keyboard is
     // what Paste offers now.

@@ -55,8 +55,27 @@ FindReplace::FindReplace() : plat::Window(globDrel::MU("findWindowTitle"), kWidt
     btnSearch->onAction = [] { kiv::findTextSearch(); };
     btnReplace->onAction = [] { kiv::findTextReplace(); };
 
+    // Without a window manager the window has no frame, so no close box:
+    // it carries its own.
+    if (!plat::windowManagerRuns()) {
+        btnClose = std::make_unique<CommandButton>(*this, "\u00D7", CommandButton::Kind::Bevel, kWidth - 26, 2, 20, 20);
+        btnClose->setAnchors(plat::EdgeTop | plat::EdgeRight);
+        btnClose->onAction = [this] { hide(); };
+    }
+    // Escape, from either field, and File > Close (Ctrl+W) in front hide it
+    // as its close box does.
+    onKeyDown([this](const std::string& key) {
+        if (key != "\x1b") return false;
+        hide();
+        return true;
+    });
+
     plat::setClosableFixedFrame(*this);
     if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
+    addMenuHandler("FileClose", [this](int) {
+        hide();
+        return true;
+    });
     // The close box hides the window, unless the application quits.
     onCloseRequest([this] {
         if (kiv::duringApplicationQuitting) return true;
@@ -97,7 +116,9 @@ void searchTextNext() {
 
 void placeFindReplaceWindow() {
     FindReplaceRef w = theFindReplaceWindow();
-    const int gap = FindReplace::kRightGap + (plat::windowManagerRuns() ? 0 : FindReplace::kStoryScrollBar);
+    // Clear of the maximised story window's vertical scroll bar, with or
+    // without a frame around either window.
+    const int gap = FindReplace::kRightGap + FindReplace::kStoryScrollBar;
     w->move(plat::mainScreenAvailableWidth() - gap - w->width(), FindReplace::kTop);
 }
 

@@ -3,8 +3,9 @@
 // one for its replacement, and the buttons "Chercher" and "Remplacer". It
 // keeps no search state: every change of a field goes at once to the find
 // engine (docframe/findReplace.h), which searches the front story window.
-// Closing it only hides it (the fields keep their texts), unless the
-// application quits.
+// Closing it (its close box, its own close control where no window manager
+// frames it, Escape, File > Close) only hides it (the fields keep their
+// texts), unless the application quits.
 #include <memory>
 
 #include "platform/Window.h"
@@ -19,9 +20,8 @@ public:
     // Its place at start-up: this far from the top of the screen, its right
     // edge this far inside the main screen's available area.
     static constexpr int kTop = 120, kRightGap = 8;
-    // Without a window manager no frame lies between the window and the
-    // screen's edge: the window keeps clear of the story window's vertical
-    // scroll bar (its thickness), which the maximised story shows there.
+    // The window keeps clear of the story window's vertical scroll bar (its
+    // thickness), which the maximised story shows at the screen's edge.
     static constexpr int kStoryScrollBar = 16;
 
     FindReplace();
@@ -30,6 +30,8 @@ public:
     std::unique_ptr<plat::TextLabel> StaticText1, StaticText2;
     std::unique_ptr<plat::TextField> SearchFor, ReplaceWith;
     std::unique_ptr<plat::CommandButton> btnSearch, btnReplace;
+    // Its own close control, where no window manager frames it (else null).
+    std::unique_ptr<plat::CommandButton> btnClose;
 
     // SearchFor takes the keyboard focus with its whole text selected, so one
     // key replaces the last search text while Return searches it again.

@@ -38,6 +38,12 @@ statistiquesWindow::statistiquesWindow() : plat::Window("", kWidth, kHeight) {
     });
     plat::setMovableModalFrame(*this);
     if (plat::MenuBarRef bar = plat::applicationMenuBar()) setMenuBar(bar);
+    // In front, File > Close (Ctrl+W) closes the word count, not the story
+    // behind it.
+    addMenuHandler("FileClose", [this](int) {
+        close();
+        return true;
+    });
     // Its Open event: the title in the run's language.
     setTitle(globDrel::MU("wordCountScreen"));
 }

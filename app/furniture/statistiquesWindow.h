@@ -2,8 +2,9 @@
 // The word count's window: a bold header line and up to four lines of
 // figures (words, sentences, paragraphs, and chapters in the manuscript),
 // with an "OK" button that Return presses. A movable modal window that
-// exists only while it is open: "OK" or its close box closes and lets it
-// go, and the next word count makes a new one.
+// exists only while it is open: "OK", Escape, File > Close or its close box
+// closes and lets it go (and so does the close of the story it stands over),
+// and the next word count makes a new one.
 #include <memory>
 
 #include "platform/Window.h"

@@ -42,6 +42,10 @@ void docRecentInit() {
     plat::FolderItem file = folder->Child(kRecentsFile);
     if (file.LastErrorCode() != 0 || !file.Exists()) return;
     trace::put("[RECENT] loading...");
+    // What was opened before the file is read (a story named at launch, by
+    // the desktop's opener) is newer than every entry of the file: it stays,
+    // after them, unless the file lists it already.
+    std::vector<plat::FolderItem> openedBefore = std::move(recentList);
     recentList.clear();
     utf8textfile text(file);
     text.readData(false);
@@ -64,6 +68,12 @@ void docRecentInit() {
         // Only an absolute path names a file.
         if (!p.is_absolute()) continue;
         recentList.emplace_back(p);
+    }
+    for (const plat::FolderItem& opened : openedBefore) {
+        const std::string path = canonicalPath(opened);
+        bool listed = false;
+        for (const plat::FolderItem& entry : recentList) listed = listed || canonicalPath(entry) == path;
+        if (!listed) recentList.push_back(opened);
     }
     menuManagement::initRecentMenuItems(recentList);
     trace::put("done.");
@@ -138,6 +148,8 @@ void fill(const recentsMenuItemRef& item, const plat::FolderItem& file) {
 
 void initRecentMenuItems(const std::vector<plat::FolderItem>& list) {
     if (list.empty() || !recentMenu) return;
+    // The items of files listed before are filled again in the list's order.
+    if (recentMenu->size() > 1) recentMenu->erase(recentMenu->begin() + 1, recentMenu->end());
     for (size_t i = 0; i < list.size(); ++i) {
         recentsMenuItemRef item;
         if (i == 0 && !recentMenu->empty()) {

@@ -2,7 +2,9 @@
 // manager: text that another program (xclip, a second X client) puts on the
 // desktop's clipboard while the story window keeps the keyboard is what
 // Ctrl+V and Edit > Paste put into the page, each time; text copied in the
-// story afterwards is pasted again with its styles, as before.
+// story afterwards is pasted again with its styles, as before. The paste
+// button lights as soon as another program put text there, without a click
+// or a key.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +14,10 @@
 #include "app/documentRegistry.h"
 #include "app/globAppEvents.h"
 #include "app/startup.h"
+#include "buttons/btnCommands.h"
+#include "buttons/btnPanel.h"
 #include "canvas/uiCanvas.h"
+#include "canvas/uiList.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "platform/Application.h"
@@ -35,6 +40,15 @@ void otherProgramCopies(const std::string& text) {
     const std::string command = "printf '%s' '" + text + "' | xclip -selection clipboard -i";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     plat::testing::runEventLoopFor(300);
+}
+
+// The story's paste button, among the tool panel's groups of buttons.
+btnCutCopyPasteDupRef pasteButton(const uiSpriteRef& in) {
+    if (auto b = std::dynamic_pointer_cast<btnCutCopyPasteDup>(in); b && b->which == 3) return b;
+    if (auto list = std::dynamic_pointer_cast<uiList>(in))
+        for (const uiSpriteRef& s : list->spList)
+            if (btnCutCopyPasteDupRef b = pasteButton(s)) return b;
+    return nullptr;
 }
 
 void endTheChild() {
@@ -62,6 +76,15 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
     canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
     auto e = m->thePage->myEditor;
     plat::testing::runEventLoopFor(300);
+    // Nothing on the clipboard yet: the paste button is off; another
+    // program's text lights it, the story window keeping the keyboard.
+    btnCutCopyPasteDupRef paste = pasteButton(d->toolbarPanel->btnList);
+    ASSERT_TRUE(paste);
+    EXPECT_TRUE(paste->inactif);
+    otherProgramCopies("lit");
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return !paste->inactif; }, 3000))
+        << "the paste button stays grey";
+    ASSERT_TRUE(keyboardKept());
     xdo("type ab");
     ASSERT_EQ(e->text(), "ab");
     // Copied in the story: the clipboard is the program's own.

@@ -203,7 +203,8 @@ TEST_P(FindWindow, TheStartUpPlacesItAtTheRightOfTheMainScreen) {
     globApp::startupSteps::placeFindWindow();
     FindReplaceRef w = globApp::theFindReplaceWindow();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->left(), plat::mainScreenAvailableWidth() - 8 - 314);
+    // Clear of the maximised story window's vertical scroll bar (16 pixels).
+    EXPECT_EQ(w->left(), plat::mainScreenAvailableWidth() - 8 - 16 - 314);
     EXPECT_EQ(w->top(), 120);
 }
 

@@ -275,6 +275,10 @@ TEST_P(MenuBar, TheApplicationsEnablingFollowsTheFrontStory) {
                           "HelpAutoVerifyUpdate", "HelpUpdateSoftware", "AppleAboutMe"})
         EXPECT_TRUE(enabled(n)) << n;
     EXPECT_FALSE(enabled("FileOpenRecent"));  // an empty recent list
+    // The exports, left on by the last story's own enabling, are off.
+    const char* exports[] = {"FichierExporter", "ExporterSousTXT", "ExporterSousPNG", "ExporterSousHTML"};
+    for (const char* n : exports) plat::applicationMenuBar()->find(n)->setEnabled(true);
+    for (const char* n : exports) EXPECT_FALSE(enabled(n)) << n;
     splash = true;
     EXPECT_FALSE(enabled("AppleAboutMe"));
 

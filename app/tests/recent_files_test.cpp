@@ -93,15 +93,22 @@ TEST_F(RecentFiles, TheLastEntryIsKeptWhateverTheFileEndsWith) {
     }
 }
 
-TEST_F(RecentFiles, AStoryOpenedAtLaunchIsRegisteredBeforeTheFileIsRead) {
-    plat::FolderItem launched = storyFile("lancé.jux"), a = storyFile("a.jux");
+// A story opened at launch (named on the command line, by the desktop's
+// opener) is registered before the file is read: it stays listed, the
+// newest, after the entries of the file, or in its place when the file
+// lists it already.
+TEST_F(RecentFiles, AStoryOpenedAtLaunchStaysListedWithTheEntriesRead) {
+    plat::FolderItem launched = storyFile("lancé.jux"), a = storyFile("a.jux"), b = storyFile("b.jux");
     struct Case {
         bool fileExists;
         std::string bytes;
         std::vector<std::string> listed;
     };
-    for (const Case& c : {Case{false, "", {"lancé.jux"}}, Case{true, globApp::canonicalPath(a), {"a.jux"}},
-                          Case{true, "||", {}}}) {
+    const std::string pa = globApp::canonicalPath(a), pb = globApp::canonicalPath(b),
+                      pl = globApp::canonicalPath(launched);
+    for (const Case& c : {Case{false, "", {"lancé.jux"}}, Case{true, pa, {"a.jux", "lancé.jux"}},
+                          Case{true, pa + "|" + pb, {"a.jux", "b.jux", "lancé.jux"}},
+                          Case{true, pl + "|" + pa, {"lancé.jux", "a.jux"}}, Case{true, "||", {"lancé.jux"}}}) {
         globApp::recentList.clear();
         menuManagement::resetShellMenus();
         std::filesystem::remove(recentsPath());
@@ -111,10 +118,11 @@ TEST_F(RecentFiles, AStoryOpenedAtLaunchIsRegisteredBeforeTheFileIsRead) {
         std::vector<std::string> listed;
         for (const auto& f : globApp::recentList) listed.push_back(f.Name());
         EXPECT_EQ(listed, c.listed) << c.bytes;
-        EXPECT_EQ(globApp::recentMenuEnabled(), !c.listed.empty());
-        if (!c.listed.empty()) {
-            EXPECT_EQ(recentTexts().front(), c.listed.front());
-        }
+        EXPECT_TRUE(globApp::recentMenuEnabled());
+        EXPECT_EQ(recentTexts(), c.listed) << c.bytes;
+        // Written at the end, it is read back in the next run.
+        globApp::docRecentSave();
+        EXPECT_NE(recentsFileBytes().find(pl), std::string::npos) << c.bytes;
     }
 }
 

@@ -157,7 +157,10 @@ TEST_P(SmallWindowCommands, TheEditMenuOfTheFindWindowActsOnItsFieldWithTheKeybo
     d->close();
 }
 
-TEST_P(SmallWindowCommands, CloseFromTheWordCountWindowClosesTheStoryBehind) {
+// File > Close in the word count closes the word count, and the story
+// behind stays; the story closed while its word count or the find window
+// stands over it takes them with it.
+TEST_P(SmallWindowCommands, CloseFromTheWordCountClosesItAndTheStoryTakesItsWindows) {
     std::filesystem::path file;
     auto d = storyBehindTheFindWindow(file);
     ASSERT_TRUE(plat::testing::typeShortcut("Cmd+S", findWindow()));
@@ -168,7 +171,19 @@ TEST_P(SmallWindowCommands, CloseFromTheWordCountWindowClosesTheStoryBehind) {
     EXPECT_TRUE(plat::testing::menuItemEnabled("FileClose", -1, count));
     EXPECT_TRUE(plat::testing::pickMenuItem("FileClose", -1, count));
     plat::testing::runEventLoopFor(1);
+    EXPECT_FALSE(globApp::statistiquesWindowExists()) << "the word count stays";
+    ASSERT_TRUE(d->theWindow() && d->theWindow()->isVisible()) << "the story behind closed";
+
+    globApp::compterLesMots(d->theCanvas().get());
+    globApp::showFindReplaceWindow();
+    ASSERT_TRUE(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible());
+    ASSERT_TRUE(globApp::theFindReplaceWindow()->isVisible());
+    d->theWindow()->close();
+    plat::testing::runEventLoopFor(1);
     EXPECT_FALSE(d->theWindow() && d->theWindow()->isVisible());
+    EXPECT_FALSE(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible())
+        << "the word count stays without its story";
+    EXPECT_FALSE(globApp::theFindReplaceWindow()->isVisible()) << "the find window stays without its story";
 }
 
 }  // namespace

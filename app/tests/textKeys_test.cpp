@@ -357,6 +357,33 @@ TEST_P(TextKeys, WithoutAnEditorHomeEndAndThePageKeysGoToTheViewAndMoveNoCaret) 
     d->close();
 }
 
+// Page Down then Page Up brings the caret back to where it was, whatever the
+// window's height (with a window manager's title bar or without, at the
+// common screen sizes), from a line's start or its middle.
+TEST_P(TextKeys, PageDownThenPageUpComesBackToTheLine) {
+    auto d = newStory();
+    drelEditViewRef m = openManuscript(d);
+    uiCanvasRef canvas = d->theCanvas();
+    putLongStory(m, 400);
+    auto e = m->thePage->myEditor;
+    for (const int32_t height : {662, 681, 700, 762, 781, 800, 1042, 1061}) {
+        canvas->setSize(1280, height);
+        m->width = 1280;
+        m->height = height;
+        for (const int32_t start : {300, 305, 452, 613}) {
+            SCOPED_TRACE("a canvas " + std::to_string(height) + " high, the caret at " + std::to_string(start));
+            e->chBegin->setCH(start);
+            e->chEnd->inactive = true;
+            typeKey(canvas, kPageDown);
+            const int32_t down = e->chBegin->ch;
+            EXPECT_GT(down, start);
+            typeKey(canvas, kPageUp);
+            EXPECT_EQ(e->chBegin->ch, start) << "down at " << down;
+        }
+    }
+    d->close();
+}
+
 // The keys pressed on the window's canvas as the platform delivers them:
 // Command-A is the menu bar's shortcut (Select All), while Command with
 // Home, End or a side arrow is no shortcut and goes on to the page's editor.

@@ -1,6 +1,7 @@
 // The real program on an X server of its own, without and with a window
-// manager, with the system's real file dialogs: Ctrl, held down for the
-// shortcut that brings a dialog up (Save As by Ctrl+S, Open by Ctrl+O) and
+// manager, with the system's real file and print dialogs: Ctrl, held down for
+// the shortcut that brings a dialog up (Save As by Ctrl+S, Open by Ctrl+O,
+// Print by Ctrl+P, whose handler runs for as long as its dialog is up) and
 // let go inside it, or pressed inside it (Ctrl+A in the Open dialog's name
 // field, also over the styles panel), lends no tool to the story. While the
 // dialog is up the palette, as the window shows it, shows the writer's own
@@ -24,6 +25,8 @@
 #include "panels/stylesDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/Graphics.h"
+#include "platform/PrintDialogs.h"
+#include "platform/testing/PrinterDouble.h"
 
 namespace {
 
@@ -57,12 +60,14 @@ struct Round {
     const char* shortcut;      // typed with Ctrl held down
     bool stylesPanel;          // the styles panel up first
     bool ctrlAInside;          // Ctrl+A typed in the dialog's name field
+    int heldMs = 0;            // Ctrl held this long more before the key
 };
 
 TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheWritersToolStaysWhileADialogIsUp";
     // The system's own dialogs, not the test's answers.
     plat::setFileDialogHandler(nullptr);
+    plat::setPrintDialogHandler({});
     auto d = startWithAStory();
     ASSERT_TRUE(d);
     uiCanvasRef canvas = d->theCanvas();
@@ -81,9 +86,18 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
     mathAndGraphics::world2pixRect(line, m->ctx);
     const ScreenPoint inPage = onScreen(canvas, line->centerX(), line->y() + 12);
 
+    // The page setup confirmed once (the tests' double answers it): Print
+    // goes straight to the print dialog.
+    plat::testing::answerNextPageSetups(
+        {{true, "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200", 0}});
+    d->printSetup();
+    canvas->activateEditor(canvas->eventDraw, editor->asFocusABLE());
+    plat::testing::runEventLoopFor(300);
+
     std::string typed;
     for (const Round& r : {Round{"Save As", "s", false, false}, Round{"Open", "o", false, true},
-                           Round{"Open over the styles panel", "o", true, true}}) {
+                           Round{"Open over the styles panel", "o", true, true},
+                           Round{"Print, Ctrl held a moment first", "p", false, false, 300}}) {
         for (int round = 1; round <= 10; ++round) {
             SCOPED_TRACE(std::string(r.what) + ", round " + std::to_string(round));
             xdo(mouseTo(inPage), 0);
@@ -109,6 +123,7 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
             } else {
                 plat::testing::runEventLoopFor(150);
             }
+            plat::testing::runEventLoopFor(r.heldMs);
             bool wasUp = false;
             plat::testing::whenADialogIsUp([&] {
                 wasUp = true;
@@ -162,7 +177,7 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
 
 TEST_F(ToolBehindDialogs, TheWritersToolStaysWhileADialogIsUp) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
-    onOwnDisplays("ToolBehindDialogs.ChildTheWritersToolStaysWhileADialogIsUp", 400);
+    onOwnDisplays("ToolBehindDialogs.ChildTheWritersToolStaysWhileADialogIsUp", 600);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
@@ -15,6 +18,7 @@
 #include "platform/Picture.h"
 #include "product/globDrelTexts.h"
 #include "platform/Graphics.h"
+#include "platform/testing/OwnDisplay.h"
 #include "text/layout/textLocator.h"
 
 namespace {
@@ -112,6 +116,36 @@ TEST_F(ViewPicture, ThePictureIsTheSameOnADenseScreen) {
         EXPECT_EQ(pixelsApart(picture, plain), 0);
     }
     canvas->setPixelRatio(0);
+}
+
+// The same, byte for byte, when the whole program runs at a ratio
+// (QT_SCALE_FACTOR): a child writes the manuscript's PNG at 1 and at 2, the
+// parent compares the files.
+TEST_F(ViewPicture, ChildWritesTheManuscriptsPicture) {
+    const char* out = std::getenv("JUX_PICTURE_OUT");
+    if (!plat::testing::inChildRun() || !out) GTEST_SKIP() << "only in the child of ThePictureIsTheSameAtAnyScaleFactor";
+    ASSERT_NO_FATAL_FAILURE(show(1, false, 1, 1));
+    const plat::PictureRef picture = manuscript->exportAsPNG(event());
+    ASSERT_TRUE(picture);
+    const std::vector<uint8_t> bytes = picture->encodePNG();
+    ASSERT_FALSE(bytes.empty());
+    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST_F(ViewPicture, ThePictureIsTheSameAtAnyScaleFactor) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    std::vector<std::string> pictures;
+    for (const char* scale : {"1", "2"}) {
+        const std::string file = (scratch / (std::string("manuscript-") + scale + ".png")).string();
+        const plat::testing::ChildRun run = plat::testing::runTestInChild(
+            "ViewPicture.ChildWritesTheManuscriptsPicture",
+            {std::string("QT_SCALE_FACTOR=") + scale, "JUX_PICTURE_OUT=" + file}, 120);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(file, std::ios::binary);
+        pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(pictures.back().empty()) << scale;
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the export at scale factor 2 differs from the one at 1";
 }
 
 }  // namespace

@@ -138,12 +138,8 @@ TEST_F(StylesDialogTest, KeysInAFieldCommitLeaveOrMoveAndAllOthersAreSwallowed) 
     // dontPropagate back after each key.
     EXPECT_TRUE(key(std::string(1, char(5))));
     EXPECT_FALSE(dialog->fieldSize->dontPropagate);
-    // Escape leaves the field, a second Escape cancels.
-    EXPECT_TRUE(key(std::string(1, char(27))));
-    EXPECT_FALSE(canvas->theEditor);
-    EXPECT_EQ(canvas->theDialog, dialog);
-    EXPECT_TRUE(key("z"));
-    EXPECT_EQ(page->story()->length(), 0);
+    // Escape, typed in a field, cancels the panel at once.
+    ASSERT_EQ(canvas->theEditor, dialog->fieldSize->asFocusABLE());
     const int32_t sizeBefore = page->styles[0]->Value("size").intValue();
     EXPECT_TRUE(key(std::string(1, char(27))));
     EXPECT_FALSE(canvas->theDialog);

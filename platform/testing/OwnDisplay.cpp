@@ -202,7 +202,7 @@ ChildRun runTestInChild(const std::string& filter, const std::vector<std::string
 bool inChildRun() { return std::getenv(kChildMark) != nullptr; }
 
 
-void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds) {
+void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds, const std::vector<std::string>& environment) {
     for (const bool windowManager : {false, true}) {
         SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
         OwnDisplay display(windowManager);
@@ -216,8 +216,9 @@ void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds) {
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string sanitizer =
             "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":strict_string_checks=0:detect_leaks=0";
-        const ChildRun run =
-            runTestInChild(childTest, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer}, timeoutSeconds);
+        std::vector<std::string> childEnvironment{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(), sanitizer};
+        childEnvironment.insert(childEnvironment.end(), environment.begin(), environment.end());
+        const ChildRun run = runTestInChild(childTest, childEnvironment, timeoutSeconds);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << run.output;
         for (size_t at = run.output.find("measured:"); at != std::string::npos; at = run.output.find("measured:", at + 1))
@@ -385,6 +386,13 @@ std::vector<uint32_t> motifHints(const Window& window) {
     if (!c || !id) return {};
     const xcb_atom_t a = atomNamed(c, "_MOTIF_WM_HINTS");
     return property32(c, id, a, a, 5);
+}
+
+std::vector<uint32_t> windowIcon(const Window& window) {
+    xcb_connection_t* c = xConnection();
+    const unsigned long id = xWindowOf(window);
+    if (!c || !id) return {};
+    return property32(c, id, atomNamed(c, "_NET_WM_ICON"), XCB_ATOM_CARDINAL, 1u << 20);
 }
 
 bool minimiseAsTheWindowManagerDoes(const Window& window) {

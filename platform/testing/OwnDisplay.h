@@ -54,8 +54,10 @@ bool inChildRun();
 // without and once with a window manager, and expects it to pass, not
 // skipped; when a display cannot be started the test is skipped with the
 // reason (Xvfb or openbox missing or not starting). The lines
-// the child writes starting "measured:" are printed for the log.
-void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds = 120);
+// the child writes starting "measured:" are printed for the log. The child
+// has these extra environment variables too ("QT_SCALE_FACTOR=2").
+void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds = 120,
+                      const std::vector<std::string>& environment = {});
 
 // Where a menu's title lies on the screen in the window's menu bar (its
 // caption as shown, without the access key's "&"), and where an item of
@@ -84,6 +86,10 @@ std::vector<std::string> allowedActions(const Window& window);
 // The window's Motif hints as the program wrote them (_MOTIF_WM_HINTS: flags,
 // functions, decorations...); empty when there are none.
 std::vector<uint32_t> motifHints(const Window& window);
+// The window's icons as the program gave them to the desktop (_NET_WM_ICON:
+// for each, its width, its height, then its pixels as ARGB); empty when it
+// has none.
+std::vector<uint32_t> windowIcon(const Window& window);
 // Asks the window manager to minimise the window, as its minimise button
 // does; and whether the window manager holds it minimised (iconic).
 bool minimiseAsTheWindowManagerDoes(const Window& window);

@@ -4,6 +4,7 @@
 
 #include "editing/bClipboard.h"
 #include "platform/Menus.h"
+#include "platform/Strings.h"
 #include "editing/uiTextEditor.h"
 #include "storyFixture.h"
 #include "text/layout/textPresenter.h"
@@ -105,7 +106,8 @@ TEST_F(StoryWindow, SizeLimitsAndTheApplicationsMenuBar) {
     EXPECT_FALSE(bar->find("EditCopy")->enabled());  // nothing selected
     EXPECT_FALSE(bar->find("EditUndo")->enabled());
     EXPECT_TRUE(edit->enabled());
-    EXPECT_EQ(bar->find("EditUndo")->text(), "Annuler");
+    // Greyed, Undo reads the edition's plain word.
+    EXPECT_EQ(bar->find("EditUndo")->text(), plat::Trim(globDrel::MU("Undo")));
 }
 
 TEST_F(StoryWindow, WheelIsTracedAndHandled) {
@@ -217,12 +219,13 @@ TEST_F(StoryWindow, UndoTextAndCheckMarks) {
     auto d = newStory();
     DocumentWindow* w = window(d);
     auto canvas = d->theCanvas();
-    // Nothing to undo: disabled, and the text stays as it was.
+    // Nothing to undo: disabled, each reading its plain word.
     Items items;
     w->enableMenuItems(items);
     EXPECT_FALSE(items.on("EditUndo"));
     EXPECT_FALSE(items.on("EditRedo"));
-    EXPECT_TRUE(items.text.empty());
+    EXPECT_EQ(items.text, (std::map<std::string, std::string>{{"EditUndo", plat::Trim(globDrel::MU("Undo"))},
+                                                              {"EditRedo", plat::Trim(globDrel::MU("Redo"))}}));
     EXPECT_TRUE(items.checked.empty());  // the target is the view, not an editor
 
     auto record = undoContext::make(d);
@@ -233,6 +236,9 @@ TEST_F(StoryWindow, UndoTextAndCheckMarks) {
     w->enableMenuItems(after);
     EXPECT_TRUE(after.on("EditUndo"));
     EXPECT_EQ(after.text["EditUndo"], globDrel::MU("Undo") + "Typing");
+    // Nothing to redo: greyed, it reads its plain word, not a step.
+    EXPECT_FALSE(after.on("EditRedo"));
+    EXPECT_EQ(after.text["EditRedo"], plat::Trim(globDrel::MU("Redo")));
     EXPECT_EQ(after.checked, (std::map<std::string, bool>{{"StyleBold", true}, {"StyleItalic", false},
                                                           {"StyleUnderline", true}}));
 }

@@ -1,0 +1,105 @@
+// On an X server of its own at a pixel ratio of 2 and of 1.5
+// (QT_SCALE_FACTOR), without and with a window manager: the cursor a canvas
+// shows, as the X server holds it (read back through XFixes), has its hot
+// spot where its picture shows it, scaled with the picture.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <xcb/xfixes.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/FolderItem.h"
+#include "platform/MouseCursor.h"
+#include "platform/Window.h"
+#include "platform/testing/OwnDisplay.h"
+#include "platform/testing/TestSupport.h"
+
+namespace {
+
+xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The cursor the X server shows now: its size and hot spot, in device pixels.
+struct ShownCursor {
+    int width = 0, height = 0, xhot = -1, yhot = -1;
+};
+ShownCursor shownCursor() {
+    ShownCursor s;
+    xcb_connection_t* c = xConnection();
+    if (!c) return s;
+    xcb_xfixes_query_version_reply_t* v =
+        xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, 0), nullptr);
+    std::free(v);
+    xcb_xfixes_get_cursor_image_reply_t* r =
+        xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr);
+    if (!r) return s;
+    s = {r->width, r->height, r->xhot, r->yhot};
+    std::free(r);
+    return s;
+}
+
+void xdo(const std::string& args) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    plat::testing::runEventLoopFor(300);
+}
+
+TEST(DenseCursor, ChildTheHotSpotStandsWhereThePictureShowsIt) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheHotSpotStandsWhereThePictureShowsIt";
+    plat::testing::ScratchAppFolder folder;
+    const std::string path = (folder.path() / "cursor.svg").string();
+    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+                           R"(<path d="M2 2 L20 12 L11 14 L8 24 Z" fill="#ffffff" stroke="#1f324d" stroke-width="1.5"/></svg>)";
+    // A hot spot away from the corner, so that a scale shows.
+    plat::MouseCursorRef drawn = plat::MouseCursor::fromFile(plat::FolderItem(path), 10, 6);
+    ASSERT_TRUE(drawn);
+    plat::Window window("dense", 400, 300);
+    plat::Canvas canvas(&window);
+    canvas.setSize(400, 300);
+    window.show();
+    window.activate();
+    auto* widget = static_cast<QWidget*>(canvas.nativeHandle());
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return widget->isVisible() && window.isActive(); }, 5000));
+    plat::testing::runEventLoopFor(300);
+    const double ratio = widget->devicePixelRatioF();
+    ASSERT_GT(ratio, 1.0) << "the child runs at a ratio";
+    canvas.setMouseCursor(drawn);
+    // The pointer over the canvas, at the device pixel of logical (100, 80)
+    // (a window manager may place the window on an odd device pixel).
+    const QPointF origin = widget->mapToGlobal(QPointF(0, 0));
+    auto device = [&](double logical, double o) { return int(std::lround((o + logical) * ratio)); };
+    xdo("mousemove " + std::to_string(device(100, origin.x())) + " " + std::to_string(device(80, origin.y())));
+    ShownCursor s;
+    plat::testing::runEventLoopUntil([&] {
+        s = shownCursor();
+        return s.width == int(std::lround(32 * ratio));
+    }, 3000);
+    std::printf("measured: ratio %.2f, cursor %dx%d, hot spot %d,%d\n", ratio, s.width, s.height, s.xhot, s.yhot);
+    EXPECT_EQ(s.width, int(std::lround(32 * ratio))) << "the cursor's picture is not made at the ratio";
+    EXPECT_EQ(s.xhot, int(std::lround(10 * ratio))) << "the hot spot stays where the 1x picture has it";
+    EXPECT_EQ(s.yhot, int(std::lround(6 * ratio)));
+
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(DenseCursor, TheHotSpotStandsWhereThePictureShowsIt) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    for (const char* scale : {"2", "1.5"}) {
+        SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + scale);
+        plat::testing::runOnOwnDisplays("DenseCursor.ChildTheHotSpotStandsWhereThePictureShowsIt", 120,
+                                        {std::string("QT_SCALE_FACTOR=") + scale});
+    }
+}
+
+}  // namespace
