@@ -22,6 +22,9 @@
 // the plain write or read; cpu_ the same in CPU time) is taken within a round:
 // its median row is the median of the rounds' ratios.
 //
+// JUX_BENCH_STORE_OBJECTS sets the number of objects (10,000 unless told;
+// 100,000 makes the 2,000,000 records of a check that the read scales).
+//
 // Files go to /dev/shm when it exists, so the disk's flush time does not hide
 // the code's own time; JUX_BENCH_DIR names another folder (a real disk).
 #include <benchmark/benchmark.h>
@@ -55,7 +58,15 @@
 
 namespace {
 
-constexpr int kObjects = 10000;
+// The objects of the store: 10,000 unless JUX_BENCH_STORE_OBJECTS says otherwise.
+int objectCount() {
+    static const int n = [] {
+        const char* text = std::getenv("JUX_BENCH_STORE_OBJECTS");
+        const int asked = text ? std::atoi(text) : 0;
+        return asked > 0 ? asked : 10000;
+    }();
+    return n;
+}
 constexpr int kProperties = 20;
 
 // Stand-ins for the text and point values: the same bodies.
@@ -112,6 +123,7 @@ ddDepotRef makeStore() {
     ddDepotRef dd = ddDepot::make();
     std::vector<ddIDRef> objects, properties;
     for (int p = 0; p < kProperties; ++p) properties.push_back(dd->asIDsystem("PROP" + std::to_string(p)));
+    const int kObjects = objectCount();
     for (int o = 0; o < kObjects; ++o) objects.push_back(dd->asID("object " + std::to_string(o)));
     for (int o = 0; o < kObjects; ++o)
         for (int p = 0; p < kProperties; ++p) {
@@ -335,7 +347,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
         auto g = ddFile::make();
         g->linkDirect(storeFile(dir), "", ".jux");
         const int32_t count = g->read();
-        if (count == 0 || g->depot->lastIndex() != kObjects * kProperties) return -1;
+        if (count == 0 || g->depot->lastIndex() != objectCount() * kProperties) return -1;
         if (figure == "StoreReadAndFree") g.reset();
         return since(t0);
     }
@@ -366,7 +378,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
         const auto t0 = startClocks();
         const bool ok = sqliteRead(databaseFile(dir), names, rows);
         const double t = since(t0);
-        return ok && rows.size() == size_t(kObjects * kProperties) ? t : -1;
+        return ok && rows.size() == size_t(objectCount() * kProperties) ? t : -1;
     }
     return -1;
 }

@@ -144,6 +144,7 @@ int32_t ddDepot::appendHeld(int32_t number, int32_t objectSlot, int32_t property
 int32_t ddDepot::appendColumn(int32_t number, int32_t objectSlot, int32_t propertySlot, plat::ObjectRef&& entry,
                               bool boxed, int32_t valueSlot, int32_t type, int32_t mark) {
     int32_t index = int32_t(rec_.size());
+    if (rec_.size() >= columnsReady_) prefaultColumns();
     rec_.push_back({number, objectSlot, propertySlot, valueSlot, type, mark, 0, uint8_t(boxed ? 1 : 0)});
     vlu_.push_back(std::move(entry));
     if (number == kDeletedNo) {
@@ -309,6 +310,18 @@ void ddDepot::reserveRecords(size_t n) {
     vlu_.reserve(n);
 }
 
+void ddDepot::prefaultColumns() {
+    constexpr size_t kAheadRecords = 8192;
+    const size_t n = rec_.size();
+    const size_t ready = std::min({n + kAheadRecords, rec_.capacity(), vlu_.capacity()});
+    if (ready > n) {
+        ddPrefault(rec_.data() + n, (ready - n) * sizeof(Record));
+        ddPrefault(vlu_.data() + n, (ready - n) * sizeof(plat::ObjectRef));
+    }
+    // A full column grows at the next append: its new room is made ready then.
+    columnsReady_ = std::max(ready, n + 1);
+}
+
 void ddDepot::reserveSlots(size_t n) {
     n += slotID_.size();
     slotID_.reserve(n);
@@ -321,6 +334,7 @@ void ddDepot::emptyAll() {
     freeSlots_.clear();
     rec_.clear();
     vlu_.clear();
+    columnsReady_ = 0;
     noToIndex_.clear();
     byObject_.clear();
     lastObjectList_ = nullptr;

@@ -288,6 +288,11 @@ private:
     // record takes 16 bytes where a variant takes 40: less memory to fill
     // and to fault in when a large story is read.
     std::vector<plat::ObjectRef, ddLargePageAllocator<plat::ObjectRef>> vlu_;
+    // The records up to which the room of both columns is backed with pages
+    // (ddPrefault): the room reserved for a file's records is made ready a
+    // stretch at a time as they are appended, not one fault per page.
+    size_t columnsReady_ = 0;
+    void prefaultColumns();
     // The column's entry for a value that is not an identifier of this store.
     static plat::ObjectRef columnEntry(const plat::Variant& value, bool& boxed);
 

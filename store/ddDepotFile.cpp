@@ -37,6 +37,7 @@ constexpr int64_t kRecordHead = 20;        // record number, object, property, t
 constexpr int64_t kSmallestEntry = 5;      // a name length byte and the number
 constexpr size_t kAhead = 8;               // records between a value's prefetch and its write
 constexpr int64_t kValueBytesPerFileByte = 3;  // the value pool's room for a read, per byte of records
+constexpr int64_t kMostRecordsReserved = int64_t(1) << 22;  // records reserved for a read, at most
 
 void yieldNow() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
@@ -456,7 +457,10 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
 
         // At most one record per 20 bytes left; the estimate is capped, so a
         // file of huge bodies does not reserve for records it cannot hold.
-        reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, 1 << 20)));
+        // The room is only address space until records are put in it; the
+        // cap (4M records, 176 MB) is far above a story's records, so that
+        // the columns of a large store never grow, and copy, on the way.
+        reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, kMostRecordsReserved)));
         // A value object takes a few times the bytes of its frame and body in
         // the file (its class's fields, its shared count); the room is only
         // address space until a value is made in it.

@@ -1,11 +1,43 @@
 #include "store/ddValuePool.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 constexpr size_t kLargePage = ddLargePage;
+// A reserved piece is made ready this much at a time.
+constexpr size_t kStretch = 256 * 1024;
 }  // namespace
+
+void ddPrefault(void* at, size_t bytes) noexcept {
+#if defined(__linux__)
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    // Off for good once the system has said it cannot (before Linux 5.14).
+    static std::atomic<bool> unsupported{false};
+    if (bytes == 0 || unsupported.load(std::memory_order_relaxed)) return;
+    static const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    // The pages wholly or partly inside from the start on, and only whole
+    // ones at the end: the page after the range may not be the caller's.
+    const uintptr_t from = reinterpret_cast<uintptr_t>(at) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(at) + bytes) & ~(page - 1);
+    if (to <= from) return;
+    if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+        unsupported.store(true, std::memory_order_relaxed);
+#else
+    (void)at;
+    (void)bytes;
+#endif
+}
 
 void* ddAllocateLargePages(size_t bytes) noexcept {
     bytes = (bytes + kLargePage - 1) & ~(kLargePage - 1);
@@ -19,16 +51,26 @@ ddSmallPool::~ddSmallPool() {
 }
 
 void ddSmallPool::reserve(size_t bytes) {
-    if (size_t(end_ - next_) >= bytes || bytes <= kChunk) return;
+    if (size_t(pieceEnd_ - next_) >= bytes || bytes <= kChunk) return;
     large_.reserve(large_.size() + 1);
     void* c = ddAllocateLargePages(bytes);
     if (!c) return;  // the chunks as usual
     large_.push_back(c);
     next_ = static_cast<char*>(c);
-    end_ = next_ + ((bytes + kLargePage - 1) & ~(kLargePage - 1));
+    end_ = next_;
+    pieceEnd_ = next_ + ((bytes + kLargePage - 1) & ~(kLargePage - 1));
+    newChunk();
 }
 
 void ddSmallPool::newChunk() {
+    if (end_ < pieceEnd_) {
+        // The next stretch of the reserved piece, backed with pages at once.
+        const size_t stretch = std::min(kStretch, size_t(pieceEnd_ - end_));
+        ddPrefault(end_, stretch);
+        end_ += stretch;
+        if (size_t(end_ - next_) >= kLargest) return;
+        // The piece's last bytes hold no block of every size: a chunk instead.
+    }
     // The rest of the current chunk (less than one block) is left unused.
     // The list has room before the chunk is made, so that it cannot be lost.
     if (chunks_.size() == chunks_.capacity()) chunks_.reserve(chunks_.size() * 2 + 8);
@@ -36,6 +78,7 @@ void ddSmallPool::newChunk() {
     chunks_.push_back(c);
     next_ = c;
     end_ = c + kChunk;
+    pieceEnd_ = end_;
 }
 
 namespace {

@@ -68,11 +68,18 @@ private:
     struct Block {
         Block* next;
     };
+    // Cuts blocks from a new 64 KB chunk, or, inside a reserved piece, makes
+    // the next stretch of the piece ready (see pieceEnd_).
     void newChunk();
 
     Block* free_[kLargest / kGrain] = {};
     char* next_ = nullptr;
     char* end_ = nullptr;
+    // Inside a piece that reserve made: its end. Blocks are cut only up to
+    // end_, which moves on a stretch at a time, each stretch backed with
+    // pages in one call to the system (a fault at each page's first touch
+    // costs far more); end_ outside a piece.
+    char* pieceEnd_ = nullptr;
     std::vector<void*> chunks_;
     std::vector<void*> large_;  // the pieces reserve made (freed with std::free)
 };
@@ -99,6 +106,14 @@ inline constexpr size_t ddLargePage = size_t(2) << 20;
 // back from the memory just freed. Freed with std::free; null when none can
 // be had.
 void* ddAllocateLargePages(size_t bytes) noexcept;
+
+// Asks the system to back the whole pages between at and at + bytes with
+// memory now, in one call, instead of one fault at the first touch of each
+// page (32 MB backed so in 20-24 ms against 29-40 ms touched page by page,
+// measured on a shared machine). The memory must be
+// the caller's and writable; its content is kept. Does nothing where the
+// system cannot do it.
+void ddPrefault(void* at, size_t bytes) noexcept;
 
 // For the store's record columns: an array of a large page or more lies on
 // large pages of its own (every page of it, not only the whole ones inside a

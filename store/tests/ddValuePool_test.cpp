@@ -79,6 +79,50 @@ TEST(SmallPool, ReservedRoomHoldsTheBlocksInOnePiece) {
     for (auto* p : blocks) pool.deallocate(p, 48);
 }
 
+// A reserved piece is handed out a stretch at a time, each made ready in
+// one call: blocks of one size follow each other across the stretches to the
+// piece's end, whole; once the piece cannot hold a block, a chunk follows.
+TEST(SmallPool, AReservedPieceIsUsedToItsEndAcrossItsStretches) {
+    for (const size_t size : {size_t(48), size_t(512)}) {
+        ddSmallPool pool;
+        pool.reserve(3 * 256 * 1024);  // a piece of one large page
+        ASSERT_EQ(pool.chunkCount(), 1u);
+        std::vector<unsigned char*> blocks;
+        while (pool.chunkCount() == 1) {
+            auto* p = static_cast<unsigned char*>(pool.allocate(size));
+            ASSERT_TRUE(aligned(p));
+            std::memset(p, int(blocks.size() & 0xFF), size);
+            blocks.push_back(p);
+            ASSERT_LT(blocks.size(), 2 * ddLargePage / size) << size;
+        }
+        // The last block came from the chunk; every other one followed the previous.
+        const size_t inPiece = blocks.size() - 1;
+        EXPECT_EQ(inPiece, ddLargePage / size) << size;
+        for (size_t i = 1; i < inPiece; ++i) ASSERT_EQ(blocks[i], blocks[i - 1] + size) << size << " " << i;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            ASSERT_EQ(blocks[i][0], (unsigned char)(i & 0xFF)) << size << " " << i;
+            ASSERT_EQ(blocks[i][size - 1], (unsigned char)(i & 0xFF)) << size << " " << i;
+        }
+        for (auto* p : blocks) pool.deallocate(p, size);
+    }
+}
+
+// Making pages ready keeps what they hold and leaves them writable, whatever
+// the range's alignment (a column's free room starts anywhere in a page).
+TEST(SmallPool, PagesMadeReadyKeepTheirContent) {
+    std::vector<unsigned char> bytes(5 * 4096 + 100);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = (unsigned char)(i * 31);
+    struct Case {
+        size_t from, length;
+    };
+    for (const Case& c : {Case{0, bytes.size()}, Case{100, 3 * 4096}, Case{4000, 200}, Case{7, 0}}) {
+        ddPrefault(bytes.data() + c.from, c.length);
+        for (size_t i = 0; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], (unsigned char)(i * 31)) << c.from << " " << i;
+    }
+    bytes.back() = 1;
+    EXPECT_EQ(bytes.back(), 1);
+}
+
 TEST(SmallPool, LargeAndEmptyBlocksGoToTheGeneralAllocator) {
     ddSmallPool pool;
     void* big = pool.allocate(ddSmallPool::kLargest + 1);
