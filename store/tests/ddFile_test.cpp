@@ -760,6 +760,12 @@ TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
     f->linkDirect(target, "", "");
     ASSERT_GT(f->write(), 0);
     folder.touch("precious");
+    // The names' own part made foreseeable, as only a test may.
+    long next = 0;
+    plat::setTemporaryNamePartSource([&] { return std::to_string(++next); });
+    struct Restore {
+        ~Restore() { plat::setTemporaryNamePartSource(nullptr); }
+    } restore;
     plat::FolderItem probe;
     const int fd = plat::createSiblingFile(target, probe);
     ASSERT_GE(fd, 0);
