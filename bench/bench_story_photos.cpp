@@ -19,7 +19,10 @@
 // memory once the figure is done. FivePhotosShown: the memory of a process
 // that opens the story and draws its five photos (see below).
 // UndoKeepingEncodedForms: the memory the undo records of five replaced
-// photos hold (see below).
+// photos hold (see below). TwentyCoverChoices: the memory of a process in
+// which 20 covers are chosen in turn (see below). SlowedSaveAfterOneFieldChange
+// and SlowedWriteTheFileOnce: the save and the plain copy with the file
+// layer's writes slowed to a USB key's pace.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -43,12 +46,16 @@
 #include "bench/support/benchRuns.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/Application.h"
+#include "platform/FileDialogs.h"
+#include "platform/FileFaults.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/PictureFiles.h"
+#include "platform/TempFiles.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
+#include "store/fileUtils.h"
 #include "store/pBitmap.h"
 #include "store/pPlainString.h"
 #include "store/storeValues.h"
@@ -211,6 +218,44 @@ void BM_WriteTheFileOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTheFileOnce)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(5));
 
+// The file layer's writes slowed to a USB key's 8 MB/s: a one-field save of
+// the story, beside a plain copy of the same file written through the same
+// slowed layer (a temporary file beside it, brought to the disk, renamed).
+// The story is read before the writes are slowed, as from a key, whose reads
+// are not slowed here.
+constexpr double kKeyWrites = 8.0 * 1000 * 1000;
+
+struct SlowedWrites {
+    SlowedWrites() { plat::setFileWritePace(kKeyWrites); }
+    ~SlowedWrites() { plat::setFileWritePace(0); }
+};
+
+void BM_SlowedSaveAfterOneFieldChange(benchmark::State& state) {
+    ddFileRef f = openStory();
+    int n = 0;
+    SlowedWrites slowed;
+    for (auto _ : state) {
+        changeTitle(f->depot, ++n);
+        benchmark::DoNotOptimize(f->write());
+    }
+    state.counters["file_mb"] = double(std::filesystem::file_size(story().file.path())) / 1e6;
+}
+BENCHMARK(BM_SlowedSaveAfterOneFieldChange)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2))->UseRealTime();
+
+void BM_SlowedWriteTheFileOnce(benchmark::State& state) {
+    std::string bytes(std::filesystem::file_size(story().file.path()), '\0');
+    std::ifstream(story().file.path(), std::ios::binary).read(bytes.data(), std::streamsize(bytes.size()));
+    plat::FolderItem copy(folder() / "slowed-copy.jux");
+    SlowedWrites slowed;
+    for (auto _ : state)
+        if (!plat::writeWholeFile(copy, bytes).empty()) {
+            state.SkipWithError("no copy");
+            return;
+        }
+    state.counters["file_mb"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_SlowedWriteTheFileOnce)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2))->UseRealTime();
+
 void BM_SaveEncodingEveryPicture(benchmark::State& state) {
     ddFileRef f = openStory();
     const auto saved = pBitmap::pngEncoder;
@@ -341,6 +386,75 @@ BENCHMARK(BM_UndoKeepingEncodedForms)->Unit(benchmark::kMillisecond)->Iterations
 void BM_UndoKeepingDecodedPictures(benchmark::State& state) { replacedPhotosMemory(state, false); }
 BENCHMARK(BM_UndoKeepingDecodedPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Covers chosen in turn in a process of its own, as a child tries photos on
+// a story's cover: each through the picture field's chooser path
+// (fileUtils::GetPictureDiaBox, the dialog answering the 4032 x 3024 JPEG),
+// then replaced as the field's bitmap editor replaces it (the undo record
+// keeps the replaced picture as Picture::encodedCopy, or, with "decoded",
+// the picture itself as it did before; the field shows a copy sharing the
+// new one's pixels, its PNG form made on a worker) and drawn. Prints the
+// resident memory at the start, with the first photo shown and after the
+// last choice, each once the shown photo's PNG form is made, as "base one
+// last".
+constexpr int kCoverChoices = 20;
+
+int coverChoicesChild(int argc, char** argv) {
+    plat::Application app(argc, argv);
+    storeValues::registerAll();
+    const bool encoded = std::string(argv[3]) != "decoded";
+    const plat::FolderItem photo(argv[2]);
+    plat::setFileDialogHandler([&photo](const plat::FileDialogRequest&) { return std::optional(photo); });
+    plat::PictureRef page = plat::Picture::NewPicture(1280, 800, 32);
+    const double base = residentMb();
+    double one = 0;
+    plat::PictureRef shown;
+    std::vector<plat::PictureRef> records;
+    for (int i = 0; i < kCoverChoices; ++i) {
+        plat::PictureRef chosen = fileUtils::GetPictureDiaBox();
+        if (!chosen) return 1;
+        if (shown) records.push_back(encoded ? shown->encodedCopy() : shown);
+        shown = chosen->copy();
+        shown->prepareEncoding();
+        page->Graphics()->DrawPicture(shown, 100, 80, 600, 450, 0, 0, shown->Width(), shown->Height());
+        benchmark::DoNotOptimize(page->Graphics()->Pixel(300, 300));
+        // Measured at rest, once the shown photo's PNG form is made.
+        if (i == 0) {
+            shown->encodedForm();
+            one = residentMb();
+        }
+    }
+    shown->encodedForm();
+    std::printf("%.3f %.3f %.3f\n", base, one, residentMb());
+    return 0;
+}
+
+// 20 covers chosen in turn, the undo records kept: above_one_mb is the
+// memory above the program with one photo shown, the records keeping encoded
+// forms; beside it ...KeepingDecodedPictures, the records keeping the
+// pictures themselves.
+void coverChoices(benchmark::State& state, const char* records) {
+    double base = -1, one = -1, last = -1;
+    for (auto _ : state) {
+        const std::string command = "'" + selfPath() + "' --cover-choices '" + story().jpeg.NativePath() + "' " + records;
+        if (FILE* child = ::popen(command.c_str(), "r")) {
+            if (std::fscanf(child, "%lf %lf %lf", &base, &one, &last) != 3) last = -1;
+            if (::pclose(child) != 0) last = -1;
+        }
+    }
+    if (last < 0) {
+        state.SkipWithError("the cover choices' process failed");
+        return;
+    }
+    state.counters["base_mb"] = base;
+    state.counters["one_shown_mb"] = one;
+    state.counters["last_mb"] = last;
+    state.counters["above_one_mb"] = last - one;
+}
+void BM_TwentyCoverChoices(benchmark::State& state) { coverChoices(state, "encoded"); }
+BENCHMARK(BM_TwentyCoverChoices)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+void BM_TwentyCoverChoicesKeepingDecodedPictures(benchmark::State& state) { coverChoices(state, "decoded"); }
+BENCHMARK(BM_TwentyCoverChoicesKeepingDecodedPictures)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 void BM_ImportOnePhoto(benchmark::State& state) {
     for (auto _ : state) {
         plat::PictureRef read = plat::OpenPictureFile(story().jpeg);
@@ -383,6 +497,7 @@ BENCHMARK(BM_FirstSaveAfterImport)->Unit(benchmark::kMillisecond)->Iterations(be
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--shown-memory") return shownMemoryChild(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--cover-choices") return coverChoicesChild(argc, argv);
     selfPath() = std::filesystem::read_symlink("/proc/self/exe").string();
     return benchSupport::runBenchmarks(argc, argv, makeStory);
 }

@@ -90,7 +90,7 @@ string(JOIN "" CPACK_COMPONENT_EDITION_DESCRIPTION ${CPACK_COMPONENT_EDITION_DES
 # plugins, every font file of its font table (fonts-dejavu-core holds the
 # upright faces, fonts-dejavu-extra DejaVu Serif's italic ones, which the
 # titles are drawn with), the desktop's file opener (help PDFs), libheif for
-# HEIC photos and, for the French edition, Qt's own French texts of the system
+# HEIC photos, libdeflate for the PNG checksums and, for the French edition, Qt's own French texts of the system
 # dialogs. One package a line.
 set(CPACK_DEBIAN_EDITION_PACKAGE_SHLIBDEPS ON)
 set(jux_depends
@@ -99,7 +99,8 @@ set(jux_depends
     fonts-dejavu-extra
     xdg-utils
     qt6-image-formats-plugins
-    libheif1)
+    libheif1
+    libdeflate0)
 if(NOT JUX_EDITION STREQUAL "en")
   list(APPEND jux_depends qt6-translations-l10n)
 endif()

@@ -250,6 +250,7 @@ void FileBinaryStream::Write(const std::string& bytes) {
         failed();
         return;
     }
+    paceFileWrite(bytes.size());
     if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) failed();
 }
 

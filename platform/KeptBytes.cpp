@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include "platform/BinaryStream.h"
+#include "platform/FileFaults.h"
 
 namespace plat {
 
@@ -172,6 +173,7 @@ bool KeptBytes::writeTo(BinaryStream& out) const {
         const int64_t start = file->Position();
         const int target = file->flushedDescriptor();
         if (target < 0) return fail(out.errorCode);
+        paceFileWrite(size_);
         errno = 0;
         if (!copyBetween(aside_->fd, off_t(at_), target, off_t(start), size_)) return fail(errno);
         file->setPosition(start + int64_t(size_));

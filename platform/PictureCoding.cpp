@@ -7,13 +7,15 @@
 #include <QThreadPool>
 #include <QTransform>
 
-#include <zlib.h>
+#include <libdeflate.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 
 #include "platform/EventLoop.h"
 #include "platform/PaintSurface_p.h"
@@ -107,6 +109,16 @@ constexpr int64_t kMaxSourcePixels = int64_t(Picture::kMaxSide) * Picture::kMaxS
 // Pictures of more pixels than this are encoded on a worker thread.
 constexpr int64_t kWorkerFrom = 1'000'000;
 
+// Buffers from 4 MB on (a photo's PNG form being made, and its copy) are
+// pages of the system's own, given back when freed. Left to the allocator's
+// own rule, they would come from the heap of the worker thread that made
+// them, which keeps what is freed at its top: each worker that encoded a
+// photo would keep tens of MB of the program's memory.
+void giveLargeBuffersBack() {
+    static std::once_flag once;
+    std::call_once(once, [] { ::mallopt(M_MMAP_THRESHOLD, 4 << 20); });
+}
+
 }  // namespace
 
 namespace detail {
@@ -179,7 +191,7 @@ bool checkPngChunks(ByteWalk& w, int32_t& width, int32_t& height, bool& transpar
         const uint32_t length = readBE32(at);
         if (length > uint32_t(0x7FFFFFFF) || size_t(length) > w.left() - 12) return false;
         const QByteArray name(at + 4, 4);
-        uLong crc = ::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(at + 4), 4);
+        uint32_t crc = libdeflate_crc32(0, at + 4, 4);
         if (!header) {
             if (name != "IHDR" || length != 13 || !w.need(8 + 13)) return false;
             const char* data = reinterpret_cast<const char*>(w.here()) + 8;
@@ -195,7 +207,7 @@ bool checkPngChunks(ByteWalk& w, int32_t& width, int32_t& height, bool& transpar
         for (size_t rest = length; rest > 0;) {
             if (w.inWindow() == 0 && !w.need(std::min(rest, ByteWalk::kBlock))) return false;
             const size_t k = std::min({rest, w.inWindow(), size_t(1) << 30});
-            crc = ::crc32(crc, reinterpret_cast<const Bytef*>(w.here()), uInt(k));
+            crc = libdeflate_crc32(crc, w.here(), k);
             w.skip(k);
             rest -= k;
         }
@@ -547,6 +559,7 @@ void Picture::prepareEncoding() {
     }
     // The job holds its own copy of the pixels (shared until the picture
     // changes), so the picture may change or go meanwhile.
+    giveLargeBuffersBack();
     QThreadPool::globalInstance()->start([fresh, run] { run(*fresh); });
 }
 

@@ -385,6 +385,7 @@ std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
     }
     int failure = 0;
     failure = bytes.empty() ? 0 : fileFault(FileCall::Write);
+    if (failure == 0) paceFileWrite(bytes.size());
     if (failure == 0 && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = lastFailure();
     if (std::fflush(f) != 0 && failure == 0) failure = lastFailure();
     // On the disk before the rename: a power cut then finds the old file or

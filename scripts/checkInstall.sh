@@ -466,7 +466,7 @@ checkPackageFields() {  # deb edition
   local depends wanted p
   depends=$(field "$d" Depends)
   wanted=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6printsupport6 libqt6svg6
-          fonts-dejavu-core fonts-dejavu-extra xdg-utils qt6-image-formats-plugins libheif1 "${fontPackages[@]}")
+          fonts-dejavu-core fonts-dejavu-extra xdg-utils qt6-image-formats-plugins libheif1 libdeflate0 "${fontPackages[@]}")
   [ "$ed" = en ] || wanted+=(qt6-translations-l10n)
   for p in "${wanted[@]}"; do
     [[ ", $depends," == *", $p"[\ ,]* ]] || fail "juxzerore-$ed does not depend on $p: $depends"

@@ -14,7 +14,7 @@ pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
       fonts-dejavu-core
       fonts-dejavu-extra
       xvfb xauth
-      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev libheif-dev libheif1)
+      qt6-translations-l10n libxcb1-dev xdg-utils libcups2-dev zlib1g-dev libheif-dev libheif1 libdeflate-dev libdeflate0)
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
