@@ -235,6 +235,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"LAYoups4.0", "WARNING: print margins are too large.", "ATTENTION : les marges d'impression sont trop grandes."},
     {"LAYoups4.1", "Reduce margins using the “Settings” button below.", "Réduis-les à l'aide du bouton « Réglages » ci-dessous."},
     {"LAYoups4.3", "Return to step one and reduce them.", "Retourne à l'étape 1 pour les réduire."},
+    {"LAYturn", "Two pages a sheet on upright paper: turn it to “Landscape” with the “Settings” button below.",
+     "Deux pages par feuille sur une feuille en hauteur : tourne-la en « Paysage » à l'aide du bouton « Réglages » ci-dessous."},
     {"LAYtot", "Total: ", "Total : "},
     {"pg", " page", " page"},
     {"sh", " sheet", " feuille"},
