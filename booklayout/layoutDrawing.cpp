@@ -24,12 +24,13 @@ void drelLayoutView::drawWarning(const bGraphicsRef& g, double x, double y, cons
 
 namespace {
 
-// On the settings screen, two pages a sheet on upright paper: the line that
-// says to turn the paper to landscape, above the margin warning.
+// On the settings screen, two pages a sheet on upright paper: the two lines
+// that say to turn the paper to landscape, above the margin warning.
 void drawPaperHint(const bGraphicsRef& g, const layoutInfo& layout, const paperInfo& paper, double x, double y) {
     if (layout.pagesBySheet != 2 || paper.width >= paper.height) return;
-    const bool warned = paper.alertOutsideH || paper.alertOutsideV;
-    g->drawString(globDrel::MU("LAYturn"), x, y - (warned ? 96 : 32), -999);
+    const double bottom = paper.alertOutsideH || paper.alertOutsideV ? y - 96 : y - 32;
+    g->drawString(globDrel::MU("LAYturn1"), x, bottom - 32, -999);
+    g->drawString(globDrel::MU("LAYturn2"), x, bottom, -999);
 }
 
 }  // namespace

@@ -234,23 +234,23 @@ TEST_F(Imposition, TheWarningStandsAboveTheFirstItem) {
 }
 
 TEST_F(Imposition, TwoPagesASheetOnUprightPaperSaysToTurnIt) {
+    using Hint = std::vector<std::string>;  // its two lines; empty: none
     struct Case {
         const char* name;
         int32_t language, sheets;
         bool landscape;
         int32_t screen;
-        std::string hint;  // empty: none
+        Hint hint;
     };
-    const std::string en = "Two pages a sheet on upright paper: turn it to “Landscape” with the “Settings” button below.";
-    const std::string fr =
-        "Deux pages par feuille sur une feuille en hauteur : tourne-la en « Paysage » à l'aide du bouton « Réglages » "
-        "ci-dessous.";
+    const Hint en = {"Two pages a sheet on upright paper:", "turn it to “Landscape” with the “Settings” button."};
+    const Hint fr = {"Deux pages par feuille sur une feuille en hauteur :",
+                     "tourne-la en « Paysage » avec le bouton « Réglages »."};
     const Case cases[] = {
         {"two a sheet, upright", 0, 2, false, 0, en},
         {"two a sheet, upright, French", 1, 2, false, 0, fr},
-        {"two a sheet, landscape", 0, 2, true, 0, ""},
-        {"one a sheet, upright", 0, 1, false, 0, ""},
-        {"two a sheet, upright, printing screen", 0, 2, false, 2, ""},
+        {"two a sheet, landscape", 0, 2, true, 0, {}},
+        {"one a sheet, upright", 0, 1, false, 0, {}},
+        {"two a sheet, upright, printing screen", 0, 2, false, 2, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,15 +266,10 @@ TEST_F(Imposition, TwoPagesASheetOnUprightPaperSaysToTurnIt) {
         auto g = std::make_shared<RecordingSurface>();
         view->drawVisible(event(), g, nullptr);
         const double x0 = -view->infoPaper->width / 2, y = -view->infoPaper->height / 2 - (view->hBot - view->hTop);
-        std::vector<std::string> hints;
-        for (const std::string& t : g->starting("text 153,51,0 "))
-            if (t.find(c.language == 0 ? "upright paper" : "en hauteur") != std::string::npos) hints.push_back(t);
-        if (c.hint.empty()) {
-            EXPECT_TRUE(hints.empty());
-        } else {
-            ASSERT_EQ(hints.size(), 1u);
-            EXPECT_EQ(hints[0], "text 153,51,0 " + c.hint + "@" + plat::Str(x0) + "," + plat::Str(y - 32));
-        }
+        Hint expected;
+        for (size_t i = 0; i < c.hint.size(); ++i)
+            expected.push_back("text 153,51,0 " + c.hint[i] + "@" + plat::Str(x0) + "," + plat::Str(y - 64 + 32 * double(i)));
+        EXPECT_EQ(g->starting("text 153,51,0 "), expected);
     }
     // Above the margin warning when both show.
     globDrel::theApplicationLanguage = 0;
@@ -286,9 +281,10 @@ TEST_F(Imposition, TwoPagesASheetOnUprightPaperSaysToTurnIt) {
     auto g = std::make_shared<RecordingSurface>();
     view->drawVisible(event(), g, nullptr);
     const auto texts = g->starting("text 153,51,0 ");
-    ASSERT_EQ(texts.size(), 3u);
-    const double y = -view->infoPaper->height / 2 - (view->hBot - view->hTop);
-    EXPECT_EQ(texts[2], "text 153,51,0 " + en + "@" + plat::Str(-view->infoPaper->width / 2) + "," + plat::Str(y - 96));
+    ASSERT_EQ(texts.size(), 4u);
+    const double x0 = -view->infoPaper->width / 2, y = -view->infoPaper->height / 2 - (view->hBot - view->hTop);
+    EXPECT_EQ(texts[2], "text 153,51,0 " + en[0] + "@" + plat::Str(x0) + "," + plat::Str(y - 128));
+    EXPECT_EQ(texts[3], "text 153,51,0 " + en[1] + "@" + plat::Str(x0) + "," + plat::Str(y - 96));
 }
 
 }  // namespace
