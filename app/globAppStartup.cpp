@@ -23,6 +23,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintDialogs.h"
 #include "product/Edition.h"
 #include "product/globChars.h"
 #include "product/globDrelLook.h"
@@ -119,6 +120,9 @@ bool initApplication(int32_t language) {
     progressText("init01");
     run(startupSteps::placeFindWindow);
     dot();
+    // A print the program was stopped in left its job's file behind.
+    if (const int removed = plat::removeLeftoverPrintJobFiles(); removed > 0)
+        trace::put("removed " + std::to_string(removed) + " print job file(s) left by a stopped print");
     fileUtils::checkFolderPDF();
     if (!fileUtils::JUXhasFolderPDF) drelMenubar::dropPdfIndexItem(drelMenubar::drelMenubar());
     dot();

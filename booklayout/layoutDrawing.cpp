@@ -1,7 +1,8 @@
 // The content of the book layout view on screen: the pages side by side on
 // the pages screen, the printed sheets with their pages on the settings and
 // printing screens (the cover sheets first on the printing screen), the
-// margin warning above them, and the view's bounds.
+// margin warning above them (and on the settings screen the hint to turn
+// upright paper for two pages a sheet), and the view's bounds.
 #include <algorithm>
 #include <string>
 
@@ -21,6 +22,19 @@ void drelLayoutView::drawWarning(const bGraphicsRef& g, double x, double y, cons
     g->drawString(globDrel::MU("LAYoups4.0"), x, y - 64, -999);
     g->drawString(globDrel::MU(second), x, y - 32, -999);
 }
+
+namespace {
+
+// On the settings screen, two pages a sheet on upright paper: the two lines
+// that say to turn the paper to landscape, above the margin warning.
+void drawPaperHint(const bGraphicsRef& g, const layoutInfo& layout, const paperInfo& paper, double x, double y) {
+    if (layout.pagesBySheet != 2 || paper.width >= paper.height) return;
+    const double bottom = paper.alertOutsideH || paper.alertOutsideV ? y - 96 : y - 32;
+    g->drawString(globDrel::MU("LAYturn1"), x, bottom - 32, -999);
+    g->drawString(globDrel::MU("LAYturn2"), x, bottom, -999);
+}
+
+}  // namespace
 
 void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
     bounds->becomes(0, 0, 1, 1);
@@ -71,6 +85,7 @@ void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, co
             }
         } else {
             drawWarning(g, x0, y, "LAYoups4.1");
+            drawPaperHint(g, *infoLayout, *infoPaper, x0, y);
         }
         xe = x;
         for (const layoutSheetRef& sheet : sheets) {

@@ -125,14 +125,22 @@ void uiBitmapEditor::draw(const uiEventRef&, const bGraphicsRef& view, const bGr
 void uiBitmapEditor::drawSqueezed(const bGraphicsRef& view, double ax, double ay, double aw, double ah) {
     const plat::PictureRef& pic = bitmap->pic;
     const int32_t w = pic->Width(), h = pic->Height();
-    if (mustRecalcCache) {
-        const int32_t cw = plat::toInt32(aw), ch = plat::toInt32(ah);
-        if (!cache || cache->Width() != cw || cache->Height() != ch) cache = plat::Picture::NewPicture(cw, ch, 32);
-        if (cache) cache->Graphics()->DrawPicture(pic, 0, 0, cache->Width(), cache->Height(), 0, 0, w, h);
-        mustRecalcCache = false;
+    if (view->forPrinting) {
+        // The printer gets the picture itself, scaled by the page at its own
+        // resolution: the cache is only as fine as the screen, and a card
+        // printed from it would carry the picture at the screen's size.
+        view->drawPicture(pic, ax, ay, aw, ah, 0, 0, w, h);
+    } else {
+        if (mustRecalcCache) {
+            const int32_t cw = plat::toInt32(aw), ch = plat::toInt32(ah);
+            if (!cache || cache->Width() != cw || cache->Height() != ch)
+                cache = plat::Picture::NewPicture(cw, ch, 32);
+            if (cache) cache->Graphics()->DrawPicture(pic, 0, 0, cache->Width(), cache->Height(), 0, 0, w, h);
+            mustRecalcCache = false;
+        }
+        if (cache) view->drawPicture(cache, ax, ay);
+        else view->drawPicture(pic, ax, ay, aw, ah, 0, 0, w, h);
     }
-    if (cache) view->drawPicture(cache, ax, ay);
-    else view->drawPicture(pic, ax, ay, aw, ah, 0, 0, w, h);
 
     const double m = margFrame;
     const std::string label = plat::Str(plat::RoundInt(100.0 * aw / w)) + " %";

@@ -40,6 +40,11 @@ ScreenRect dialogPlaceClearOf(int32_t width, int32_t height, const ScreenRect& p
 // chooses another printer. 72 to PrinterSetup::kMaxResolution.
 int32_t printerResolution();
 
+// Removes the print jobs' files that a program stopped during a print left
+// in the temporary folder (those of a process that no longer runs, made on
+// this computer); the count removed. The start-up calls it.
+int removeLeftoverPrintJobFiles();
+
 // What one print offers in its dialog: its pages, the job's name, and the
 // choices its pages allow.
 struct PrintOffer {

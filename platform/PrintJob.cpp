@@ -2,11 +2,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 
 #include <cups/cups.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
+
+#include "platform/FolderItem.h"
+#include "platform/PrintDialogs.h"
+#include "platform/TempFiles.h"
 
 namespace plat::detail {
 
@@ -56,13 +62,23 @@ PrintFailure failureOf(ipp_status_t status) {
 
 }  // namespace
 
+namespace {
+
+// The name the print jobs' files are made beside, in the temporary folder
+// (TMPDIR, else /tmp): ".jux-print.pdf.<host>.<process>-<random>.tmp", as
+// every temporary file of the program is named after its target.
+FolderItem printJobTarget() {
+    return FolderItem(std::filesystem::path(QFile::encodeName(QDir::tempPath()).toStdString()) / "jux-print.pdf");
+}
+
+}  // namespace
+
 std::string printJobFile() {
-    QTemporaryFile file(QDir::tempPath() + "/jux-print-XXXXXX.pdf");
-    file.setAutoRemove(false);
-    if (!file.open()) return std::string();
-    const std::string path = file.fileName().toStdString();
-    file.close();
-    return path;
+    FolderItem made;
+    const int descriptor = createSiblingFile(printJobTarget(), made);
+    if (descriptor < 0) return std::string();
+    ::close(descriptor);
+    return made.NativePath();
 }
 
 PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
@@ -100,3 +116,9 @@ PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices
 }
 
 }  // namespace plat::detail
+
+namespace plat {
+
+int removeLeftoverPrintJobFiles() { return removeLeftoverSiblingFiles(detail::printJobTarget()); }
+
+}  // namespace plat

@@ -3,7 +3,8 @@
 // the manuscript (14 paragraphs of 60 words each, about 2,500 words), the
 // project's title, author, genre, biography, summary and two pictures for
 // the covers, a page of text above a picture among the book's pages, and a
-// Letter page setup at 600 dots per inch on the layout view.
+// landscape page setup at 600 dots per inch on the layout view (A4 in the
+// French edition, Letter in the English one), two pages a sheet.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
+#include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
 
@@ -96,8 +98,11 @@ inline bool write(drelDocument& story, int paragraphsPerChapter = kParagraphsPer
     fillField(story, "tplIMA1", "", landscape());
     fillField(story, "tplIMA3", "", landscape(300, 400));
 
+    // A booklet of two pages a sheet on the edition's paper turned to
+    // landscape: A4 in French, Letter in English.
     auto setup = plat::PrinterSetup::make();
-    setup->paper = plat::PrinterSetup::Paper::Letter;
+    setup->paper = globDrel::theApplicationLanguage == 1 ? plat::PrinterSetup::Paper::A4 : plat::PrinterSetup::Paper::Letter;
+    setup->landscape = true;
     setup->resolution = 600;
     layout->printerSettings = setup;
     layout->printerSettingsSaved->text = setup->setupString();

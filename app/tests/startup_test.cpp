@@ -2,7 +2,10 @@
 // quits before any later step; with it, the pictures are found by name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -26,6 +29,7 @@
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "platform/TempFiles.h"
 #include "platform/Timer.h"
 #include "platform/testing/TestSupport.h"
 #include "product/Edition.h"
@@ -118,6 +122,30 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
         EXPECT_FALSE(section->choices.empty());
         EXPECT_NE(section->image, nullptr) << section->name;
     }
+}
+
+// A print the program was stopped in (a crash, a power cut) left its job's
+// file in the temporary folder: the next start removes it, and keeps the job
+// file of a print under way in a running program.
+TEST_F(StartUp, APrintJobFileLeftByAStoppedPrintIsRemovedAtTheNextStart) {
+    std::filesystem::copy_file(built.Child("appLib.vPref").path(), folder.file("appLib.vPref"));
+    const std::filesystem::path temporary = folder.file("tmp");
+    std::filesystem::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    const std::string previous = before ? before : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    // A process number that no process has: above the kernel's largest.
+    const std::string host = plat::thisHostTag();
+    const std::filesystem::path stopped = temporary / (".jux-print.pdf." + host + ".4194305-0123456789abcdef.tmp");
+    const std::filesystem::path running =
+        temporary / (".jux-print.pdf." + host + "." + std::to_string(::getppid()) + "-0123456789abcdef.tmp");
+    for (const auto& path : {stopped, running}) std::ofstream(path) << "%PDF-1.4 cut short";
+    const bool started = juxStartup::initApplication();
+    if (before) ::setenv("TMPDIR", previous.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(std::filesystem::exists(stopped));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 // A story named at start-up that cannot be opened: the read-error box, then

@@ -233,4 +233,58 @@ TEST_F(Imposition, TheWarningStandsAboveTheFirstItem) {
     }
 }
 
+TEST_F(Imposition, TwoPagesASheetOnUprightPaperSaysToTurnIt) {
+    using Hint = std::vector<std::string>;  // its two lines; empty: none
+    struct Case {
+        const char* name;
+        int32_t language, sheets;
+        bool landscape;
+        int32_t screen;
+        Hint hint;
+    };
+    const Hint en = {"Two pages a sheet on upright paper:", "turn it to “Landscape” with the “Settings” button."};
+    const Hint fr = {"Deux pages par feuille sur une feuille en hauteur :",
+                     "tourne-la en « Paysage » avec le bouton « Réglages »."};
+    const Case cases[] = {
+        {"two a sheet, upright", 0, 2, false, 0, en},
+        {"two a sheet, upright, French", 1, 2, false, 0, fr},
+        {"two a sheet, landscape", 0, 2, true, 0, {}},
+        {"one a sheet, upright", 0, 1, false, 0, {}},
+        {"two a sheet, upright, printing screen", 0, 2, false, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        globDrel::theApplicationLanguage = c.language;
+        dd = ddDepot::make();
+        makeView();
+        view->infoLayout->pagesBySheet = c.sheets;
+        story = storyOf(lines(10));
+        auto setup = letterSetup();
+        setup->landscape = c.landscape;
+        runToRest(setup);
+        view->workScreen = c.screen;
+        auto g = std::make_shared<RecordingSurface>();
+        view->drawVisible(event(), g, nullptr);
+        const double x0 = -view->infoPaper->width / 2, y = -view->infoPaper->height / 2 - (view->hBot - view->hTop);
+        Hint expected;
+        for (size_t i = 0; i < c.hint.size(); ++i)
+            expected.push_back("text 153,51,0 " + c.hint[i] + "@" + plat::Str(x0) + "," + plat::Str(y - 64 + 32 * double(i)));
+        EXPECT_EQ(g->starting("text 153,51,0 "), expected);
+    }
+    // Above the margin warning when both show.
+    globDrel::theApplicationLanguage = 0;
+    view->infoLayout->margHoriz = {10, 10};
+    view->infoLayout->pagesBySheet = 2;
+    runToRest();
+    ASSERT_TRUE(view->infoPaper->alertOutsideH);
+    view->workScreen = 0;
+    auto g = std::make_shared<RecordingSurface>();
+    view->drawVisible(event(), g, nullptr);
+    const auto texts = g->starting("text 153,51,0 ");
+    ASSERT_EQ(texts.size(), 4u);
+    const double x0 = -view->infoPaper->width / 2, y = -view->infoPaper->height / 2 - (view->hBot - view->hTop);
+    EXPECT_EQ(texts[2], "text 153,51,0 " + en[0] + "@" + plat::Str(x0) + "," + plat::Str(y - 128));
+    EXPECT_EQ(texts[3], "text 153,51,0 " + en[1] + "@" + plat::Str(x0) + "," + plat::Str(y - 96));
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/Beep.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
+#include "platform/TempFiles.h"
 #include "platform/Graphics.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/PrintServer.h"
@@ -304,7 +305,9 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
         plat::GraphicsRef printer = printJob::open(event(), setup, offer, "Boxes");
         ASSERT_TRUE(printer);
         std::vector<int32_t> drawn;
+        std::set<std::string> whileDrawing;
         const bool printed = printJob::printFaces(event(), printer, {1, 2, 3}, [&](int32_t face) {
+            if (face == 1) whileDrawing = jobFiles();
             drawn.push_back(face);
             printer->FillRect(10, 10, 100, 100);
             if (face == 1 && c.escape) plat::requestUserCancel();
@@ -312,6 +315,17 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
         });
         EXPECT_FALSE(printed);
         EXPECT_EQ(drawn, (c.escape ? std::vector<int32_t>{1} : std::vector<int32_t>{1, 2}));
+        if (c.toQueue) {
+            // The job's file is a temporary file of the program's own kind,
+            // named so that the next start knows it when a crash left it.
+            std::vector<std::string> made;
+            for (const std::string& f : whileDrawing)
+                if (!filesBefore.count(f)) made.push_back(std::filesystem::path(f).filename().string());
+            ASSERT_EQ(made.size(), 1u);
+            const std::string start = ".jux-print.pdf." + plat::thisHostTag() + "." + std::to_string(::getpid()) + "-";
+            EXPECT_EQ(made[0].rfind(start, 0), 0u) << made[0];
+            EXPECT_TRUE(made[0].size() > 4 && made[0].compare(made[0].size() - 4, 4, ".tmp") == 0) << made[0];
+        }
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelled"));
         printer.reset();

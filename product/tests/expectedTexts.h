@@ -235,6 +235,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"LAYoups4.0", "WARNING: print margins are too large.", "ATTENTION : les marges d'impression sont trop grandes."},
     {"LAYoups4.1", "Reduce margins using the “Settings” button below.", "Réduis-les à l'aide du bouton « Réglages » ci-dessous."},
     {"LAYoups4.3", "Return to step one and reduce them.", "Retourne à l'étape 1 pour les réduire."},
+    {"LAYturn1", "Two pages a sheet on upright paper:", "Deux pages par feuille sur une feuille en hauteur :"},
+    {"LAYturn2", "turn it to “Landscape” with the “Settings” button.", "tourne-la en « Paysage » avec le bouton « Réglages »."},
     {"LAYtot", "Total: ", "Total : "},
     {"pg", " page", " page"},
     {"sh", " sheet", " feuille"},
