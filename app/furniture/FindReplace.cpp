@@ -1,5 +1,7 @@
 #include "app/furniture/FindReplace.h"
 
+#include <algorithm>
+
 #include "docframe/findReplace.h"
 #include "docframe/kiv.h"
 #include "foundation/trace.h"
@@ -117,9 +119,18 @@ void searchTextNext() {
 void placeFindReplaceWindow() {
     FindReplaceRef w = theFindReplaceWindow();
     // Clear of the maximised story window's vertical scroll bar, with or
-    // without a frame around either window.
-    const int gap = FindReplace::kRightGap + FindReplace::kStoryScrollBar;
-    w->move(plat::mainScreenAvailableWidth() - gap - w->width(), FindReplace::kTop);
+    // without a frame around either window, and of its text column.
+    const int screen = plat::mainScreenAvailableWidth();
+    const int right = screen - FindReplace::kRightGap - FindReplace::kStoryScrollBar;
+    const int textRight = screen / 2 + FindReplace::kStoryTextColumn / 2;
+    const int width =
+        std::clamp(right - textRight - FindReplace::kRightGap, FindReplace::kMinWidth, FindReplace::kWidth);
+    if (width != w->width()) {
+        w->setMinimumSize(width, FindReplace::kHeight);
+        w->setMaximumSize(width, FindReplace::kHeight);
+        w->resize(width, FindReplace::kHeight);
+    }
+    w->move(right - width, FindReplace::kTop);
 }
 
 void closeFindReplaceWindow() {

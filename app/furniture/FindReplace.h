@@ -23,6 +23,13 @@ public:
     // The window keeps clear of the story window's vertical scroll bar (its
     // thickness), which the maximised story shows at the screen's edge.
     static constexpr int kStoryScrollBar = 16;
+    // Nor does it cover the manuscript's text column, 468 pixels wide and
+    // centred in the maximised story window: where the room beside the
+    // column is narrower than the window, the window is narrowed to it (its
+    // fields shrink, its labels and buttons keep their size), down to the
+    // width at which the fields still show a few words.
+    static constexpr int kStoryTextColumn = 468;
+    static constexpr int kMinWidth = 240;
 
     FindReplace();
     ~FindReplace() override;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/documentRegistry.h"
 #include "app/globAppEvents.h"
@@ -65,10 +66,12 @@ inline drelDocumentRef startWithAStory() {
     return d;
 }
 
-// Runs the child test on a display without and one with a window manager.
-inline void onOwnDisplays(const char* childTest, int timeoutSeconds = 180) {
+// Runs the child test on a display without and one with a window manager,
+// their screens of that size.
+inline void onOwnDisplays(const char* childTest, int timeoutSeconds = 180, const std::vector<std::string>& environment = {},
+                          const std::string& screenSize = "1280x800") {
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    plat::testing::runOnOwnDisplays(childTest, timeoutSeconds);
+    plat::testing::runOnOwnDisplays(childTest, timeoutSeconds, environment, screenSize);
 }
 
 }  // namespace onDisplay

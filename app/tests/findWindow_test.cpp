@@ -203,8 +203,13 @@ TEST_P(FindWindow, TheStartUpPlacesItAtTheRightOfTheMainScreen) {
     globApp::startupSteps::placeFindWindow();
     FindReplaceRef w = globApp::theFindReplaceWindow();
     EXPECT_FALSE(w->isVisible());
-    // Clear of the maximised story window's vertical scroll bar (16 pixels).
-    EXPECT_EQ(w->left(), plat::mainScreenAvailableWidth() - 8 - 16 - 314);
+    // Clear of the maximised story window's vertical scroll bar (16 pixels)
+    // and, narrowed down to 240 where the room is short, of the manuscript's
+    // centred text column (468 pixels).
+    const int screen = plat::mainScreenAvailableWidth();
+    EXPECT_EQ(w->left() + w->width(), screen - 8 - 16);
+    EXPECT_EQ(w->width(), std::clamp(screen / 2 - 234 - 8 - 16 - 8, 240, 314)) << "on a screen " << screen << " wide";
+    EXPECT_EQ(w->height(), 110);
     EXPECT_EQ(w->top(), 120);
 }
 

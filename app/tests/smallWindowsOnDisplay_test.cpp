@@ -17,7 +17,9 @@
 #include "app/furniture/FindReplace.h"
 #include "app/furniture/SplashWindow.h"
 #include "app/furniture/statistiquesWindow.h"
+#include "docframe/globDrelView.h"
 #include "editing/uiTextEditor.h"
+#include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "platform/Numbers.h"
@@ -151,6 +153,63 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
 TEST_F(SmallWindowsOnDisplay, TitledWithoutMinimiseOrMaximiseAndClearOfTheBars) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("SmallWindowsOnDisplay.ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheBars");
+}
+
+// The find window as the window manager framed it, or as it stands without
+// one, lies clear of the manuscript's text column (from the tool panel down
+// to the strip at the bottom: the band its lines pass through as the text
+// grows and scrolls) and of both scroll bars, on a screen of any size the
+// child is given.
+TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheFindWindowStandsClearOfTheTextAndTheBars";
+    auto d = startWithAStory();
+    ASSERT_TRUE(d);
+    uiCanvasRef canvas = d->theCanvas();
+    d->zoneGo(5);
+    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    ASSERT_TRUE(m && m->ctx);
+    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
+    xdo("type un", 300);
+    xdo("key ctrl+f", 800);
+    FindReplaceRef find = globApp::theFindReplaceWindow();
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, 5000));
+    plat::testing::runEventLoopFor(500);
+    Box frame{};
+    ASSERT_TRUE(plat::testing::frameOnScreen(*find, frame.left, frame.top, frame.right, frame.bottom));
+    const plat::Window& sw = *d->theWindow();
+    std::printf("measured: screen %dx%d, story content at %d,%d %dx%d, find frame %d,%d..%d,%d\n",
+                plat::mainScreenWidth(), plat::mainScreenHeight(), sw.left(), sw.top(), sw.width(), sw.height(),
+                frame.left, frame.top, frame.right, frame.bottom);
+
+    bRectRef text = m->thePage->myEditor->getBounds(nullptr);
+    mathAndGraphics::world2pixRect(text, m->ctx);
+    const Box textBand{sw.left() + plat::toInt32(text->x()), sw.top() + int(globDrel::topPanelHeight),
+                       sw.left() + plat::toInt32(text->x() + text->w()),
+                       sw.top() + int(canvas->Height()) - int(globDrel::botPanelHeight)};
+    std::printf("measured: text column %d..%d from %d\n", textBand.left, textBand.right, textBand.top);
+    EXPECT_FALSE(frame.meets(textBand)) << "the text column " << textBand.left << "," << textBand.top << ".."
+                                        << textBand.right << "," << textBand.bottom;
+    for (int o = 0; o < 2; ++o) {
+        const btnScrollerRef bar = d->viewScroller[size_t(o)];
+        ASSERT_TRUE(bar);
+        const int x = sw.left() + plat::toInt32(bar->loc->x), y = sw.top() + plat::toInt32(bar->loc->y);
+        const Box barBox{x, y, x + plat::toInt32(bar->wh->x), y + plat::toInt32(bar->wh->y)};
+        EXPECT_FALSE(frame.meets(barBox)) << (o ? "the vertical bar" : "the horizontal bar") << " at " << x << ","
+                                          << y << ".." << barBox.right << "," << barBox.bottom;
+    }
+    // Still usable where it stands: its field takes the typing.
+    xdo("type loup", 300);
+    EXPECT_EQ(find->SearchFor->text(), "loup");
+    endTheChild();
+}
+
+TEST_F(SmallWindowsOnDisplay, TheFindWindowStandsClearOfTheTextAndTheBars) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    for (const char* screen : {"1024x700", "1280x800", "1920x1080"}) {
+        SCOPED_TRACE(screen);
+        onDisplay::onOwnDisplays("SmallWindowsOnDisplay.ChildTheFindWindowStandsClearOfTheTextAndTheBars", 180, {},
+                                 screen);
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void stop(int pid) {
 
 }  // namespace
 
-OwnDisplay::OwnDisplay(bool withWindowManager) {
+OwnDisplay::OwnDisplay(bool withWindowManager, const std::string& screenSize) {
     if (!onPath("Xvfb")) {
         whyNot_ = "Xvfb is not installed";
         return;
@@ -123,7 +123,7 @@ OwnDisplay::OwnDisplay(bool withWindowManager) {
         return;
     }
     // Xvfb picks a free display and writes its number on the pipe.
-    server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+    server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screenSize + "x24", "-nolisten", "tcp"},
                     environmentWith({}), -1, fds[1]);
     ::close(fds[1]);
     std::string number;
@@ -202,10 +202,11 @@ ChildRun runTestInChild(const std::string& filter, const std::vector<std::string
 bool inChildRun() { return std::getenv(kChildMark) != nullptr; }
 
 
-void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds, const std::vector<std::string>& environment) {
+void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds, const std::vector<std::string>& environment,
+                      const std::string& screenSize) {
     for (const bool windowManager : {false, true}) {
-        SCOPED_TRACE(windowManager ? "with openbox" : "without a window manager");
-        OwnDisplay display(windowManager);
+        SCOPED_TRACE(std::string(windowManager ? "with openbox" : "without a window manager") + " at " + screenSize);
+        OwnDisplay display(windowManager, screenSize);
         // Said as a skip, never as a pass: the test command fails on it.
         if (!display.ready())
             GTEST_SKIP() << "not run " << (windowManager ? "with a window manager" : "without a window manager") << ": "
@@ -316,6 +317,36 @@ void cancelTheDialog() {
 unsigned long xWindowOf(const Window& window) {
     if (!xConnection()) return 0;
     return static_cast<QWidget*>(window.nativeHandle())->winId();
+}
+
+bool frameOnScreen(const Window& window, int& left, int& top, int& right, int& bottom) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return false;
+    xcb_window_t w = xcb_window_t(xWindowOf(window)), root = XCB_WINDOW_NONE;
+    // Up to the child of the root: the frame the window manager put the
+    // window in, or the window itself without one.
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!t) return false;
+        root = t->root;
+        const xcb_window_t parent = t->parent;
+        std::free(t);
+        if (parent == root || parent == XCB_WINDOW_NONE) break;
+        w = parent;
+    }
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    xcb_translate_coordinates_reply_t* at =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    const bool known = g && at;
+    if (known) {
+        left = at->dst_x;
+        top = at->dst_y;
+        right = left + g->width + 2 * g->border_width;
+        bottom = top + g->height + 2 * g->border_width;
+    }
+    std::free(g);
+    std::free(at);
+    return known;
 }
 
 namespace {

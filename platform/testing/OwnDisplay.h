@@ -19,8 +19,9 @@ namespace plat::testing {
 
 class OwnDisplay {
 public:
-    // Starts Xvfb and, when asked, openbox on it; waits until both are up.
-    explicit OwnDisplay(bool withWindowManager);
+    // Starts Xvfb with a screen of that size ("WIDTHxHEIGHT") and, when
+    // asked, openbox on it; waits until both are up.
+    explicit OwnDisplay(bool withWindowManager, const std::string& screenSize = "1280x800");
     ~OwnDisplay();
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
@@ -55,9 +56,10 @@ bool inChildRun();
 // skipped; when a display cannot be started the test is skipped with the
 // reason (Xvfb or openbox missing or not starting). The lines
 // the child writes starting "measured:" are printed for the log. The child
-// has these extra environment variables too ("QT_SCALE_FACTOR=2").
+// has these extra environment variables too ("QT_SCALE_FACTOR=2"); its
+// screens are of that size ("WIDTHxHEIGHT").
 void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds = 120,
-                      const std::vector<std::string>& environment = {});
+                      const std::vector<std::string>& environment = {}, const std::string& screenSize = "1280x800");
 
 // Where a menu's title lies on the screen in the window's menu bar (its
 // caption as shown, without the access key's "&"), and where an item of
@@ -76,6 +78,11 @@ void cancelTheDialog();
 
 // The X window of a window of the program (0 outside X).
 unsigned long xWindowOf(const Window& window);
+// Where the window stands on the screen, its window manager's frame
+// included, as the X server has it (the window's own top-level ancestor):
+// left, top, right, bottom in screen pixels, right and bottom excluded.
+// False outside X.
+bool frameOnScreen(const Window& window, int& left, int& top, int& right, int& bottom);
 // Asks the window to close as a window manager's close button does: the
 // X server hands it the close message of the desktop's conventions.
 bool closeAsTheWindowManagerDoes(const Window& window);
