@@ -72,6 +72,16 @@ inline int32_t deviceSize(int32_t side, double ratio) {
     return ratio == 1.0 ? side : int32_t(std::lround(side * ratio));
 }
 
+// What a form made of a picture (its composed image, its PNG) was made of:
+// the versions of the pixels and of the mask, whether there was a mask and
+// whether white was see-through. The form stands for the picture while the
+// picture's stamp is the same.
+struct PixelsStamp {
+    uint64_t version = 0, maskVersion = 0;
+    bool masked = false, transparent = false;
+    bool operator==(const PixelsStamp&) const = default;
+};
+
 }  // namespace plat::detail
 
 namespace plat {
@@ -84,9 +94,7 @@ struct Picture::Impl {
     GraphicsRef graphics;
     // The picture as drawn (mask as alpha, white keyed out), made on demand.
     QImage composed;
-    uint64_t composedVersion = ~uint64_t(0);
-    uint64_t composedMaskVersion = ~uint64_t(0);
-    bool composedTransparent = false;
+    detail::PixelsStamp composedFrom;
 
     // The drawing the picture was made from (SVG), while it stands for the
     // picture (its pixels and mask as they were given), and its renderings
@@ -99,8 +107,7 @@ struct Picture::Impl {
     // these versions of the pixels and the mask, with that mask and
     // transparency; and an encoding under way on a worker thread.
     KeptBytesRef png;
-    uint64_t pngVersion = 0, pngMaskVersion = 0;
-    bool pngMasked = false, pngTransparent = false;
+    detail::PixelsStamp pngFrom;
     struct EncodeJob;
     std::shared_ptr<EncodeJob> encoding;
     bool pngStands() const;
@@ -111,6 +118,8 @@ struct Picture::Impl {
     // What DrawPicture copies: the pixels themselves when nothing is see-through.
     QImage drawable();
     uint64_t maskVersion() const;
+    // The picture's stamp now.
+    detail::PixelsStamp stamp() const { return {surface->version, maskVersion(), mask != nullptr, transparent}; }
     bool vectorStands() const;
     // The image to draw at that device ratio: the drawing rendered at the
     // ratio when it stands for the picture and the ratio is not the

@@ -166,10 +166,7 @@ PictureRef Picture::copy() {
     to.vectorVersion = d_->vectorVersion;
     to.vectorMaskVersion = d_->vectorMaskVersion;
     to.png = d_->png;
-    to.pngVersion = d_->pngVersion;
-    to.pngMaskVersion = d_->pngMaskVersion;
-    to.pngMasked = d_->pngMasked;
-    to.pngTransparent = d_->pngTransparent;
+    to.pngFrom = d_->pngFrom;
     to.encoding = d_->encoding;
     return p;
 }
@@ -182,14 +179,8 @@ const void* Picture::nativeImage() {
 QImage Picture::Impl::drawable() {
     surface->end();
     if (!mask && !transparent) return surface->image;
-    uint64_t maskVersion = 0;
-    if (mask) {
-        mask->d_->surface->end();
-        maskVersion = mask->d_->surface->version;
-    }
-    if (!composed.isNull() && composedVersion == surface->version && composedMaskVersion == maskVersion &&
-        composedTransparent == transparent)
-        return composed;
+    if (mask) mask->d_->surface->end();
+    if (!composed.isNull() && composedFrom == stamp()) return composed;
     const QImage& src = surface->image;
     const QImage* m = mask ? &mask->d_->surface->image : nullptr;
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
@@ -206,9 +197,7 @@ QImage Picture::Impl::drawable() {
         }
     }
     composed = std::move(out);
-    composedVersion = surface->version;
-    composedMaskVersion = maskVersion;
-    composedTransparent = transparent;
+    composedFrom = stamp();
     return composed;
 }
 

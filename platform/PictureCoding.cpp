@@ -479,8 +479,7 @@ void PendingDecode::run() {
 
 struct Picture::Impl::EncodeJob {
     QImage image;
-    uint64_t version = 0, maskVersion = 0;
-    bool masked = false, transparent = false;
+    detail::PixelsStamp from;
     std::atomic<bool> done{false};
     // The PNG, put aside as soon as it is made (outside the program's memory
     // when large); null when the encoding failed.
@@ -488,16 +487,12 @@ struct Picture::Impl::EncodeJob {
 };
 
 bool Picture::Impl::pngStands() const {
-    return png && surface->version == pngVersion && maskVersion() == pngMaskVersion && (mask != nullptr) == pngMasked &&
-           transparent == pngTransparent;
+    return png && pngFrom == stamp();
 }
 
 void Picture::Impl::keepPNG(KeptBytesRef bytes) {
     png = std::move(bytes);
-    pngVersion = surface->version;
-    pngMaskVersion = maskVersion();
-    pngMasked = mask != nullptr;
-    pngTransparent = transparent;
+    pngFrom = stamp();
 }
 
 namespace {
@@ -537,15 +532,10 @@ bool Picture::hasEncodedForm() { return d_->pngStands(); }
 void Picture::prepareEncoding() {
     if (d_->pngStands()) return;
     const auto& job = d_->encoding;
-    if (job && job->version == d_->surface->version && job->maskVersion == d_->maskVersion() &&
-        job->masked == (d_->mask != nullptr) && job->transparent == d_->transparent)
-        return;
+    if (job && job->from == d_->stamp()) return;
     auto fresh = std::make_shared<Impl::EncodeJob>();
     fresh->image = d_->imageToEncode();
-    fresh->version = d_->surface->version;
-    fresh->maskVersion = d_->maskVersion();
-    fresh->masked = d_->mask != nullptr;
-    fresh->transparent = d_->transparent;
+    fresh->from = d_->stamp();
     d_->encoding = fresh;
     auto run = [](Impl::EncodeJob& job) {
         const QByteArray bytes = encodeImage(job.image);
@@ -573,9 +563,7 @@ KeptBytesRef Picture::encodedForm() {
     }
     if (d_->encoding == job) d_->encoding.reset();
     if (!job->kept) return nullptr;
-    const bool current = job->version == d_->surface->version && job->maskVersion == d_->maskVersion() &&
-                         job->masked == (d_->mask != nullptr) && job->transparent == d_->transparent;
-    if (current) d_->keepPNG(job->kept);
+    if (job->from == d_->stamp()) d_->keepPNG(job->kept);
     return job->kept;
 }
 
