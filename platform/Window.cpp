@@ -419,23 +419,21 @@ void Window::onMoved(std::function<void()> fn) { d_->widget.moved.push_back(std:
 void Window::onResized(std::function<void()> fn) { d_->widget.resized.push_back(std::move(fn)); }
 void Window::setFrame(Frame frame) {
     d_->frame = frame;
+    if (frame == Frame::Fixed || frame == Frame::FixedMinimisable) {
+        detail::setFixedFrameFlags(*this, detail::titledFrameFlags(Qt::Window, frame == Frame::FixedMinimisable
+                                                                                    ? Qt::WindowMinimizeButtonHint
+                                                                                    : Qt::WindowFlags()));
+        return;
+    }
     QWidget& w = d_->widget;
     const bool visible = w.isVisible();
-    const int width = this->width(), height = this->height();
     if (frame == Frame::Document) {
         w.setWindowFlags(Qt::Window);
         setMinimumSize(-1, -1);
         setMaximumSize(-1, -1);
-    } else if (frame == Frame::DocumentNoMaximise) {
-        w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     } else {
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (frame == Frame::FixedMinimisable) flags |= Qt::WindowMinimizeButtonHint;
-        w.setWindowFlags(flags);
-        // The content keeps its size (the menu bar, when there is one, adds to it).
-        setMinimumSize(width, height);
-        setMaximumSize(width, height);
+        w.setWindowFlags(detail::titledFrameFlags(
+            Qt::Window, Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
     }
     // Changing the flags hides a shown widget.
     if (visible) w.show();
@@ -516,6 +514,17 @@ Window* commandWindowOf(Window* window) {
     for (Window* w : order())
         if (static_cast<QWidget*>(w->nativeHandle()) == story) return w;
     return nullptr;
+}
+
+void setFixedFrameFlags(Window& window, Qt::WindowFlags flags, void (*mark)(QWidget*)) {
+    QWidget* w = static_cast<QWidget*>(window.nativeHandle());
+    const bool visible = w->isVisible();
+    const int width = window.width(), height = window.height();
+    w->setWindowFlags(flags);
+    if (mark) mark(w);
+    window.setMinimumSize(width, height);
+    window.setMaximumSize(width, height);
+    if (visible) w->show();
 }
 
 void markAsSmallWindow(QWidget* window) {

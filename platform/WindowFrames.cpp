@@ -11,39 +11,33 @@ namespace {
 
 QWidget* widgetOf(const Window& window) { return static_cast<QWidget*>(window.nativeHandle()); }
 
-// The content keeps its present size (the menu bar, when there is one, adds
-// to it); changing the flags hides a shown widget, so it is shown again.
-void fixWith(Window& window, Qt::WindowFlags flags, Qt::WindowModality modality, bool small = true) {
-    QWidget* w = widgetOf(window);
-    const bool visible = w->isVisible();
-    const int width = window.width(), height = window.height();
-    w->setWindowModality(modality);
-    w->setWindowFlags(flags);
-    if (small) detail::markAsSmallWindow(w);
+void markSmallAndNeverMinimised(QWidget* w) {
+    detail::markAsSmallWindow(w);
     detail::markAsNeverMinimised(w);
-    window.setMinimumSize(width, height);
-    window.setMaximumSize(width, height);
-    if (visible) w->show();
+}
+
+// A fixed frame told to the window manager as a dialog, with those buttons:
+// never left minimised, and a small window kept over the story window.
+void fixWith(Window& window, Qt::WindowFlags buttons, Qt::WindowModality modality, bool small = true) {
+    widgetOf(window)->setWindowModality(modality);
+    detail::setFixedFrameFlags(window, detail::titledFrameFlags(Qt::Dialog, buttons),
+                               small ? markSmallAndNeverMinimised : detail::markAsNeverMinimised);
 }
 
 }  // namespace
 
 void setClosableFixedFrame(Window& window) {
-    fixWith(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-            Qt::NonModal);
+    fixWith(window, Qt::WindowCloseButtonHint, Qt::NonModal);
 }
 
 void setMovableModalFrame(Window& window) {
-    fixWith(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-            Qt::ApplicationModal);
+    fixWith(window, Qt::WindowCloseButtonHint, Qt::ApplicationModal);
 }
 
 void setFixedDialogFrame(Window& window, bool closeBox) {
     // A fixed frame: never taken for a story window.
     window.setFrame(Window::Frame::Fixed);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox) flags |= Qt::WindowCloseButtonHint;
-    fixWith(window, flags, Qt::NonModal, false);
+    fixWith(window, closeBox ? Qt::WindowCloseButtonHint : Qt::WindowFlags(), Qt::NonModal, false);
 }
 
 bool windowManagerRuns() { return detail::windowManagerRuns(); }

@@ -39,6 +39,17 @@ void markAsSmallWindow(QWidget* window);
 // it, and a desktop without a task bar gives neither back.
 void markAsNeverMinimised(QWidget* window);
 
+// The flags of a frame of that kind (Qt::Window, or Qt::Dialog: a dialog to
+// the window manager) with a title bar and only the buttons given.
+inline Qt::WindowFlags titledFrameFlags(Qt::WindowFlags kind, Qt::WindowFlags buttons) {
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | buttons;
+}
+// Gives a window the flags of a fixed frame and keeps its content at its
+// present size (the menu bar, when there is one, adds to it). Changing the
+// flags hides a shown widget: it is shown again, once mark (when given) has
+// marked it.
+void setFixedFrameFlags(Window& window, Qt::WindowFlags flags, void (*mark)(QWidget*) = nullptr);
+
 // The window whose commands and enabling serve the menus of a window: the
 // front story window for a small window (its commands act on the story
 // behind it; null when no story window is shown), else the window itself.
