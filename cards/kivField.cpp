@@ -1,6 +1,7 @@
 #include "cards/kivField.h"
 
 #include "cards/cardSheetABLE.h"
+#include "cards/cardsBinding.h"
 #include "cards/kivRecord.h"
 #include "cards/kivStack.h"
 #include "docframe/kivView.h"
@@ -8,7 +9,9 @@
 #include "foundation/bGraphics.h"
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
+#include "store/pPoint.h"
 #include "product/focusPoint.h"
+#include "product/globChars.h"
 #include "product/globDrelTexts.h"
 #include "product/globLiDB.h"
 
@@ -200,4 +203,29 @@ std::string kivField::tagKey() const {
         for (int32_t language : {0, 1})
             if (plat::EqualsText(tag, globDrel::MU(key, language))) return key;
     return tag;
+}
+
+void kivField::boundsAroundValue(const uiEditor& value, bool labelCounts) {
+    bounds->becomes(value.topX, value.topY, value.topW, value.topH);
+    if (!selectBounds) selectBounds = bRect::make();
+    if (!myLabel || !labelCounts) {
+        selectBounds->becomes(bounds);
+    } else {
+        selectBounds->becomes(myLabel->getBounds(nullptr));
+        selectBounds->addRect(bounds);
+    }
+}
+
+void kivField::linkPosition() {
+    kivObject::linkStuff();
+    loc = cardsBinding::boundValue<pPoint>(*this, "POSITION", pPoint::make(loc->x, loc->y));
+}
+
+void kivField::linkLabelAndTag() {
+    myLabel->linkStuff("LABEL", bPoint::make(loc->x, loc->y - globChars::fontSize - globChars::margeXY));
+    myLabel->active();
+    if (myLabel->src) myLabel->src->setWrapAndWidth(globChars::startWidthLabel, false);
+    myLabel->recalcIntern();
+    myTag = cardsBinding::boundValue<pPlainString>(*this, "LABELTAG", myTag);
+    recalcBounds();
 }

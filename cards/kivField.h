@@ -128,4 +128,24 @@ public:
     std::string tagOfLabel(int32_t language);
     // isLabel with the lookups made beforehand.
     bool isLabel(nameLookup& n);
+
+protected:
+    // What the kinds with a value part under the label share.
+    // Moves the value part and the field to (x, y): the part's frame, the
+    // location and the bounds follow.
+    template <class ValuePart>
+    void moveWithValue(ValuePart& value, double x, double y) {
+        value.moveTo(x, y);
+        value.recalcIntern();
+        loc->becomes(x, y);
+        recalcBounds();
+    }
+    // The bounds are the value part's frame; the selection's bounds add the
+    // label's when labelCounts and there is a label.
+    void boundsAroundValue(const uiEditor& value, bool labelCounts);
+    // The first of the stored values: the object's own, then "POSITION" (the location).
+    void linkPosition();
+    // The last of the stored values: the label's ("LABEL", "LABEL_MINDIM",
+    // above the location, unwrapped) and "LABELTAG"; then the bounds.
+    void linkLabelAndTag();
 };

@@ -8,7 +8,6 @@
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
-#include "product/globChars.h"
 #include "product/globDrelTexts.h"
 #include "product/globLiDB.h"
 #include "product/globNotes.h"
@@ -82,27 +81,12 @@ pClassIDRef kivFldImage::myKind() {
     return kind;
 }
 
-void kivFldImage::moveTo(double x, double y) {
-    myValue->moveTo(x, y);
-    myValue->recalcIntern();
-    loc->becomes(x, y);
-    recalcBounds();
-}
+void kivFldImage::moveTo(double x, double y) { moveWithValue(*myValue, x, y); }
 
-void kivFldImage::recalcBounds() {
-    bounds->becomes(myValue->topX, myValue->topY, myValue->topW, myValue->topH);
-    if (!selectBounds) selectBounds = bRect::make();
-    if (!myLabel) {
-        selectBounds->becomes(bounds);
-    } else {
-        selectBounds->becomes(myLabel->getBounds(nullptr));
-        selectBounds->addRect(bounds);
-    }
-}
+void kivFldImage::recalcBounds() { boundsAroundValue(*myValue, true); }
 
 void kivFldImage::linkStuff() {
-    kivObject::linkStuff();
-    loc = boundValue<pPoint>(*this, "POSITION", pPoint::make(loc->x, loc->y));
+    linkPosition();
     AccessPath = boundValue<pPlainString>(*this, "ACCESSPATH", pPlainString::make());
     pan = boundValue<pPoint>(*this, "PAN", pan);
     squeezANDsnap = boundValue<pPoint>(*this, "MODE&ANCHOR", squeezANDsnap);
@@ -110,13 +94,7 @@ void kivFldImage::linkStuff() {
     myValue->linkStuff("PICTURE", loc);
     myValue->squeezed = plat::toInt32(squeezANDsnap->x) != 0;
 
-    myLabel->linkStuff("LABEL", bPoint::make(loc->x, loc->y - globChars::fontSize - globChars::margeXY));
-    myLabel->active();
-    if (myLabel->src) myLabel->src->setWrapAndWidth(globChars::startWidthLabel, false);
-    myLabel->recalcIntern();
-
-    myTag = boundValue<pPlainString>(*this, "LABELTAG", myTag);
-    recalcBounds();
+    linkLabelAndTag();
 }
 
 kivObjectRef kivFldImage::clone() {

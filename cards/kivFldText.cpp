@@ -7,7 +7,6 @@
 #include "product/globDrelTexts.h"
 #include "product/globLiDB.h"
 #include "store/pClassID.h"
-#include "store/pPoint.h"
 
 namespace {
 constexpr const char* kFlags = "TXTFLDBOOLEANS";
@@ -63,29 +62,15 @@ pClassIDRef kivFldText::myKind() {
 }
 
 void kivFldText::moveTo(double x, double y) {
-    plat::require(myValue, "kivFldText.moveTo: no value part");
-    myValue->moveTo(x, y);
-    myValue->recalcIntern();
-    loc->becomes(x, y);
-    recalcBounds();
+    moveWithValue(*plat::require(myValue, "kivFldText.moveTo: no value part"), x, y);
 }
 
 void kivFldText::recalcBounds() {
-    plat::require(myValue, "kivFldText.recalcBounds: no value part");
-    bounds->becomes(myValue->topX, myValue->topY, myValue->topW, myValue->topH);
-    if (!selectBounds) selectBounds = bRect::make();
-    if (!myLabel || dontShowLabel) {
-        selectBounds->becomes(bounds);
-    } else {
-        selectBounds->becomes(myLabel->getBounds(nullptr));
-        selectBounds->addRect(bounds);
-    }
+    boundsAroundValue(*plat::require(myValue, "kivFldText.recalcBounds: no value part"), !dontShowLabel);
 }
 
 void kivFldText::linkStuff() {
-    kivObject::linkStuff();
-    auto position = boundValue<pPoint>(*this, "POSITION", pPoint::make(loc->x, loc->y));
-    loc = position;
+    linkPosition();
 
     dataID = boundValue<ddArray>(*this, kFlags, ddArray::make());
     dataID->setOups(std::shared_ptr<ddSerialNoticable>(shared_from_this(), static_cast<ddSerialNoticable*>(this)));
@@ -107,13 +92,7 @@ void kivFldText::linkStuff() {
     myValue->active();
     myValue->recalcIntern();
 
-    myLabel->linkStuff("LABEL", bPoint::make(loc->x, loc->y - globChars::fontSize - globChars::margeXY));
-    myLabel->active();
-    if (myLabel->src) myLabel->src->setWrapAndWidth(globChars::startWidthLabel, false);
-    myLabel->recalcIntern();
-
-    myTag = boundValue<pPlainString>(*this, "LABELTAG", myTag);
-    recalcBounds();
+    linkLabelAndTag();
 }
 
 void kivFldText::dump(const std::string& prefix) {
