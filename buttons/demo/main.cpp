@@ -11,6 +11,7 @@
 #include "foundation/bGraphics.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
+#include "platform/QuitTimer.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "store/storeValues.h"
@@ -64,12 +65,6 @@ int main(int argc, char** argv) {
     stage.setMode(plat::Timer::ModeSingle);
     stage.setEnabled(true);
 
-    plat::Timer quit;
-    if (quitAfter > 0) {
-        quit.setPeriod(quitAfter);
-        quit.onAction([] { plat::Application::quit(); });
-        quit.setMode(plat::Timer::ModeSingle);
-        quit.setEnabled(true);
-    }
+    plat::QuitTimer quit(quitAfter);
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "canvas/uiList.h"
 #include "foundation/bGraphics.h"
 #include "platform/Application.h"
+#include "platform/QuitTimer.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
@@ -76,12 +77,6 @@ int main(int argc, char** argv) {
     canvas->pleaseRedraw(1);
     window.show();
 
-    plat::Timer quit;
-    if (quitAfter > 0) {
-        quit.setPeriod(quitAfter);
-        quit.onAction([] { plat::Application::quit(); });
-        quit.setMode(plat::Timer::ModeSingle);
-        quit.setEnabled(true);
-    }
+    plat::QuitTimer quit(quitAfter);
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "platform/Application.h"
 #include "platform/Keyboard.h"
+#include "platform/QuitTimer.h"
 #include "platform/Timer.h"
 #include "store/storeValues.h"
 
@@ -75,13 +76,7 @@ int main(int argc, char** argv) {
     drive.setMode(plat::Timer::ModeMultiple);
     drive.setEnabled(true);
 
-    plat::Timer quit;
-    if (quitAfter > 0) {
-        quit.setPeriod(quitAfter);
-        quit.onAction([] { plat::Application::quit(); });
-        quit.setMode(plat::Timer::ModeSingle);
-        quit.setEnabled(true);
-    }
+    plat::QuitTimer quit(quitAfter);
     const int code = app.exec();
     canvas->theDocument = nullptr;
     return code;

@@ -7,6 +7,7 @@
 
 #include "ideas/demo/ideasScene.h"
 #include "platform/Application.h"
+#include "platform/QuitTimer.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
@@ -33,12 +34,6 @@ int main(int argc, char** argv) {
     stage.setMode(plat::Timer::ModeSingle);
     stage.setEnabled(true);
 
-    plat::Timer quit;
-    if (quitAfter > 0) {
-        quit.setPeriod(quitAfter);
-        quit.onAction([] { plat::Application::quit(); });
-        quit.setMode(plat::Timer::ModeSingle);
-        quit.setEnabled(true);
-    }
+    plat::QuitTimer quit(quitAfter);
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/QuitTimer.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
@@ -107,13 +108,7 @@ int main(int argc, char** argv) {
     opener.setMode(plat::Timer::ModeSingle);
     opener.setEnabled(true);
 
-    plat::Timer quit;
-    if (quitAfter > 0) {
-        quit.setPeriod(quitAfter);
-        quit.onAction([] { plat::Application::quit(); });
-        quit.setMode(plat::Timer::ModeSingle);
-        quit.setEnabled(true);
-    }
+    plat::QuitTimer quit(quitAfter);
     const int rc = app.exec();
     popSystem::hidePop(canvas->eventDraw);
     return rc;
