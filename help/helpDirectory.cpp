@@ -5,6 +5,15 @@
 
 namespace globBulle {
 
+namespace {
+
+// The builder of an index page: from the index table.
+pageBuilder fromIndexTable(const char* code) {
+    return [code] { return makeIndexPage(code); };
+}
+
+}  // namespace
+
 const std::vector<helpPageEntry>& pageDirectory() {
     // The parent is the one the page's builder gives; it is listed here to
     // show the tree and to check the builders against it.
@@ -68,22 +77,22 @@ const std::vector<helpPageEntry>& pageDirectory() {
         {"C5-03", "I0-5", makeC5_03},
         {"C6-01", "I00", makeC6_01},
         {"C6-02", "I0-7", makeC6_02},
-        {"I00", "", makeI00},
-        {"I0-0", "I00", makeI0_0},
-        {"I0-1", "I00", makeI0_1},
-        {"I0-2", "I00", makeI0_2},
-        {"I0-3", "I00", makeI0_3},
-        {"I0-4", "I00", makeI0_4},
-        {"I0-5", "I00", makeI0_5},
-        {"I0-6", "I00", makeI0_6},
-        {"I0-7", "I00", makeI0_7},
-        {"IG-1", "I0-1", makeIG_1},
-        {"IG-2", "I0-1", makeIG_2},
-        {"IG-3", "I0-1", makeIG_3},
-        {"IL-1", "I00", makeIL_1},
-        {"IL-2", "I00", makeIL_2},
-        {"IS-1", "I00", makeIS_1},
-        {"PI-0", "", makePI_0},
+        {"I00", "", fromIndexTable("I00")},
+        {"I0-0", "I00", fromIndexTable("I0-0")},
+        {"I0-1", "I00", fromIndexTable("I0-1")},
+        {"I0-2", "I00", fromIndexTable("I0-2")},
+        {"I0-3", "I00", fromIndexTable("I0-3")},
+        {"I0-4", "I00", fromIndexTable("I0-4")},
+        {"I0-5", "I00", fromIndexTable("I0-5")},
+        {"I0-6", "I00", fromIndexTable("I0-6")},
+        {"I0-7", "I00", fromIndexTable("I0-7")},
+        {"IG-1", "I0-1", fromIndexTable("IG-1")},
+        {"IG-2", "I0-1", fromIndexTable("IG-2")},
+        {"IG-3", "I0-1", fromIndexTable("IG-3")},
+        {"IL-1", "I00", fromIndexTable("IL-1")},
+        {"IL-2", "I00", fromIndexTable("IL-2")},
+        {"IS-1", "I00", fromIndexTable("IS-1")},
+        {"PI-0", "", fromIndexTable("PI-0")},
         {"PI-1", "PI-0", makePI_1},
         {"PI-2", "PI-0", makePI_2},
         {"PI-3", "PI-0", makePI_3},

@@ -2,6 +2,7 @@
 // The page directory: the 78 help page codes, each with the code of its
 // parent index page and its page builder. A code whose builder is not in the
 // table yet has no page, as a code outside the directory has none.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,12 @@
 
 namespace globBulle {
 
-using pageBuilder = hyperPresenterRef (*)();
+using pageBuilder = std::function<hyperPresenterRef()>;
 
 struct helpPageEntry {
     const char* code;
     const char* parent;   // "" for the two top pages
-    pageBuilder builder;  // nullptr while the page has no builder
+    pageBuilder builder;  // empty while the page has no builder
 };
 
 // The 78 entries, in the dispatcher's order: "C0-01" to "C6-02", "I00",

@@ -2,31 +2,22 @@
 // The page builders of the help: each builds the page of its code in the
 // help catalogue, lays it out and gives it. Only the page dispatcher calls
 // them, through the page directory.
+#include <string>
+
 #include "help/hyperPresenter.h"
 
 namespace globBulle {
 
-// The master index and the step index pages (indexPages.cpp).
-hyperPresenterRef makeI00();
-hyperPresenterRef makeI0_0();
-hyperPresenterRef makeI0_1();
-hyperPresenterRef makeI0_2();
-hyperPresenterRef makeI0_3();
-hyperPresenterRef makeI0_4();
-hyperPresenterRef makeI0_5();
-hyperPresenterRef makeI0_6();
-hyperPresenterRef makeI0_7();
+// The index pages, built from their table (indexPages.cpp): the master
+// index, the step indexes, the topic indexes ("IG-1" to "IG-3", "IL-1",
+// "IL-2", "IS-1") and the root of the sheets' index ("PI-0"); nullptr for
+// another code.
+hyperPresenterRef makeIndexPage(const std::string& code);
 
-// The writing process, the planning guides and the topic indexes (processPages.cpp).
+// The writing process (processPages.cpp).
 hyperPresenterRef makeC0_01();
 hyperPresenterRef makeC0_02();
 hyperPresenterRef makeC0_03();
-hyperPresenterRef makeIG_1();
-hyperPresenterRef makeIG_2();
-hyperPresenterRef makeIG_3();
-hyperPresenterRef makeIL_1();
-hyperPresenterRef makeIL_2();
-hyperPresenterRef makeIS_1();
 
 // The planning advice (planningPages.cpp).
 hyperPresenterRef makeC1_01();
@@ -98,8 +89,7 @@ hyperPresenterRef makeC5_03();
 hyperPresenterRef makeC6_01();
 hyperPresenterRef makeC6_02();
 
-// The index of the printable sheets (pdfIndexPages.cpp).
-hyperPresenterRef makePI_0();
+// The categories of the index of the printable sheets (pdfIndexPages.cpp).
 hyperPresenterRef makePI_1();
 hyperPresenterRef makePI_2();
 hyperPresenterRef makePI_3();

@@ -1,6 +1,6 @@
-// The index of the printable sheets: its root and its three categories. The
-// category pages always carry every sheet; only the master index and the
-// Help menu depend on the PDF folder. Every text of a help page is French,
+// The three categories of the index of the printable sheets (its root is an
+// index page). The category pages always carry every sheet; only the master
+// index and the Help menu depend on the PDF folder. Every text of a help page is French,
 // in both editions.
 #include "help/helpPageBuilder.h"
 #include "help/helpPages.h"
@@ -28,18 +28,6 @@ hyperPresenterRef sheetIndex(const char* code, const char* title, std::initializ
 }
 
 }  // namespace
-
-hyperPresenterRef makePI_0() {
-    helpPageBuilder b("PI-0", "", family::top);
-    b.spacer();
-    b.body("Tous les PDF sont classés selon les catégories suivantes :");
-    b.entry("PI-1", "Les feuilles de travail");
-    b.entry("PI-2", "Les grilles de vérification");
-    b.entry("PI-3", "Les aide-mémoire");
-    b.spacer();
-    b.entry("I00", "Consulter l'index des conseils");
-    return b.finish();
-}
 
 hyperPresenterRef makePI_1() {
     return sheetIndex("PI-1", "Les feuilles de travail",
