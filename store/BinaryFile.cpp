@@ -46,21 +46,6 @@ bool BinaryFile::openRead(const plat::FolderItem& file) {
     return true;
 }
 
-bool BinaryFile::openWrite(const plat::FolderItem& file, const std::optional<plat::FolderItem>& shownAs) {
-    writes = 0;
-    close();
-    file_ = file;
-    if (fileType.empty()) fileType = "application/ddFile";
-    auto s = file_.Exists() ? plat::FileBinaryStream::openReadWrite(file_) : plat::FileBinaryStream::create(file_);
-    if (!s) {
-        opened = kClosed;
-        fileMessages::writeError(shownAs ? *shownAs : file_, fileMessages::reasonOf(file_.LastErrorCode()));
-        return false;
-    }
-    openStream(s, kWriting);
-    return true;
-}
-
 std::optional<plat::FolderItem> BinaryFile::openWriteBeside(const plat::FolderItem& target,
                                                            const plat::FolderItem& shownAs) {
     writes = 0;

@@ -40,11 +40,6 @@ public:
     // Opens the file for reading; on failure shows the read-error box (with the
     // reason of the failing open) and answers false.
     bool openRead(const plat::FolderItem& file);
-    // Opens an existing file for reading and writing at its first byte, without
-    // cutting it, or creates it; on failure shows the write-error box and answers
-    // false. The box names shownAs when given: the file the writer chose, when
-    // the file opened is the hidden temporary file of a safe save.
-    bool openWrite(const plat::FolderItem& file, const std::optional<plat::FolderItem>& shownAs = std::nullopt);
     // Makes a new temporary file beside the target and opens it for writing
     // (plat::FileBinaryStream::createBeside); the file made, or nothing when
     // none could be made: the write-error box, naming shownAs, was shown.

@@ -68,12 +68,13 @@ TEST(BinaryFileTokens, TokenLongerThanTheBytesLeftReadsNothing) {
     EXPECT_TRUE(f.failed());
 }
 
-TEST(BinaryFileOnDisk, RewritingCutsTheOldTailAndBackPatchesAcrossTheBuffer) {
+TEST(BinaryFileOnDisk, WritingBesideLeavesTheTargetAndBackPatchesAcrossTheBuffer) {
     plat::testing::ScratchAppFolder folder;
     plat::FolderItem item(folder.file("f.bin"));
     { std::ofstream(item.path(), std::ios::binary) << std::string(200000, 'x'); }
     BinaryFile f;
-    ASSERT_TRUE(f.openWrite(item));
+    std::optional<plat::FolderItem> made = f.openWriteBeside(item, item);
+    ASSERT_TRUE(made);
     EXPECT_EQ(f.fileType, "application/ddFile");
     ddStream& s = f.stream();
     // A length placeholder before more than a buffer of body, then patched.
@@ -87,8 +88,9 @@ TEST(BinaryFileOnDisk, RewritingCutsTheOldTailAndBackPatchesAcrossTheBuffer) {
     f.writeNumber(7, 4);
     f.close();
     EXPECT_FALSE(f.failed());
-    ASSERT_EQ(item.Length(), 100008);
-    ASSERT_TRUE(f.openRead(item));
+    EXPECT_EQ(item.Length(), 200000);
+    ASSERT_EQ(made->Length(), 100008);
+    ASSERT_TRUE(f.openRead(*made));
     EXPECT_EQ(f.readNumber(4), 100000);
     f.stream().setPosition(100004);
     EXPECT_EQ(f.readNumber(4), 7);
@@ -100,7 +102,8 @@ TEST(BinaryFileOnDisk, OpenFailuresShowTheBoxes) {
     plat::testing::clearMessageBoxes();
     BinaryFile f;
     EXPECT_FALSE(f.openRead(plat::FolderItem(folder.file("missing"))));
-    EXPECT_FALSE(f.openWrite(plat::FolderItem(folder.file("no/such/folder"))));
+    const plat::FolderItem nowhere(folder.file("no/such/folder"));
+    EXPECT_FALSE(f.openWriteBeside(nowhere, nowhere));
     EXPECT_EQ(f.opened, BinaryFile::kClosed);
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 2u);
 }
