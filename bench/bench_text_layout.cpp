@@ -139,27 +139,6 @@ BENCHMARK(BM_FullLayoutWithoutYields)->Unit(benchmark::kMillisecond)->Repetition
 
 BENCHMARK(BM_FullLayoutQt)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
-// One keystroke in the middle: a character typed, then taken away again at
-// the next iteration; each edit lays out the touched paragraph only, so the
-// figure stays alike in stories of 10,000 to 1,000,000 words.
-void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
-    bindMeasuring();
-    textPresenterRef t = textPresenter::make();
-    t->defaultTextStyle = storyStyle();
-    t->chopInParags(benchSupport::vocabularyStory(int(state.range(0)) / kWordsPerParagraph, kWordsPerParagraph),
-                    paragStyle::make(), t->defaultTextStyle);
-    t->setWrapAndWidth(kWidth, true);
-    benchSupport::typeOneCharacterInTheMiddle(state, t);
-}
-BENCHMARK(BM_TypeOneCharacterInTheMiddle)
-    ->ArgName("words")
-    ->Arg(10000)
-    ->Arg(kParagraphs * kWordsPerParagraph)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(benchSupport::repetitions(5))
-    ->ReportAggregatesOnly(true);
-
 // A laid-out story of that many words in the benchmark's paragraphs.
 textPresenterRef storyOfWords(int words) {
     bindMeasuring();
@@ -171,53 +150,61 @@ textPresenterRef storyOfWords(int words) {
     return t;
 }
 
+// The edits in the middle of a story of 10,000, 100,000 and 1,000,000 words.
+void inStoriesOfThreeSizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("words")
+        ->Arg(10000)
+        ->Arg(kParagraphs * kWordsPerParagraph)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(benchSupport::repetitions(5))
+        ->ReportAggregatesOnly(true);
+}
+
+// An edit in the middle of a laid-out story of state.range(0) words at one
+// iteration, the edit that takes it back at the next.
+template <class Edit, class Back>
+void editAndBackInTheMiddle(benchmark::State& state, Edit edit, Back back) {
+    textPresenterRef t = storyOfWords(int(state.range(0)));
+    const int middle = t->length() / 2;
+    bool edited = false;
+    for (auto _ : state) {
+        if (edited) back(*t, middle);
+        else edit(*t, middle);
+        edited = !edited;
+    }
+    benchmark::DoNotOptimize(t->height);
+}
+
+// One keystroke in the middle: a character typed, then taken away again at
+// the next iteration; each edit lays out the touched paragraph only, so the
+// figure stays alike in stories of 10,000 to 1,000,000 words.
+void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
+    benchSupport::typeOneCharacterInTheMiddle(state, storyOfWords(int(state.range(0))));
+}
+BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Apply(inStoriesOfThreeSizes);
+
 // Return in the middle of a paragraph, then the join that takes it back
 // (a backspace over the break) at the next iteration: each lays out the
 // paragraphs it touches only, so the figure stays alike from 10,000 to
 // 1,000,000 words.
 void BM_ReturnAndJoinInTheMiddle(benchmark::State& state) {
-    textPresenterRef t = storyOfWords(int(state.range(0)));
-    const int middle = t->length() / 2;
-    bool broken = false;
-    for (auto _ : state) {
-        if (broken) t->paste(middle, 1, "", nullptr);
-        else t->paste(middle, 0, "\r", nullptr);
-        broken = !broken;
-    }
-    benchmark::DoNotOptimize(t->height);
+    editAndBackInTheMiddle(
+        state, [](textPresenter& t, int middle) { t.paste(middle, 0, "\r", nullptr); },
+        [](textPresenter& t, int middle) { t.paste(middle, 1, "", nullptr); });
 }
-BENCHMARK(BM_ReturnAndJoinInTheMiddle)
-    ->ArgName("words")
-    ->Arg(10000)
-    ->Arg(kParagraphs * kWordsPerParagraph)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(benchSupport::repetitions(5))
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReturnAndJoinInTheMiddle)->Apply(inStoriesOfThreeSizes);
 
 // Three lines pasted in the middle (three paragraphs), then cut again at
 // the next iteration.
 void BM_PasteParagraphsInTheMiddle(benchmark::State& state) {
-    textPresenterRef t = storyOfWords(int(state.range(0)));
-    const int middle = t->length() / 2;
     const std::string lines = "once upon\ra time\rthere was";
     const int n = plat::Len(lines);
-    bool pasted = false;
-    for (auto _ : state) {
-        if (pasted) t->cut(middle, n);
-        else t->paste(middle, 0, lines, nullptr);
-        pasted = !pasted;
-    }
-    benchmark::DoNotOptimize(t->height);
+    editAndBackInTheMiddle(
+        state, [&](textPresenter& t, int middle) { t.paste(middle, 0, lines, nullptr); },
+        [&](textPresenter& t, int middle) { t.cut(middle, n); });
 }
-BENCHMARK(BM_PasteParagraphsInTheMiddle)
-    ->ArgName("words")
-    ->Arg(10000)
-    ->Arg(kParagraphs * kWordsPerParagraph)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(benchSupport::repetitions(5))
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PasteParagraphsInTheMiddle)->Apply(inStoriesOfThreeSizes);
 
 // A click near the end of the story, then the caret of that character.
 void BM_PointToCharacterAndBackNearTheEnd(benchmark::State& state) {

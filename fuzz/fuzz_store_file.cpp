@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/BinaryStream.h"
+#include "StoreBytes.h"
 #include "platform/Object.h"
-#include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/fileUtils.h"
@@ -37,21 +37,6 @@ public:
     std::vector<int32_t> list;
 };
 
-std::string write(const ddDepotRef& dd) {
-    auto mem = std::make_shared<plat::MemoryBinaryStream>();
-    auto file = BinaryFile::make();
-    file->openStream(mem, BinaryFile::kWriting);
-    dd->fileWriteBin(file);
-    return file->failed() ? std::string() : mem->data();
-}
-
-bool read(const ddDepotRef& dd, const std::string& bytes) {
-    auto file = BinaryFile::make();
-    file->openStream(std::make_shared<plat::MemoryBinaryStream>(bytes), BinaryFile::kReading);
-    dd->fileReadBin(file);
-    return !file->failed();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     ddDepotRef dd = ddDepot::make();
-    if (!read(dd, bytes)) {
+    if (!fuzzSupport::readStore(dd, bytes)) {
         if (dd->lastIndex() != 0 || dd->nameCount() != 0) std::abort();  // a refusal leaves the store empty
         return 0;
     }
-    std::string once = write(dd);
-    if (once.empty()) return 0;  // refused (a name too long cannot come from a file, but stay safe)
+    const std::optional<std::string> once = fuzzSupport::writeStore(dd);
+    if (!once) return 0;  // refused (a name too long cannot come from a file, but stay safe)
     ddDepotRef back = ddDepot::make();
-    if (!read(back, once)) std::abort();
-    if (write(back) != once) std::abort();
+    if (!fuzzSupport::readStore(back, *once)) std::abort();
+    if (fuzzSupport::writeStore(back) != once) std::abort();
     return 0;
 }

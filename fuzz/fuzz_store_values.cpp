@@ -7,35 +7,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FuzzApplication.h"
+#include "StoreBytes.h"
 #include "booklayout/pLayoutInfo.h"
-#include "platform/BinaryStream.h"
-#include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/storeValues.h"
 #include "store/textValues.h"
-
-namespace {
-
-std::string write(const ddDepotRef& dd, bool& ok) {
-    auto mem = std::make_shared<plat::MemoryBinaryStream>();
-    auto file = BinaryFile::make();
-    file->openStream(mem, BinaryFile::kWriting);
-    dd->fileWriteBin(file);
-    ok = !file->failed();
-    return mem->data();
-}
-
-bool read(const ddDepotRef& dd, const std::string& bytes) {
-    auto file = BinaryFile::make();
-    file->openStream(std::make_shared<plat::MemoryBinaryStream>(bytes), BinaryFile::kReading);
-    dd->fileReadBin(file);
-    return !file->failed();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzSupport::startApplication(argc, argv);
@@ -48,19 +28,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ddDepotRef dd = ddDepot::make();
-    if (!read(dd, bytes)) {
+    if (!fuzzSupport::readStore(dd, bytes)) {
         if (dd->lastIndex() != 0 || dd->nameCount() != 0) std::abort();  // a refusal leaves the store empty
         return 0;
     }
-    bool ok = false;
-    const std::string once = write(dd, ok);
-    if (!ok) return 0;  // refused whole (a text too long for its field), nothing half written
+    const std::optional<std::string> once = fuzzSupport::writeStore(dd);
+    if (!once) return 0;  // refused whole (a text too long for its field), nothing half written
     ddDepotRef back = ddDepot::make();
-    if (!read(back, once)) std::abort();  // what the writer wrote must read back
-    const std::string twice = write(back, ok);
-    if (!ok) std::abort();
+    if (!fuzzSupport::readStore(back, *once)) std::abort();  // what the writer wrote must read back
+    const std::optional<std::string> twice = fuzzSupport::writeStore(back);
+    if (!twice) std::abort();
     ddDepotRef again = ddDepot::make();
-    if (!read(again, twice)) std::abort();
-    if (write(again, ok) != twice) std::abort();  // and, once written, it stays as it is
+    if (!fuzzSupport::readStore(again, *twice)) std::abort();
+    if (fuzzSupport::writeStore(again) != twice) std::abort();  // and, once written, it stays as it is
     return 0;
 }

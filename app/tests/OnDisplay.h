@@ -13,6 +13,11 @@
 #include "app/globAppEvents.h"
 #include "app/startup.h"
 #include "canvas/uiCanvas.h"
+#include "editing/uiTextEditor.h"
+#include "foundation/bRect.h"
+#include "foundation/mathAndGraphics.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 #include "platform/testing/OwnDisplay.h"
@@ -64,6 +69,22 @@ inline drelDocumentRef startWithAStory() {
     EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return w->isActive() && d->theCanvas()->hasFocus(); }, 5000));
     plat::testing::runEventLoopFor(300);
     return d;
+}
+
+// The story's manuscript current, its page's editor holding the keyboard.
+inline drelEditViewRef manuscriptTyping(const drelDocumentRef& d) {
+    d->zoneGo(5);
+    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    if (m) d->theCanvas()->activateEditor(d->theCanvas()->eventDraw, m->thePage->myEditor->asFocusABLE());
+    return m;
+}
+
+// A point of the first line of the manuscript's page on the screen.
+inline ScreenPoint onPageFirstLine(const drelDocumentRef& d, const drelEditViewRef& m) {
+    bRectRef line = bRect::make();
+    line->becomes(m->thePage->getBounds());
+    mathAndGraphics::world2pixRect(line, m->ctx);
+    return onScreen(d->theCanvas(), line->centerX(), line->y() + 12);
 }
 
 // Runs the child test on a display without and one with a window manager,

@@ -26,14 +26,6 @@ protected:
     plat::testing::ScratchUserFolders userFolders;
 };
 
-// The story's manuscript current, its page's editor holding the keyboard.
-drelEditViewRef manuscriptTyping(const drelDocumentRef& d) {
-    d->zoneGo(5);
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
-    if (m) d->theCanvas()->activateEditor(d->theCanvas()->eventDraw, m->thePage->myEditor->asFocusABLE());
-    return m;
-}
-
 std::string nameOf(const kivDocumentRef& d) { return d && d->f ? d->f->docName : std::string(); }
 
 // Chooses an item of a menu of the front window's bar by real clicks.

@@ -20,8 +20,6 @@
 #include "app/furniture/statistiquesWindow.h"
 #include "docframe/theTools.h"
 #include "editing/uiTextEditor.h"
-#include "foundation/bRect.h"
-#include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "platform/FolderItem.h"
@@ -69,13 +67,6 @@ void expectTheProgramsIcon(const plat::Window& w, const char* what) {
 }
 
 bool wordCountShown() { return globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible(); }
-
-drelEditViewRef manuscriptTyping(const drelDocumentRef& d) {
-    d->zoneGo(5);
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
-    if (m) d->theCanvas()->activateEditor(d->theCanvas()->eventDraw, m->thePage->myEditor->asFocusABLE());
-    return m;
-}
 
 TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of NothingIsLeftBehind";
@@ -168,10 +159,7 @@ TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
     plat::testing::runEventLoopFor(300);
     const uiSpriteRef own = theTools::curTool();
     ASSERT_TRUE(own);
-    bRectRef line = bRect::make();
-    line->becomes(m->thePage->getBounds());
-    mathAndGraphics::world2pixRect(line, m->ctx);
-    const ScreenPoint inPage = onScreen(first->theCanvas(), line->centerX(), line->y() + 12);
+    const ScreenPoint inPage = onPageFirstLine(first, m);
 
     std::string typed;
     for (int round = 1; round <= 10; ++round) {

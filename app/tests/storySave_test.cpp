@@ -100,6 +100,16 @@ TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
     });
     int faultsTried = 0;
     std::string tried;  // how many faults of each kind, for the log
+    // Counts a fault tried; once a call was reached by no fault, notes how
+    // many of its kind were tried and answers that the kind is done.
+    auto kindDone = [&](bool faulted) {
+        if (faulted) {
+            ++faultsTried;
+            return false;
+        }
+        tried += " " + std::to_string(failAt - 1);
+        return true;
+    };
     int version = 0;
     std::string savedTitle = projectValue(d, "tplTit");
     for (const plat::FileCall k : {plat::FileCall::Write, plat::FileCall::Sync, plat::FileCall::Rename}) {
@@ -133,11 +143,7 @@ TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
             EXPECT_EQ(projectValue(back, "tplTit"), savedTitle);
             back->setChanged(false);
             back->close();
-            if (!faulted) {
-                tried += " " + std::to_string(failAt - 1);
-                break;
-            }
-            ++faultsTried;
+            if (kindDone(faulted)) break;
         }
     }
     // The open: the Nth read fails.
@@ -160,11 +166,7 @@ TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
             back->setChanged(false);
             back->close();
         }
-        if (!faulted) {
-            tried += " " + std::to_string(failAt - 1);
-            break;
-        }
-        ++faultsTried;
+        if (kindDone(faulted)) break;
     }
     plat::setFileFaultHook(nullptr);
     EXPECT_EQ(entries(), 1);

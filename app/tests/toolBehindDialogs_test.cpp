@@ -18,8 +18,6 @@
 #include "buttons/btnPanel.h"
 #include "docframe/theTools.h"
 #include "editing/uiTextEditor.h"
-#include "foundation/bRect.h"
-#include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "panels/stylesDialog.h"
@@ -71,20 +69,15 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
     auto d = startWithAStory();
     ASSERT_TRUE(d);
     uiCanvasRef canvas = d->theCanvas();
-    d->zoneGo(5);
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
+    auto m = manuscriptTyping(d);
     ASSERT_TRUE(m);
     uiTextEditorRef editor = m->thePage->myEditor;
-    canvas->activateEditor(canvas->eventDraw, editor->asFocusABLE());
     plat::testing::runEventLoopFor(300);
     // The writer's tool: the one the page is typed with.
     const uiSpriteRef own = theTools::curTool();
     ASSERT_TRUE(own);
     // A point of the page's first line, for the clicks.
-    bRectRef line = bRect::make();
-    line->becomes(m->thePage->getBounds());
-    mathAndGraphics::world2pixRect(line, m->ctx);
-    const ScreenPoint inPage = onScreen(canvas, line->centerX(), line->y() + 12);
+    const ScreenPoint inPage = onPageFirstLine(d, m);
 
     // The page setup confirmed once (the tests' double answers it): Print
     // goes straight to the print dialog.

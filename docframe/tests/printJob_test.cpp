@@ -106,6 +106,14 @@ public:
         pt::clearMessageBoxes();
         ToolFixture::TearDown();
     }
+    // A print job opened through the print dialog, answered for the queue
+    // "duplex"; null when it was refused.
+    plat::GraphicsRef openJobOnDuplex(plat::PrinterSetup& setup) {
+        pt::PrintDialogAnswer a(true, {}, "");
+        a.printer = "duplex";
+        pt::answerNextPrintDialogs({a});
+        return printJob::open(event(), setup, plat::PrintOffer{}, "Boxes");
+    }
     // Prints the view with the dialog's answer; the page number of each
     // printed face ("-" for a blank one), read back from the file written.
     // from: the queue's name, or the file, the job went to.
@@ -334,11 +342,8 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     // The same print drawn whole reaches the queue.
-    pt::PrintDialogAnswer a(true, {}, "");
-    a.printer = "duplex";
-    pt::answerNextPrintDialogs({a});
     plat::PrinterSetup setup;
-    plat::GraphicsRef printer = printJob::open(event(), setup, plat::PrintOffer{}, "Boxes");
+    plat::GraphicsRef printer = openJobOnDuplex(setup);
     ASSERT_TRUE(printer);
     EXPECT_TRUE(printJob::printFaces(event(), printer, {1, 2, 3}, [&](int32_t) { printer->FillRect(10, 10, 100, 100); }));
     EXPECT_FALSE(server->waitForOutput("duplex").empty());
@@ -380,12 +385,9 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
 // A print job let go before it was ended (its drawing stopped by an error
 // that went past the loop) is dropped, not printed.
 TEST_F(QueuePrinting, AJobLetGoUnendedIsDropped) {
-    pt::PrintDialogAnswer a(true, {}, "");
-    a.printer = "duplex";
-    pt::answerNextPrintDialogs({a});
     plat::PrinterSetup setup;
     {
-        plat::GraphicsRef printer = printJob::open(event(), setup, plat::PrintOffer{}, "Boxes");
+        plat::GraphicsRef printer = openJobOnDuplex(setup);
         ASSERT_TRUE(printer);
         printer->FillRect(10, 10, 100, 100);
         printer->NextPage();
