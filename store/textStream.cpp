@@ -43,10 +43,8 @@ int16_t readInt16(ddStream& s) {
     return int16_t(uint16_t((b[0] << 8) | b[1]));
 }
 
-// Every run is at least its text's count and its style flag; every
-// paragraph at least its last run index and its style flag.
+// Every run is at least its text's count and its style flag.
 constexpr int64_t kMinRunBytes = 5;
-constexpr int64_t kMinParagBytes = 5;
 
 }  // namespace
 
