@@ -46,6 +46,10 @@ all_ran() {
 # Each stage's time, to see where a run's time goes; a stage that fails is
 # named with its time.
 source scripts/stages.sh
+# The layering against the map's folder table: no include of a higher floor,
+# no Qt header outside platform/, no library linking upward (a second).
+begin_stage "layers"
+bash scripts/checkLayers.sh
 begin_stage "install"
 bash scripts/install-deps.sh --test --bench
 begin_stage "build"
