@@ -18,7 +18,9 @@
 # - a library target (jux_library(<name> DEPS ...), add_library) linking, by
 #   its DEPS or a target_link_libraries, a jux_ target of a higher floor; a
 #   target's folder is the one its name gives (jux_platform_core:
-#   platform/core/) when the table has that row, else its CMakeLists.txt's;
+#   platform/core/) when the table has that row, else its CMakeLists.txt's,
+#   or, when that has no row, the sub-folder row its name ends with
+#   (jux_plat_core declared in platform/);
 # - a C++ source or a CMakeLists.txt in a folder of no row, a row naming no
 #   folder, and a folder in two rows.
 # Build folders (build*/) and hidden folders are not read.
@@ -151,9 +153,18 @@ awk -F'\t' -v map="$map" '
         declared[word[2]] = dirOf(field[1])
       }
     }
+    # A target declared above the rows of its sub-folders (in platform/ for
+    # platform/core/) is of the row its name ends with (jux_plat_core).
     for (t in declared) {
       guess = t; sub(/^jux_/, "", guess); gsub(/_/, "/", guess); guess = guess "/"
       folder[t] = (guess in floorOf) ? guess : declared[t]
+      if (rowOf(folder[t]) != "") continue
+      for (r in floorOf) {
+        d = declared[t]
+        if (index(r, d) != 1 || r == d) continue
+        tail = substr(r, length(d) + 1); sub(/\/$/, "", tail); gsub(/\//, "_", tail)
+        if (length(t) > length(tail) && substr(t, length(t) - length(tail)) == "_" tail) folder[t] = r
+      }
     }
     for (c = 1; c <= commands; c++) {
       split(command[c], field, "\t")

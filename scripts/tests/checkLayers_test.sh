@@ -22,6 +22,7 @@ cat >"$tree/map.md" <<'MAP'
 |---|---|
 | `platform/core/` | no Qt |
 | `platform/gui/` | windows |
+| `platform/print/` | printing |
 | `testkit/` | the tests' harness |
 | `foundation/` | points |
 | `text/model/` | the styled text |
@@ -47,7 +48,9 @@ file() {  # path, lines...
   printf '%s\n' "$@" >"$tree/$path"
 }
 file CMakeLists.txt 'add_subdirectory(platform)'
-file platform/CMakeLists.txt 'add_subdirectory(core)' 'add_subdirectory(gui)'
+file platform/CMakeLists.txt 'add_subdirectory(core)' 'add_subdirectory(gui)' \
+  'add_library(jux_plat_print STATIC print/Printer.cpp)' 'target_link_libraries(jux_plat_print PUBLIC jux_platform_gui)'
+file platform/print/Printer.cpp '#include "platform/gui/Window.h"'
 file platform/core/CMakeLists.txt 'jux_library(platform_core)'
 file platform/core/Strings.h '#include <string>'
 file platform/gui/CMakeLists.txt 'jux_library(platform_gui DEPS platform_core)' \
@@ -93,7 +96,7 @@ check "the tree as it stands names nothing" "$out" ""
 cases=(
   'store includes docframe'
   'echo "#include \"docframe/kivView.h\"" >>store/ddDepot.cpp'
-  'store/ddDepot.cpp:2: includes docframe/kivView.h of a higher floor, `docframe/` (row 8), than its own, `store/` (row 6)'
+  'store/ddDepot.cpp:2: includes docframe/kivView.h of a higher floor, `docframe/` (row 9), than its own, `store/` (row 7)'
   'foundation includes a Qt header'
   'echo "#include <QString>" >>foundation/bRect.h'
   'foundation/bRect.h:2: includes the Qt header <QString> outside platform/'
@@ -108,7 +111,7 @@ cases=(
   'platform/core/Strings.h:2: includes platform/gui/Window.h of a higher floor, `platform/gui/` (row 2), than its own, `platform/core/` (row 1)'
   'a sub-folder row below its folder includes it'
   'echo "#include \"text/layout/textPresenter.h\"" >>text/model/textObj.h'
-  'text/model/textObj.h:2: includes text/layout/textPresenter.h of a higher floor, `text/` (row 7), than its own, `text/model/` (row 5)'
+  'text/model/textObj.h:2: includes text/layout/textPresenter.h of a higher floor, `text/` (row 8), than its own, `text/model/` (row 6)'
   'the program includes the harness'
   'echo "#include \"testkit/OwnDisplay.h\"" >>docframe/kivView.h'
   'docframe/kivView.h:2: includes the test code testkit/OwnDisplay.h outside the tests'
@@ -117,16 +120,19 @@ cases=(
   'store/ddDepot.h:2: includes the test code foundation/tests/trace_capture.h outside the tests'
   'a test helper includes a higher folder'"'"'s'
   'echo "#include \"../../store/tests/StoreTestSupport.h\"" >>foundation/tests/trace_capture.h'
-  'foundation/tests/trace_capture.h:2: includes store/tests/StoreTestSupport.h of a higher floor, `store/` (row 6), than its own, `foundation/` (row 4)'
+  'foundation/tests/trace_capture.h:2: includes store/tests/StoreTestSupport.h of a higher floor, `store/` (row 7), than its own, `foundation/` (row 5)'
   'a library depends on a higher one'
   'sed -i "s/DEPS platform_core/DEPS store platform_core/" foundation/CMakeLists.txt'
-  'foundation/CMakeLists.txt:1: jux_foundation (`foundation/` (row 4)) links jux_store of a higher floor, `store/` (row 6)'
+  'foundation/CMakeLists.txt:1: jux_foundation (`foundation/` (row 5)) links jux_store of a higher floor, `store/` (row 7)'
   'a library links a higher one'
   'echo "target_link_libraries(jux_store PRIVATE jux_docframe)" >>store/CMakeLists.txt'
-  'store/CMakeLists.txt:3: jux_store (`store/` (row 6)) links jux_docframe of a higher floor, `docframe/` (row 8)'
+  'store/CMakeLists.txt:3: jux_store (`store/` (row 7)) links jux_docframe of a higher floor, `docframe/` (row 9)'
+  'a library declared above its sub-folder links a higher one'
+  'echo "target_link_libraries(jux_plat_print PRIVATE jux_foundation)" >>platform/CMakeLists.txt'
+  'platform/CMakeLists.txt:5: jux_plat_print (`platform/print/` (row 3)) links jux_foundation of a higher floor, `foundation/` (row 5)'
   'the harness links a higher library'
   'sed -i "s/PUBLIC jux_platform_gui/PUBLIC jux_platform_gui jux_app/" testkit/CMakeLists.txt'
-  'testkit/CMakeLists.txt:2: jux_testmain (`testkit/` (row 3)) links jux_app of a higher floor, `app/` (row 9)'
+  'testkit/CMakeLists.txt:2: jux_testmain (`testkit/` (row 4)) links jux_app of a higher floor, `app/` (row 10)'
   'a source in no row'
   'mkdir stray && echo "int x;" >stray/x.cpp'
   'stray/x.cpp: is in no row of the map'"'"'s folder table'
@@ -135,10 +141,10 @@ cases=(
   'platform/Loose.cpp: is in no row of the map'"'"'s folder table'
   'a folder in two rows'
   'sed -i "s/^| \`tools\/\` |/| \`tools\/\`, \`store\/\` |/" map.md'
-  'map.md:16: `store/` is in two rows of the folder table'
+  'map.md:17: `store/` is in two rows of the folder table'
   'a row without a folder'
   'sed -i "s/^| \`tools\/\` |/| tools |/" map.md'
-  'map.md:16: a row of the folder table names no folder
+  'map.md:17: a row of the folder table names no folder
 tools/makeAppLib.cpp: is in no row of the map'"'"'s folder table'
 )
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
