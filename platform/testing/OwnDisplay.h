@@ -44,8 +44,15 @@ struct ChildRun {
 };
 // Runs one test of this executable (a gtest filter) in a child process with
 // these extra environment variables ("NAME=value") added to the present ones.
+// The calling test fails here unless the child's output shows its tests ran
+// (whyNotRunInChild): gtest exits 0 when its filter matches no test, and a
+// skipped test ends as well as a passed one.
 ChildRun runTestInChild(const std::string& filter, const std::vector<std::string>& environment,
                         int timeoutSeconds = 120);
+// What a child's output lacks to show that it ran: at least one test
+// started ("[ RUN      ] Suite.Child..."), each named Suite.Child... and
+// each with its "[       OK ] " line; "" when nothing lacks.
+std::string whyNotRunInChild(const std::string& output);
 
 // True in the child that runTestInChild started for the test; the test's
 // body is meant only for that child.
