@@ -229,6 +229,14 @@ std::string whyNotRunInChild(const std::string& output) {
 
 bool inChildRun() { return std::getenv(kChildMark) != nullptr; }
 
+void endChildRun() {
+    const bool failed = ::testing::Test::HasFailure();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!failed && test) std::printf("[       OK ] %s.%s (ended the child)\n", test->test_suite_name(), test->name());
+    std::fflush(nullptr);
+    std::_Exit(failed ? 1 : 0);
+}
+
 
 void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds, const std::vector<std::string>& environment,
                       const std::string& screenSize) {

@@ -57,6 +57,10 @@ std::string whyNotRunInChild(const std::string& output);
 // True in the child that runTestInChild started for the test; the test's
 // body is meant only for that child.
 bool inChildRun();
+// Ends the child at the end of its test, its windows not taken down one by
+// one (the program never does either): with gtest's own OK line for the
+// test and status 0 when it had no failure, else with status 1.
+[[noreturn]] void endChildRun();
 
 // Runs one test of this executable in a child on a display of its own, once
 // without and once with a window manager, and expects it to pass, not
