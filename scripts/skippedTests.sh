@@ -9,6 +9,10 @@
 # named Suite.Child... (RealDisplay.ChildReadsThePageSetupsResolution): it
 # runs only inside its parent, which fails when it is skipped there, and
 # skips anywhere else, so its own skip is not counted.
+#
+# A test that needs root (to be an ordinary user in a child, to mount a
+# disk) says so in its skip ("needs root: ..."); it is named apart, as
+# "needs root: <test>: <what for>", since no tool installed makes it run.
 #   bash scripts/skippedTests.sh RESULTS.xml...
 set -euo pipefail
 command -v xmllint >/dev/null 2>&1 || {
@@ -43,7 +47,11 @@ for file in "$@"; do
         *) reason="${message:-no reason given}" ;;
       esac
     fi
-    echo "not run: $name: $reason"
+    if [[ "$reason" == "needs root: "* ]]; then
+      echo "needs root: $name: ${reason#needs root: }"
+    else
+      echo "not run: $name: $reason"
+    fi
     skipped=$((skipped + 1))
   done
 done

@@ -34,18 +34,22 @@ done
 selected() { [ -z "$label" ] || [[ "$1" =~ $label ]]; }
 # Fails when a result file names a test that did not run, unless allowed.
 all_ran() {
-  if bash scripts/skippedTests.sh "$@"; then return 0; fi
-  if [ "$allowSkips" = 1 ]; then
-    echo "(the tests above did not run: allowed by --allow-skips)"
-    return 0
-  fi
-  echo "The tests above did not run. bash scripts/install-deps.sh --test installs the tools they need;"
-  echo "on a machine without them, bash scripts/test.sh --allow-skips lets the run pass."
+  local named
+  if named=$(bash scripts/skippedTests.sh "$@"); then return 0; fi
+  printf '%s\n' "$named"
+  if [ "$allowSkips" = 1 ]; then echo "(the tests above did not run: allowed by --allow-skips)"; return 0; fi
+  grep -q '^not run:' <<<"$named" && echo "Those not run: bash scripts/install-deps.sh --test installs the tools they need."
+  grep -q '^needs root:' <<<"$named" && echo "Those that need root run only as root, as CI runs them."
+  echo "Where they cannot run, bash scripts/test.sh --allow-skips lets a developer's run pass (they are still named)."
   return 1
 }
 # Each stage's time, to see where a run's time goes; a stage that fails is
 # named with its time.
 source scripts/stages.sh
+# The layering against the map's folder table: no include of a higher floor,
+# no Qt header outside platform/, no library linking upward (a second).
+begin_stage "layers"
+bash scripts/checkLayers.sh
 begin_stage "install"
 bash scripts/install-deps.sh --test --bench
 begin_stage "build"
@@ -124,6 +128,10 @@ run_bench() {
 }
 export -f run_bench
 # bench-folders.txt (written by bench/CMakeLists.txt): "<benchmark> <folder>".
+# A benchmark the build makes that it does not list would never run here.
+unlisted=$(ninja -C build/test -t targets all | sed -n 's|^bin/\(bench_[^:]*\):.*|\1|p' | sort -u |
+  comm -23 - <(cut -d' ' -f1 build/test/bench-folders.txt | sort -u))
+[ -z "$unlisted" ] || { echo "built but not in build/test/bench-folders.txt: "$unlisted; exit 1; }
 benchmarks=()
 while read -r name folder; do
   if selected "$folder"; then benchmarks+=("build/test/bin/$name"); fi

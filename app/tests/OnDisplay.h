@@ -49,10 +49,7 @@ inline std::string mouseTo(ScreenPoint p) {
 
 // The child ends here: the program's windows and stories are not taken down
 // one by one at exit, as the program never does either.
-[[noreturn]] inline void endTheChild() {
-    std::fflush(nullptr);
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-}
+[[noreturn]] inline void endTheChild() { plat::testing::endChildRun(); }
 
 // The program started as it starts (no file named: one new story), its
 // story window in front with the keyboard.

@@ -51,10 +51,7 @@ btnCutCopyPasteDupRef pasteButton(const uiSpriteRef& in) {
     return nullptr;
 }
 
-void endTheChild() {
-    std::fflush(nullptr);
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-}
+void endTheChild() { plat::testing::endChildRun(); }
 
 TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of PasteTakesWhatAnotherProgramCopiedMeanwhile";

@@ -363,7 +363,9 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
 
     const std::filesystem::path full = folder.path() / "fulltmp";
     std::filesystem::create_directories(full);
-    if (::geteuid() != 0 || ::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=12k") != 0)
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the test mounts a small file system for a full temporary folder";
+    if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=12k") != 0)
         GTEST_SKIP() << "no small file system can be made here for a full temporary folder";
     const char* before = std::getenv("TMPDIR");
     const std::string previous = before ? before : "";

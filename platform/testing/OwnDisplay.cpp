@@ -28,6 +28,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/Window.h"
@@ -173,7 +175,10 @@ ChildRun runTestInChild(const std::string& filter, const std::vector<std::string
     if (out < 0) return run;
     std::vector<std::string> env = environment;
     env.push_back(std::string(kChildMark) + "=1");
-    const int pid = spawn({"/proc/self/exe", "--gtest_filter=" + filter}, environmentWith(env), out);
+    // Each test's lines as whyNotRunInChild reads them, whatever GTEST_BRIEF
+    // or GTEST_COLOR the environment holds.
+    const int pid = spawn({"/proc/self/exe", "--gtest_filter=" + filter, "--gtest_brief=0", "--gtest_color=no"},
+                          environmentWith(env), out);
     if (pid > 0) {
         int status = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
@@ -196,10 +201,41 @@ ChildRun runTestInChild(const std::string& filter, const std::vector<std::string
     std::ifstream in(tmpl, std::ios::binary);
     run.output += std::string(std::istreambuf_iterator<char>(in), {});
     ::unlink(tmpl);
+    // A failed child is told with its output by the caller's check of the status.
+    const std::string whyNot = whyNotRunInChild(run.output);
+    if (!whyNot.empty())
+        ADD_FAILURE() << "the child test " << filter << ": " << whyNot << (run.status == 0 ? "\n" + run.output : "");
     return run;
 }
 
+std::string whyNotRunInChild(const std::string& output) {
+    static const std::string kRun = "[ RUN      ] ", kOk = "[       OK ] ";
+    std::vector<std::string> started;
+    std::set<std::string> passed;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(kRun, 0) == 0)
+            started.push_back(line.substr(kRun.size()));
+        else if (line.rfind(kOk, 0) == 0)
+            passed.insert(line.substr(kOk.size(), line.find(" (", kOk.size()) - kOk.size()));
+    }
+    if (started.empty()) return "no test ran (none of that name)";
+    for (const std::string& name : started) {
+        if (name.find(".Child") == std::string::npos) return name + " ran, not named Suite.Child...";
+        if (!passed.count(name)) return name + " started but did not pass (skipped, failed or cut short)";
+    }
+    return "";
+}
+
 bool inChildRun() { return std::getenv(kChildMark) != nullptr; }
+
+void endChildRun() {
+    const bool failed = ::testing::Test::HasFailure();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!failed && test) std::printf("[       OK ] %s.%s (ended the child)\n", test->test_suite_name(), test->name());
+    std::fflush(nullptr);
+    std::_Exit(failed ? 1 : 0);
+}
 
 
 void runOnOwnDisplays(const std::string& childTest, int timeoutSeconds, const std::vector<std::string>& environment,

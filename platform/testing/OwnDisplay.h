@@ -44,12 +44,23 @@ struct ChildRun {
 };
 // Runs one test of this executable (a gtest filter) in a child process with
 // these extra environment variables ("NAME=value") added to the present ones.
+// The calling test fails here unless the child's output shows its tests ran
+// (whyNotRunInChild): gtest exits 0 when its filter matches no test, and a
+// skipped test ends as well as a passed one.
 ChildRun runTestInChild(const std::string& filter, const std::vector<std::string>& environment,
                         int timeoutSeconds = 120);
+// What a child's output lacks to show that it ran: at least one test
+// started ("[ RUN      ] Suite.Child..."), each named Suite.Child... and
+// each with its "[       OK ] " line; "" when nothing lacks.
+std::string whyNotRunInChild(const std::string& output);
 
 // True in the child that runTestInChild started for the test; the test's
 // body is meant only for that child.
 bool inChildRun();
+// Ends the child at the end of its test, its windows not taken down one by
+// one (the program never does either): with gtest's own OK line for the
+// test and status 0 when it had no failure, else with status 1.
+[[noreturn]] void endChildRun();
 
 // Runs one test of this executable in a child on a display of its own, once
 // without and once with a window manager, and expects it to pass, not

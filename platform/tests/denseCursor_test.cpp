@@ -88,8 +88,7 @@ TEST(DenseCursor, ChildTheHotSpotStandsWhereThePictureShowsIt) {
     EXPECT_EQ(s.xhot, int(std::lround(10 * ratio))) << "the hot spot stays where the 1x picture has it";
     EXPECT_EQ(s.yhot, int(std::lround(6 * ratio)));
 
-    std::fflush(nullptr);
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    plat::testing::endChildRun();
 }
 
 TEST(DenseCursor, TheHotSpotStandsWhereThePictureShowsIt) {

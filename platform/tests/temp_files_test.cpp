@@ -159,7 +159,7 @@ TEST_F(TempFilesTest, TargetsASaveMayNotReplaceAreRefusedAndKept) {
 // Run as root (as CI runs), the same files seen by an ordinary user: what the
 // system refuses him is refused with its own reason.
 TEST_F(TempFilesTest, AnOrdinaryUserIsRefusedWhatHeMayNotWrite) {
-    if (::geteuid() != 0) GTEST_SKIP() << "the test process is an ordinary user already";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test becomes an ordinary user in a child";
     const fs::path home = dir / "home";
     fs::create_directories(home);
     ASSERT_EQ(::chown(home.c_str(), plat::testing::kNobodyUser, plat::testing::kNobodyGroup), 0);
@@ -245,6 +245,7 @@ TEST_F(TempFilesTest, ASharedStoryKeepsItsGroupAndModeWhoeverOfTheGroupSavesIt) 
 }
 
 TEST_F(TempFilesTest, AReadOnlyDiskRefusesTheSaveWhoeverAsks) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test mounts a read-only disk";
     const fs::path disk = dir / "disk";
     fs::create_directories(disk);
     const std::string answer = plat::testing::inChildProcess([&] {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The test command's count of the tests that did not run: each test skipped
 # or disabled, in ctest's JUnit file or in GoogleTest's XML, is named with
-# its reason and fails the check; a child half (Suite.Child...) skipped
-# outside its parent is not counted, nor is a test that ran.
+# its reason and fails the check (one that needs root named apart); a child
+# half (Suite.Child...) skipped outside its parent is not counted, nor is a
+# test that ran.
 set -u
 script="$(cd "$(dirname "$0")/.." && pwd)/skippedTests.sh"
 scratch=$(mktemp -d)
@@ -74,6 +75,43 @@ check "a whole run's skip fails the check" "$?" "1"
 check "a whole run's skip named with its reason" "$out" \
   "not run: RealDisplay.GivesTheKeyboardBack: not run without a window manager: Xvfb is not installed
 not run: RealDisplay.DISABLED_Waits: disabled"
+
+# A test that needs root, skipped by an ordinary user: named apart, and
+# failing the check all the same (CI runs as root).
+cat >"$scratch/root.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<testsuite name="juxzerore" tests="3" failures="0" disabled="0" skipped="2">
+	<testcase name="TempFilesTest.AReadOnlyDiskRefusesTheSave" classname="TempFilesTest.AReadOnlyDiskRefusesTheSave" time="0.1" status="notrun">
+		<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>
+		<system-out>/src/platform/tests/temp_files_test.cpp:249: Skipped
+needs root: the test mounts a read-only disk
+</system-out>
+	</testcase>
+	<testcase name="Html.IsWellFormed" classname="Html.IsWellFormed" time="0.1" status="notrun">
+		<skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/>
+		<system-out>/src/text/tests/html_test.cpp:138: Skipped
+xmllint is not installed
+</system-out>
+	</testcase>
+	<testcase name="Store.Reads" classname="Store.Reads" time="0.1" status="run"/>
+</testsuite>
+EOF
+cat >"$scratch/rootWhole.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<testsuites tests="1" failures="0" disabled="0" errors="0" name="AllTests">
+  <testsuite name="StoreFileBinding" tests="1" failures="0" disabled="0" skipped="1" errors="0">
+    <testcase name="AnOrdinaryUserSaves" status="run" result="skipped" time="0" classname="StoreFileBinding">
+      <skipped message="/src/store/tests/ddFile_test.cpp:303&#x0A;needs root: the test becomes an ordinary user in a child"><![CDATA[...]]></skipped>
+    </testcase>
+  </testsuite>
+</testsuites>
+EOF
+out=$(bash "$script" "$scratch/root.xml" "$scratch/rootWhole.xml" 2>&1)
+check "a test that needs root fails the check" "$?" "1"
+check "a test that needs root named apart" "$out" \
+  "needs root: TempFilesTest.AReadOnlyDiskRefusesTheSave: the test mounts a read-only disk
+not run: Html.IsWellFormed: xmllint is not installed
+needs root: StoreFileBinding.AnOrdinaryUserSaves: the test becomes an ordinary user in a child"
 
 # Nothing skipped but child halves: the check passes and says nothing.
 cat >"$scratch/clean.xml" <<'EOF'

@@ -300,7 +300,7 @@ TEST_F(StoreFileBinding, ASaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
 
 // Run as root (as CI runs), the same saves made by an ordinary user.
 TEST_F(StoreFileBinding, AnOrdinaryUserSavesWhatHeMayWriteAndNothingElse) {
-    if (::geteuid() != 0) GTEST_SKIP() << "the test process is an ordinary user already";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test becomes an ordinary user in a child";
     const std::filesystem::path home = folder.file("home");
     std::filesystem::create_directories(home);
     std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
@@ -475,6 +475,10 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
               trace::readErrorText(plat::FolderItem(folder.file("gone.jux")), 0,
                                    "fileWhyMissing, fileWhyCode " + std::to_string(ENOENT)));
+    // The read-only disk's case did not run: said, never passed.
+    if (readOnly == "no mount")
+        GTEST_SKIP() << (::geteuid() != 0 ? "needs root: the test mounts a read-only disk"
+                                          : "this system lets the test mount no disk");
 }
 
 TEST_F(StoreFileBinding, NameTooLongForItsLengthByteRefusesTheSave) {
