@@ -15,7 +15,7 @@
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 
 namespace {
 
