@@ -1,14 +1,17 @@
 // The caret position as a stored value (type code 103): its exact body, a
-// round trip, a body cut short; and the value factory once the text values
-// are registered: 13, 15, 16 and 103 give a fresh value of their class.
+// round trip, a body cut short, random bodies read or refused; and the value
+// factory once the text values are registered: 13, 15, 16 and 103 give a
+// fresh value of their class.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/pParagStyle.h"
 #include "store/pTextStyle.h"
+#include "store/tests/StoreTestSupport.h"
 #include "store/tests/ValueTestSupport.h"
 #include "storedtext/pTextLocator.h"
 #include "storedtext/pTextPresenter.h"
@@ -55,6 +58,29 @@ TEST(StoredCaretPosition, BodyCutShortIsRefusedAndChangesNothing) {
     ddMemoryStream shortLoc(Bytes(36, 0));
     EXPECT_THROW(loc.serializeREAD(nullptr, 36, &shortLoc), ddStreamError);
     EXPECT_EQ(loc.ch, 9);
+}
+
+// A clean refusal (ddStreamError) or a value, never a crash or a runaway read.
+TEST(StoredCaretPosition, RandomBytesAreReadOrRefused) {
+    textValues::registerAll();
+    TraceCapture quiet;
+    std::mt19937 rng(12);
+    for (int round = 0; round < 400; ++round) {
+        Bytes body(size_t(rng() % 80));
+        for (auto& b : body) b = uint8_t(rng());
+        if (!body.empty() && round % 2) body[0] = uint8_t(rng() % 5);
+        for (bool framed : {true, false}) {
+            auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
+            ASSERT_TRUE(v);
+            ddMemoryStream s(body);
+            try {
+                v->serializeREAD(nullptr, framed ? int32_t(body.size()) : -999, &s);
+            } catch (const ddStreamError&) {
+            }
+            EXPECT_LE(s.position(), int64_t(body.size()));
+            v->serializeDUMP();
+        }
+    }
 }
 
 class TextValueFactory : public ::testing::Test {
