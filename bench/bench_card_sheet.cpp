@@ -31,7 +31,7 @@
 #include "store/ddDepot.h"
 #include "store/pPlainString.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "product/globNotes.h"
 #include "product/globPlan.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace {

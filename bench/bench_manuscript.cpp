@@ -45,7 +45,7 @@
 #include "editing/undoStack.h"
 #include "text/layout/textLocator.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "product/globElastikers.h"
 #include "product/productConstants.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace {

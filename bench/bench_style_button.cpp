@@ -29,7 +29,7 @@
 #include "product/globDrelTexts.h"
 #include "product/productConstants.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "editing/undos.h"
 #include "platform/Picture.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

@@ -9,6 +9,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiHooks.h"
 #include "docframe/kivDocuments.h"
+#include "docframe/printerDialogs.h"
 #include "docframe/theTools.h"
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
@@ -18,7 +19,6 @@
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
 #include "text/model/textUtils.h"
-#include "store/fileUtils.h"
 #include "story/drelDocument.h"
 
 std::function<textPresenterRef(const uiEventRef&)> drelLayoutView::manuscriptTextOf;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "buttons/uiBitmap.h"
 #include "canvas/uiButton.h"
-#include "store/uiBitmap.h"
 
 class btnSprite;
 using btnSpriteRef = std::shared_ptr<btnSprite>;

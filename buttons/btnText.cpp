@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "buttons/btnCaption.h"
+#include "buttons/uiBitmap.h"
 #include "canvas/uiHooks.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
-#include "store/uiBitmap.h"
 
 namespace {
 bool hasPicture(const bBitmapRef& b) { return b && b->pic; }

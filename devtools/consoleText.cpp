@@ -4,10 +4,10 @@
 #include "devtools/Profiler.h"
 #include "devtools/consoleCommands.h"
 #include "devtools/consoleFront.h"
+#include "devtools/snapShots.h"
 #include "foundation/trace.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
-#include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 
 namespace devtoolsHooks {

@@ -5,7 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "store/pPoint.h"
-#include "store/pTextPresenter.h"
+#include "storedtext/pTextPresenter.h"
 
 namespace {
 pTextPresenterRef emptyText(const someParamsRef& request) {

@@ -5,13 +5,13 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/docHooks.h"
 #include "docframe/kivHelpers.h"
+#include "docframe/printerDialogs.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "platform/Exceptions.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "store/ddUtils.h"
-#include "store/fileUtils.h"
 #include "store/pGContext.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "docframe/kivView.h"
 #include "docframe/printJob.h"
 #include "docframe/printLayout.h"
+#include "docframe/printerDialogs.h"
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
 #include "platform/EventLoop.h"

@@ -7,6 +7,7 @@
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivFile.h"
+#include "docframe/printerDialogs.h"
 #include "foundation/trace.h"
 #include "platform/EventLoop.h"
 #include "platform/Graphics.h"

@@ -15,7 +15,7 @@
 #include "booklayout/pLayoutInfo.h"
 #include "store/ddDepot.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzSupport::startApplication(argc, argv);

@@ -19,7 +19,7 @@
 #include "foundation/bRect.h"
 #include "foundation/bVeil.h"
 #include "store/pColor.h"
-#include "store/pTextLocator.h"
+#include "storedtext/pTextLocator.h"
 #include "text/layout/textPresenter.h"
 
 class drelPage;

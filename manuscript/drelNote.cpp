@@ -14,7 +14,7 @@
 #include "platform/Strings.h"
 #include "product/globNotes.h"
 #include "store/pPoint.h"
-#include "store/pTextPresenter.h"
+#include "storedtext/pTextPresenter.h"
 
 uiTextEditorRef drelNoteTextPart::clone() {
     auto c = drelNoteTextPart::make();

@@ -17,7 +17,7 @@
 #include "foundation/bRect.h"
 #include "foundation/someParams.h"
 #include "manuscript/drelPageTextPart.h"
-#include "store/pTextPresenter.h"
+#include "storedtext/pTextPresenter.h"
 #include "story/helpContextABLE.h"
 #include "story/storyHooks.h"
 #include "text/layout/textLocator.h"

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "buttons/btnText.h"
+#include "buttons/uiBitmap.h"
 #include "foundation/bRect.h"
 #include "manuscript/manuscriptHooks.h"
 #include "product/rewoSection.h"
-#include "store/uiBitmap.h"
 
 class drelEditView;
 class rewoDialog;

@@ -7,7 +7,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
 #include "foundation/someParams.h"
-#include "store/pTextPresenter.h"
+#include "storedtext/pTextPresenter.h"
 
 namespace globLiDB {
 

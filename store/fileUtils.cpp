@@ -335,21 +335,6 @@ plat::PictureRef GetPictureDiaBox() {
 // ---- Help PDFs
 
 bool JUXhasFolderPDF = false;
-std::string LastPrintSettingsText;
-
-void dumpPrinterSetup(const plat::PrinterSetup& setup) {
-    auto n = [](int32_t v) { return plat::Str(int64_t(v)); };
-    trace::put("  PageLeft =" + n(setup.pageLeft()));
-    trace::put("  PageTop  =" + n(setup.pageTop()));
-    trace::put("  PageHeight =" + n(setup.pageHeight()));
-    trace::put("  PageWidth  =" + n(setup.pageWidth()));
-    trace::put("  Height =" + n(setup.paperHeight()));
-    trace::put("  Width  =" + n(setup.paperWidth()));
-    trace::put("  Computed height =" + n(setup.paperHeight() - 2 * setup.pageTop()));
-    trace::put("  Computed width  =" + n(setup.paperWidth() - 2 * setup.pageLeft()));
-    trace::put("  RESOLUTION: " + n(setup.horizontalResolution()) + ", " + n(setup.verticalResolution()));
-}
-
 void checkFolderPDF() {
     JUXhasFolderPDF = false;
     plat::FolderItem pdf = plat::FolderItem::applicationFolder().Child("pdf");

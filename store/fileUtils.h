@@ -1,7 +1,9 @@
 #pragma once
 // File utilities shared by everything that reads or writes files: the field
 // codecs of the binary formats, picture <-> PNG conversion, the question boxes
-// and the file-name helpers.
+// and the file-name helpers. The parts of this module that need the canvas
+// live with their users: the print and page setup dialogs in
+// docframe/printerDialogs.h, the screenshots in devtools/snapShots.h.
 //
 // The field codecs work on a stored value's byte stream (ddStream) at its
 // position; numbers are big-endian. A count that does not fit in the bytes
@@ -17,12 +19,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/GraphicsFwd.h"
-#include "platform/PrintDialogs.h"
-#include "platform/PrinterSetup.h"
 #include "store/ddStream.h"
-
-class uiEvent;
-using uiEventRef = std::shared_ptr<uiEvent>;
 
 namespace fileUtils {
 
@@ -108,33 +105,6 @@ void checkFolderPDF();
 // not-found box. Only a plain file name ending in ".pdf" is accepted (no
 // folder parts), so a name can never reach outside those two folders.
 void openAcrobatPDF(const std::string& fileName);
-
-// The setup string of the last page setup the user confirmed in this run;
-// empty at the start of every run.
-extern std::string LastPrintSettingsText;
-// The page setup and print dialogs for the setup, with the canvas of the
-// event (when it has one) asleep while the dialog is up and awake again
-// before the answer is acted on. The page setup: true when confirmed, the
-// setup then holding the choices. The print dialog: the printer page, null
-// when cancelled.
-bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
-// The same, the dialog leaving that area of the event's canvas readable.
-bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::ContentArea& keepClear);
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
-// The same dialog offering pages 1 to pageCount ("All" gives that range).
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer);
-// Nine trace lines of a printer setup's page geometry and resolution.
-void dumpPrinterSetup(const plat::PrinterSetup& setup);
-
-// ---- Screenshots.
-// Saves the picture as "Screen NNNN.PNG" (the first free number from
-// ui::snapshots up to 999) in the application's write folder and says so in a
-// box, or, with toClipboard, hands a copy to clipboardPictureHook. No free
-// name: the error beep, nothing saved.
-void takeSnapShot(const plat::PictureRef& picture, bool toClipboard);
-// Set by the clipboard layer at start-up.
-extern std::function<bool(const plat::PictureRef&)> clipboardPictureHook;
 
 // ---- File names.
 // "T_" + yyyymmddhhmmss of now + the extension ("." put in front when missing).

@@ -8,10 +8,11 @@
 #include "store/pClassID.h"
 #include "store/pColor.h"
 #include "store/pGContext.h"
+#include "store/pParagStyle.h"
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
 #include "store/pShape.h"
-#include "store/pTextLocator.h"
+#include "store/pTextStyle.h"
 
 namespace storeValues {
 
@@ -30,7 +31,11 @@ void registerAll() {
     add<pShape>();
     add<pBitmap>();
     add<pColor>();
-    add<pTextLocator>();
+}
+
+void registerStyles() {
+    add<pTextStyle>();
+    add<pParagStyle>();
 }
 
 }  // namespace storeValues

@@ -41,6 +41,7 @@
 #include "app/drelMenubar.h"
 #include "devtools/consoleCommands.h"
 #include "devtools/devWindowMenus.h"
+#include "devtools/snapShots.h"
 
 namespace {
 

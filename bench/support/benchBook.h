@@ -8,7 +8,7 @@
 #include "platform/PrintDialogs.h"
 #include "platform/PrinterSetup.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 
 namespace benchSupport {
 

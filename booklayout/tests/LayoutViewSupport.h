@@ -19,8 +19,8 @@
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
 #include "store/storeValues.h"
-#include "store/textValues.h"
 #include "store/tests/StoreFileTestSupport.h"
+#include "storedtext/textValues.h"
 
 namespace booktest {
 

@@ -20,7 +20,7 @@
 #include "platform/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 
 namespace cardsTest {
 

@@ -7,7 +7,7 @@
 #include "CardsTestSupport.h"
 #include "cards/LiDB.h"
 #include "store/pPoint.h"
-#include "store/pTextPresenter.h"
+#include "storedtext/pTextPresenter.h"
 #include "text/tests/LineExtent.h"
 
 namespace cardsTest {

@@ -10,8 +10,8 @@
 #include "foundation/bGContext.h"
 #include "platform/Picture.h"
 #include "store/pPoint.h"
-#include "store/pTextPresenter.h"
-#include "store/textValues.h"
+#include "storedtext/pTextPresenter.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace docframeTest {

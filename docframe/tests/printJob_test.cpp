@@ -15,6 +15,7 @@
 
 #include "ToolTestSupport.h"
 #include "docframe/printJob.h"
+#include "docframe/printerDialogs.h"
 #include "platform/Beep.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"

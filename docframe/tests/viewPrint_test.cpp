@@ -7,6 +7,7 @@
 
 #include "ToolTestSupport.h"
 #include "docframe/printLayout.h"
+#include "docframe/printerDialogs.h"
 #include "platform/Beep.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"

@@ -25,7 +25,7 @@
 #include "product/globNotes.h"
 #include "product/globPlan.h"
 #include "product/tests/productTestSupport.h"
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 #include "text/model/textUtils.h"
 
 namespace manuscriptTest {

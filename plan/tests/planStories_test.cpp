@@ -18,7 +18,6 @@
 #include "docframe/bVContext.h"
 #include "editing/bEContext.h"
 #include "editing/undoStack.h"
-#include "store/pTextLocator.h"
 #include "editing/bClipboard.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelElastiSider.h"
@@ -27,6 +26,7 @@
 #include "plan/drelPlanView.h"
 #include "product/globElastikers.h"
 #include "product/globPlan.h"
+#include "storedtext/pTextLocator.h"
 
 namespace {
 

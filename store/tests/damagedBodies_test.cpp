@@ -1,5 +1,6 @@
 // Every stored value of this folder given random and cut-short bodies: a
 // clean refusal (ddStreamError) or a value, never a crash or a runaway read.
+// The caret position's (103) are storedtext/tests/storedCaret_test.cpp's.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,7 +21,7 @@ TEST(DamagedBodies, RandomBytesAreReadOrRefused) {
     storeValues::registerAll();
     TraceCapture quiet;
     std::mt19937 rng(12);
-    for (int32_t code : {2, 4, 5, 6, 10, 11, 14, 103}) {
+    for (int32_t code : {2, 4, 5, 6, 10, 11, 14}) {
         for (int round = 0; round < 400; ++round) {
             Bytes body(size_t(rng() % 80));
             for (auto& b : body) b = uint8_t(rng());

@@ -1,5 +1,5 @@
-// Points, view transforms, class codes, texts, colours and caret positions:
-// their exact bodies, round trips, and bodies cut short.
+// Points, view transforms, class codes, texts and colours: their exact
+// bodies, round trips, and bodies cut short.
 #include <gtest/gtest.h>
 
 #include "ValueTestSupport.h"
@@ -9,8 +9,6 @@
 #include "store/pGContext.h"
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
-#include "store/pTextLocator.h"
-#include "text/layout/textPresenter.h"
 
 using namespace valueTest;
 
@@ -145,47 +143,11 @@ TEST(StoredColour, RedGreenAndBlueSurviveARoundTrip) {
             }
 }
 
-TEST(StoredCaretPosition, SevenFieldsIn37Bytes) {
-    pTextLocator loc;
-    loc.ch = 5;
-    loc.pgiNo = 2;
-    loc.wrapLine = 1;
-    loc.h = 12.0;
-    loc.x = 3.5;
-    loc.y = -1.0;
-    loc.inactive = true;
-    loc.pleaseRefresh = 2;
-    loc.linkToText(textPresenter::make());
-    Bytes body = bodyOf(loc);
-    EXPECT_EQ(body, hex("00 00 00 05  00 00 00 02  00 00 00 01 "
-                        "40 28 00 00 00 00 00 00  40 0C 00 00 00 00 00 00  BF F0 00 00 00 00 00 00  01"));
-    ASSERT_EQ(body.size(), 37u);
-    auto back = readBack<pTextLocator>(body);
-    EXPECT_EQ(back->ch, 5);
-    EXPECT_EQ(back->pgiNo, 2);
-    EXPECT_EQ(back->wrapLine, 1);
-    EXPECT_EQ(back->h, 12.0);
-    EXPECT_EQ(back->x, 3.5);
-    EXPECT_EQ(back->y, -1.0);
-    EXPECT_TRUE(back->inactive);
-    EXPECT_EQ(back->pleaseRefresh, 1);  // the location is to be computed again
-    EXPECT_FALSE(back->src);
-    EXPECT_FALSE(back->peekTxStyle);
-    EXPECT_FALSE(back->peekPgStyle);
-    EXPECT_EQ(back->serializeDUMP(), "CHLOC:[    5    ] True PEEK=NIL");
-}
-
 TEST(SimpleValues, BodiesCutShortAreRefusedAndChangeNothing) {
     pPoint p(1, 2);
     ddMemoryStream shortPoint(hex("3F F0 00 00 00 00 00 00 40"));
     EXPECT_THROW(p.serializeREAD(nullptr, 9, &shortPoint), ddStreamError);
     EXPECT_EQ(p.x, 1);
-
-    pTextLocator loc;
-    loc.ch = 9;
-    ddMemoryStream shortLoc(Bytes(36, 0));
-    EXPECT_THROW(loc.serializeREAD(nullptr, 36, &shortLoc), ddStreamError);
-    EXPECT_EQ(loc.ch, 9);
 
     pClassID code("vOBJ");
     ddMemoryStream shortCode(hex("41 42 43"));

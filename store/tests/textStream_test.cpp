@@ -12,7 +12,6 @@
 #include "store/pTextStyle.h"
 #include "store/storeValues.h"
 #include "store/textStream.h"
-#include "store/textValues.h"
 
 using namespace textStreamTest;
 using valueTest::concat;
@@ -23,7 +22,7 @@ class TextStream : public ::testing::Test {
 protected:
     void SetUp() override {
         storeValues::registerAll();
-        textValues::registerAll();
+        storeValues::registerStyles();
     }
     ddDepotRef dd = ddDepot::make();
 };

@@ -13,7 +13,6 @@
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
 #include "store/pShape.h"
-#include "store/pTextLocator.h"
 #include "store/storeValues.h"
 
 namespace {
@@ -21,7 +20,7 @@ namespace {
 class ValueFactoryTable : public ::testing::Test {
 protected:
     // Only this folder's values: earlier tests may have registered the styled
-    // text's codes (13, 15, 16) and others; they come back afterwards.
+    // text's codes (13, 15, 16, 103) and others; they come back afterwards.
     void SetUp() override {
         saved = ddFIleUtils::ddSerialFactories;
         ddFIleUtils::ddSerialFactories.clear();
@@ -78,18 +77,10 @@ TEST_F(ValueFactoryTable, EveryCodeGivesItsClassWithItsDefaults) {
     auto colour = make<pColor>(14);
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->c, plat::Color(0, 0, 0));
-
-    auto caret = make<pTextLocator>(103);
-    ASSERT_TRUE(caret);
-    EXPECT_EQ(caret->ch, 0);
-    EXPECT_FALSE(caret->src);
-    EXPECT_FALSE(caret->inactive);
-    EXPECT_EQ(caret->pleaseRefresh, 0);
-    EXPECT_FALSE(caret->peekTxStyle);
 }
 
 TEST_F(ValueFactoryTable, EachCallGivesAFreshValue) {
-    for (int32_t code : {2, 4, 5, 6, 10, 11, 14, 103}) {
+    for (int32_t code : {2, 4, 5, 6, 10, 11, 14}) {
         auto a = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
         auto b = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
         ASSERT_TRUE(a && b) << code;
@@ -100,9 +91,9 @@ TEST_F(ValueFactoryTable, EachCallGivesAFreshValue) {
 }
 
 TEST_F(ValueFactoryTable, CodesWithoutAClassGiveNone) {
-    // 13, 15, 16 and 102 belong to the styled text, the styles and the book
-    // layout, which register their own factories.
-    for (int32_t code : {0, 3, 7, 8, 9, 12, 13, 15, 16, 17, 101, 102, 104, 255, -3, 1000})
+    // 13, 15, 16, 102 and 103 belong to the styled text, the styles, the book
+    // layout and the caret position, which register their own factories.
+    for (int32_t code : {0, 3, 7, 8, 9, 12, 13, 15, 16, 17, 101, 102, 103, 104, 255, -3, 1000})
         EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 }
 

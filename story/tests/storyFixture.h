@@ -29,12 +29,12 @@
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
+#include "storedtext/textValues.h"
 #include "story/DocumentWindow.h"
 #include "story/drelDocument.h"
 #include "story/storyHooks.h"
 #include "story/zoneViews.h"
 #include "text/model/textUtils.h"
-#include "store/textValues.h"
 
 namespace storyTest {
 

@@ -8,10 +8,10 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiTimer.h"
+#include "docframe/printerDialogs.h"
 #include "platform/Graphics.h"
 #include "platform/PrintDialogs.h"
 #include "platform/testing/PrinterDouble.h"
-#include "store/fileUtils.h"
 
 namespace {
 

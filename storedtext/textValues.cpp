@@ -1,12 +1,12 @@
-#include "store/textValues.h"
+#include "storedtext/textValues.h"
 
 #include <memory>
 
 #include "store/ddFIleUtils.h"
 #include "store/ddValuePool.h"
-#include "store/pParagStyle.h"
-#include "store/pTextPresenter.h"
-#include "store/pTextStyle.h"
+#include "store/storeValues.h"
+#include "storedtext/pTextLocator.h"
+#include "storedtext/pTextPresenter.h"
 
 namespace textValues {
 
@@ -19,8 +19,8 @@ void add() {
 
 void registerAll() {
     add<pTextPresenter>();
-    add<pTextStyle>();
-    add<pParagStyle>();
+    storeValues::registerStyles();
+    add<pTextLocator>();
 }
 
 }  // namespace textValues

@@ -7,14 +7,14 @@
 
 #include <climits>
 
-#include "StoreFileTestSupport.h"
-#include "TextStreamTestSupport.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
-#include "store/pTextPresenter.h"
 #include "store/storeValues.h"
+#include "store/tests/StoreFileTestSupport.h"
+#include "store/tests/TextStreamTestSupport.h"
 #include "store/textStream.h"
-#include "store/textValues.h"
+#include "storedtext/pTextPresenter.h"
+#include "storedtext/textValues.h"
 #include "text/tests/TextTestSupport.h"
 
 using namespace textStreamTest;

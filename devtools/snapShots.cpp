@@ -1,5 +1,7 @@
 // Screenshots of a canvas: a PNG file beside the application, or a copy on
 // the clipboard.
+#include "devtools/snapShots.h"
+
 #include <cstdio>
 
 #include "canvas/ui.h"

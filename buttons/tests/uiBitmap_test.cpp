@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "buttons/uiBitmap.h"
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "store/uiBitmap.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "canvas/ui.h"
+#include "devtools/snapShots.h"
 #include "platform/Beep.h"
 #include "platform/Picture.h"
 #include "platform/testing/TestSupport.h"
-#include "store/fileUtils.h"
 
 namespace {
 

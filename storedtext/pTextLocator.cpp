@@ -1,4 +1,4 @@
-#include "store/pTextLocator.h"
+#include "storedtext/pTextLocator.h"
 
 #include "store/pFields.h"
 

@@ -1,4 +1,4 @@
-#include "store/pTextPresenter.h"
+#include "storedtext/pTextPresenter.h"
 
 #include <utility>
 #include <vector>

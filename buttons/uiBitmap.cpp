@@ -1,4 +1,4 @@
-#include "store/uiBitmap.h"
+#include "buttons/uiBitmap.h"
 
 #include "canvas/uiHooks.h"
 #include "platform/Numbers.h"
