@@ -5,8 +5,8 @@
 #include "devtools/consoleCommands.h"
 #include "devtools/consoleFront.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 

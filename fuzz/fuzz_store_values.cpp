@@ -11,7 +11,7 @@
 
 #include "FuzzApplication.h"
 #include "booklayout/pLayoutInfo.h"
-#include "platform/BinaryStream.h"
+#include "platform/io/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/storeValues.h"

@@ -1,7 +1,7 @@
 #include "store/ddID.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/FileDialogs.h"
-#include "platform/FolderItem.h"
-#include "platform/GraphicsFwd.h"
-#include "platform/PrintDialogs.h"
-#include "platform/PrinterSetup.h"
+#include "platform/core/Color.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/core/PrinterSetup.h"
 #include "store/ddStream.h"
 
 class uiEvent;

@@ -1,7 +1,7 @@
 // The printer dialogs with the asking canvas asleep.
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/PrintDialogs.h"
+#include "platform/print/PrintDialogs.h"
 #include "store/fileUtils.h"
 
 namespace fileUtils {

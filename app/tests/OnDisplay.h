@@ -13,10 +13,10 @@
 #include "app/globAppEvents.h"
 #include "app/startup.h"
 #include "canvas/uiCanvas.h"
-#include "platform/Application.h"
-#include "platform/Window.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Window.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/TestSupport.h"
 #include "story/drelDocument.h"
 
 namespace onDisplay {

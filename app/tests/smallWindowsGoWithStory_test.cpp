@@ -24,8 +24,8 @@
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/FolderItem.h"
-#include "platform/WindowFrames.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gui/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace {

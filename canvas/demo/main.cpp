@@ -9,9 +9,9 @@
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
 #include "foundation/bGraphics.h"
-#include "platform/Application.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/gui/Application.h"
+#include "platform/loop/Timer.h"
+#include "platform/gui/Window.h"
 
 namespace {
 

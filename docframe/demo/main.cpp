@@ -9,9 +9,9 @@
 #include "docframe/kivDocument.h"
 #include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Application.h"
-#include "platform/Keyboard.h"
-#include "platform/Timer.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/loop/Timer.h"
 #include "store/storeValues.h"
 
 namespace {

@@ -15,15 +15,15 @@
 
 #include "ToolTestSupport.h"
 #include "docframe/printJob.h"
-#include "platform/Beep.h"
-#include "platform/EventLoop.h"
-#include "platform/Exceptions.h"
-#include "platform/TempFiles.h"
-#include "platform/Graphics.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrintServer.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Beep.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/core/Exceptions.h"
+#include "platform/io/TempFiles.h"
+#include "platform/gfx/Graphics.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrintServer.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 namespace docframeTest {
 namespace {

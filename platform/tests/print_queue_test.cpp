@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrintServer.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrintServer.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiTimer.h"
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PrinterDouble.h"
 #include "store/fileUtils.h"
 
 namespace {

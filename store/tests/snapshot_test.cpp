@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "canvas/ui.h"
-#include "platform/Beep.h"
-#include "platform/Picture.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Beep.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/TestSupport.h"
 #include "store/fileUtils.h"
 
 namespace {

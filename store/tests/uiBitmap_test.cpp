@@ -2,8 +2,8 @@
 
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "store/uiBitmap.h"
 
 namespace {
