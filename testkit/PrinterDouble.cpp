@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/gfx/Graphics.h"
+#include "platform/print/PrintJob.h"
 
 namespace plat::testing {
 
@@ -80,7 +81,7 @@ GraphicsRef answerPrintDialog(PrinterSetup& setup) {
     limitChoices(choices, offer, setup);
     a.range.copies = choices.copies;
     if (a.resolution > 0) setup.resolution = std::min(a.resolution, PrinterSetup::kMaxResolution);
-    return Graphics::openPrintJob(setup, a.range, choices, offer.jobName);
+    return openPrintJob(setup, a.range, choices, offer.jobName);
 }
 
 }  // namespace plat::testing

@@ -15,7 +15,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/PaintSurface_p.h"
-#include "platform/print/PrintJob_p.h"
 #include "platform/core/PrinterSetup.h"
 
 namespace plat {
@@ -152,18 +151,16 @@ GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup
     PrintChoices file;
     file.outputFile = path;
     file.copies = range.copies;
-    return openPrintJob(setup, range, file, std::string());
+    return openPrinterPDF(path, setup, range, file, std::string(), nullptr);
 }
 
-GraphicsRef Graphics::openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
-                                   const std::string& jobName) {
+GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range,
+                                     const PrintChoices& choices, const std::string& title, PrintHandOff handOff) {
     auto gi = std::make_unique<Impl>();
-    const bool toQueue = !choices.printer.empty();
-    const std::string path = toQueue ? detail::printJobFile() : choices.outputFile;
     if (path.empty()) throw IOException("no file to print into");
     auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
     writer->setResolution(setup.resolution);
-    writer->setTitle(QString::fromStdString(jobName));
+    writer->setTitle(QString::fromStdString(title));
     // The paper in points as it stands in portrait; the layout turns it.
     PrinterSetup points = setup;
     points.resolution = 72;
@@ -182,18 +179,9 @@ GraphicsRef Graphics::openPrintJob(const PrinterSetup& setup, const PrintRange& 
     gi->copies = std::max(1, choices.copies);
     gi->choices = std::make_shared<PrintChoices>(choices);
     gi->choices->copies = gi->copies;
-    if (toQueue) {
-        const PrintChoices sent = choices;
-        const PrinterSetup paper = setup;
-        gi->submit = [path, sent, paper, jobName](std::string& why) {
-            return detail::submitPrintJob(path, sent, paper, jobName, why);
-        };
-    }
+    gi->submit = std::move(handOff);
     gi->pdfPainter = std::make_unique<QPainter>();
-    if (!gi->pdfPainter->begin(gi->pdf.get())) {
-        if (toQueue) QFile::remove(QString::fromStdString(path));
-        throw IOException("cannot write the PDF file " + path);
-    }
+    if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot write the PDF file " + path);
     return std::make_shared<Graphics>(std::move(gi));
 }
 

@@ -9,6 +9,7 @@
 // runs along it (both end points included); DrawRect and DrawOval outline the
 // inside of their rectangle; fills cover the pixels [x, x + w) x [y, y + h).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,13 +40,16 @@ public:
     // dots, its range and copies those given. IOException when the file
     // cannot be opened for writing.
     static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range);
-    // A print job laid out as the setup says: it draws a PDF file named
-    // jobName, the choices' output file or, for a printer queue, a temporary
-    // file that ending the document hands to the queue (named jobName, with
-    // the choices' two-sided printing and pages per sheet, one copy).
+    // What ending a printer page's document does with its finished file:
+    // hands it on (to a printer queue) and says what kept it from arriving,
+    // None when nothing did, detail in the printing system's own words.
+    using PrintHandOff = std::function<PrintFailure(std::string& detail)>;
+    // A printer page laid out as the setup says, drawing the PDF file at path
+    // titled title, with the range and the choices (their copies at least 1);
+    // ending the document hands the file over by handOff when one is given.
     // IOException when the file cannot be opened for writing.
-    static GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
-                                    const std::string& jobName);
+    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range,
+                                      const PrintChoices& choices, const std::string& title, PrintHandOff handOff);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;

@@ -19,6 +19,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/print/PrintJob.h"
 #include "platform/gfx/PaintSurface_p.h"
 #include "platform/gui/Window_p.h"
 
@@ -397,7 +398,7 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         if (choices.pageSet == PageSet::Odd) choices.pageSet = PageSet::Even;
         else if (choices.pageSet == PageSet::Even) choices.pageSet = PageSet::Odd;
     }
-    return Graphics::openPrintJob(setup, asked, choices, given.jobName);
+    return openPrintJob(setup, asked, choices, given.jobName);
 }
 
 }  // namespace plat

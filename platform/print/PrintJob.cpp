@@ -1,3 +1,4 @@
+#include "platform/print/PrintJob.h"
 #include "platform/print/PrintJob_p.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/core/Exceptions.h"
 #include "platform/io/FolderItem.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/io/TempFiles.h"
@@ -118,6 +120,25 @@ PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices
 }  // namespace plat::detail
 
 namespace plat {
+
+GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
+                         const std::string& jobName) {
+    if (choices.printer.empty())
+        return Graphics::openPrinterPDF(choices.outputFile, setup, range, choices, jobName, nullptr);
+    const std::string path = detail::printJobFile();
+    if (path.empty()) throw IOException("no file to print into");
+    const PrintChoices sent = choices;
+    const PrinterSetup paper = setup;
+    try {
+        return Graphics::openPrinterPDF(path, setup, range, choices, jobName,
+                                        [path, sent, paper, jobName](std::string& why) {
+                                            return detail::submitPrintJob(path, sent, paper, jobName, why);
+                                        });
+    } catch (const IOException&) {
+        QFile::remove(QString::fromStdString(path));
+        throw;
+    }
+}
 
 int removeLeftoverPrintJobFiles() { return removeLeftoverSiblingFiles(detail::printJobTarget()); }
 
