@@ -19,6 +19,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/print/PaperSizes_p.h"
 #include "platform/print/PrintJob.h"
 #include "platform/gfx/PaintSurface_p.h"
 #include "platform/gui/Window_p.h"
@@ -42,66 +43,9 @@ PrinterResolutionHandler& resolutionHandler() {
     return h;
 }
 
-int32_t& offered() {
-    static int32_t last = PrintRange::kLastPage;
-    return last;
-}
-
-PrintOffer& offer() {
-    static PrintOffer current;
-    return current;
-}
-
-// The offered range and offer for the length of one dialog.
-struct OfferedRange {
-    int32_t before;
-    PrintOffer offerBefore;
-    OfferedRange(int32_t last, const PrintOffer& given) : before(offered()), offerBefore(offer()) {
-        offered() = last;
-        offer() = given;
-        offer().pageCount = last;
-    }
-    ~OfferedRange() {
-        offered() = before;
-        offer() = offerBefore;
-    }
-};
-
-// The setup's paper as the printing system's page size: a standard size by
-// its own name where the size is one, else a size of its own.
-QPageSize pageSizeOf(const PrinterSetup::Paper& given) {
-    const PrinterSetup::Paper& paper = given.valid() ? given : PrinterSetup::Paper::A4;
-    const QSize points(paper.width, paper.height);
-    const QPageSize::PageSizeId id = QPageSize::id(points, QPageSize::Point, QPageSize::ExactMatch);
-    if (id != QPageSize::Custom) return QPageSize(id);
-    return QPageSize(QSizeF(points), QPageSize::Point, QString(), QPageSize::ExactMatch);
-}
-
-// A page size as the setup keeps it: its name and whole points.
-PrinterSetup::Paper paperOf(const QPageSize& given) {
-    // The dialog may hand a standard paper back as a custom size of its
-    // landscape measures: it is that standard paper.
-    QPageSize size = given;
-    if (size.id() == QPageSize::Custom) {
-        const QPageSize::PageSizeId id =
-            QPageSize::id(size.sizePoints(), QPageSize::Point, QPageSize::FuzzyOrientationMatch);
-        if (id != QPageSize::Custom && QPageSize(id).sizePoints() == size.sizePoints().transposed())
-            size = QPageSize(id);
-        else if (id != QPageSize::Custom && QPageSize(id).sizePoints() == size.sizePoints())
-            size = QPageSize(id);
-    }
-    PrinterSetup::Paper paper;
-    const QSize points = size.sizePoints();
-    paper.width = std::clamp(points.width(), 1, PrinterSetup::Paper::kMaxPoints);
-    paper.height = std::clamp(points.height(), 1, PrinterSetup::Paper::kMaxPoints);
-    paper.name = size.id() == QPageSize::Custom ? "Custom" : size.key().toStdString();
-    if (!paper.valid()) paper.name = "Custom";
-    return paper;
-}
-
 // The setup's paper, orientation and margins on a printer.
 void applySetup(const PrinterSetup& setup, QPrinter& printer) {
-    QPageLayout layout(pageSizeOf(setup.paper), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    QPageLayout layout(detail::pageSizeOf(setup.paper), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(setup.marginLeft, setup.marginTop, setup.marginRight, setup.marginBottom),
                        QPageLayout::Point);
     printer.setPageLayout(layout);
@@ -113,7 +57,7 @@ int32_t clampMargin(double points) { return int32_t(std::clamp(std::lround(point
 // paper, with its size.
 void readSetup(const QPrinter& printer, PrinterSetup& setup) {
     QPageLayout layout = printer.pageLayout();
-    if (layout.pageSize().isValid()) setup.paper = paperOf(layout.pageSize());
+    if (layout.pageSize().isValid()) setup.paper = detail::paperOf(layout.pageSize());
     setup.landscape = layout.orientation() == QPageLayout::Landscape;
     QMarginsF m = layout.margins(QPageLayout::Point);
     setup.marginLeft = clampMargin(m.left());
@@ -189,37 +133,6 @@ int32_t printerResolution() {
     return std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
 }
 
-ScreenRect dialogPlaceClearOf(int32_t width, int32_t height, const ScreenRect& parent, const ScreenRect& clear,
-                              const ScreenRect& screen, int32_t frameTop) {
-    constexpr int32_t kGap = 12;
-    // The dialog with its title bar, placed at (x, y).
-    auto at = [&](int32_t x, int32_t y) { return ScreenRect{x, y, width, height}; };
-    auto covers = [&](const ScreenRect& d) {
-        const int32_t top = d.y - frameTop;
-        return d.x < clear.x + clear.width && clear.x < d.x + d.width && top < clear.y + clear.height &&
-               clear.y < d.y + d.height;
-    };
-    auto onScreen = [&](const ScreenRect& d) {
-        return d.x >= screen.x && d.y - frameTop >= screen.y && d.x + d.width <= screen.x + screen.width &&
-               d.y + d.height <= screen.y + screen.height;
-    };
-    auto clampX = [&](int32_t x) { return std::clamp(x, screen.x, std::max(screen.x, screen.x + screen.width - width)); };
-    auto clampY = [&](int32_t y) {
-        return std::clamp(y, screen.y + frameTop, std::max(screen.y + frameTop, screen.y + screen.height - height));
-    };
-    const ScreenRect usual = at(clampX(parent.x + (parent.width - width) / 2), clampY(parent.y + (parent.height - height) / 2));
-    if (clear.width <= 0 || clear.height <= 0 || !covers(usual)) return usual;
-    const ScreenRect tries[] = {
-        at(usual.x, clear.y + clear.height + kGap + frameTop),  // below
-        at(clear.x + clear.width + kGap, usual.y),              // right of it
-        at(usual.x, clear.y - kGap - height),                   // above
-        at(clear.x - kGap - width, usual.y),                    // left of it
-    };
-    for (const ScreenRect& d : tries)
-        if (onScreen(d) && !covers(d)) return d;
-    return usual;
-}
-
 bool ShowPageSetupDialog(PrinterSetup& setup) { return ShowPageSetupDialog(setup, ContentArea{}); }
 
 bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
@@ -258,7 +171,7 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
         // "Custom" entry with that size.
         {
             const PrinterSetup::Paper paper = setup.paper;
-            const QPageSize wanted = pageSizeOf(paper);
+            const QPageSize wanted = detail::pageSizeOf(paper);
             const bool landscape = setup.landscape;
             QTimer::singleShot(0, &dialog, [&dialog, paper, wanted, landscape] {
                 auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
@@ -292,42 +205,6 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
     return true;
 }
 
-int32_t offeredLastPage() { return offered(); }
-
-const PrintOffer& offeredPrint() { return offer(); }
-
-bool printerTakesPaper(const std::string& printer, const PrinterSetup& setup) {
-    if (printer.empty()) return true;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
-    // A printer that cannot be asked is not refused here: the job says
-    // whether it reaches it.
-    if (info.isNull()) return true;
-    // A queue that names no paper takes what it is given.
-    const QList<QPageSize> sizes = info.supportedPageSizes();
-    if (sizes.isEmpty()) return true;
-    const QPageSize wanted = pageSizeOf(setup.paper);
-    for (const QPageSize& size : sizes)
-        if (size.isEquivalentTo(wanted)) return true;
-    return false;
-}
-
-void limitChoices(PrintChoices& choices, const PrintOffer& offer, const PrinterSetup& setup) {
-    // The dialog's copy field runs from 1 to 999.
-    choices.copies = std::clamp(choices.copies, 1, 999);
-    if (choices.printer.empty()) {
-        choices.duplex = Duplex::None;
-        choices.pageSet = PageSet::All;
-        choices.pagesPerSheet = 1;
-    } else if (offer.duplex) {
-        choices.duplex = *offer.duplex;
-    }
-    // A print of its own two-sided printing goes by whole sheets: odd or
-    // even pages would leave faces without their backs.
-    if (offer.duplex && *offer.duplex != Duplex::None) choices.pageSet = PageSet::All;
-    if (!offer.pagesPerSheet || choices.pagesPerSheet < 1) choices.pagesPerSheet = 1;
-    choices.paperTaken = printerTakesPaper(choices.printer, setup);
-}
-
 GraphicsRef ShowPrintDialog(PrinterSetup& setup) { return ShowPrintDialog(setup, PrintRange::kLastPage); }
 
 GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
@@ -338,7 +215,7 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
 
 GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
     const int32_t total = std::clamp(given.pageCount, 1, PrintRange::kLastPage);
-    OfferedRange range(total, given);
+    detail::OfferScope range(total, given);
     if (printDialogHandler()) return printDialogHandler()(setup);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(given.jobName));

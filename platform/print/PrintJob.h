@@ -16,4 +16,9 @@ namespace plat {
 GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
                          const std::string& jobName);
 
+// Removes the print jobs' files that a program stopped during a print left
+// in the temporary folder (those of a process that no longer runs, made on
+// this computer); the count removed. The start-up calls it.
+int removeLeftoverPrintJobFiles();
+
 }  // namespace plat
