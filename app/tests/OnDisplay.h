@@ -1,5 +1,5 @@
 #pragma once
-// The real program on an X server of its own (platform/testing/OwnDisplay.h),
+// The real program on an X server of its own (testkit/OwnDisplay.h),
 // driven by real key presses and clicks (xdotool): the child's helpers.
 #include <gtest/gtest.h>
 
