@@ -8,8 +8,8 @@
 #include "app/shellHooks.h"
 #include "app/updateCheck.h"
 #include "docframe/kivDocuments.h"
-#include "platform/Menus.h"
-#include "platform/ShowURL.h"
+#include "platform/gui/Menus.h"
+#include "platform/net/ShowURL.h"
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
 

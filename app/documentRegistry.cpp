@@ -9,7 +9,7 @@
 #include "docframe/kiv.h"
 #include "docframe/kivDocumentWindow.h"
 #include "foundation/trace.h"
-#include "platform/FileDialogs.h"
+#include "platform/gui/FileDialogs.h"
 #include "product/globDrelTexts.h"
 #include "store/fileMessages.h"
 #include "store/fileTypes.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "docframe/kivDocument.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace globApp {
 

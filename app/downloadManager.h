@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/FolderItem.h"
-#include "platform/HTTPSocket.h"
+#include "platform/io/FolderItem.h"
+#include "platform/net/HTTPSocket.h"
 
 class downloadNotifiable {
 public:

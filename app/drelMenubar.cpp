@@ -1,7 +1,7 @@
 #include "app/drelMenubar.h"
 
-#include "platform/FieldCommands.h"
-#include "platform/Strings.h"
+#include "platform/gui/FieldCommands.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 
 namespace drelMenubar {

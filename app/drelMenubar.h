@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Menus.h"
+#include "platform/gui/Menus.h"
 
 namespace drelMenubar {
 

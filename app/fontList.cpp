@@ -1,7 +1,7 @@
 #include "app/fontList.h"
 
-#include "platform/Fonts.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/base/Strings.h"
 
 namespace globApp {
 

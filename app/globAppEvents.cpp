@@ -10,10 +10,10 @@
 #include "canvas/ui.h"
 #include "docframe/kiv.h"
 #include "foundation/trace.h"
-#include "platform/Application.h"
-#include "platform/EventLoop.h"
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
+#include "platform/gui/Application.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Window.h"
 #include "product/globDrelTexts.h"
 
 namespace globApp {

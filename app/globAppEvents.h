@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace globApp {
 

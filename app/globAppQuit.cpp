@@ -1,6 +1,6 @@
 #include "app/globAppQuit.h"
 
-#include "platform/Application.h"
+#include "platform/gui/Application.h"
 
 namespace globApp {
 

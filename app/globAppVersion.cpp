@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/Application.h"
-#include "platform/Strings.h"
+#include "platform/gui/Application.h"
+#include "platform/base/Strings.h"
 
 namespace globApp {
 

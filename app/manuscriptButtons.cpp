@@ -9,7 +9,7 @@
 #include "docframe/theTools.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/manuscriptHooks.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelTexts.h"
 
 namespace juxStartup {

@@ -4,7 +4,7 @@
 // file of the automatic update check; there is no settings file.
 #include <optional>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace prefs {
 

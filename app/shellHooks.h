@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 class kivDocument;
 using kivDocumentRef = std::shared_ptr<kivDocument>;

@@ -4,10 +4,10 @@
 #include "app/prefsFolder.h"
 #include "canvas/ui.h"
 #include "foundation/trace.h"
-#include "platform/Clock.h"
-#include "platform/Network.h"
-#include "platform/Strings.h"
-#include "platform/TextStreams.h"
+#include "platform/core/Clock.h"
+#include "platform/net/Network.h"
+#include "platform/base/Strings.h"
+#include "platform/core/TextStreams.h"
 
 namespace globApp {
 

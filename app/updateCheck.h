@@ -8,7 +8,7 @@
 
 #include "app/downloadManager.h"
 #include "app/versionChecker.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace globApp {
 

@@ -4,9 +4,9 @@
 #include "app/globVersionUp.h"
 #include "app/updateCheck.h"
 #include "foundation/trace.h"
-#include "platform/MessageBox.h"
-#include "platform/Network.h"
-#include "platform/Strings.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/net/Network.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 
 using globDrel::MU;

@@ -20,7 +20,7 @@
 #include "booklayout/drelLayoutView.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/trace.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "store/ddDepot.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "booklayout/drelLayoutView.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/bGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/MessageBox.h"
-#include "platform/Picture.h"
-#include "platform/PrintDialogs.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gfx/Picture.h"
+#include "platform/print/PrintDialogs.h"
 #include "store/ddDepot.h"
 
 namespace {

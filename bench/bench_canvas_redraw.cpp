@@ -11,8 +11,8 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "bench/support/benchMain.h"
 #include "booklayout/demo/coverScene.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "bench/support/benchMain.h"
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
-#include "platform/FileDialogs.h"
+#include "platform/gui/FileDialogs.h"
 #include "store/ddArray.h"
 #include "store/ddFile.h"
 #include "store/pPlainString.h"

@@ -27,7 +27,7 @@
 #include "editing/uiTextEditor.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "story/drelDocument.h"
 #include "text/layout/textPresenter.h"
 

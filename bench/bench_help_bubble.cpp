@@ -10,8 +10,8 @@
 #include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
 #include "help/helpDirectory.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 

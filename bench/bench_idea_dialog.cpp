@@ -6,7 +6,7 @@
 #include "bench/support/benchCanvas.h"
 #include "bench/support/benchMain.h"
 #include "ideas/demo/ideasScene.h"
-#include "platform/Graphics.h"
+#include "platform/gfx/Graphics.h"
 
 namespace {
 

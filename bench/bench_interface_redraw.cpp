@@ -11,8 +11,8 @@
 #include "bench/support/benchLibrary.h"
 #include "bench/support/benchMain.h"
 #include "buttons/demo/demoScene.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

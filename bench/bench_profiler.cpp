@@ -13,7 +13,7 @@
 #include "bench/support/benchRuns.h"
 #include "devtools/Profiler.h"
 #include "foundation/bGraphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

@@ -46,8 +46,8 @@
 
 #include "bench/support/benchFolder.h"
 #include "bench/support/benchRuns.h"
-#include "platform/BinaryStream.h"
-#include "platform/Object.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/core/Object.h"
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"

@@ -23,9 +23,9 @@
 #include "bench/support/benchText.h"
 #include "bench/support/benchRuns.h"
 #include "foundation/bGraphics.h"
-#include "platform/Fonts.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/support/benchRuns.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "product/TextTableFile.h"
 #include "product/globDrelTexts.h"
 

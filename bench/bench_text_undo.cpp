@@ -13,7 +13,7 @@
 #include "docframe/kivTextObjectPart.h"
 #include "docframe/kivView.h"
 #include "editing/undos.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "store/storeValues.h"
 #include "storedtext/textValues.h"
 #include "text/layout/textPresenter.h"

@@ -15,10 +15,10 @@
 #include "docframe/printLayout.h"
 #include "docframe/theTools.h"
 #include "foundation/bGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
-#include "platform/PrintDialogs.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
+#include "platform/print/PrintDialogs.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "docframe/kivDocument.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/RegEx.h"
+#include "platform/base/RegEx.h"
 #include "text/layout/textPresenter.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "product/focusPoint.h"
 
 btnJumpAndEditField::btnJumpAndEditField(const std::string& t, int32_t r) : tag(t), rec(r) { active(); }

@@ -2,9 +2,9 @@
 
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 #include "product/focusPoint.h"
 
 btnStylePanel::btnStylePanel(const ActionnABLERef& responder) {

@@ -3,7 +3,7 @@
 // and the click zone of a jumper on the hit picture.
 #include "booklayout/btnJumpAndEditField.h"
 #include "foundation/bGraphics.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace coverPaint {
 

@@ -1,6 +1,6 @@
 #include "booklayout/coverSource.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "story/drelDocument.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 
 class drelDocument;
 using drelDocumentRef = std::shared_ptr<drelDocument>;

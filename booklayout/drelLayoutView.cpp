@@ -14,7 +14,7 @@
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"

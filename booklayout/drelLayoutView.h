@@ -22,7 +22,7 @@
 #include "booklayout/layoutPage.h"
 #include "booklayout/layoutSheet.h"
 #include "booklayout/paperInfo.h"
-#include "platform/PrinterSetup.h"
+#include "platform/core/PrinterSetup.h"
 #include "buttons/btnJumbo.h"
 #include "booklayout/btnStylePanel.h"
 #include "editing/uiField.h"

@@ -1,8 +1,8 @@
 #include "booklayout/layoutBack.h"
 
 #include "booklayout/coverPaint.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelLook.h"
 #include "text/model/textUtils.h"
 

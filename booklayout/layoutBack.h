@@ -16,7 +16,7 @@
 #include "foundation/bGraphics.h"
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "text/layout/textLocator.h"
 #include "text/layout/textPresenter.h"
 

@@ -4,7 +4,7 @@
 #include "booklayout/drelLayoutView.h"
 #include "docframe/kivDocuments.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
 #include "story/drelDocument.h"

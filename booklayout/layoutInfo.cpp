@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 layoutInfo::layoutInfo(int32_t res) {
     const double r = res;

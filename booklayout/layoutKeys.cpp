@@ -6,7 +6,7 @@
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 bool drelLayoutView::keyDown(const uiEventRef& ev, const std::string& key) {
     if (phase != 1) return true;  // nothing reaches the book while it is laid out

@@ -4,9 +4,9 @@
 
 #include "docframe/kivView.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 #include "product/focusPoint.h"
 #include "product/globDrelLook.h"
 #include "text/model/textUtils.h"

@@ -1,8 +1,8 @@
 #include "booklayout/layoutSheet.h"
 
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 void layoutSheet::drawSheet(const uiEventRef&, const bGraphicsRef& g, int32_t x, int32_t y,
                             const paperInfoRef& paper) {

@@ -8,8 +8,8 @@
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "booklayout/layoutInfo.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "store/ddSerializable.h"
 
 class pLayoutInfo;

@@ -1,8 +1,8 @@
 #include "booklayout/paperInfo.h"
 
 #include "foundation/trace.h"
-#include "platform/PrinterSetup.h"
-#include "platform/Strings.h"
+#include "platform/core/PrinterSetup.h"
+#include "platform/base/Strings.h"
 
 paperSetupNumbers paperInfo::numbersOf(const plat::PrinterSetup& setup) {
     paperSetupNumbers n;

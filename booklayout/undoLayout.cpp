@@ -7,7 +7,7 @@
 #include "booklayout/drelLayoutView.h"
 #include "docframe/viewActivation.h"
 #include "editing/undos.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "text/label/textMetrics.h"
 
 namespace btnCaption {

@@ -7,7 +7,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/bClipboard.h"
 #include "editing/undos.h"
-#include "platform/Clipboard.h"
+#include "platform/gui/Clipboard.h"
 #include "product/globDrelTexts.h"
 
 namespace {

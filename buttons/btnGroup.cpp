@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 btnGroup::btnGroup(int32_t gapX, int32_t gapY, int32_t ax, int32_t ay) {
     margeX = gapX;

@@ -3,7 +3,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 btnHandOverToTool::btnHandOverToTool(const uiSpriteRef& owner, const uiSpriteRef& t) {
     plat::require(t);

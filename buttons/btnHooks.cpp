@@ -1,6 +1,6 @@
 #include "buttons/btnHooks.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace btnHooks {
 

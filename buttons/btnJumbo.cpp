@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "buttons/btnCaption.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 int32_t half(int32_t v) { return plat::toInt32(v / 2.0); }

@@ -4,7 +4,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globNotes.h"
 
 btnLiCircle::btnLiCircle(const uiSpriteRef& owner, int32_t which, double d, const std::string& l, double dx,

@@ -5,9 +5,9 @@
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 bVeilRef stripPainter(const std::string& name) {

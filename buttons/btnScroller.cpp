@@ -1,8 +1,8 @@
 #include "buttons/btnScroller.h"
 
 #include "canvas/uiHooks.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 bBitmapRef picture(const char* name) {

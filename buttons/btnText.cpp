@@ -7,8 +7,8 @@
 #include "canvas/uiHooks.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 bool hasPicture(const bBitmapRef& b) { return b && b->pic; }

@@ -3,7 +3,7 @@
 #include "buttons/btnHooks.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 btnTool::btnTool(const ActionnABLERef& responder, const std::string& k, const std::string& iconName, bool toggling,
                  bool noGreyed, const bPointRef& location) {

@@ -5,8 +5,8 @@
 #include "buttons/btnHooks.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelLook.h"
 
 rollOverDisplay::rollOverDisplay(const textMetricsRef& m, int32_t p, int32_t a, int32_t dx, int32_t dy) {

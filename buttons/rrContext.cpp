@@ -5,7 +5,7 @@
 #include "canvas/uiEvent.h"
 #include "canvas/uiLayer.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 void rrContext::takeViewInfo(const uiLayerRef& view) {
     int32_t id = 0, page = -999;

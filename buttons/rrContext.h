@@ -9,7 +9,7 @@
 #include "canvas/uiList.h"
 #include "editing/bEContext.h"
 #include "foundation/bGContext.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class uiLayer;
 class rrContext;

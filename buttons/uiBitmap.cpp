@@ -1,8 +1,8 @@
 #include "buttons/uiBitmap.h"
 
 #include "canvas/uiHooks.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 uiBitmap::uiBitmap(const std::string& name, const bPointRef& point, int32_t insetPixels) {
     // Only placement is added: the picture value's own defaults are not taken.

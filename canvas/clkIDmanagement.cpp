@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "canvas/uiSprite.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace clkIDmanagement {
 

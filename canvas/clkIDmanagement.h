@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class uiSprite;
 using uiSpriteRef = std::shared_ptr<uiSprite>;

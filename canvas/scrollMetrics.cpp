@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 void scrollMetrics::worldChanged(double ws, double wd, double vs, double vd) {
     wStart = ws;

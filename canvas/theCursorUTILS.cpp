@@ -1,7 +1,7 @@
 #include "canvas/theCursorUTILS.h"
 
-#include "platform/Clock.h"
-#include "platform/Strings.h"
+#include "platform/core/Clock.h"
+#include "platform/base/Strings.h"
 
 namespace theCursorUTILS {
 

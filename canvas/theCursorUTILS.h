@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/MouseCursor.h"
+#include "platform/gfx/MouseCursor.h"
 
 namespace theCursorUTILS {
 

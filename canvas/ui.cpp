@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/Beep.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/gui/Beep.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 namespace ui {
 

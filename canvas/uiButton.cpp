@@ -3,7 +3,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 void setCursor(const uiEventRef& ev, const plat::MouseCursorRef& c) {

@@ -2,11 +2,11 @@
 
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
-#include "platform/EventLoop.h"
-#include "platform/Graphics.h"
-#include "platform/Keyboard.h"
-#include "platform/Menus.h"
-#include "platform/Picture.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/gui/Menus.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 // The framework's automatic busy cursor stays off while a canvas handler runs.

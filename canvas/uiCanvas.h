@@ -19,8 +19,8 @@
 #include "canvas/uiSprite.h"
 #include "canvas/uiTimer.h"
 #include "foundation/bGraphics.h"
-#include "platform/Canvas.h"
-#include "platform/MouseCursor.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gfx/MouseCursor.h"
 
 class uiCanvas;
 using uiCanvasRef = std::shared_ptr<uiCanvas>;

@@ -3,8 +3,8 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiHooks.h"
 #include "foundation/trace.h"
-#include "platform/EventLoop.h"
-#include "platform/Window.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/Window.h"
 
 namespace {
 // The framework's automatic busy cursor stays off while a canvas handler runs.

@@ -2,11 +2,11 @@
 #include "canvas/clkIDmanagement.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
-#include "platform/EventLoop.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/ModalDialogs.h"
-#include "platform/Picture.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gui/ModalDialogs.h"
+#include "platform/gfx/Picture.h"
 
 uiSpriteRef uiCanvas::locateInFinder(int32_t x, int32_t y) {
     if (!bufferFinder || x < 1 || y < 1 || x >= bufferFinder->Width() || y >= bufferFinder->Height()) return nullptr;

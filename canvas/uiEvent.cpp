@@ -4,9 +4,9 @@
 
 #include "canvas/uiSprite.h"
 #include "foundation/prefs.h"
-#include "platform/Clock.h"
-#include "platform/Exceptions.h"
-#include "platform/Keyboard.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gui/Keyboard.h"
 
 std::function<double()> uiEvent::clock = [] { return plat::Microseconds(); };
 

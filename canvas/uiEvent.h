@@ -9,7 +9,7 @@
 
 #include "canvas/uiInterfaces.h"
 #include "foundation/bGContext.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class uiCanvas;
 

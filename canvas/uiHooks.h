@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/GraphicsFwd.h"
-#include "platform/MouseCursor.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/gfx/MouseCursor.h"
 
 class bBitmap;
 using bBitmapRef = std::shared_ptr<bBitmap>;

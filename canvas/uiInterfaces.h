@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 
 class uiEvent;
 class uiSprite;

@@ -4,9 +4,9 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 size_t clampSlot(int32_t slot) { return size_t(std::clamp(slot, 0, 2)); }

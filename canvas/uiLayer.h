@@ -9,7 +9,7 @@
 
 #include "canvas/uiSprite.h"
 #include "foundation/bGContext.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class uiLayer;
 using uiLayerRef = std::shared_ptr<uiLayer>;

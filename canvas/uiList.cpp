@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 template <class F>
 void uiList::walk(F&& call) {

@@ -5,9 +5,9 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiHooks.h"
-#include "platform/Clock.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 void setCursor(const uiEventRef& ev, const plat::MouseCursorRef& c) {

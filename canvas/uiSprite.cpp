@@ -3,7 +3,7 @@
 #include "canvas/clkIDmanagement.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 int64_t gLiveSprites = 0;

@@ -10,8 +10,8 @@
 #include "canvas/uiInterfaces.h"
 #include "foundation/bColor.h"
 #include "foundation/bGraphics.h"
-#include "platform/Object.h"
-#include "platform/Variant.h"
+#include "platform/core/Object.h"
+#include "platform/base/Variant.h"
 
 class uiSprite : public plat::Object, public ActionnABLE, public std::enable_shared_from_this<uiSprite> {
 public:

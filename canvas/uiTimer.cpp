@@ -1,6 +1,6 @@
 #include "canvas/uiTimer.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 uiTimer::uiTimer(int32_t period, uiBeaconable* receiver) : caller(receiver) {
     setPeriod(period);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "canvas/uiInterfaces.h"
-#include "platform/Timer.h"
+#include "platform/loop/Timer.h"
 
 class uiTimer;
 using uiTimerRef = std::shared_ptr<uiTimer>;

@@ -1,7 +1,7 @@
 #include "canvas/uiTool.h"
 
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 // The sprite under the mouse, held while it runs.

@@ -3,7 +3,7 @@
 #include "cards/kivFldChoice.h"
 #include "cards/kivFldImage.h"
 #include "cards/kivFldText.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace LiDB {
 

@@ -4,8 +4,8 @@
 
 #include "buttons/btnLiCircle.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

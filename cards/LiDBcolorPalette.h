@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class btnLiCircle;
 using btnLiCircleRef = std::shared_ptr<btnLiCircle>;

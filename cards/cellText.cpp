@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace cellText {
 

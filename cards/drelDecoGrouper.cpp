@@ -1,7 +1,7 @@
 #include "cards/drelDecoGrouper.h"
 
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 drelDecoGrouper::drelDecoGrouper(const LiDBcolorPaletteRef& p)
     : palette(p), bounds(bRect::make(0, 0, 0, 0)), headBounds(bRect::make(0, 0, 0, 0)) {}

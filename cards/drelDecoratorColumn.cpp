@@ -5,7 +5,7 @@
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiHooks.h"
 #include "cards/cellText.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/focusPoint.h"
 
 namespace {

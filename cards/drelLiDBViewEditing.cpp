@@ -10,7 +10,7 @@
 #include "docframe/undoKIV.h"
 #include "editing/bClipboard.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
 

@@ -1,7 +1,7 @@
 #include "cards/drelWPdecorator.h"
 
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"
 

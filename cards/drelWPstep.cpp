@@ -1,7 +1,7 @@
 #include "cards/drelWPstep.h"
 
 #include "canvas/menus/globDrelFont.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelLook.h"
 
 drelWPstep::drelWPstep(int32_t n, const std::string& title, const LiDBcolorPaletteRef& p)

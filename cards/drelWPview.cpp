@@ -8,7 +8,7 @@
 #include "cards/kivFldChoice.h"
 #include "cards/kivFldText.h"
 #include "docframe/theTools.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "store/ddUtils.h"

@@ -4,7 +4,7 @@
 #include "cards/drelWPdecorator.h"
 #include "cards/drelWPstep.h"
 #include "cards/drelWPview.h"
-#include "platform/TextStreams.h"
+#include "platform/core/TextStreams.h"
 #include "product/globDrelWait.h"
 #include "store/ddUtils.h"
 

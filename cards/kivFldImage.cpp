@@ -5,9 +5,9 @@
 
 #include "canvas/uiEvent.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelTexts.h"
 #include "product/globLiDB.h"
 #include "product/globNotes.h"

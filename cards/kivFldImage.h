@@ -15,7 +15,7 @@
 
 #include "cards/kivField.h"
 #include "docframe/kivBitmapObjectPart.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "store/pPoint.h"
 
 class kivFldImage;

@@ -2,7 +2,7 @@
 
 #include "cards/cardsBinding.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "product/globChars.h"
 #include "product/globDrelTexts.h"
 #include "product/globLiDB.h"

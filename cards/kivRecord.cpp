@@ -7,7 +7,7 @@
 #include "docframe/kivHelpers.h"
 #include "docframe/kivView.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
 

@@ -3,7 +3,7 @@
 #include "cards/cardsBinding.h"
 #include "docframe/kivHelpers.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
 

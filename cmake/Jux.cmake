@@ -86,7 +86,7 @@ function(jux_tests name)
   # a position-independent one spends much of its start-up in the dynamic
   # loader applying its own relocations.
   target_link_options(${target} PRIVATE -no-pie)
-  target_link_libraries(${target} PRIVATE jux_${name} jux_testmain GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE jux_${name} jux_testkit GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE JUX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target}

@@ -16,12 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/ColumnList.h"
-#include "platform/ConsoleControls.h"
-#include "platform/PaintedCanvas.h"
-#include "platform/Picture.h"
-#include "platform/ReadoutField.h"
-#include "platform/Window.h"
+#include "platform/gui/ColumnList.h"
+#include "platform/gui/ConsoleControls.h"
+#include "platform/gui/PaintedCanvas.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gui/ReadoutField.h"
+#include "platform/gui/Window.h"
 #include "store/ddDepot.h"
 #include "store/ddRef.h"
 

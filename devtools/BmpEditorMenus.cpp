@@ -4,8 +4,8 @@
 #include "devtools/BmpEditor.h"
 
 #include "foundation/trace.h"
-#include "platform/Clipboard.h"
-#include "platform/Strings.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/base/Strings.h"
 
 void BmpEditor::AddMenuHandlers() {
     addMenuHandler("EditClear", [this](int) { return _EditClear_Action(); });

@@ -4,7 +4,7 @@
 
 #include "devtools/devWindowMenus.h"
 #include "docframe/appLibrary.h"
-#include "platform/Graphics.h"
+#include "platform/gfx/Graphics.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "devtools/consoleCommands.h"
 #include "foundation/trace.h"
-#include "platform/EventLoop.h"
-#include "platform/Strings.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/base/Strings.h"
 
 plat::Variant sCommand::f(const sDataRef&, const std::string&) { return plat::Variant(); }
 plat::Variant sCommand::f(const sDataRef&, const sDataRef&) { return plat::Variant(); }

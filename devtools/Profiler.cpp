@@ -1,9 +1,9 @@
 #include "devtools/Profiler.h"
 
 #include "foundation/trace.h"
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/Strings.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/base/Strings.h"
 
 std::array<Profiler::Track, Profiler::kTracks> Profiler::tracks_{};
 std::function<double()> Profiler::clock;

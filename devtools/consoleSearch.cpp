@@ -3,8 +3,8 @@
 #include "devtools/CommandLine.h"
 #include "devtools/consoleCommands.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "devtools/consoleFront.h"
 #include "devtools/snapShots.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 
 namespace devtoolsHooks {

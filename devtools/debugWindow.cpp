@@ -4,8 +4,8 @@
 #include "devtools/CommandLine.h"
 #include "devtools/devWindowMenus.h"
 #include "foundation/trace.h"
-#include "platform/Application.h"
-#include "platform/FolderItem.h"
+#include "platform/gui/Application.h"
+#include "platform/io/FolderItem.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // accessor; once closed it stays closed.
 #include <memory>
 
-#include "platform/ConsoleControls.h"
-#include "platform/Window.h"
+#include "platform/gui/ConsoleControls.h"
+#include "platform/gui/Window.h"
 
 class debugWindow : public plat::Window {
 public:

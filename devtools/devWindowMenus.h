@@ -5,8 +5,8 @@
 // application's.
 #include <functional>
 
-#include "platform/Menus.h"
-#include "platform/Window.h"
+#include "platform/gui/Menus.h"
+#include "platform/gui/Window.h"
 
 namespace devtoolsHooks {
 // The bar a developer window shows; unset (or nil), the window has none.

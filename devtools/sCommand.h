@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Dictionary.h"
-#include "platform/Variant.h"
+#include "platform/base/Dictionary.h"
+#include "platform/base/Variant.h"
 
 class sData;
 using sDataRef = std::shared_ptr<sData>;

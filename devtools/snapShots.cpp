@@ -7,7 +7,7 @@
 #include "canvas/ui.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "store/fileUtils.h"
 
 namespace fileUtils {

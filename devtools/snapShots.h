@@ -6,7 +6,7 @@
 // (store/fileUtils.h).
 #include <functional>
 
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 namespace fileUtils {
 

@@ -2,7 +2,7 @@
 
 #include "docframe/kivObject.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 void SearchLocator::setEditorAndObj(const uiTextEditorRef& editor) {
     thisEd = editor;

@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/FolderItem.h"
-#include "platform/MessageBox.h"
-#include "platform/Picture.h"
-#include "platform/PictureFiles.h"
-#include "platform/Strings.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gfx/PictureFiles.h"
+#include "platform/base/Strings.h"
 #include "store/fileUtils.h"
 
 namespace kiv {

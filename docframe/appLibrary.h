@@ -6,7 +6,7 @@
 // in its file when asked).
 #include <string>
 
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "store/ddRef.h"
 #include "store/pBitmap.h"
 #include "docframe/kivFile.h"

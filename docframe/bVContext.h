@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 class bVContext;
 using bVContextRef = std::shared_ptr<bVContext>;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "canvas/uiInterfaces.h"
-#include "platform/DateTime.h"
-#include "platform/MouseCursor.h"
+#include "platform/base/DateTime.h"
+#include "platform/gfx/MouseCursor.h"
 
 class kivDocument;
 using kivDocumentRef = std::shared_ptr<kivDocument>;

@@ -3,8 +3,8 @@
 #include "docframe/theTools.h"
 #include "foundation/bGraphics.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/base/Strings.h"
 #include "store/pGContext.h"
 
 // ---- The box

@@ -5,8 +5,8 @@
 #include "docframe/viewActivation.h"
 #include "docframe/viewPointer.h"
 #include "editing/undos.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Picture.h"
 #include "store/fileUtils.h"
 
 kivBitmapEditor::kivBitmapEditor() { toolSheep = true; }

@@ -2,7 +2,7 @@
 
 #include "docframe/kivObject.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/pBitmap.h"
 
 uiBitmapEditorRef kivBitmapObjectPart::clone() {

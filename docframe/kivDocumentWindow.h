@@ -9,7 +9,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Window.h"
+#include "platform/gui/Window.h"
 
 class kivDocument;
 using kivDocumentRef = std::shared_ptr<kivDocument>;

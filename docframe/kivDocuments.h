@@ -7,8 +7,8 @@
 #include "canvas/uiEvent.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocumentWindow.h"
-#include "platform/Canvas.h"
-#include "platform/Window.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Window.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
 #include "docframe/kivFile.h"
 
 #include "docframe/kiv.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/fileUtils.h"
 
 bool kivFile::bind(const plat::FolderItem& file, const ddDepotRef& store, const std::string& type,

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 

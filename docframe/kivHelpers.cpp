@@ -2,7 +2,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "docframe/kivView.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/ddUtils.h"
 
 namespace kiv {

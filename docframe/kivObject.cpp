@@ -4,8 +4,8 @@
 #include "docframe/kivView.h"
 #include "editing/uiEditor.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 void kivObject::setPID(const ddIDRef& id) {
     toolSheep = true;

@@ -6,7 +6,7 @@
 #include "docframe/viewPointer.h"
 #include "editing/undos.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/fileUtils.h"
 #include "text/layout/textPresenter.h"
 

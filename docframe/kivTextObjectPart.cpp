@@ -2,8 +2,8 @@
 
 #include "docframe/kivObject.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 #include "store/pPoint.h"
 #include "storedtext/pTextPresenter.h"
 

@@ -8,9 +8,9 @@
 #include "docframe/printerDialogs.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "store/ddUtils.h"
 #include "store/pGContext.h"
 

@@ -11,8 +11,8 @@
 #include "editing/bClipboard.h"
 #include "editing/undos.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
 

@@ -8,8 +8,8 @@
 #include "foundation/bGraphics.h"
 #include "foundation/pictureSurface.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

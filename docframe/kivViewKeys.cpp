@@ -13,7 +13,7 @@
 #include "docframe/globDrelView.h"
 #include "editing/uiEditor.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 bool kivView::keyDown(const uiEventRef& ev, const std::string& key) {
     const int32_t code = key.empty() ? 0 : plat::Asc(key);

@@ -11,7 +11,7 @@
 #include "editing/uiTextEditor.h"
 #include "text/layout/textLocator.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 constexpr double kLine = 16;       // world units of one line step

@@ -1,7 +1,7 @@
 // The view's selection and content list.
 #include "docframe/kivView.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/ddUtils.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "editing/undos.h"
 #include "editing/uiEditor.h"
 #include "store/fileUtils.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/ddUtils.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "docframe/undoKIV.h"
 #include "docframe/viewActivation.h"
 #include "editing/undos.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/ddUtils.h"
 #include "store/fileUtils.h"
 

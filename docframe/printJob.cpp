@@ -9,9 +9,9 @@
 #include "docframe/kivFile.h"
 #include "docframe/printerDialogs.h"
 #include "foundation/trace.h"
-#include "platform/EventLoop.h"
-#include "platform/Graphics.h"
-#include "platform/MessageBox.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gui/MessageBox.h"
 #include "store/fileUtils.h"
 
 namespace printJob {

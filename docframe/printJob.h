@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "canvas/uiInterfaces.h"
-#include "platform/GraphicsFwd.h"
-#include "platform/PrintDialogs.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/print/PrintDialogs.h"
 
 namespace printJob {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 int32_t printLayout::pageCount(double contentHeight, double slice, double reserve) {
     if (!(slice > 0)) return 1;

@@ -4,8 +4,8 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "foundation/trace.h"
-#include "platform/PrintDialogs.h"
-#include "platform/Strings.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/base/Strings.h"
 
 namespace fileUtils {
 

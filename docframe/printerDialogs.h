@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/GraphicsFwd.h"
-#include "platform/PrintDialogs.h"
-#include "platform/PrinterSetup.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/core/PrinterSetup.h"
 
 class uiEvent;
 using uiEventRef = std::shared_ptr<uiEvent>;

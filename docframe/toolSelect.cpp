@@ -7,7 +7,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "store/ddUtils.h"
 
 toolSelect::toolSelect()

@@ -3,8 +3,8 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/docHooks.h"
 #include "docframe/kivView.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
 
 namespace toolSupport {
 

@@ -6,7 +6,7 @@
 #include "canvas/uiEvent.h"
 #include "foundation/bGraphics.h"
 #include "foundation/bPoint.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class kivView;
 

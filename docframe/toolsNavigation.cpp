@@ -6,7 +6,7 @@
 #include "docframe/kivView.h"
 #include "docframe/toolSupport.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 // ---- Zoom
 

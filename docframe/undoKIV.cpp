@@ -4,8 +4,8 @@
 #include "docframe/kivView.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 void undoKIV::snapView(const uiEventRef& ev, const kivViewRef& view) {
     if (!view) return;

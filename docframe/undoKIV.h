@@ -12,7 +12,7 @@
 #include "editing/bEContext.h"
 #include "editing/undoContext.h"
 #include "foundation/bGContext.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "text/model/textObj.h"
 
 class kivView;

@@ -6,10 +6,10 @@
 #include "canvas/uiEvent.h"
 #include "canvas/uiLayer.h"
 #include "foundation/trace.h"
-#include "platform/Clipboard.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
-#include "platform/TextStreams.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
+#include "platform/core/TextStreams.h"
 
 namespace kiv {
 bClipboardRef theClipboard;

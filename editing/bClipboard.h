@@ -12,9 +12,9 @@
 
 #include "canvas/uiInterfaces.h"
 #include "foundation/bGContext.h"
-#include "platform/GraphicsFwd.h"
-#include "platform/Picture.h"
-#include "platform/Variant.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Variant.h"
 #include "text/model/textObj.h"
 
 class uiLayer;

@@ -1,7 +1,7 @@
 #include "editing/bEContext.h"
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 bEContext::bEContext(const uiTextEditorRef& editor) { snap(editor); }
 

@@ -1,8 +1,8 @@
 #include "editing/btnPopMenu.h"
 
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 btnPopMenu::btnPopMenu(const uiSpriteRef& o, const menuAnchorRef& m) : owner(o), menu(plat::require(m)) {
     active();

@@ -2,7 +2,7 @@
 // Calls from the editors into the application shell, set at start-up.
 #include <functional>
 
-#include "platform/MouseCursor.h"
+#include "platform/gfx/MouseCursor.h"
 
 namespace editorHooks {
 

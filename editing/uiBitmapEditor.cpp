@@ -10,11 +10,11 @@
 #include "foundation/mathAndGraphics.h"
 #include "store/fileMessages.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "text/layout/textLocator.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "editing/uiEditor.h"
 #include "foundation/bBitmap.h"
 #include "foundation/bRect.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class uiBitmapEditor;
 using uiBitmapEditorRef = std::shared_ptr<uiBitmapEditor>;

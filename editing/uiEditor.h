@@ -11,7 +11,7 @@
 #include "canvas/uiInterfaces.h"
 #include "canvas/uiSprite.h"
 #include "foundation/bPoint.h"
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 
 class textLocator;
 using textLocatorRef = std::shared_ptr<textLocator>;

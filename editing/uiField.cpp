@@ -3,9 +3,9 @@
 #include "canvas/uiCanvas.h"
 #include "editing/bClipboard.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 uiField::uiField(const ActionnABLERef& responder, const someParamsRef& request, int32_t width, int32_t height,
                  int32_t maxLength, const textMetricsRef& lbl, int32_t hue) {

@@ -15,7 +15,7 @@
 
 #include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "text/label/textMetrics.h"
 
 class uiField;

@@ -4,9 +4,9 @@
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 uiFieldWithMenu::uiFieldWithMenu(const ActionnABLERef& responder, const someParamsRef& request, int32_t width,
                                  int32_t height, int32_t maxLength, const menuAnchorRef& menu,

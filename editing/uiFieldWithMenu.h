@@ -14,7 +14,7 @@
 #include "canvas/menus/menuAnchor.h"
 #include "editing/btnPopMenu.h"
 #include "editing/uiField.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class uiFieldWithMenu;
 using uiFieldWithMenuRef = std::shared_ptr<uiFieldWithMenu>;

@@ -7,9 +7,9 @@
 #include "canvas/uiCanvas.h"
 #include "foundation/pictureSurface.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 uiTextEditor::uiTextEditor(const textPresenterRef& presenter, const bPointRef& location, int32_t alignment) {
     plat::require(presenter);

@@ -19,7 +19,7 @@
 
 #include "editing/uiEditor.h"
 #include "foundation/someParams.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "text/layout/textLocator.h"
 #include "text/layout/textPresenter.h"
 

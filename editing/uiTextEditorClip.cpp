@@ -8,7 +8,7 @@
 #include "editing/uiTextEditor.h"
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "text/model/paragObj.h"
 #include "text/model/textUtils.h"
 

@@ -10,7 +10,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "canvas/uiCanvas.h"
 #include "editing/editorHooks.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Exceptions.h"
-#include "platform/Keyboard.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/core/Numbers.h"
 #include "text/model/textUtils.h"
 
 namespace {

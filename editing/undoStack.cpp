@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 undoStack::undoStack(int32_t limit) : maxSize(std::max<int32_t>(1, limit)) {}
 

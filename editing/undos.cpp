@@ -4,7 +4,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace undos {
 

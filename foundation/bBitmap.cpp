@@ -2,9 +2,9 @@
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 const plat::Color kBlack(0, 0, 0);

@@ -3,8 +3,8 @@
 // share that mask.
 #include <memory>
 
-#include "platform/GraphicsFwd.h"
-#include "platform/Object.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/core/Object.h"
 
 class bBitmap;
 using bBitmapRef = std::shared_ptr<bBitmap>;

@@ -1,6 +1,6 @@
 #include "foundation/bColor.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 void bColor::becomes(const bColorRef& other) {
     plat::require(other);

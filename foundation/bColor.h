@@ -2,8 +2,8 @@
 // A colour held in an object so that several holders share it and see it change.
 #include <memory>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
+#include "platform/core/Color.h"
+#include "platform/core/Object.h"
 
 class bColor;
 using bColorRef = std::shared_ptr<bColor>;

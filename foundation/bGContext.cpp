@@ -1,8 +1,8 @@
 #include "foundation/bGContext.h"
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 void bGContext::becomes(const bGContextRef& other) {
     plat::require(other);

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 bGraphics::bGraphics() { init(); }
 bGraphics::bGraphics(plat::GraphicsRef graphics) : g(std::move(graphics)) { init(); }

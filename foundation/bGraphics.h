@@ -10,8 +10,8 @@
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
 #include "foundation/bTextFace.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class bGraphics;
 class bShape;

@@ -4,10 +4,10 @@
 #include "foundation/bBitmap.h"
 #include "foundation/bGraphics.h"
 #include "foundation/bShape.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 void bGraphics::drawPicture(const plat::PictureRef& picture, double x, double y) {
     if (!g || !picture) return;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/bGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "foundation/bGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

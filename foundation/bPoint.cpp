@@ -1,8 +1,8 @@
 #include "foundation/bPoint.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 bPoint::bPoint(const bPointRef& other) {
     plat::require(other);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class bPoint;
 using bPointRef = std::shared_ptr<bPoint>;

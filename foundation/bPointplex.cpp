@@ -1,8 +1,8 @@
 #include "foundation/bPointplex.h"
 
 #include "foundation/bGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 bPointplex::bPointplex(const bPointRef& p) : bPoint(plat::require(p)->x, p->y) {}
 

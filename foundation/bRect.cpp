@@ -1,7 +1,7 @@
 #include "foundation/bRect.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 bRect::bRect() : unDef(true), xy(bPoint::make()), wh(bPoint::make()) {}
 

@@ -4,10 +4,10 @@
 
 #include "foundation/beziers.h"
 #include "foundation/trace.h"
-#include "platform/Clock.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 void bShape::adjust(double angle, double scale, int32_t steps) {
     lineTemp.clear();

@@ -1,8 +1,8 @@
 #include "foundation/bTextCropper.h"
 
 #include "foundation/mathAndGraphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 bTextCropper::bTextCropper() : cacheBG(bGraphics::make()) { cacheBG->useContext(cacheCTX); }
 

@@ -6,8 +6,8 @@
 
 #include "foundation/bGContext.h"
 #include "foundation/bGraphics.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class bTextCropper;
 using bTextCropperRef = std::shared_ptr<bTextCropper>;

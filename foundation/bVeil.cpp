@@ -5,9 +5,9 @@
 #include "foundation/bGraphics.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 bVeil::bVeil(plat::Color colour, int32_t opacityPercent) {
     change(colour, opacityPercent);

@@ -6,8 +6,8 @@
 
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class bGraphics;
 class bVeil;

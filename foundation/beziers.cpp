@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace beziers {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/core/Numbers.h"
 
 namespace mathAndGraphics {
 

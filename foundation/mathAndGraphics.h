@@ -6,9 +6,9 @@
 
 #include "foundation/bGContext.h"
 #include "foundation/bRect.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
-#include "platform/Random.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/core/Random.h"
 
 namespace mathAndGraphics {
 

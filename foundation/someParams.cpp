@@ -1,7 +1,7 @@
 #include "foundation/someParams.h"
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 using plat::Variant;
 

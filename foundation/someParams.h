@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Dictionary.h"
+#include "platform/base/Dictionary.h"
 
 class someParams;
 using someParamsRef = std::shared_ptr<someParams>;

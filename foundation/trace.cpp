@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/DateTime.h"
-#include "platform/MessageBox.h"
-#include "platform/Strings.h"
+#include "platform/base/DateTime.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/base/Strings.h"
 
 namespace trace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
-#include "platform/TextStreams.h"
+#include "platform/io/FolderItem.h"
+#include "platform/core/TextStreams.h"
 
 namespace trace {
 

@@ -3,7 +3,7 @@
 // once for the whole run, offscreen, before the first input.
 #include <cstdlib>
 
-#include "platform/Application.h"
+#include "platform/gui/Application.h"
 
 namespace fuzzSupport {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/BinaryStream.h"
+#include "platform/io/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 

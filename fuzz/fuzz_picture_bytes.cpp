@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FuzzApplication.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

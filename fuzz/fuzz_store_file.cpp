@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "StoreBytes.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
 #include "store/fileUtils.h"

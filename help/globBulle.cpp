@@ -4,8 +4,8 @@
 #include "canvas/uiHooks.h"
 #include "foundation/mathAndGraphics.h"
 #include "help/helpDirectory.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Picture.h"
 
 namespace globBulle {
 

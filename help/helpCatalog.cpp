@@ -1,7 +1,7 @@
 #include "help/helpCatalog.h"
 
 #include "help/globBulle.h"
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 
 helpCatalog::helpCatalog() : dispatcher([](const std::string& code) { return globBulle::initHelpPage(code); }) {}
 

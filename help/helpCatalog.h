@@ -9,7 +9,7 @@
 #include <string>
 
 #include "help/hyperPresenter.h"
-#include "platform/Dictionary.h"
+#include "platform/base/Dictionary.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textStyle.h"
 

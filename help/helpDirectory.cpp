@@ -1,7 +1,7 @@
 #include "help/helpDirectory.h"
 
 #include "help/helpPages.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace globBulle {
 

@@ -3,9 +3,9 @@
 #include "foundation/trace.h"
 #include "help/globBulle.h"
 #include "help/helpDirectory.h"
-#include "platform/FileDialogs.h"
-#include "platform/Strings.h"
-#include "platform/TempFiles.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/base/Strings.h"
+#include "platform/io/TempFiles.h"
 #include "store/fileMessages.h"
 
 namespace globBulle {

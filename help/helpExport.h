@@ -4,7 +4,7 @@
 // help bubble offers it.
 #include <string>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace globBulle {
 

@@ -1,8 +1,8 @@
 #include "help/helpPageBuilder.h"
 
 #include "help/globBulle.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/fileUtils.h"
 
 paragStyleRef helpPageBuilder::paragStyleAt(int index) {

@@ -1,9 +1,9 @@
 #include "help/hyperPresenter.h"
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
-#include "platform/TextStreams.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
+#include "platform/core/TextStreams.h"
 #include "text/model/textUtils.h"
 
 hyperPresenter::hyperPresenter() : txtPres(textPresenter::make()) {}

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "help/hyperString.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "text/layout/textPresenter.h"
 
 class hyperPresenter;

@@ -1,7 +1,7 @@
 #include "help/hyperString.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 
 hyperString::hyperString(int32_t m, const std::string& d, const std::string& text, const textStyleRef& style) {

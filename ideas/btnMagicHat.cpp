@@ -1,7 +1,7 @@
 #include "ideas/btnMagicHat.h"
 
 #include "ideas/globDrelHazard.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "product/globDrelTexts.h"
 
 std::function<hazDialogRef(const uiEventRef&)> btnMagicHat::dialogOfEvent;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ideas/hazDeck.h"
-#include "platform/Color.h"
-#include "platform/FolderItem.h"
+#include "platform/core/Color.h"
+#include "platform/io/FolderItem.h"
 
 namespace globDrel {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <system_error>
 
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 
 namespace hazBankCheck {

@@ -3,7 +3,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "ideas/globDrelHazard.h"
 #include "ideas/hazDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 

@@ -5,7 +5,7 @@
 #include "canvas/uiCanvas.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelLook.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/paragStyle.h"

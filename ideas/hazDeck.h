@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "story/hazCard.h"
 
 class hazDeck;

@@ -11,7 +11,7 @@
 #include "docframe/globDrelView.h"
 #include "foundation/mathAndGraphics.h"
 #include "ideas/globDrelHazard.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 

@@ -18,7 +18,7 @@
 #include "canvas/uiLayer.h"
 #include "canvas/uiSprite.h"
 #include "ideas/hazBucket.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "story/hazardable.h"
 
 class btnText;

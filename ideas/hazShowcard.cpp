@@ -7,8 +7,8 @@
 #include "docframe/docHooks.h"
 #include "foundation/mathAndGraphics.h"
 #include "ideas/hazBucket.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelLook.h"
 #include "text/layout/textPresenter.h"
 

@@ -15,8 +15,8 @@
 
 #include "canvas/uiSprite.h"
 #include "foundation/bPoint.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class hazBucket;
 class textPresenter;

@@ -9,8 +9,8 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "text/model/textUtils.h"
 

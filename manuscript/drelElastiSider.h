@@ -13,7 +13,7 @@
 
 #include "canvas/uiSprite.h"
 #include "foundation/bPoint.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class drelElasticker;
 

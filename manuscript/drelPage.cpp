@@ -9,7 +9,7 @@
 #include "foundation/pictureSurface.h"
 #include "foundation/trace.h"
 #include "manuscript/drelEditView.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/focusPoint.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"

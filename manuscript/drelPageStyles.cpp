@@ -10,7 +10,7 @@
 #include "docframe/kivDocuments.h"
 #include "foundation/trace.h"
 #include "manuscript/drelPage.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "product/globDrelLook.h"
 #include "text/model/textUtils.h"
 

@@ -1,9 +1,9 @@
 #include "manuscript/storyExport.h"
 
 #include "foundation/trace.h"
-#include "platform/MessageBox.h"
-#include "platform/TempFiles.h"
-#include "platform/TextStreams.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/io/TempFiles.h"
+#include "platform/core/TextStreams.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
 #include "store/fileMessages.h"

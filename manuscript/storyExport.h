@@ -7,7 +7,7 @@
 // "<name>.php", beside the page.
 #include <string>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "text/layout/textPresenter.h"
 
 namespace storyExport {

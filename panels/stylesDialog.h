@@ -27,7 +27,7 @@
 #include "foundation/bRect.h"
 #include "foundation/someParams.h"
 #include "manuscript/manuscriptHooks.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "text/label/textMetrics.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/paragStyle.h"

@@ -14,9 +14,9 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "panels/stylesDialog.h"
-#include "platform/Fonts.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 

@@ -9,7 +9,7 @@
 #include "docframe/theTools.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "plan/drelPlan.h"
 #include "plan/drelPlanView.h"
 #include "product/focusPoint.h"

@@ -5,7 +5,7 @@
 
 #include "canvas/uiEvent.h"
 #include "docframe/kivView.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/globElastikers.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 namespace globDrel {
 

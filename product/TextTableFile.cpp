@@ -4,7 +4,7 @@
 #include <map>
 #include <system_error>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/TextTable.h"
 
 namespace globDrel {

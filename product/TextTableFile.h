@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace globDrel {
 

@@ -2,7 +2,7 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiHooks.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "product/focusPoint.h"
 
 drelTargetSprite::drelTargetSprite() { active(); }

@@ -1,7 +1,7 @@
 #include "product/focusPoint.h"
 
 #include "foundation/pictureSurface.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "product/drelTargetSprite.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"

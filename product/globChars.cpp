@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace globChars {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Fonts.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/base/Strings.h"
 #include "product/drelTargetSprite.h"
 
 namespace globDrel {

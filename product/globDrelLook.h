@@ -14,7 +14,7 @@
 #include "canvas/uiSprite.h"
 #include "docframe/globDrelView.h"  // margeDragOut and the two panel heights, defined there
 #include "foundation/someParams.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "text/label/textMetrics.h"
 
 class drelTargetSprite;

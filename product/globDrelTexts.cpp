@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "foundation/trace.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "product/TextTableFile.h"
 
 namespace globDrel {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/Strings.h"
-#include "platform/TextStreams.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/base/Strings.h"
+#include "platform/core/TextStreams.h"
 
 namespace globDrel {
 

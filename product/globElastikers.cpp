@@ -4,7 +4,7 @@
 
 #include "canvas/menus/globDrelFont.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "text/model/textUtils.h"
 
 namespace globElastikers {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/someParams.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace globElastikers {
 

@@ -1,6 +1,6 @@
 #include "product/globNotes.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelLook.h"
 #include "text/model/textUtils.h"
 

@@ -1,8 +1,8 @@
 #include "product/globPlan.h"
 
 #include "foundation/mathAndGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "product/globElastikers.h"

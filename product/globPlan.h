@@ -6,8 +6,8 @@
 
 #include "foundation/bGraphics.h"
 #include "foundation/someParams.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 namespace globPlan {
 

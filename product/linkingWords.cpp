@@ -1,6 +1,6 @@
 #include "product/linkingWords.h"
 
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 
 namespace globDrel {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 
 namespace globDrel {

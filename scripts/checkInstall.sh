@@ -371,8 +371,8 @@ opensStory "the installed command" "$edition" "$app" env PATH="$prefix/bin:$PATH
 # then slants or thickens itself.
 fontFiles=$(grep -oE '/[^ ]+\.(ttf|otf|ttc|pfb)$' "$scratch/maps" | sort -u)
 [ -n "$fontFiles" ] || fail "the program opened no font file"
-families=$(grep -oE '\{"[^"]+", *"[^"]+"\}' platform/Fonts.cpp | sed -E 's/.*"([^"]+)"\}$/\1/' | sort -u)
-[ -n "$families" ] || fail "no family in the font table of platform/Fonts.cpp"
+families=$(grep -oE '\{"[^"]+", *"[^"]+"\}' platform/gfx/Fonts.cpp | sed -E 's/.*"([^"]+)"\}$/\1/' | sort -u)
+[ -n "$families" ] || fail "no family in the font table of platform/gfx/Fonts.cpp"
 fontAnswers=""
 while IFS= read -r family; do
   for style in Regular Bold Italic "Bold Italic"; do

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/BinaryStream.h"
-#include "platform/FolderItem.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/io/FolderItem.h"
 #include "store/ddFileStream.h"
 
 class BinaryFile;

@@ -1,7 +1,7 @@
 #include "store/conversions.h"
 
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 namespace conversions {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Variant.h"
+#include "platform/core/Color.h"
+#include "platform/base/Variant.h"
 
 namespace conversions {
 

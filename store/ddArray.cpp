@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/ddStream.h"

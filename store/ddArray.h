@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "store/ddSerializable.h"
 
 class ddID;

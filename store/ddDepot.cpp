@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/ddIndiRef.h"
 #include "store/ddUtils.h"
 #include "store/ddValuePool.h"

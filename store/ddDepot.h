@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 #include "store/ddID.h"
 #include "store/ddIDTable.h"
 #include "store/ddValuePool.h"

@@ -16,10 +16,10 @@
 #include <typeinfo>
 
 #include "foundation/trace.h"
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"

@@ -1,6 +1,6 @@
 // Trace dumps of the store and its identifier tables.
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"
 

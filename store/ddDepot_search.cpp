@@ -1,6 +1,6 @@
 // The pattern search of the store: up to three terms (object, property, value)
 // joined by two operators (0 or, anything else and).
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "store/ddDepot.h"
 #include "store/ddRef.h"
 #include "store/ddUtils.h"

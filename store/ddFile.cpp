@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "foundation/trace.h"
-#include "platform/Clock.h"
-#include "platform/Strings.h"
-#include "platform/TempFiles.h"
+#include "platform/core/Clock.h"
+#include "platform/base/Strings.h"
+#include "platform/io/TempFiles.h"
 #include "store/fileMessages.h"
 #include "store/pBitmap.h"
 #include "store/fileUtils.h"

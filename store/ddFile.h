@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileDialogs.h"
-#include "platform/FolderItem.h"
-#include "platform/TempFiles.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/io/FolderItem.h"
+#include "platform/io/TempFiles.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 

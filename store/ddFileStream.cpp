@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 ddFileStream::ddFileStream(std::shared_ptr<plat::BinaryStream> bs)
     : bs_(std::move(bs)), buf_(kBuffer, '\0') {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/BinaryStream.h"
+#include "platform/io/BinaryStream.h"
 #include "store/ddStream.h"
 
 class ddFileStream final : public ddStream {

@@ -1,7 +1,7 @@
 #include "store/ddID.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 
 ddID::ddID(ddDepot* store, int32_t number) : no_(number) { setStore(store); }

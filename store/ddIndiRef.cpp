@@ -1,7 +1,7 @@
 #include "store/ddIndiRef.h"
 
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/ddDepot.h"
 
 ddIndiRef::ddIndiRef(ddDepot* store, int32_t recordNumber) : rec_(recordNumber) { setStore(store); }

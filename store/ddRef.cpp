@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 namespace {
 const ddDepotRef kNoStore;

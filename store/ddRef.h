@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 #include "store/ddDepot.h"
 
 class ddRef;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 
 class ddDepot;
 class ddStream;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/KeptBytes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/io/KeptBytes.h"
 
 class ddStreamError : public plat::IOException {
 public:

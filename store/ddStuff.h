@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 #include "store/ddRef.h"
 
 class ddStuff;

@@ -7,9 +7,9 @@
 #include <cerrno>
 
 #include "foundation/trace.h"
-#include "platform/BinaryStream.h"
-#include "platform/MessageBox.h"
-#include "platform/Strings.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/base/Strings.h"
 #include "store/fileUtils.h"
 
 namespace fileMessages {

@@ -6,9 +6,9 @@
 // "the disk is full, error 28".
 #include <string>
 
-#include "platform/FolderItem.h"
-#include "platform/Picture.h"
-#include "platform/TempFiles.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Picture.h"
+#include "platform/io/TempFiles.h"
 
 namespace fileMessages {
 

@@ -1,6 +1,6 @@
 #include "store/fileTypeNames.h"
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/fileTypes.h"
 
 namespace fileTypeNames {

@@ -5,7 +5,7 @@
 // how to read a file by its type use this.
 #include <string>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace fileTypeNames {
 

@@ -1,6 +1,6 @@
 #include "store/fileTypes.h"
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace FileTypes {
 

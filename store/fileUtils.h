@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/FileDialogs.h"
-#include "platform/FolderItem.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/core/Color.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "store/ddStream.h"
 
 namespace fileUtils {

@@ -2,9 +2,9 @@
 
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "store/pFields.h"
 
 std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder;

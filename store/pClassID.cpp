@@ -1,6 +1,6 @@
 #include "store/pClassID.h"
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/pFields.h"
 
 pClassID::pClassID(const std::string& text) : k4(plat::Left(text, 4)) {}

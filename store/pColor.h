@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
+#include "platform/core/Color.h"
+#include "platform/core/Object.h"
 #include "store/ddSerializable.h"
 
 class pColor;

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace pFields {
 

@@ -1,6 +1,6 @@
 #include "store/pGContext.h"
 
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "store/pFields.h"
 
 void pGContext::serializeREAD(ddDepot*, int32_t, ddStream* stream) {

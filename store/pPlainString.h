@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "store/ddSerializable.h"
 
 class pPlainString;

@@ -1,6 +1,6 @@
 #include "store/pPoint.h"
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/pFields.h"
 
 std::string pPoint::serializeDUMP() { return plat::Str(x) + " " + plat::Str(y); }

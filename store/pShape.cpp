@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/pFields.h"
 
 namespace {

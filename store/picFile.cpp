@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/mathAndGraphics.h"
-#include "platform/BinaryStream.h"
-#include "platform/Picture.h"
-#include "platform/PictureFiles.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gfx/PictureFiles.h"
 #include "store/fileMessages.h"
 #include "store/fileTypeNames.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/FolderItem.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class picFile;
 using picFileRef = std::shared_ptr<picFile>;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddSerializable.h"
 #include "store/fileUtils.h"

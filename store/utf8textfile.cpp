@@ -3,11 +3,11 @@
 #include <cerrno>
 
 #include "foundation/trace.h"
-#include "platform/BinaryStream.h"
-#include "platform/Exceptions.h"
-#include "platform/FileDialogs.h"
-#include "platform/MacRoman.h"
-#include "platform/Strings.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/base/MacRoman.h"
+#include "platform/base/Strings.h"
 #include "store/fileMessages.h"
 #include "store/fileTypeNames.h"
 

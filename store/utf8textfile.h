@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 class utf8textfile;
 using utf8textfileRef = std::shared_ptr<utf8textfile>;

@@ -1,6 +1,6 @@
 #include "store/xx.h"
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace xx {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/pFields.h"
 #include "store/textStream.h"
 #include "text/model/textUtils.h"

@@ -12,7 +12,7 @@
 #include "editing/undos.h"
 #include "foundation/trace.h"
 #include "docframe/kiv.h"
-#include "platform/FileDialogs.h"
+#include "platform/gui/FileDialogs.h"
 #include "product/globDrelTexts.h"
 #include "story/DocumentWindow.h"
 #include "story/drelDocument.h"

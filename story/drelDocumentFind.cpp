@@ -16,8 +16,8 @@
 #include "editing/uiTextEditor.h"
 #include "editing/undoStack.h"
 #include "foundation/trace.h"
-#include "platform/EventLoop.h"
-#include "platform/TextSearch.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/base/TextSearch.h"
 #include "story/drelDocument.h"
 
 namespace {

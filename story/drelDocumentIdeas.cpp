@@ -6,7 +6,7 @@
 #include "editing/uiTextEditor.h"
 #include "editing/undos.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
 #include "story/manuscriptNotesABLE.h"

@@ -5,7 +5,7 @@
 
 #include "docframe/kivFile.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/ddDepot.h"
 #include "store/ddStuff.h"

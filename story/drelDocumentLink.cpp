@@ -1,8 +1,8 @@
 // The link step: the whole story built from its store.
 #include "canvas/ui.h"
 #include "foundation/trace.h"
-#include "platform/Clock.h"
-#include "platform/Strings.h"
+#include "platform/core/Clock.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
 #include "story/drelDocument.h"

@@ -1,6 +1,6 @@
 // The story's stored version and permanent data, and what a save writes.
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
 #include "story/drelDocument.h"

@@ -4,7 +4,7 @@
 #include "docframe/findReplace.h"
 #include "docframe/kivObject.h"
 #include "foundation/trace.h"
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "product/globDrelTexts.h"
 #include "docframe/globDrelView.h"
 #include "story/drelDocument.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "foundation/trace.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace globApp {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "store/picFile.h"
 
 class hazCard;

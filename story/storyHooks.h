@@ -19,7 +19,7 @@
 #include "canvas/uiEvent.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivView.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "story/ideaBanks.h"
 
 class drelDocument;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 #include "store/ddRef.h"

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 #include "store/pBitmap.h"

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "ideas/hazBankCheck.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "product/globDrelTexts.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include "docframe/findReplace.h"
 #include "docframe/kiv.h"
 #include "foundation/trace.h"
-#include "platform/Application.h"
-#include "platform/Menus.h"
-#include "platform/WindowFrames.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Menus.h"
+#include "platform/gui/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace {

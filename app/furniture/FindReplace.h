@@ -8,8 +8,8 @@
 // texts), unless the application quits.
 #include <memory>
 
-#include "platform/Window.h"
-#include "platform/WindowControls.h"
+#include "platform/gui/Window.h"
+#include "platform/gui/WindowControls.h"
 
 class FindReplace;
 using FindReplaceRef = std::shared_ptr<FindReplace>;

@@ -4,8 +4,8 @@
 #include "canvas/ui.h"
 #include "canvas/uiLayer.h"
 #include "docframe/kiv.h"
-#include "platform/Application.h"
-#include "platform/WindowFrames.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace globApp {

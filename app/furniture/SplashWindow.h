@@ -17,7 +17,7 @@
 #include "app/furniture/splashViewer.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/docHooks.h"
-#include "platform/Window.h"
+#include "platform/gui/Window.h"
 
 class SplashWindow;
 using SplashWindowRef = std::shared_ptr<SplashWindow>;

@@ -6,8 +6,8 @@
 
 #include "canvas/theCursorUTILS.h"
 #include "foundation/trace.h"
-#include "platform/Strings.h"
-#include "platform/Window.h"
+#include "platform/base/Strings.h"
+#include "platform/gui/Window.h"
 
 namespace theCursorUTILS {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/FolderItem.h"
-#include "platform/MouseCursor.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/MouseCursor.h"
 
 namespace plat {
 class Window;

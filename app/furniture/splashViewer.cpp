@@ -4,7 +4,7 @@
 
 #include "app/furniture/SplashWindow.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Window.h"
+#include "platform/gui/Window.h"
 #include "product/globDrelLook.h"
 
 splashViewer::splashViewer(const uiCanvasRef& canvas, const plat::PictureRef& picture, int32_t x, int32_t y)

@@ -11,7 +11,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiInterfaces.h"
 #include "canvas/uiSprite.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 class splashViewer;
 using splashViewerRef = std::shared_ptr<splashViewer>;

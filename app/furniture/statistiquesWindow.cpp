@@ -1,9 +1,9 @@
 #include "app/furniture/statistiquesWindow.h"
 
 #include "app/wordCount.h"
-#include "platform/EventLoop.h"
-#include "platform/Menus.h"
-#include "platform/WindowFrames.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/Menus.h"
+#include "platform/gui/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -7,8 +7,8 @@
 // and the next word count makes a new one.
 #include <memory>
 
-#include "platform/Window.h"
-#include "platform/WindowControls.h"
+#include "platform/gui/Window.h"
+#include "platform/gui/WindowControls.h"
 
 class uiCanvas;
 class statistiquesWindow;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "foundation/trace.h"
-#include "platform/FolderItem.h"
-#include "platform/Picture.h"
-#include "platform/PictureFiles.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gfx/PictureFiles.h"
 
 namespace globApp {
 

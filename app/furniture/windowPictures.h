@@ -3,7 +3,7 @@
 // "windows" beside the application the first time they are asked for and
 // kept for the run. A picture that cannot be read is nil and is asked for
 // again at the next call.
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 
 namespace globApp {
 

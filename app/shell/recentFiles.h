@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace globApp {
 

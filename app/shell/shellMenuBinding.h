@@ -2,7 +2,7 @@
 // Shows the Open Recent and Window menu items (app/shell/shellMenus.h) in a
 // menu bar: the bar's "FileOpenRecent" submenu and "WindowMenu" menu hold
 // one platform item for each, kept up to date whenever the items change.
-#include "platform/Menus.h"
+#include "platform/gui/Menus.h"
 
 namespace menuManagement {
 

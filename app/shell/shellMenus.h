@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 class kivDocument;
 using kivDocumentRef = std::shared_ptr<kivDocument>;

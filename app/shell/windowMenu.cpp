@@ -5,7 +5,7 @@
 #include "app/shell/shellMenus.h"
 #include "docframe/kivDocument.h"
 #include "foundation/trace.h"
-#include "platform/Window.h"
+#include "platform/gui/Window.h"
 #include "product/globDrelTexts.h"
 
 namespace menuManagement {

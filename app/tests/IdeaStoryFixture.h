@@ -15,7 +15,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelNote.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "story/hazCard.h"
 
 namespace ideaStoryTest {

@@ -1,5 +1,5 @@
 #pragma once
-// The real program on an X server of its own (platform/testing/OwnDisplay.h),
+// The real program on an X server of its own (testkit/OwnDisplay.h),
 // driven by real key presses and clicks (xdotool): the child's helpers.
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Application.h"
-#include "platform/Window.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Window.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/TestSupport.h"
 #include "story/drelDocument.h"
 
 namespace onDisplay {

@@ -19,8 +19,8 @@
 #include "docframe/appLibrary.h"
 #include "docframe/bVContext.h"
 #include "docframe/kivDocument.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
 

@@ -21,8 +21,8 @@
 #include "docframe/kiv.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocumentWindow.h"
-#include "platform/Menus.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Menus.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
 

@@ -16,7 +16,7 @@
 #include "app/shell/windowMenu.h"
 #include "docframe/docHooks.h"
 #include "docframe/kivDocument.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 
 class ShellMenusTest : public FurnitureTest {

@@ -14,7 +14,7 @@
 #include "docframe/findReplace.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/bPoint.h"
-#include "platform/Beep.h"
+#include "platform/gui/Beep.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textObj.h"

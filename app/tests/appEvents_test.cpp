@@ -7,8 +7,8 @@
 
 #include "app/globAppEvents.h"
 #include "app/globAppQuit.h"
-#include "platform/Application.h"
-#include "platform/EventLoop.h"
+#include "platform/gui/Application.h"
+#include "platform/loop/EventLoop.h"
 
 namespace shellTest {
 namespace {

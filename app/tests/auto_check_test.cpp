@@ -3,7 +3,7 @@
 #include "UpdateCheckFixture.h"
 
 #include "app/prefsFolder.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace updateTest {
 namespace {

@@ -14,7 +14,7 @@
 #include "editing/undos.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelLook.h"
 
 namespace {

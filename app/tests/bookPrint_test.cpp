@@ -15,11 +15,11 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocument.h"
 #include "foundation/bGraphics.h"
-#include "platform/Picture.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrintServer.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrintServer.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 
 namespace {

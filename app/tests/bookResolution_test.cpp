@@ -20,11 +20,11 @@
 #include "foundation/bGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Picture.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Picture.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 #include "store/pPlainString.h"
 
 namespace {

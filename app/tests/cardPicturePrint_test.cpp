@@ -13,9 +13,9 @@
 #include "canvas/uiCanvas.h"
 #include "cards/drelProjView.h"
 #include "cards/kivFldImage.h"
-#include "platform/Picture.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrinterDouble.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "canvas/uiList.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Application.h"
-#include "platform/Window.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Window.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/TestSupport.h"
 #include "story/drelDocument.h"
 
 namespace {

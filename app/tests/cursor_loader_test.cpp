@@ -12,10 +12,10 @@
 #include "canvas/theCursorUTILS.h"
 #include "canvas/uiHooks.h"
 #include "editing/editorHooks.h"
-#include "platform/FolderItem.h"
-#include "platform/Picture.h"
-#include "platform/Window.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gui/Window.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "docframe/appLibrary.h"
 #include "docframe/kivDocument.h"
 #include "manuscript/drelEditView.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
-#include "platform/testing/DevicePixels.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/DevicePixels.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

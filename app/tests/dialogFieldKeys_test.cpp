@@ -19,11 +19,11 @@
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "panels/stylesDialog.h"
-#include "platform/Clipboard.h"
-#include "platform/Keyboard.h"
-#include "platform/Menus.h"
-#include "platform/Strings.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/gui/Menus.h"
+#include "platform/base/Strings.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/fontList.h"
 #include "app/prefsFolder.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "store/fileTypeNames.h"
 #include "store/fileTypes.h"

@@ -6,8 +6,8 @@
 
 #include "app/globAppEvents.h"
 #include "app/globAppStartup.h"
-#include "platform/Application.h"
-#include "platform/WindowFrames.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/WindowFrames.h"
 
 using namespace shellTest;
 

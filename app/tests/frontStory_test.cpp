@@ -14,7 +14,7 @@
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "editing/uiTextEditor.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "docframe/appLibrary.h"
 #include "docframe/kivDocument.h"
 #include "foundation/bGraphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 

@@ -16,9 +16,9 @@
 #include "manuscript/drelElasticker.h"
 #include "manuscript/drelNote.h"
 #include "manuscript/drelPage.h"
-#include "platform/FolderItem.h"
-#include "platform/Numbers.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/io/FolderItem.h"
+#include "platform/core/Numbers.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

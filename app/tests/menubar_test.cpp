@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "platform/Window.h"
+#include "platform/gui/Window.h"
 
 namespace shellTest {
 namespace {

@@ -12,8 +12,8 @@
 #include "app/furniture/SplashWindow.h"
 #include "app/furniture/windowPictures.h"
 #include "docframe/kiv.h"
-#include "platform/Menus.h"
-#include "platform/Timer.h"
+#include "platform/gui/Menus.h"
+#include "platform/loop/Timer.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <fstream>
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace shellTest {
 namespace {

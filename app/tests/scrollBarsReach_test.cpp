@@ -11,8 +11,8 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/appLibrary.h"
 #include "docframe/kivDocument.h"
-#include "platform/Numbers.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Numbers.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ShellMenusFixture.h"
 #include "app/shell/shellMenuBinding.h"
-#include "platform/Menus.h"
+#include "platform/gui/Menus.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "app/shell/shellMenuBinding.h"
 #include "app/shell/shellMenus.h"
 #include "docframe/findReplace.h"
-#include "platform/Clipboard.h"
-#include "platform/Menus.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/Menus.h"
+#include "testkit/PrinterDouble.h"
 
 using namespace ideaStoryTest;
 

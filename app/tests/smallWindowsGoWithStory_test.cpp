@@ -22,8 +22,8 @@
 #include "editing/uiTextEditor.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/FolderItem.h"
-#include "platform/WindowFrames.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gui/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
-#include "platform/Numbers.h"
-#include "platform/WindowFrames.h"
+#include "platform/core/Numbers.h"
+#include "platform/gui/WindowFrames.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "app/furniture/splashViewer.h"
 #include "foundation/bGraphics.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

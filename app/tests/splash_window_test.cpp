@@ -6,10 +6,10 @@
 #include "canvas/ui.h"
 #include "docframe/docHooks.h"
 #include "docframe/progressScope.h"
-#include "platform/Application.h"
-#include "platform/Menus.h"
-#include "platform/Picture.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Menus.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // good so that the next word count makes a new one.
 #include "SmallWindowsFixture.h"
 
-#include "platform/TextStreams.h"
-#include "platform/WindowFrames.h"
+#include "platform/core/TextStreams.h"
+#include "platform/gui/WindowFrames.h"
 #include "story/storyHooks.h"
 
 using namespace shellTest;

@@ -17,7 +17,7 @@
 #include "docframe/kivDocument.h"
 #include "ideas/hazBucket.h"
 #include "ideas/hazDialog.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"
 #include "story/ideaBanks.h"

@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "app/drelMenubar.h"
-#include "platform/FileFaults.h"
-#include "platform/Menus.h"
+#include "platform/core/FileFaults.h"
+#include "platform/gui/Menus.h"
 
 using namespace ideaStoryTest;
 

@@ -16,10 +16,10 @@
 #include "docframe/globDrelView.h"
 #include "editing/bClipboard.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Keyboard.h"
-#include "platform/Menus.h"
-#include "platform/Strings.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/gui/Menus.h"
+#include "platform/base/Strings.h"
+#include "testkit/TestSupport.h"
 #include "text/layout/textLocator.h"
 
 using namespace ideaStoryTest;

@@ -21,10 +21,10 @@
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
 #include "panels/stylesDialog.h"
-#include "platform/FileDialogs.h"
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PrinterDouble.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // phases of the Help item.
 #include "UpdateCheckFixture.h"
 
-#include "platform/Beep.h"
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/HTTPSocket.h"
-#include "platform/Strings.h"
+#include "platform/gui/Beep.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/net/HTTPSocket.h"
+#include "platform/base/Strings.h"
 
 namespace updateTest {
 namespace {

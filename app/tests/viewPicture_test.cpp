@@ -15,10 +15,10 @@
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocument.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelTexts.h"
-#include "platform/Graphics.h"
-#include "platform/testing/OwnDisplay.h"
+#include "platform/gfx/Graphics.h"
+#include "testkit/OwnDisplay.h"
 #include "text/layout/textLocator.h"
 
 namespace {

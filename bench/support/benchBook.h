@@ -5,8 +5,8 @@
 
 #include "bench/support/benchText.h"
 #include "booklayout/pLayoutInfo.h"
-#include "platform/PrintDialogs.h"
-#include "platform/PrinterSetup.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/core/PrinterSetup.h"
 #include "store/storeValues.h"
 #include "storedtext/textValues.h"
 

@@ -1,8 +1,8 @@
 #include "bench/support/benchCanvas.h"
 
 #include "foundation/bGContext.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace benchSupport {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/Application.h"
+#include "platform/gui/Application.h"
 
 namespace benchSupport {
 

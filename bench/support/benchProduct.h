@@ -7,7 +7,7 @@
 
 #include "bench/support/benchText.h"
 #include "foundation/trace.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "product/globDrelTexts.h"
 #include "product/productConstants.h"
 #include "store/storeValues.h"

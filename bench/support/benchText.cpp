@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/bGraphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textStyle.h"
 #include "text/model/textUtils.h"

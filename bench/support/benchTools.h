@@ -4,7 +4,7 @@
 // as in the program, and the tools.
 #include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "store/ddUtils.h"
 
 namespace benchSupport {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "booklayout/demo/coverScene.h"
-#include "platform/Application.h"
+#include "platform/gui/Application.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "booklayout/coverSource.h"
 #include "foundation/bBitmap.h"
 #include "foundation/bGraphics.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 #include "text/tests/TextTestSupport.h"
 

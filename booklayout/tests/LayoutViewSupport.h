@@ -14,7 +14,7 @@
 #include "booklayout/pLayoutInfo.h"
 #include "canvas/tests/canvas_fixture.h"
 #include "canvas/uiEvent.h"
-#include "platform/PrinterSetup.h"
+#include "platform/core/PrinterSetup.h"
 #include "product/globDrelTexts.h"
 #include "store/ddDepot.h"
 #include "store/ddUtils.h"

@@ -10,8 +10,8 @@
 #include "booklayout/undoLayout.h"
 #include "editing/undoStack.h"
 #include "editing/undos.h"
-#include "platform/Beep.h"
-#include "platform/Window.h"
+#include "platform/gui/Beep.h"
+#include "platform/gui/Window.h"
 #include "store/fileUtils.h"
 
 namespace booktest {

@@ -4,8 +4,8 @@
 
 #include "BookTestSupport.h"
 #include "booklayout/layoutBack.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
 
 using namespace booktest;
 

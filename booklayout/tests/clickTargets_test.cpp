@@ -11,8 +11,8 @@
 #include "canvas/tests/canvas_driver.h"
 #include "canvas/tests/canvas_fixture.h"
 #include "canvas/uiHooks.h"
-#include "platform/Clock.h"
-#include "platform/MouseCursor.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/MouseCursor.h"
 #include "product/focusPoint.h"
 
 using namespace booktest;

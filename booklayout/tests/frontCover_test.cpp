@@ -8,9 +8,9 @@
 #include "canvas/uiHooks.h"
 #include "foundation/bColor.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Numbers.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 

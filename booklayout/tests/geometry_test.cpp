@@ -7,8 +7,8 @@
 #include "BookTestSupport.h"
 #include "booklayout/layoutInfo.h"
 #include "booklayout/paperInfo.h"
-#include "platform/Exceptions.h"
-#include "platform/PrinterSetup.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/PrinterSetup.h"
 
 using booktest::TraceCapture;
 

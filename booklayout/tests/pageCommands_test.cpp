@@ -10,8 +10,8 @@
 
 #include "StripTestSupport.h"
 #include "editing/bClipboard.h"
-#include "platform/testing/PictureBytes.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/PictureBytes.h"
+#include "testkit/TestSupport.h"
 
 using namespace booktest;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "LayoutViewSupport.h"
-#include "platform/PrintDialogs.h"
+#include "platform/print/PrintDialogs.h"
 
 using namespace booktest;
 

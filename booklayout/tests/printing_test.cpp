@@ -11,15 +11,15 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 
 #include "LayoutViewSupport.h"
-#include "platform/Beep.h"
-#include "platform/EventLoop.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrintServer.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Beep.h"
+#include "platform/loop/EventLoop.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrintServer.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 using namespace booktest;
 

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "StripTestSupport.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 using namespace booktest;
 

@@ -3,8 +3,8 @@
 #include "buttons/uiBitmap.h"
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
 #include "foundation/bGraphics.h"
-#include "platform/Application.h"
-#include "platform/QuitTimer.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/QuitTimer.h"
+#include "platform/loop/Timer.h"
+#include "platform/gui/Window.h"
 
 namespace {
 

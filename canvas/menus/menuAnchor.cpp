@@ -3,8 +3,8 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 menuAnchor::menuAnchor(const menuPopupTriggableRef& owner)
     : items(uiList::make()), menu(menuPopup::make(0, false)), myResp(owner), loc(bPoint::make(100, 100)) {}

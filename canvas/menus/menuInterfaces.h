@@ -7,7 +7,7 @@
 #include "foundation/bGraphics.h"
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class menuPopup;
 using menuPopupRef = std::shared_ptr<menuPopup>;

@@ -6,9 +6,9 @@
 #include "canvas/uiHooks.h"
 #include "foundation/bBitmap.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
 
 menuPopup::menuPopup(int32_t columnCount, bool) {
     active();

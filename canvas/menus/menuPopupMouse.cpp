@@ -6,9 +6,9 @@
 #include "canvas/menus/menuPopup.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Clock.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 // The canvas's microsecond clock (tests replace it).

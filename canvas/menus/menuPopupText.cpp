@@ -3,8 +3,8 @@
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/menus/menuPopup.h"
 #include "canvas/menus/uiTextMeasure.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 menuPopupText::menuPopupText(const std::string& text, double y, const std::string& key, const someParamsRef& style)
     : btnFantom(nullptr, 0) {

@@ -1,8 +1,8 @@
 #include "canvas/menus/uiTextMeasure.h"
 
 #include "foundation/bGraphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 
 namespace uiTextMeasure {
 

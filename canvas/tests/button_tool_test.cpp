@@ -3,7 +3,7 @@
 #include "input_fixture.h"
 
 #include "canvas/uiButton.h"
-#include "platform/MouseCursor.h"
+#include "platform/gfx/MouseCursor.h"
 
 namespace {
 

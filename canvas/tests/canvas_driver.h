@@ -4,7 +4,7 @@
 // the test's own input state. Fixtures derive from it next to ::testing::Test.
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "platform/Keyboard.h"
+#include "platform/gui/Keyboard.h"
 
 class CanvasDriver {
 public:

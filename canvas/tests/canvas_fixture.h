@@ -13,8 +13,8 @@
 #include "canvas/uiList.h"
 #include "canvas/uiSprite.h"
 #include "foundation/bGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 // A rectangle in a colour; its hit area is the same rectangle. Records its
 // calls in a shared log.

@@ -5,9 +5,9 @@
 #include "canvas/ui.h"
 #include "canvas/uiHooks.h"
 #include "canvas_fixture.h"
-#include "platform/Keyboard.h"
-#include "platform/Window.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/gui/Window.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

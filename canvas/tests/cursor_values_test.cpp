@@ -6,7 +6,7 @@
 #include <string>
 
 #include "canvas/theCursorUTILS.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

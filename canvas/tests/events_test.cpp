@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.h"
-#include "platform/Exceptions.h"
-#include "platform/Clock.h"
-#include "platform/Keyboard.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Clock.h"
+#include "platform/gui/Keyboard.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "canvas/uiHooks.h"
 #include "canvas/uiTool.h"
 #include "canvas_fixture.h"
-#include "platform/Clock.h"
-#include "platform/Keyboard.h"
+#include "platform/core/Clock.h"
+#include "platform/gui/Keyboard.h"
 
 using Log = std::vector<std::string>;
 

@@ -14,7 +14,7 @@
 #include "canvas/tests/canvas_driver.h"
 #include "canvas/uiButton.h"
 #include "canvas_fixture.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define JUX_LEAK_CHECKER 1

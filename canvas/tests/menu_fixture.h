@@ -13,8 +13,8 @@
 #include "canvas/menus/menuPopupText.h"
 #include "canvas/uiHooks.h"
 #include "canvas_fixture.h"
-#include "platform/Exceptions.h"
-#include "platform/Keyboard.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gui/Keyboard.h"
 
 // An owner of a menu: records each choice (the key of a text item, "nil"
 // for none, "?" for another item).

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.h"
-#include "platform/testing/DevicePixels.h"
+#include "testkit/DevicePixels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/MouseCursor.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/MouseCursor.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "canvas/scrollMetrics.h"
 #include "canvas/uiScroller.h"
-#include "platform/MouseCursor.h"
-#include "platform/Strings.h"
+#include "platform/gfx/MouseCursor.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "canvas/ui.h"
 #include "canvas/uiTimer.h"
-#include "platform/Beep.h"
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Beep.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "testkit/TestSupport.h"
 #include "../../foundation/tests/trace_capture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "cards/kivFldText.h"
 #include "cards/kivRecord.h"
 #include "cards/kivStack.h"
-#include "platform/BinaryStream.h"
+#include "platform/io/BinaryStream.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "storedtext/textValues.h"

@@ -10,7 +10,7 @@
 #include "cards/kivFldImage.h"
 #include "docframe/theTools.h"
 #include "editing/undos.h"
-#include "platform/Beep.h"
+#include "platform/gui/Beep.h"
 #include "product/globDrelTexts.h"
 
 namespace cardsTest {

@@ -5,8 +5,8 @@
 
 #include "canvas/uiCanvas.h"
 #include "docframe/globDrelView.h"
-#include "platform/Numbers.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Numbers.h"
+#include "testkit/TestSupport.h"
 #include "product/focusPoint.h"
 
 using namespace cardsTest;

@@ -6,7 +6,7 @@
 #include "buttons/btnLiCircle.h"
 #include "cards/LiDBcolorPalette.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

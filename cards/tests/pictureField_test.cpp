@@ -8,8 +8,8 @@
 #include "CardsTestSupport.h"
 #include "editing/bClipboard.h"
 #include "editing/undos.h"
-#include "platform/testing/PictureBytes.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/PictureBytes.h"
+#include "testkit/TestSupport.h"
 #include "store/pBitmap.h"
 
 namespace cardsTest {

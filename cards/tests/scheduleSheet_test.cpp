@@ -12,9 +12,9 @@
 #include "product/globDrelWait.h"
 #include "CardsTestSupport.h"
 #include "docframe/bVContext.h"
-#include "platform/Keyboard.h"
-#include "platform/Strings.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/base/Strings.h"
+#include "testkit/TestSupport.h"
 
 using namespace cardsTest;
 

@@ -6,7 +6,7 @@
 #include "canvas/uiHooks.h"
 #include "cards/LiDBpicker.h"
 #include "cards/drelLiDBnavigator.h"
-#include "platform/MouseCursor.h"
+#include "platform/gfx/MouseCursor.h"
 #include "text/model/textUtils.h"
 
 using namespace cardsTest;

@@ -10,7 +10,7 @@
 #include "cards/drelLiDBnavigator.h"
 #include "cards/kivFldImage.h"
 #include "cards/kivFldText.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/drelTargetSprite.h"
 #include "product/focusPoint.h"
 #include "product/globDrelLook.h"

@@ -6,7 +6,7 @@
 
 #include "bmpEditorFixture.h"
 #include "devtools/debugWindow.h"
-#include "platform/Clipboard.h"
+#include "platform/gui/Clipboard.h"
 
 namespace bmpEditorTest {
 namespace {

@@ -9,7 +9,7 @@
 #include "devtools/CommandLine.h"
 #include "devtools/consoleCommands.h"
 #include "devtoolsTestSupport.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "story/tests/storyFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "devtools/CommandLine.h"
 #include "devtools/debugWindow.h"
 #include "foundation/trace.h"
-#include "platform/Application.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

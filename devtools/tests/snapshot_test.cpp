@@ -2,9 +2,9 @@
 
 #include "canvas/ui.h"
 #include "devtools/snapShots.h"
-#include "platform/Beep.h"
-#include "platform/Picture.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Beep.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

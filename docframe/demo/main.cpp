@@ -9,10 +9,10 @@
 #include "docframe/kivDocument.h"
 #include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Application.h"
-#include "platform/Keyboard.h"
-#include "platform/QuitTimer.h"
-#include "platform/Timer.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/gui/QuitTimer.h"
+#include "platform/loop/Timer.h"
 #include "store/storeValues.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "docframe/kivDocument.h"
 #include "editing/tests/EditingTestSupport.h"
 #include "foundation/trace.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "store/fileUtils.h"
 #include "store/pPlainString.h"
 #include "store/storeValues.h"

@@ -14,7 +14,7 @@
 #include "docframe/theTools.h"
 #include "editing/uiEditor.h"
 #include "foundation/bGraphics.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "store/ddUtils.h"
 
 namespace docframeTest {

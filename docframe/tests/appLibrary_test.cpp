@@ -8,7 +8,7 @@
 
 #include "DocframeTestSupport.h"
 #include "docframe/appLibrary.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddFile.h"
 
 namespace docframeTest {

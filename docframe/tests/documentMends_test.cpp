@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "DocframeTestSupport.h"
-#include "platform/BinaryStream.h"
+#include "platform/io/BinaryStream.h"
 #include "store/BinaryFile.h"
 
 namespace docframeTest {

@@ -7,8 +7,8 @@
 #include "docframe/findReplace.h"
 #include "docframe/kivTextEditor.h"
 #include "editing/undoStack.h"
-#include "platform/Beep.h"
-#include "platform/Picture.h"
+#include "platform/gui/Beep.h"
+#include "platform/gfx/Picture.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

@@ -4,8 +4,8 @@
 #include "ViewTestSupport.h"
 #include "docframe/kivBitmapObjectPart.h"
 #include "editing/bClipboard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddStream.h"
 #include "store/pBitmap.h"
 

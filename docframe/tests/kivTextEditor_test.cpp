@@ -5,7 +5,7 @@
 #include "ViewTestSupport.h"
 #include "docframe/kivTextEditor.h"
 #include "editing/bClipboard.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

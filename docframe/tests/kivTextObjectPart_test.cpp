@@ -8,7 +8,7 @@
 #include "ViewTestSupport.h"
 #include "docframe/kivTextObjectPart.h"
 #include "foundation/bGContext.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "store/pPoint.h"
 #include "storedtext/pTextPresenter.h"
 #include "storedtext/textValues.h"

@@ -5,8 +5,8 @@
 
 #include "ViewTestSupport.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace docframeTest {
 namespace {

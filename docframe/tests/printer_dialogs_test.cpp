@@ -9,9 +9,9 @@
 #include "canvas/uiEvent.h"
 #include "canvas/uiTimer.h"
 #include "docframe/printerDialogs.h"
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PrinterDouble.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "docframe/kivObject.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/bPoint.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textStyle.h"
 

@@ -6,8 +6,8 @@
 #include "ToolTestSupport.h"
 #include "docframe/drelDummy.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace docframeTest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ToolTestSupport.h"
 #include "docframe/toolsInert.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace docframeTest {
 namespace {

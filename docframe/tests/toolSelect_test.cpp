@@ -7,8 +7,8 @@
 #include "docframe/toolSelect.h"
 #include "docframe/undoKIV.h"
 #include "editing/undoStack.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace docframeTest {
 namespace {

@@ -10,10 +10,10 @@
 #include "docframe/undoKIV.h"
 #include "editing/bClipboard.h"
 #include "editing/undoStack.h"
-#include "platform/Beep.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gui/Beep.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "text/layout/textPresenter.h"
 
 namespace docframeTest {

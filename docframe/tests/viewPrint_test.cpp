@@ -8,12 +8,12 @@
 #include "ToolTestSupport.h"
 #include "docframe/printLayout.h"
 #include "docframe/printerDialogs.h"
-#include "platform/Beep.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gui/Beep.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrinterDouble.h"
 
 namespace docframeTest {
 namespace {

@@ -9,7 +9,7 @@
 #include "canvas/uiEvent.h"
 #include "editing/undos.h"
 #include "foundation/trace.h"
-#include "platform/Window.h"
+#include "platform/gui/Window.h"
 
 namespace editingTest {
 

@@ -2,8 +2,8 @@
 // and the natural size; focus, keys and mouse; cut, copy, paste and clear
 // through the internal and the system clipboard, with undo.
 #include "editing/tests/bitmap_fixture.h"
-#include "platform/Clipboard.h"
-#include "platform/Exceptions.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/core/Exceptions.h"
 
 using namespace edtest;
 

@@ -8,11 +8,11 @@
 #include "canvas/uiLayer.h"
 #include "editing/bClipboard.h"
 #include "editing/tests/EditingTestSupport.h"
-#include "platform/Clipboard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
-#include "platform/TextStreams.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
+#include "platform/core/TextStreams.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // typed even when Ctrl is down by the time it is handled: the key event's
 // own modifiers decide, delivered through the canvas control.
 #include "editing/tests/field_fixture.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 
 using namespace edtest;
 

@@ -5,10 +5,10 @@
 #include "editing/bClipboard.h"
 #include "editing/hasEditorABLE.h"
 #include "editing/tests/EditingTestSupport.h"
-#include "platform/Beep.h"
-#include "platform/Clipboard.h"
-#include "platform/Exceptions.h"
-#include "platform/TextStreams.h"
+#include "platform/gui/Beep.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/TextStreams.h"
 
 using namespace edtest;
 

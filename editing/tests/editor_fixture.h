@@ -14,12 +14,12 @@
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Clock.h"
-#include "platform/Graphics.h"
-#include "platform/Keyboard.h"
-#include "platform/Picture.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/gfx/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 
 namespace edtest {

@@ -3,8 +3,8 @@
 // focus.
 #include "editing/tests/field_fixture.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Beep.h"
-#include "platform/Exceptions.h"
+#include "platform/gui/Beep.h"
+#include "platform/core/Exceptions.h"
 
 using namespace edtest;
 

@@ -4,8 +4,8 @@
 #include "editor_fixture.h"
 
 #include "editing/tests/EditingTestSupport.h"
-#include "platform/Beep.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Beep.h"
+#include "testkit/TestSupport.h"
 
 using namespace edtest;
 

@@ -2,7 +2,7 @@
 // the printer, the mapping, the queries and the caret operations.
 #include "editor_fixture.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "text/tests/LayoutTestSupport.h"
 
 using namespace edtest;

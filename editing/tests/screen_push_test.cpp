@@ -2,8 +2,8 @@
 // its caret's few pixels, a typed letter the part of its line that changed,
 // drawn as soon as the key's handler ends, without waiting for a tick.
 #include "editor_fixture.h"
-#include "platform/Window.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Window.h"
+#include "testkit/TestSupport.h"
 
 using namespace edtest;
 

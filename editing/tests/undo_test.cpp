@@ -9,7 +9,7 @@
 #include "editing/tests/EditingTestSupport.h"
 #include "editing/undoStack.h"
 #include "editing/undos.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

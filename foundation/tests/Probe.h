@@ -7,9 +7,9 @@
 
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/testing/PixelBox.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PixelBox.h"
 
 namespace probe {
 

@@ -7,7 +7,7 @@
 #include "foundation/bBitmap.h"
 #include "foundation/bVeil.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 using plat::Color;
 using plat::Picture;

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "Probe.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "testkit/TestSupport.h"
 
 using probe::Box;
 using probe::kBlack;

@@ -4,8 +4,8 @@
 
 #include "Probe.h"
 #include "foundation/bTextCropper.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 using probe::Box;
 using probe::kBlack;

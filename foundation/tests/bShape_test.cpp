@@ -7,7 +7,7 @@
 #include "Probe.h"
 #include "foundation/bShape.h"
 #include "foundation/beziers.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/bPoint.h"
 #include "foundation/bRect.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

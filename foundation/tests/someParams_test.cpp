@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/someParams.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "foundation/trace.h"
 #include "trace_capture.h"
 

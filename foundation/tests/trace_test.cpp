@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "foundation/trace.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "trace_capture.h"
 
 namespace {

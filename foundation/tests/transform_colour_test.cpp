@@ -5,7 +5,7 @@
 #include "foundation/bColor.h"
 #include "foundation/bGContext.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 using namespace mathAndGraphics;
 

@@ -13,7 +13,7 @@
 #include "help/bulleBoy.h"
 #include "help/globBulle.h"
 #include "help/hyperString.h"
-#include "platform/Beep.h"
+#include "platform/gui/Beep.h"
 
 namespace helptest {
 

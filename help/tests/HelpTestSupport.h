@@ -11,8 +11,8 @@
 #include "foundation/bBitmap.h"
 #include "help/globBulle.h"
 #include "help/hyperPresenter.h"
-#include "platform/Picture.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/TestSupport.h"
 #include "store/fileUtils.h"
 #include "text/tests/LayoutTestSupport.h"
 

@@ -12,7 +12,7 @@
 
 #include "HelpTestSupport.h"
 #include "help/helpDirectory.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace pageshapes {
 

@@ -2,7 +2,7 @@
 // background, the label, the text and the buttons, the hit areas, and what
 // keeps it whole on short or tall pages and without its button picture.
 #include "BubbleTestSupport.h"
-#include "platform/Graphics.h"
+#include "platform/gfx/Graphics.h"
 
 using namespace helptest;
 

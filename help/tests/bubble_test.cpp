@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "BubbleTestSupport.h"
-#include "platform/OpenFile.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/io/OpenFile.h"
+#include "testkit/TestSupport.h"
 
 using namespace helptest;
 

@@ -8,7 +8,7 @@
 #include "foundation/mathAndGraphics.h"
 #include "help/globBulle.h"
 #include "help/helpDirectory.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "manuscript/drelPage.h"
 #include "plan/drelElastiPlan.h"
 #include "plan/drelPlanView.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

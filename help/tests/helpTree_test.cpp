@@ -14,8 +14,8 @@
 #include "PageShapes.h"
 #include "help/helpDirectory.h"
 #include "help/helpExport.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
 #include "text/model/textUtils.h"
 
 namespace {

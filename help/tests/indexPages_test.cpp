@@ -11,7 +11,7 @@
 #include "help/helpDirectory.h"
 #include "help/helpExport.h"
 #include "help/helpPageBuilder.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globDrelTexts.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "PageShapes.h"
 #include "help/helpDirectory.h"
 #include "help/helpExport.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/core/Numbers.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "foundation/trace.h"
 #include "ideas/globDrelHazard.h"
 #include "ideas/hazDialogBuild.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
 #include "store/storeValues.h"

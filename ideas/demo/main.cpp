@@ -6,10 +6,10 @@
 #include <string>
 
 #include "ideas/demo/ideasScene.h"
-#include "platform/Application.h"
-#include "platform/QuitTimer.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/QuitTimer.h"
+#include "platform/loop/Timer.h"
+#include "platform/gui/Window.h"
 
 int main(int argc, char** argv) {
     plat::Application app(argc, argv);

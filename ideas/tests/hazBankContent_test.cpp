@@ -10,8 +10,8 @@
 
 #include "ideas/globDrelHazard.h"
 #include "ideas/hazBankCheck.h"
-#include "platform/FolderItem.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/io/FolderItem.h"
+#include "testkit/TestSupport.h"
 #include "product/Edition.h"
 #include "product/globDrelTexts.h"
 

@@ -7,7 +7,7 @@
 
 #include "foundation/trace.h"
 #include "ideas/globDrelHazard.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 
 namespace hazTest {
 

@@ -16,8 +16,8 @@
 #include "manuscript/drelElasticker.h"
 #include "manuscript/elasPlanLink.h"
 #include "manuscript/toolElasticker.h"
-#include "platform/MouseCursor.h"
-#include "platform/Strings.h"
+#include "platform/gfx/MouseCursor.h"
+#include "platform/base/Strings.h"
 #include "product/globPlan.h"
 
 namespace elastickerTest {

@@ -5,7 +5,7 @@
 
 #include "ElastickerTestSupport.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 using namespace elastickerTest;
 

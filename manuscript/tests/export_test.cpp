@@ -10,7 +10,7 @@
 #include "ManuscriptTestSupport.h"
 #include "foundation/trace.h"
 #include "manuscript/storyExport.h"
-#include "platform/MacRoman.h"
+#include "platform/base/MacRoman.h"
 
 using namespace manuscriptTest;
 

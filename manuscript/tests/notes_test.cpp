@@ -10,12 +10,12 @@
 #include "ManuscriptTestSupport.h"
 #include "docframe/docHooks.h"
 #include "docframe/theTools.h"
-#include "platform/MouseCursor.h"
+#include "platform/gfx/MouseCursor.h"
 #include "editing/undos.h"
 #include "manuscript/drelNote.h"
 #include "manuscript/toolNotetaker.h"
 #include "store/ddDepot.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "store/pPoint.h"
 
 using namespace manuscriptTest;

@@ -8,7 +8,7 @@
 
 #include "ManuscriptTestSupport.h"
 #include "foundation/bGContext.h"
-#include "platform/Graphics.h"
+#include "platform/gfx/Graphics.h"
 #include "product/globElastikers.h"
 #include "store/ddDepot.h"
 #include "store/pPoint.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ManuscriptTestSupport.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrinterDouble.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrinterDouble.h"
 
 namespace manuscriptTest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ManuscriptTestSupport.h"
 #include "editing/undos.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "editing/undoStack.h"
 #include "text/layout/textLocator.h"
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "ManuscriptTestSupport.h"
-#include "platform/Graphics.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrinterDouble.h"
+#include "platform/gfx/Graphics.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrinterDouble.h"
 
 namespace manuscriptTest {
 namespace {

@@ -24,7 +24,7 @@
 #include "panels/btnZoomscale.h"
 #include "panels/rewoDialog.h"
 #include "panels/viewMenuButtons.h"
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "product/linkingWords.h"
 #include "story/tests/storyFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "editing/undos.h"
 #include "manuscript/drelPage.h"
-#include "platform/Clipboard.h"
+#include "platform/gui/Clipboard.h"
 
 namespace panelsTest {
 namespace {

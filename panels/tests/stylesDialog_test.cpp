@@ -12,10 +12,10 @@
 #include "editing/uiFieldWithMenu.h"
 #include "manuscript/tests/ManuscriptTestSupport.h"
 #include "panels/stylesDialog.h"
-#include "platform/Fonts.h"
-#include "platform/Keyboard.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/gui/Keyboard.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 
 using namespace manuscriptTest;
 

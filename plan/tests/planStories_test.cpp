@@ -22,7 +22,7 @@
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelElastiSider.h"
 #include "manuscript/drelElasticker.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "plan/drelPlanView.h"
 #include "product/globElastikers.h"
 #include "product/globPlan.h"

@@ -16,7 +16,7 @@
 #include "store/pPoint.h"
 #include "foundation/mathAndGraphics.h"
 #include "manuscript/drelElastiSider.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "product/globElastikers.h"
 #include "text/model/textUtils.h"
 

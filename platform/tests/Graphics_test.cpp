@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/testing/PixelBox.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PixelBox.h"
+#include "testkit/TestSupport.h"
 
 using plat::Color;
 using plat::GraphicsRef;

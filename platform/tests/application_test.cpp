@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/FolderItem.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/io/FolderItem.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/BinaryStream.h"
-#include "platform/PictureFiles.h"
-#include "platform/testing/ChildProcess.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/gfx/PictureFiles.h"
+#include "testkit/ChildProcess.h"
+#include "testkit/TestSupport.h"
 
 using namespace plat;
 

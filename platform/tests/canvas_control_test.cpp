@@ -17,12 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/EventLoop.h"
-#include "platform/Graphics.h"
-#include "platform/MouseCursor.h"
-#include "platform/Picture.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/MouseCursor.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/EventLoop.h"
-#include "platform/Graphics.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/core/Color.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gfx/Graphics.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/testing/OwnDisplay.h"
+#include "testkit/OwnDisplay.h"
 
 namespace {
 

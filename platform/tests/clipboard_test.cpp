@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "platform/Clipboard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 namespace {
 

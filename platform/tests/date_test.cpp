@@ -1,7 +1,7 @@
 // The long date form of each edition's language.
 #include <gtest/gtest.h>
 
-#include "platform/DateTime.h"
+#include "platform/base/DateTime.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/FolderItem.h"
-#include "platform/MouseCursor.h"
-#include "platform/Window.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/MouseCursor.h"
+#include "platform/gui/Window.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QMimeData>
 #include <QWidget>
 
-#include "platform/ColumnList.h"
-#include "platform/EventLoop.h"
-#include "platform/Graphics.h"
-#include "platform/PaintedCanvas.h"
-#include "platform/Picture.h"
-#include "platform/ReadoutField.h"
-#include "platform/Window.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/ColumnList.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gui/PaintedCanvas.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gui/ReadoutField.h"
+#include "platform/gui/Window.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

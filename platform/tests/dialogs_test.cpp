@@ -29,14 +29,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Canvas.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
-#include "platform/WindowFrames.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Window.h"
+#include "platform/gui/WindowFrames.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/TestSupport.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);

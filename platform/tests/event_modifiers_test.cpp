@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/EventLoop.h"
-#include "platform/Keyboard.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/Keyboard.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/Canvas.h"
-#include "platform/EventLoop.h"
-#include "platform/EventLoop_p.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Timer.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/EventLoop_p.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/loop/Timer.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

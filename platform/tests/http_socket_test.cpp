@@ -8,12 +8,12 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/HTTPSocket.h"
-#include "platform/Strings.h"
-#include "platform/testing/StubHttpServer.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/net/HTTPSocket.h"
+#include "platform/base/Strings.h"
+#include "testkit/StubHttpServer.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

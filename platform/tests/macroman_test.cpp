@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/MacRoman.h"
+#include "platform/base/MacRoman.h"
 
 using namespace plat;
 

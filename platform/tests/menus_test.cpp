@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Canvas.h"
-#include "platform/EventLoop.h"
-#include "platform/Menus.h"
-#include "platform/Window.h"
-#include "platform/WindowControls.h"
-#include "platform/WindowFrames.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Canvas.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/Menus.h"
+#include "platform/gui/Window.h"
+#include "platform/gui/WindowControls.h"
+#include "platform/gui/WindowFrames.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 using namespace plat;
 

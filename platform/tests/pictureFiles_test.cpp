@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clipboard.h"
-#include "platform/FolderItem.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/PictureFiles.h"
-#include "platform/testing/PictureBytes.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gfx/PictureFiles.h"
+#include "testkit/PictureBytes.h"
+#include "testkit/TestSupport.h"
 
 using namespace plat;
 

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/MouseCursor.h"
-#include "platform/Picture.h"
-#include "platform/PictureFiles.h"
-#include "platform/Window.h"
-#include "platform/PaintSurface_p.h"
-#include "platform/testing/DevicePixels.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/MouseCursor.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gfx/PictureFiles.h"
+#include "platform/gui/Window.h"
+#include "platform/gfx/PaintSurface_p.h"
+#include "testkit/DevicePixels.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/TestSupport.h"
 
 using plat::Color;
 using plat::Picture;

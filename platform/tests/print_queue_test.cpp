@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrintServer.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintJob.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrintServer.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ PrinterSetup a4Landscape() {
 plat::GraphicsRef threeFaces(const std::string& queue, const std::string& name) {
     PrintChoices to;
     to.printer = queue;
-    plat::GraphicsRef g = plat::Graphics::openPrintJob(a4Landscape(), plat::PrintRange{}, to, name);
+    plat::GraphicsRef g = plat::openPrintJob(a4Landscape(), plat::PrintRange{}, to, name);
     g->setTextSize(100);
     for (int face = 1; face <= 3; ++face) {
         if (face > 1) g->NextPage();
@@ -175,7 +176,7 @@ TEST_F(PrintQueue, AJobComesOutOnAnyPaperTheQueueHas) {
     EXPECT_TRUE(plat::printerTakesPaper("letter", b5));
     PrintChoices to;
     to.printer = "letter";
-    plat::GraphicsRef g = plat::Graphics::openPrintJob(b5, plat::PrintRange{}, to, "b5");
+    plat::GraphicsRef g = plat::openPrintJob(b5, plat::PrintRange{}, to, "b5");
     g->DrawString("small", 100, 400);
     ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
     const std::string out = server->waitForOutput("letter");

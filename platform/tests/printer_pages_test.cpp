@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/PdfText.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/PdfText.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

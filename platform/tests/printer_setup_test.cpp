@@ -1,7 +1,7 @@
 // The printer setup string: our own strict format; anything else gives the defaults.
 #include <gtest/gtest.h>
 
-#include "platform/PrinterSetup.h"
+#include "platform/core/PrinterSetup.h"
 
 namespace {
 

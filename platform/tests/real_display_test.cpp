@@ -21,15 +21,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/EventLoop.h"
-#include "platform/MessageBox.h"
-#include "platform/PrintDialogs.h"
-#include "platform/PrinterSetup.h"
-#include "platform/Window.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Canvas.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/core/PrinterSetup.h"
+#include "platform/gui/Window.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);

@@ -18,13 +18,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/EventLoop.h"
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
-#include "platform/testing/OwnDisplay.h"
-#include "platform/testing/PrintServer.h"
-#include "platform/testing/PrinterDouble.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintDialogs.h"
+#include "testkit/OwnDisplay.h"
+#include "testkit/PrintServer.h"
+#include "testkit/PrinterDouble.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

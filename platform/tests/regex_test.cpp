@@ -2,7 +2,7 @@
 // bytes of the UTF-8 text, empty matches moving on, and refused patterns.
 #include <gtest/gtest.h>
 
-#include "platform/RegEx.h"
+#include "platform/base/RegEx.h"
 
 namespace {
 

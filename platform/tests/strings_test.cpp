@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 using namespace plat;
 

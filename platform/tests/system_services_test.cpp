@@ -18,14 +18,14 @@
 #include <vector>
 #include <sstream>
 
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/FolderItem.h"
-#include "platform/MessageBox.h"
-#include "platform/Network.h"
-#include "platform/OpenFile.h"
-#include "platform/ShowURL.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/net/Network.h"
+#include "platform/io/OpenFile.h"
+#include "platform/net/ShowURL.h"
+#include "testkit/TestSupport.h"
 
 namespace plat::testing {
 int answerBox(const MessageBoxRequest& r);  // the test main's double

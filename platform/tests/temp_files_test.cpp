@@ -14,8 +14,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/TempFiles.h"
-#include "platform/testing/ChildProcess.h"
+#include "platform/io/TempFiles.h"
+#include "testkit/ChildProcess.h"
 
 namespace {
 

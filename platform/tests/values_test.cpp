@@ -6,12 +6,12 @@
 
 #include <limits>
 
-#include "platform/Color.h"
-#include "platform/Dictionary.h"
-#include "platform/Fonts.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
-#include "platform/Variant.h"
+#include "platform/core/Color.h"
+#include "platform/base/Dictionary.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Variant.h"
 
 using namespace plat;
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Window.h"
-#include "platform/WindowControls.h"
-#include "platform/WindowFrames.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gui/Window.h"
+#include "platform/gui/WindowControls.h"
+#include "platform/gui/WindowFrames.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

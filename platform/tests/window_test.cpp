@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "platform/EventLoop.h"
-#include "platform/Window.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/gui/Window.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

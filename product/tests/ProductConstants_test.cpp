@@ -8,9 +8,9 @@
 
 #include "canvas/uiEvent.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Fonts.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "product/drelTargetSprite.h"
 #include "productTestSupport.h"
 

@@ -9,9 +9,9 @@
 
 #include "allocationCounter.h"
 #include "expectedTexts.h"
-#include "platform/FolderItem.h"
-#include "platform/Strings.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/io/FolderItem.h"
+#include "platform/base/Strings.h"
+#include "testkit/TestSupport.h"
 #include "product/Edition.h"
 #include "product/globDrelTexts.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "product/TextTable.h"
 #include "product/TextTableFile.h"
 

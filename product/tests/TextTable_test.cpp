@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "allocationCounter.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "product/TextTable.h"
 
 using globDrel::TextTable;

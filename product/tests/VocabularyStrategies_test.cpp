@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "product/vocabularyCards.h"
 #include "productTestSupport.h"
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/Clock.h"
-#include "platform/EventLoop.h"
+#include "platform/core/Clock.h"
+#include "platform/loop/EventLoop.h"
 #include <ctime>
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "product/globDrelWait.h"
 
 namespace {

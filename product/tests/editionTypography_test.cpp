@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "foundation/trace.h"
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 #include "product/TextTableFile.h"
 #include "product/rewoTable.h"
 #include "typographyCheck.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
-#include "platform/Picture.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Picture.h"
 #include "product/rewoTable.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"

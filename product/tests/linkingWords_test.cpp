@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "expectedLinkingWords.h"
-#include "platform/EventLoop.h"
-#include "platform/Strings.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/base/Strings.h"
 #include "product/linkingWords.h"
 
 using globDrel::rewoPage;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "StoreFileTestSupport.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/BinaryStream.h"
-#include "platform/Object.h"
+#include "platform/io/BinaryStream.h"
+#include "platform/core/Object.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"

@@ -2,8 +2,8 @@
 // through the store and holds its pictures by name.
 #include <gtest/gtest.h>
 
-#include "platform/FolderItem.h"
-#include "platform/Picture.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 #include "store/ddRef.h"

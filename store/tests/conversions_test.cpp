@@ -1,10 +1,10 @@
 // Value conversions: stored flags, colour texts and zero padding.
 #include <gtest/gtest.h>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "store/conversions.h"
 #include "store/xx.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "StoreTestSupport.h"
 #include "ValueTestSupport.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddFIleUtils.h"
 #include "store/pBitmap.h"
 #include "store/pShape.h"

@@ -6,7 +6,7 @@
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"

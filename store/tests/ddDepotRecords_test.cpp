@@ -4,8 +4,8 @@
 
 #include "StoreTestSupport.h"
 #include "foundation/bColor.h"
-#include "platform/Color.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Color.h"
+#include "platform/core/Exceptions.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddIndiRef.h"

@@ -2,7 +2,7 @@
 // names, case-blind names, renaming and merging; the identifier's own operations.
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/ddDepot.h"
 #include "store/ddID.h"
 #include "store/ddRef.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "store/ddDepot.h"
 #include "store/ddRef.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ValueTestSupport.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "store/pClassID.h"
 #include "store/pColor.h"
 #include "store/pGContext.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ValueTestSupport.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/testing/PictureBytes.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PictureBytes.h"
 #include "store/pBitmap.h"
 
 using namespace valueTest;

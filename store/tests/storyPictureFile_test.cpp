@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "StoreFileTestSupport.h"
-#include "platform/Graphics.h"
-#include "platform/KeptBytes.h"
-#include "platform/Picture.h"
-#include "platform/testing/PictureBytes.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/io/KeptBytes.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/PictureBytes.h"
+#include "testkit/TestSupport.h"
 #include "store/ddFile.h"
 #include "store/fileUtils.h"
 #include "store/pBitmap.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/testing/TestSupport.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "testkit/TestSupport.h"
 #include "store/fileMessages.h"
 #include "store/fileUtils.h"
 #include "store/fileTypeNames.h"

@@ -9,8 +9,8 @@
 
 #include "docframe/tests/DocframeTestSupport.h"
 #include "editing/bClipboard.h"
-#include "platform/Clock.h"
-#include "platform/Menus.h"
+#include "platform/core/Clock.h"
+#include "platform/gui/Menus.h"
 #include "product/globDrelWait.h"
 #include "storyFixture.h"
 

@@ -3,8 +3,8 @@
 // commands.
 #include "commandFixture.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Clipboard.h"
-#include "platform/MacRoman.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/base/MacRoman.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textStyle.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "commandFixture.h"
-#include "platform/Beep.h"
+#include "platform/gui/Beep.h"
 #include "store/fileUtils.h"
 #include "story/viewExport.h"
 

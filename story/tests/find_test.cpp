@@ -3,8 +3,8 @@
 #include "commandFixture.h"
 #include "docframe/findReplace.h"
 #include "editing/uiTextEditor.h"
-#include "platform/Beep.h"
-#include "platform/Strings.h"
+#include "platform/gui/Beep.h"
+#include "platform/base/Strings.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textStyle.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "editing/bClipboard.h"
-#include "platform/Menus.h"
-#include "platform/Strings.h"
+#include "platform/gui/Menus.h"
+#include "platform/base/Strings.h"
 #include "editing/uiTextEditor.h"
 #include "storyFixture.h"
 #include "text/layout/textPresenter.h"

@@ -1,6 +1,6 @@
 #include "text/label/textMetrics.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 textMetrics::textMetrics(const std::string& text, const textStyleRef& style) {
     becomes(plat::require(style, "textMetrics: no style"));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/bGraphics.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "text/model/textStyle.h"
 
 class textMetrics;

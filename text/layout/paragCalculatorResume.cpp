@@ -9,8 +9,8 @@
 // instead of the whole paragraph.
 #include <algorithm>
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "text/layout/paragCalculator.h"
 #include "text/layout/paragPresenter.h"
 #include "text/layout/textPresenter.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/layout/paragCalculator.h"
 #include "text/layout/textLocator.h"
 #include "text/layout/textPresenter.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/bGraphics.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "text/model/paragObj.h"
 
 class textPresenter;

@@ -1,8 +1,8 @@
 #include "text/layout/textLocator.h"
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 textLocator::textLocator(const textLocatorRef& other) { becomes(plat::require(other)); }
 

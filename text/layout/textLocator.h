@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textStyle.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/EventLoop.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 
 // ---- the edit cycle ------------------------------------------------------------

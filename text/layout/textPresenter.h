@@ -20,7 +20,7 @@
 
 #include "foundation/bGContext.h"
 #include "foundation/bGraphics.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "text/layout/paragCalculator.h"
 #include "text/layout/paragPresenter.h"
 #include "text/layout/textLocator.h"

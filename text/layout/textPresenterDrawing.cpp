@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

@@ -2,9 +2,9 @@
 
 #include "canvas/ui.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
-#include "platform/TextStreams.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
+#include "platform/core/TextStreams.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

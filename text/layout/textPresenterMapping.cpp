@@ -7,9 +7,9 @@
 
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "text/model/paragObj.h"
 #include "text/model/textString.h"
 #include "text/model/textUtils.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 
 paragObj::paragObj(const std::string& text, const paragStyleRef& style, const textStyleRef& charStyle) {
     textStringRef run = textString::make(text);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/someParams.h"
-#include "platform/Variant.h"
+#include "platform/base/Variant.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textString.h"
 #include "text/model/textStyle.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 
 namespace {
 const char* tf(bool v) { return v ? "True" : "False"; }

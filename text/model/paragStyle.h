@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/someParams.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class paragStyle;
 using paragStyleRef = std::shared_ptr<paragStyle>;

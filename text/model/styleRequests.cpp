@@ -1,7 +1,7 @@
 // Style requests and restrictions: turning a request into styles, forcing
 // restricted attributes onto styles, and writing styles back into requests.
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "text/model/paragStyle.h"
 #include "text/model/textStyle.h"
 #include "text/model/textUtils.h"

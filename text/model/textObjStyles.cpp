@@ -2,7 +2,7 @@
 // a position, styling whole paragraphs, and the style lock.
 #include <algorithm>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "text/model/textObj.h"
 #include "text/model/textUtils.h"
 

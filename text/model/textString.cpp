@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 #include "text/model/utf8Scan.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/bGraphics.h"
-#include "platform/GraphicsFwd.h"
+#include "platform/gfx/GraphicsFwd.h"
 #include "text/model/textStyle.h"
 
 class textString;

@@ -1,9 +1,9 @@
 #include "text/model/textStyle.h"
 
 #include "foundation/prefs.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Numbers.h"
+#include "platform/base/Strings.h"
 #include "text/model/textUtils.h"
 
 namespace {

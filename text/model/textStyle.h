@@ -10,9 +10,9 @@
 #include "foundation/bGraphics.h"
 #include "foundation/bTextFace.h"
 #include "foundation/someParams.h"
-#include "platform/Color.h"
-#include "platform/GraphicsFwd.h"
-#include "platform/Variant.h"
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
+#include "platform/base/Variant.h"
 
 class textStyle;
 using textStyleRef = std::shared_ptr<textStyle>;

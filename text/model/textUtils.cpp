@@ -1,10 +1,10 @@
 #include "text/model/textUtils.h"
 
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 
 namespace textUtils {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TextTestSupport.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "text/layout/textPresenter.h"
 
 namespace texttest {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/bGraphics.h"
-#include "platform/Strings.h"
+#include "platform/base/Strings.h"
 #include "text/layout/textPresenter.h"
 #include "text/model/textUtils.h"
 

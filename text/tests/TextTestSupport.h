@@ -7,8 +7,8 @@
 
 #include "foundation/bGraphics.h"
 #include "foundation/trace.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "text/model/textObj.h"
 #include "text/model/textUtils.h"
 

@@ -11,7 +11,7 @@
 #include "LayoutTestSupport.h"
 #include "TextTestSupport.h"
 #include "canvas/ui.h"
-#include "platform/testing/TestSupport.h"
+#include "testkit/TestSupport.h"
 #include "text/layout/textPresenter.h"
 
 using namespace texttest;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "LayoutTestSupport.h"
-#include "platform/EventLoop.h"
-#include "platform/Numbers.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/core/Numbers.h"
 #include "text/layout/paragCalculator.h"
 
 using namespace texttest;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "LayoutTestSupport.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 
 using namespace texttest;
 

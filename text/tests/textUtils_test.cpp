@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TextTestSupport.h"
-#include "platform/Picture.h"
-#include "platform/Strings.h"
+#include "platform/gfx/Picture.h"
+#include "platform/base/Strings.h"
 #include "text/model/utf8Scan.h"
 
 using namespace texttest;

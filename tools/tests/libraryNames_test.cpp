@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
-#include "platform/Picture.h"
+#include "platform/io/FolderItem.h"
+#include "platform/gfx/Picture.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 #include "store/ddRef.h"

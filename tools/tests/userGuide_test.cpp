@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderItem.h"
+#include "platform/io/FolderItem.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "canvas/uiLayer.h"
 #include "foundation/bBitmap.h"
 #include "foundation/bGraphics.h"
-#include "platform/Application.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/QuitTimer.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/gui/Application.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
+#include "platform/gui/QuitTimer.h"
+#include "platform/loop/Timer.h"
+#include "platform/gui/Window.h"
 
 namespace {
 

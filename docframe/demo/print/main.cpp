@@ -11,9 +11,9 @@
 #include "docframe/kivDocument.h"
 #include "docframe/theTools.h"
 #include "foundation/mathAndGraphics.h"
-#include "platform/Application.h"
-#include "platform/Graphics.h"
-#include "platform/PrintDialogs.h"
+#include "platform/gui/Application.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PrintDialogs.h"
 #include "store/fileUtils.h"
 #include "store/storeValues.h"
 

@@ -1,0 +1,160 @@
+#pragma once
+// The framework's drawing target: a picture's pixels or the pages of a PDF
+// file standing for a printer. Coordinates are whole pixels. The object keeps
+// its fore colour, pen size, font, size and style between calls.
+//
+// The pen model is the classic one: the pen is a rectangle PenWidth x
+// PenHeight that hangs below and to the right of the path. A line from
+// (x1, y1) to (x2, y2) covers the area swept by the pen whose top-left corner
+// runs along it (both end points included); DrawRect and DrawOval outline the
+// inside of their rectangle; fills cover the pixels [x, x + w) x [y, y + h).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/gfx/GraphicsFwd.h"
+
+namespace plat {
+
+class PrinterSetup;
+struct PrintRange;
+struct PrintChoices;
+
+// Why a print job did not reach its printer.
+enum class PrintFailure { None, Refused, Unreachable, Unfinished };
+
+class Graphics {
+public:
+    // Text sizes are whole pixels within these bounds.
+    static constexpr int32_t kMinTextSize = 1;
+    static constexpr int32_t kMaxTextSize = 1024;
+
+    // A printer page: a PDF file at 72 pixels an inch, one pixel a point.
+    // IOException when the file cannot be opened for writing.
+    static GraphicsRef openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight);
+    // A printer page writing a PDF file, laid out as the setup says (paper,
+    // orientation, margins, resolution): its size is the printable page in
+    // dots, its range and copies those given. IOException when the file
+    // cannot be opened for writing.
+    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range);
+    // What ending a printer page's document does with its finished file:
+    // hands it on (to a printer queue) and says what kept it from arriving,
+    // None when nothing did, detail in the printing system's own words.
+    using PrintHandOff = std::function<PrintFailure(std::string& detail)>;
+    // A printer page laid out as the setup says, drawing the PDF file at path
+    // titled title, with the range and the choices (their copies at least 1);
+    // ending the document hands the file over by handOff when one is given.
+    // IOException when the file cannot be opened for writing.
+    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range,
+                                      const PrintChoices& choices, const std::string& title, PrintHandOff handOff);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // Size in pixels (of the page when printing).
+    int32_t Width() const;
+    int32_t Height() const;
+    // Device pixels in one pixel: the ratio of the picture drawn into, 1 on a
+    // page. Everything is drawn and measured in pixels; on a dense picture
+    // lines, shapes and text are drawn at its device resolution, and each
+    // edge of a rectangle or a picture falls on the nearest device pixel edge.
+    double PixelRatio() const;
+
+    Color ForeColor() const;
+    void setForeColor(Color c);
+    int32_t PenWidth() const;
+    int32_t PenHeight() const;
+    void setPenWidth(int32_t w);
+    void setPenHeight(int32_t h);
+    // True: no anti-aliasing of shapes, pictures or text, so that a colour
+    // painted reads back exactly.
+    bool UseOldRenderer() const;
+    void setUseOldRenderer(bool v);
+
+    std::string TextFont() const;
+    // Any name; it is drawn by the family plat::resolveFontFamily gives.
+    void setTextFont(const std::string& name);
+    int32_t TextSize() const;
+    // Clamped to kMinTextSize..kMaxTextSize.
+    void setTextSize(int32_t px);
+    bool Bold() const;
+    bool Italic() const;
+    bool Underline() const;
+    void setBold(bool v);
+    void setItalic(bool v);
+    void setUnderline(bool v);
+
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void DrawRect(int32_t x, int32_t y, int32_t w, int32_t h);
+    void DrawOval(int32_t x, int32_t y, int32_t w, int32_t h);
+    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h);
+    void FillOval(int32_t x, int32_t y, int32_t w, int32_t h);
+    // Element 0 is not used; x, y pairs follow. The shape is closed; the
+    // even-odd rule decides what is inside.
+    void FillPolygon(const std::vector<int32_t>& points);
+    // Fills with white, leaving the fore colour alone.
+    void ClearRect(int32_t x, int32_t y, int32_t w, int32_t h);
+
+    // The source rectangle of the picture scaled into the destination,
+    // through its mask and, when the picture is Transparent, without its
+    // white pixels. Null pictures and empty rectangles draw nothing.
+    void DrawPicture(const PictureRef& pic, int32_t x, int32_t y);
+    void DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t w, int32_t h);
+    void DrawPicture(const PictureRef& pic, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX, int32_t srcY,
+                     int32_t srcW, int32_t srcH);
+
+    // y is the baseline of the first line; wrap 0 draws one line, else the
+    // text wraps at that width. Control characters draw nothing.
+    void DrawString(const std::string& text, int32_t x, int32_t y, int32_t wrap = 0);
+    // Measures skip control characters, as drawing does.
+    double StringWidth(const std::string& text);
+    // Height of the text wrapped at that width (0: one line).
+    int32_t StringHeight(const std::string& text, int32_t wrap);
+    // Line height and ascent of the current font.
+    int32_t TextHeight();
+    int32_t TextAscent();
+
+    // One pixel's colour, exact; black outside the surface or on a page.
+    Color Pixel(int32_t x, int32_t y);
+    void setPixel(int32_t x, int32_t y, Color c);
+
+    // Printing: dots an inch of the page (72 for a picture and openPDF), and
+    // the pages and copies the print dialog asked for (1, 1, 1 for a picture).
+    int32_t HorizontalResolution() const;
+    int32_t VerticalResolution() const;
+    int32_t FirstPage() const;
+    int32_t LastPage() const;
+    int32_t Copies() const;
+
+    // Printing: starts the next page (nothing on a picture).
+    void NextPage();
+    // Pages begun so far (1 for a picture).
+    int32_t pageCount() const;
+    // Printing: what the print dialog chose (a PDF file, 1 copy, for openPDF
+    // and a picture).
+    const PrintChoices& choices() const;
+    // Printing: writes and closes the file and, for a printer queue, hands
+    // the job to it; later drawing does nothing. False when the printing
+    // system refused the job, could not be reached or the file could not be
+    // finished: printFailure says which, printFailureDetail the printing
+    // system's own words. A second call answers as the first.
+    bool endDocument();
+    PrintFailure printFailure() const;
+    std::string printFailureDetail() const;
+    // Printing: drops the job, so that nothing is printed (a PDF file is
+    // removed); later drawing does nothing.
+    void abortDocument();
+
+    struct Impl;
+    explicit Graphics(std::unique_ptr<Impl> impl);
+    Impl& impl() { return *d_; }
+
+private:
+    void stampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t n, int32_t m);
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace plat

@@ -1,0 +1,270 @@
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/EventLoop_p.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Clock.h"
+
+namespace plat {
+
+namespace {
+int gDepth = 0;
+bool gCancelled = false;
+int gCancelScopes = 0;
+int gWaitCursorOff = 0;
+bool gWaitCursorShown = false;
+double gLastYield = -1e18;
+int gPaintDepth = 0;
+std::function<void(std::exception_ptr)> gUnhandled;
+std::vector<std::function<void()>> gDeferred;
+
+// Keys typed and buttons clicked while a long operation yields: held, then
+// given back in order once the outermost handler has ended, so that neither
+// typing nor a click is ever lost.
+struct HeldInput {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+std::vector<HeldInput> gHeldInput;
+bool gGivingBack = false;
+bool gYieldScopeEnding = false;
+
+bool isClick(const QEvent& e) {
+    const auto t = e.type();
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+}
+
+// A click aims at what was on the screen when it was made. When a modal box
+// came up before the held clicks could be given back, the writer has dealt
+// with the box since: the clicks are stale and are dropped.
+class ModalWatch : public QObject {
+public:
+    bool modalCame = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowBlocked) modalCame = true;
+        return false;
+    }
+};
+std::unique_ptr<ModalWatch> gModalWatch;  // lives while clicks are held
+
+void holdClick(QObject* receiver, const QEvent& e) {
+    if (!gModalWatch) {
+        gModalWatch = std::make_unique<ModalWatch>();
+        QCoreApplication::instance()->installEventFilter(gModalWatch.get());
+    }
+    gHeldInput.push_back({receiver, std::unique_ptr<QEvent>(e.clone())});
+}
+
+// Delivered at once, before anything typed later that is still queued; a key
+// held again while one is being handled joins the end of the same run.
+void giveBackHeldInput() {
+    if (gGivingBack || gDepth > 0) return;
+    gGivingBack = true;
+    const bool staleClicks = gModalWatch && gModalWatch->modalCame;
+    gModalWatch.reset();
+    while (!gHeldInput.empty()) {
+        HeldInput h = std::move(gHeldInput.front());
+        gHeldInput.erase(gHeldInput.begin());
+        if (staleClicks && isClick(*h.event)) continue;
+        if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
+    }
+    gGivingBack = false;
+}
+
+void runDeferred() {
+    if (gDepth > 0) return;  // a later scope end posts the run again
+    auto pending = std::move(gDeferred);
+    gDeferred.clear();
+    for (auto& fn : pending) runHandler(fn);
+}
+
+// Installed on the application while a yield processes events: no user input
+// is delivered; Escape and Command-. (Ctrl-.) raise the cancel flag, other keys
+// and the mouse button presses and releases are held and given back once the
+// handler that yielded has ended; pointer moves and the wheel are dropped.
+class YieldFilter : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Escape ||
+                (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
+                requestUserCancel();
+            else
+                gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            return true;
+        }
+        case QEvent::KeyRelease:
+            if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A click made while the program is busy is the writer's next
+            // action, as a key is: held, not lost.
+            holdClick(obj, *e);
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+}  // namespace
+
+int handlerDepth() { return gDepth; }
+
+HandlerScope::HandlerScope() { ++gDepth; }
+
+HandlerScope::~HandlerScope() {
+    if (--gDepth > 0) return;
+    if (gWaitCursorShown) {
+        gWaitCursorShown = false;
+        QApplication::restoreOverrideCursor();
+    }
+    if (!gDeferred.empty() && QCoreApplication::instance()) QTimer::singleShot(0, &runDeferred);
+    if (!gHeldInput.empty() && !gYieldScopeEnding && QCoreApplication::instance()) giveBackHeldInput();
+}
+
+void runHandler(const std::function<void()>& fn) {
+    HandlerScope scope;
+    try {
+        fn();
+    } catch (...) {
+        reportUnhandledException(std::current_exception());
+    }
+}
+
+void setUnhandledExceptionHandler(std::function<void(std::exception_ptr)> handler) {
+    gUnhandled = std::move(handler);
+}
+
+void reportUnhandledException(std::exception_ptr e) {
+    if (gUnhandled) {
+        gUnhandled(e);
+        return;
+    }
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        std::cerr << "unhandled exception: " << x.what() << '\n';
+    } catch (...) {
+        std::cerr << "unhandled exception\n";
+    }
+}
+
+void whenHandlersDone(std::function<void()> fn) {
+    gDeferred.push_back(std::move(fn));
+    if (gDepth == 0 && QCoreApplication::instance()) QTimer::singleShot(0, &runDeferred);
+}
+
+namespace detail {
+
+PaintScope::PaintScope() { ++gPaintDepth; }
+PaintScope::~PaintScope() { --gPaintDepth; }
+bool painting() { return gPaintDepth > 0; }
+
+void finishDeferredCalls() {
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds && !gDeferred.empty() && gDepth == 0; ++round) runDeferred();
+    std::vector<std::function<void()>> rest = std::move(gDeferred);
+    gDeferred.clear();
+    rest.clear();
+}
+
+}  // namespace detail
+
+namespace {
+
+// Runs the loop with no user input delivered (see YieldFilter). Keys held by a
+// yield made outside any handler come back once the loop is idle again.
+void processWithoutInput(bool busyCursor, const std::function<void()>& process) {
+    const bool outermost = gDepth == 0;
+    {
+        HandlerScope scope;
+        if (busyCursor && gWaitCursorOff == 0 && !gWaitCursorShown &&
+            qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            gWaitCursorShown = true;
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+        YieldFilter filter;
+        QCoreApplication::instance()->installEventFilter(&filter);
+        process();
+        QCoreApplication::instance()->removeEventFilter(&filter);
+        gYieldScopeEnding = true;
+    }
+    gYieldScopeEnding = false;
+    if (outermost && !gHeldInput.empty()) QTimer::singleShot(0, &giveBackHeldInput);
+}
+
+}  // namespace
+
+void yieldToEventLoop() {
+    if (!QCoreApplication::instance() || detail::painting()) return;
+    double now = Microseconds();
+    if (now - gLastYield < kYieldIntervalMs * 1000.0) return;
+    gLastYield = now;
+    processWithoutInput(true, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, kYieldIntervalMs / 2); });
+}
+
+void waitForEvents(int maxMs) {
+    if (maxMs < 0) maxMs = 0;
+    if (!QCoreApplication::instance() || detail::painting()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
+        return;
+    }
+    processWithoutInput(false, [maxMs] {
+        // The timer wakes the loop at the latest after maxMs.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(maxMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    });
+}
+
+
+CancelScope::CancelScope() {
+    if (gCancelScopes++ == 0) gCancelled = false;
+}
+
+CancelScope::~CancelScope() {
+    if (--gCancelScopes == 0) gCancelled = false;
+}
+
+bool userCancelled() { return gCancelScopes > 0 && gCancelled; }
+void requestUserCancel() { gCancelled = gCancelScopes > 0; }
+void clearUserCancel() { gCancelled = false; }
+
+void DisableAutoWaitCursor() { ++gWaitCursorOff; }
+void EnableAutoWaitCursor() {
+    if (gWaitCursorOff > 0) --gWaitCursorOff;
+}
+bool autoWaitCursorEnabled() { return gWaitCursorOff == 0; }
+
+}  // namespace plat

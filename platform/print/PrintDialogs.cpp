@@ -1,0 +1,281 @@
+#include "platform/print/PrintDialogs.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/print/PaperSizes_p.h"
+#include "platform/print/PrintJob.h"
+#include "platform/gfx/PaintSurface_p.h"
+#include "platform/gui/Window_p.h"
+
+namespace plat {
+
+namespace {
+
+PageSetupHandler& pageSetupHandler() {
+    static PageSetupHandler h;
+    return h;
+}
+
+PrintDialogHandler& printDialogHandler() {
+    static PrintDialogHandler h;
+    return h;
+}
+
+PrinterResolutionHandler& resolutionHandler() {
+    static PrinterResolutionHandler h;
+    return h;
+}
+
+// The setup's paper, orientation and margins on a printer.
+void applySetup(const PrinterSetup& setup, QPrinter& printer) {
+    QPageLayout layout(detail::pageSizeOf(setup.paper), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(setup.marginLeft, setup.marginTop, setup.marginRight, setup.marginBottom),
+                       QPageLayout::Point);
+    printer.setPageLayout(layout);
+}
+
+int32_t clampMargin(double points) { return int32_t(std::clamp(std::lround(points), 0L, 300L)); }
+
+// The printer's paper, orientation and margins back into the setup: any
+// paper, with its size.
+void readSetup(const QPrinter& printer, PrinterSetup& setup) {
+    QPageLayout layout = printer.pageLayout();
+    if (layout.pageSize().isValid()) setup.paper = detail::paperOf(layout.pageSize());
+    setup.landscape = layout.orientation() == QPageLayout::Landscape;
+    QMarginsF m = layout.margins(QPageLayout::Point);
+    setup.marginLeft = clampMargin(m.left());
+    setup.marginTop = clampMargin(m.top());
+    setup.marginRight = clampMargin(m.right());
+    setup.marginBottom = clampMargin(m.bottom());
+}
+
+// The engine property in which the dialog leaves a printer queue's job
+// options, as key, value, key, value ("page-set", "odd", "number-up", "2").
+constexpr auto kQueueOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QPrinter::DuplexMode qtDuplex(Duplex d) {
+    switch (d) {
+        case Duplex::LongSide: return QPrinter::DuplexLongSide;
+        case Duplex::ShortSide: return QPrinter::DuplexShortSide;
+        case Duplex::None: break;
+    }
+    return QPrinter::DuplexNone;
+}
+
+// The page set list of the dialog: all, odd, even pages.
+int pageSetIndex(PageSet set) { return set == PageSet::Odd ? 1 : set == PageSet::Even ? 2 : 0; }
+
+// The dialog opens on the last print's printer and choices.
+void presetPrinter(QPrinter& printer, const PrintChoices& last) {
+    if (!last.printer.empty()) {
+        printer.setPrinterName(QString::fromStdString(last.printer));
+    } else if (!last.outputFile.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(last.outputFile));
+    }
+    printer.setCopyCount(last.copies);
+    printer.setCollateCopies(last.collate);
+    printer.setPageOrder(last.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setDuplex(qtDuplex(last.duplex));
+}
+
+// What the dialog chose on the printer: the queue or file, the copies and
+// their order, two-sided printing, and the queue's job options.
+PrintChoices choicesOf(QPrinter& printer) {
+    PrintChoices c;
+    if (printer.outputFormat() == QPrinter::NativeFormat) c.printer = printer.printerName().toStdString();
+    else c.outputFile = printer.outputFileName().toStdString();
+    c.copies = std::max(1, printer.copyCount());
+    c.collate = printer.collateCopies();
+    c.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    switch (printer.duplex()) {
+        case QPrinter::DuplexLongSide:
+        case QPrinter::DuplexAuto: c.duplex = Duplex::LongSide; break;
+        case QPrinter::DuplexShortSide: c.duplex = Duplex::ShortSide; break;
+        case QPrinter::DuplexNone: break;
+    }
+    const QStringList options = printer.printEngine()->property(kQueueOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        const std::string key = options[i].toStdString(), value = options[i + 1].toStdString();
+        if (key == "page-set") c.pageSet = value == "odd" ? PageSet::Odd : value == "even" ? PageSet::Even : PageSet::All;
+        else if (key == "number-up") c.pagesPerSheet = std::clamp(options[i + 1].toInt(), 1, 16);
+        else c.queueOptions.emplace_back(key, value);
+    }
+    return c;
+}
+
+}  // namespace
+
+void setPageSetupHandler(PageSetupHandler handler) { pageSetupHandler() = std::move(handler); }
+void setPrintDialogHandler(PrintDialogHandler handler) { printDialogHandler() = std::move(handler); }
+void setPrinterResolutionHandler(PrinterResolutionHandler handler) { resolutionHandler() = std::move(handler); }
+
+int32_t printerResolution() {
+    if (resolutionHandler()) return std::clamp(resolutionHandler()(), 72, PrinterSetup::kMaxResolution);
+    QPrinter printer(QPrinter::HighResolution);
+    return std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
+}
+
+bool ShowPageSetupDialog(PrinterSetup& setup) { return ShowPageSetupDialog(setup, ContentArea{}); }
+
+bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
+    if (pageSetupHandler()) return pageSetupHandler()(setup);
+    QPrinter printer(QPrinter::HighResolution);
+    // The page setup belongs to the story, not to a printer: on a printer
+    // queue the dialog would show that printer's defaults instead of the
+    // story's setup. The print dialog gives it to the printer chosen.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    applySetup(setup, printer);
+    int answer = QDialog::Rejected;
+    {
+        detail::ModalDialogScope modal;
+        QPageSetupDialog dialog(&printer, modal.parent());
+        // Pages per sheet is the print dialog's choice, not the page setup's.
+        if (auto* perSheet = dialog.findChild<QWidget*>("pagesPerSheetButtonGroup")) perSheet->setVisible(false);
+        if (QWidget* parent = modal.parent(); parent && keepClear.width > 0 && keepClear.height > 0) {
+            dialog.adjustSize();
+            const QPoint origin = detail::contentOrigin(parent);
+            const QRect window = parent->frameGeometry();
+            QScreen* screen = parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+            const QRect free = screen ? screen->availableGeometry() : window;
+            // A window manager's title bar over the dialog: as tall as the
+            // story window's own, none without one.
+            const int32_t frameTop = std::max(0, parent->geometry().y() - window.y());
+            const ScreenRect place = dialogPlaceClearOf(
+                dialog.width(), dialog.height(), {window.x(), window.y(), window.width(), window.height()},
+                {origin.x() + keepClear.x, origin.y() + keepClear.y, keepClear.width, keepClear.height},
+                {free.x(), free.y(), free.width(), free.height()}, frameTop);
+            // A window's position is that of its frame, title bar included.
+            dialog.move(place.x, place.y - frameTop);
+        }
+        // The dialog shows the setup's paper as its entry in the list (it
+        // finds neither a landscape standard paper nor a size of the
+        // person's own there by itself); a size of the person's own is its
+        // "Custom" entry with that size.
+        {
+            const PrinterSetup::Paper paper = setup.paper;
+            const QPageSize wanted = detail::pageSizeOf(paper);
+            const bool landscape = setup.landscape;
+            QTimer::singleShot(0, &dialog, [&dialog, paper, wanted, landscape] {
+                auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+                auto* unit = dialog.findChild<QComboBox*>("unitCombo");
+                auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
+                auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
+                auto* turned = dialog.findChild<QRadioButton*>("landscape");
+                if (!sizes || !unit || !width || !height) return;
+                const bool custom = wanted.id() == QPageSize::Custom;
+                for (int i = 0; i < sizes->count(); ++i) {
+                    const QPageSize size = sizes->itemData(i).value<QPageSize>();
+                    const bool customEntry = !size.isValid() || size.id() == QPageSize::Custom;
+                    if (custom ? !customEntry : customEntry || size.id() != wanted.id()) continue;
+                    sizes->setCurrentIndex(i);
+                    if (custom) {
+                        unit->setCurrentIndex(0);  // millimetres
+                        width->setValue(paper.width * 25.4 / 72);
+                        height->setValue(paper.height * 25.4 / 72);
+                    }
+                    if (turned && landscape && !turned->isChecked()) turned->click();
+                    break;
+                }
+            });
+        }
+        answer = dialog.exec();
+    }
+    if (answer != QDialog::Accepted) return false;
+    readSetup(printer, setup);
+    // The printer the dialog set up prints at its own resolution.
+    setup.resolution = std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
+    return true;
+}
+
+GraphicsRef ShowPrintDialog(PrinterSetup& setup) { return ShowPrintDialog(setup, PrintRange::kLastPage); }
+
+GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
+    PrintOffer offer;
+    offer.pageCount = pageCount;
+    return ShowPrintDialog(setup, offer);
+}
+
+GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
+    const int32_t total = std::clamp(given.pageCount, 1, PrintRange::kLastPage);
+    detail::OfferScope range(total, given);
+    if (printDialogHandler()) return printDialogHandler()(setup);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(given.jobName));
+    if (given.last) presetPrinter(printer, *given.last);
+    if (given.duplex) printer.setDuplex(qtDuplex(*given.duplex));
+    applySetup(setup, printer);
+    int answer = QDialog::Rejected;
+    {
+        detail::ModalDialogScope modal;
+        QPrintDialog dialog(&printer, modal.parent());
+        dialog.setMinMax(1, total);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        printer.setFromTo(1, total);
+        // A list of pages ("1,3-5") is not printed: only a range is offered.
+        for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
+            if (auto* pages = dialog.findChild<QWidget*>(name)) pages->setVisible(false);
+        // The print's own two-sided printing stands as it is.
+        if (given.duplex)
+            if (auto* sides = dialog.findChild<QWidget*>("duplex")) sides->setEnabled(false);
+        const bool wholeSheets = given.duplex && *given.duplex != Duplex::None;
+        // Once the dialog shows (it sets its lists up as it opens): the last
+        // print's page set, and a PDF file last time: the printer list's
+        // last entry, with that file.
+        {
+            const PrintChoices last = given.last ? *given.last : PrintChoices();
+            QTimer::singleShot(0, &dialog, [&dialog, last, wholeSheets] {
+                if (auto* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo")) {
+                    pageSetCombo->setCurrentIndex(wholeSheets ? 0 : pageSetIndex(last.pageSet));
+                    if (wholeSheets) pageSetCombo->setEnabled(false);
+                }
+                auto* printers = dialog.findChild<QComboBox*>("printers");
+                auto* fileName = dialog.findChild<QLineEdit*>("filename");
+                if (last.printer.empty() && !last.outputFile.empty() && printers && fileName) {
+                    printers->setCurrentIndex(printers->count() - 1);
+                    fileName->setText(QString::fromStdString(last.outputFile));
+                }
+            });
+        }
+        answer = dialog.exec();
+    }
+    if (answer != QDialog::Accepted) return nullptr;
+    PrintChoices choices = choicesOf(printer);
+    limitChoices(choices, given, setup);
+    // The printer the dialog chose prints at its own resolution, on the
+    // paper, orientation and margins of the setup.
+    setup.resolution = std::clamp(printer.resolution(), 72, PrinterSetup::kMaxResolution);
+    PrintRange asked;
+    // "All pages" leaves both ends 0.
+    const bool all = printer.printRange() == QPrinter::AllPages || (printer.fromPage() == 0 && printer.toPage() == 0);
+    asked.firstPage = all ? 1 : std::max(1, printer.fromPage());
+    asked.lastPage = all ? total : std::max(1, printer.toPage());
+    asked.copies = choices.copies;
+    // The dialog counts the queue's page set from the first page of the
+    // range (a range from an even page swaps odd and even); the program
+    // picks the pages by their own numbers.
+    if (!all && printer.printRange() == QPrinter::PageRange && asked.firstPage % 2 == 0) {
+        if (choices.pageSet == PageSet::Odd) choices.pageSet = PageSet::Even;
+        else if (choices.pageSet == PageSet::Even) choices.pageSet = PageSet::Odd;
+    }
+    return openPrintJob(setup, asked, choices, given.jobName);
+}
+
+}  // namespace plat

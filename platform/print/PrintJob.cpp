@@ -1,0 +1,145 @@
+#include "platform/print/PrintJob.h"
+#include "platform/print/PrintJob_p.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cups/cups.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/core/Exceptions.h"
+#include "platform/io/FolderItem.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/io/TempFiles.h"
+
+namespace plat::detail {
+
+namespace {
+
+// Options the program sets itself: the queue never gets them from the dialog.
+const std::set<std::string>& ownOptions() {
+    static const std::set<std::string> own = {"copies", "collate", "Collate", "page-set", "page-ranges", "outputorder",
+                                              "OutputOrder", "number-up", "sides", "Duplex", "media", "PageSize",
+                                              "orientation-requested", "landscape", "fit-to-page"};
+    return own;
+}
+
+// The paper as the queue's media: a standard size by its name, any other by
+// its size in points.
+std::string paperName(const PrinterSetup::Paper& paper) {
+    if (!paper.valid()) return "A4";
+    if (paper.name != "Custom") return paper.name;
+    return "Custom." + std::to_string(paper.width) + "x" + std::to_string(paper.height);
+}
+
+const char* sidesName(Duplex duplex) {
+    switch (duplex) {
+        case Duplex::LongSide: return "two-sided-long-edge";
+        case Duplex::ShortSide: return "two-sided-short-edge";
+        case Duplex::None: break;
+    }
+    return "one-sided";
+}
+
+PrintFailure failureOf(ipp_status_t status) {
+    switch (status) {
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        case IPP_STATUS_ERROR_NOT_FOUND:
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        case IPP_STATUS_ERROR_NOT_POSSIBLE:
+        case IPP_STATUS_ERROR_BAD_REQUEST:
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES: return PrintFailure::Refused;
+        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        case IPP_STATUS_ERROR_TIMEOUT: return PrintFailure::Unreachable;
+        default: break;
+    }
+    return PrintFailure::Unfinished;
+}
+
+}  // namespace
+
+namespace {
+
+// The name the print jobs' files are made beside, in the temporary folder
+// (TMPDIR, else /tmp): ".jux-print.pdf.<host>.<process>-<random>.tmp", as
+// every temporary file of the program is named after its target.
+FolderItem printJobTarget() {
+    return FolderItem(std::filesystem::path(QFile::encodeName(QDir::tempPath()).toStdString()) / "jux-print.pdf");
+}
+
+}  // namespace
+
+std::string printJobFile() {
+    FolderItem made;
+    const int descriptor = createSiblingFile(printJobTarget(), made);
+    if (descriptor < 0) return std::string();
+    ::close(descriptor);
+    return made.NativePath();
+}
+
+PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                            const std::string& jobName, std::string& detail) {
+    struct RemoveFile {
+        const std::string& path;
+        ~RemoveFile() { QFile::remove(QString::fromStdString(path)); }
+    } remove{file};
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+    if (!http) {
+        // Where the job was to go: the server the printing system names.
+        const char* server = cupsServer();
+        detail = server ? server : "";
+        return PrintFailure::Unreachable;
+    }
+    cups_option_t* options = nullptr;
+    int count = 0;
+    for (const auto& [key, value] : choices.queueOptions)
+        if (!ownOptions().count(key)) count = cupsAddOption(key.c_str(), value.c_str(), count, &options);
+    count = cupsAddOption("copies", "1", count, &options);
+    count = cupsAddOption("sides", sidesName(choices.duplex), count, &options);
+    count = cupsAddOption("media", paperName(setup.paper).c_str(), count, &options);
+    const std::string up = std::to_string(choices.pagesPerSheet > 1 ? choices.pagesPerSheet : 1);
+    count = cupsAddOption("number-up", up.c_str(), count, &options);
+    const int job = cupsPrintFile2(http, choices.printer.c_str(), file.c_str(), jobName.c_str(), count, options);
+    PrintFailure failure = PrintFailure::None;
+    if (job == 0) {
+        failure = failureOf(cupsLastError());
+        const char* why = cupsLastErrorString();
+        detail = why ? why : "";
+    }
+    cupsFreeOptions(count, options);
+    httpClose(http);
+    return failure;
+}
+
+}  // namespace plat::detail
+
+namespace plat {
+
+GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
+                         const std::string& jobName) {
+    if (choices.printer.empty())
+        return Graphics::openPrinterPDF(choices.outputFile, setup, range, choices, jobName, nullptr);
+    const std::string path = detail::printJobFile();
+    if (path.empty()) throw IOException("no file to print into");
+    const PrintChoices sent = choices;
+    const PrinterSetup paper = setup;
+    try {
+        return Graphics::openPrinterPDF(path, setup, range, choices, jobName,
+                                        [path, sent, paper, jobName](std::string& why) {
+                                            return detail::submitPrintJob(path, sent, paper, jobName, why);
+                                        });
+    } catch (const IOException&) {
+        QFile::remove(QString::fromStdString(path));
+        throw;
+    }
+}
+
+int removeLeftoverPrintJobFiles() { return removeLeftoverSiblingFiles(detail::printJobTarget()); }
+
+}  // namespace plat

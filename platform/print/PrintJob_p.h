@@ -1,0 +1,20 @@
+#pragma once
+// Private to platform/: handing a finished print file to a printer queue of
+// the printing system (CUPS), and asking a queue what paper it has.
+#include <string>
+
+#include "platform/gfx/Graphics.h"
+#include "platform/core/PrinterSetup.h"
+
+namespace plat::detail {
+
+// A new, empty temporary file for a print job; empty when none can be made.
+std::string printJobFile();
+// Hands the PDF file to the choices' queue as one copy named jobName, with
+// their two-sided printing and pages per sheet, on the setup's paper, and
+// removes the file. What kept the job from the queue, None when it took it;
+// detail gets the printing system's own words.
+PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                            const std::string& jobName, std::string& detail);
+
+}  // namespace plat::detail
