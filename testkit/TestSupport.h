@@ -3,6 +3,6 @@
 // (message boxes, dialogs, addresses, folders opened), scratch folders, the
 // writer's input, menu picking.
 #include "testkit/DesktopAnswers.h"
-#include "testkit/InputEvents.h"
+#include "platform/testing/InputEvents.h"
 #include "testkit/MenuPicking.h"
 #include "testkit/ScratchFolders.h"

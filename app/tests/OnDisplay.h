@@ -1,5 +1,5 @@
 #pragma once
-// The real program on an X server of its own (testkit/OwnDisplay.h),
+// The real program on an X server of its own (platform/testing/OwnDisplay.h),
 // driven by real key presses and clicks (xdotool): the child's helpers.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "manuscript/drelPage.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Window.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 #include "story/drelDocument.h"
 

@@ -20,7 +20,7 @@
 #include "foundation/trace.h"
 #include "platform/io/FolderItem.h"
 #include "platform/net/Network.h"
-#include "testkit/StubHttpServer.h"
+#include "platform/testing/StubHttpServer.h"
 #include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"

@@ -22,7 +22,7 @@
 #include "manuscript/drelPage.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Window.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 #include "story/drelDocument.h"
 

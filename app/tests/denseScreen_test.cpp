@@ -15,7 +15,7 @@
 #include "manuscript/drelEditView.h"
 #include "platform/core/Numbers.h"
 #include "platform/gfx/Picture.h"
-#include "testkit/DevicePixels.h"
+#include "platform/testing/DevicePixels.h"
 #include "testkit/TestSupport.h"
 
 namespace {

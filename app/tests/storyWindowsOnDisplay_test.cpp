@@ -29,7 +29,7 @@
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gui/Window.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
 #include "story/drelDocument.h"

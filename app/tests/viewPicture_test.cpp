@@ -18,7 +18,7 @@
 #include "platform/gfx/Picture.h"
 #include "product/globDrelTexts.h"
 #include "platform/gfx/Graphics.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "text/layout/textLocator.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "StripTestSupport.h"
 #include "editing/bClipboard.h"
-#include "testkit/PictureBytes.h"
+#include "platform/testing/PictureBytes.h"
 #include "testkit/TestSupport.h"
 
 using namespace booktest;

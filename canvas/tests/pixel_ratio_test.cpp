@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_fixture.h"
-#include "testkit/DevicePixels.h"
+#include "platform/testing/DevicePixels.h"
 
 namespace {
 

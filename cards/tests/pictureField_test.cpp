@@ -8,7 +8,7 @@
 #include "CardsTestSupport.h"
 #include "editing/bClipboard.h"
 #include "editing/undos.h"
-#include "testkit/PictureBytes.h"
+#include "platform/testing/PictureBytes.h"
 #include "testkit/TestSupport.h"
 #include "store/pBitmap.h"
 

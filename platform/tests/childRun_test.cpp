@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 
 namespace {
 

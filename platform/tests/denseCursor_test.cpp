@@ -19,7 +19,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/gfx/MouseCursor.h"
 #include "platform/gui/Window.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Window.h"
 #include "platform/gui/WindowFrames.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 
 namespace plat::testing {

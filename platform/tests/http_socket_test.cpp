@@ -12,7 +12,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/net/HTTPSocket.h"
 #include "platform/base/Strings.h"
-#include "testkit/StubHttpServer.h"
+#include "platform/testing/StubHttpServer.h"
 #include "testkit/TestSupport.h"
 
 namespace {

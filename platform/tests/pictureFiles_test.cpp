@@ -26,7 +26,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFiles.h"
-#include "testkit/PictureBytes.h"
+#include "platform/testing/PictureBytes.h"
 #include "testkit/TestSupport.h"
 
 using namespace plat;

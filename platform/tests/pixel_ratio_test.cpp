@@ -22,8 +22,8 @@
 #include "platform/gfx/PictureFiles.h"
 #include "platform/gui/Window.h"
 #include "platform/gfx/PaintSurface_p.h"
-#include "testkit/DevicePixels.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/DevicePixels.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 
 using plat::Color;

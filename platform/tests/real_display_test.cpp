@@ -27,7 +27,7 @@
 #include "platform/print/PrintDialogs.h"
 #include "platform/core/PrinterSetup.h"
 #include "platform/gui/Window.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/PrinterDouble.h"
 #include "testkit/TestSupport.h"
 

@@ -21,7 +21,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/print/PrintDialogs.h"
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 #include "testkit/PrintServer.h"
 #include "testkit/PrinterDouble.h"
 #include "testkit/TestSupport.h"

@@ -6,7 +6,7 @@
 #include "ValueTestSupport.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
-#include "testkit/PictureBytes.h"
+#include "platform/testing/PictureBytes.h"
 #include "store/pBitmap.h"
 
 using namespace valueTest;

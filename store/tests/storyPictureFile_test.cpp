@@ -18,7 +18,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/io/KeptBytes.h"
 #include "platform/gfx/Picture.h"
-#include "testkit/PictureBytes.h"
+#include "platform/testing/PictureBytes.h"
 #include "testkit/TestSupport.h"
 #include "store/ddFile.h"
 #include "store/fileUtils.h"

@@ -1,4 +1,4 @@
-#include "testkit/PictureBytes.h"
+#include "platform/testing/PictureBytes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "testkit/StubHttpServer.h"
+#include "platform/testing/StubHttpServer.h"
 
 #include <QByteArray>
 #include <QHostAddress>

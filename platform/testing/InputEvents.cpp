@@ -1,4 +1,4 @@
-#include "testkit/InputEvents.h"
+#include "platform/testing/InputEvents.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "testkit/OwnDisplay.h"
+#include "platform/testing/OwnDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "testkit/DevicePixels.h"
+#include "platform/testing/DevicePixels.h"
 
 #include <QImage>
 
