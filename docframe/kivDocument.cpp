@@ -9,7 +9,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 #include "store/fileMessages.h"
 #include "store/fileUtils.h"
 

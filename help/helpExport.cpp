@@ -5,7 +5,7 @@
 #include "help/helpDirectory.h"
 #include "platform/FileDialogs.h"
 #include "platform/Strings.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 #include "store/fileMessages.h"
 
 namespace globBulle {

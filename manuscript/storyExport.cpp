@@ -2,7 +2,7 @@
 
 #include "foundation/trace.h"
 #include "platform/MessageBox.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 #include "platform/TextStreams.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"

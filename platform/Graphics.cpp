@@ -185,9 +185,7 @@ GraphicsRef Graphics::openPrintJob(const PrinterSetup& setup, const PrintRange& 
     if (toQueue) {
         const PrintChoices sent = choices;
         const PrinterSetup paper = setup;
-        gi->submit = [path, sent, paper, jobName](std::string& why) {
-            return detail::submitPrintJob(path, sent, paper, jobName, why);
-        };
+        gi->submit = [path, sent, paper, jobName] { return detail::submitPrintJob(path, sent, paper, jobName); };
     }
     gi->pdfPainter = std::make_unique<QPainter>();
     if (!gi->pdfPainter->begin(gi->pdf.get())) {
@@ -238,11 +236,11 @@ bool Graphics::endDocument() {
         // The printing system is asked aside, so that a slow or unreachable
         // server never stops the windows from drawing meanwhile.
         auto submit = std::move(d_->submit);
-        std::string why;
-        std::future<PrintFailure> answer = std::async(std::launch::async, [&submit, &why] { return submit(why); });
+        std::future<detail::PrintSubmission> answer = std::async(std::launch::async, [&submit] { return submit(); });
         while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
-        d_->failure = answer.get();
-        d_->failureDetail = why;
+        const detail::PrintSubmission submitted = answer.get();
+        d_->failure = submitted.failure;
+        d_->failureDetail = submitted.detail;
     }
     d_->submit = nullptr;
     return d_->failure == PrintFailure::None;

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/EventLoop.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 
 namespace plat {
 

@@ -10,11 +10,16 @@ namespace plat::detail {
 
 // A new, empty temporary file for a print job; empty when none can be made.
 std::string printJobFile();
+// What handing a job to a queue gave: what kept the job from the queue
+// (None when it took it), in the printing system's own words.
+struct PrintSubmission {
+    PrintFailure failure = PrintFailure::None;
+    std::string detail;
+};
 // Hands the PDF file to the choices' queue as one copy named jobName, with
 // their two-sided printing and pages per sheet, on the setup's paper, and
-// removes the file. What kept the job from the queue, None when it took it;
-// detail gets the printing system's own words.
-PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                            const std::string& jobName, std::string& detail);
+// removes the file.
+PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                               const std::string& jobName);
 
 }  // namespace plat::detail

@@ -8,7 +8,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 
 namespace fileMessages {
 

@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OpenFile.h"
 #include "platform/Strings.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
 #include "store/fileMessages.h"

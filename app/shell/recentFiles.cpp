@@ -5,7 +5,7 @@
 #include "app/shell/shellMenus.h"
 #include "foundation/trace.h"
 #include "platform/Strings.h"
-#include "platform/TempFiles.h"
+#include "platform/SafeSave.h"
 #include "store/fileMessages.h"
 #include "store/fileTypeNames.h"
 #include "store/fileUtils.h"
