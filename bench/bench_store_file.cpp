@@ -346,7 +346,7 @@ double runFigure(const std::string& figure, const std::filesystem::path& dir) {
         const auto t0 = startClocks();
         auto g = ddFile::make();
         g->linkDirect(storeFile(dir), "", ".jux");
-        const int32_t count = g->read();
+        const int32_t count = g->read().count;
         if (count == 0 || g->depot->lastIndex() != objectCount() * kProperties) return -1;
         if (figure == "StoreReadAndFree") g.reset();
         return since(t0);

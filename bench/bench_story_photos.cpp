@@ -52,7 +52,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFiles.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 #include "store/fileUtils.h"
@@ -112,7 +112,7 @@ bool makeStory() {
         buf.open(QIODevice::WriteOnly);
         if (!QImageWriter(&buf, "PNG").write(photoImage(i))) return false;
         auto b = pBitmap::make();
-        b->pic = plat::Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end()));
+        b->pic = plat::Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end())).picture;
         if (!b->pic) return false;
         dd->directAdd(dd->asID("photo " + std::to_string(i)), dd->asIDsystem("PICTURE"), plat::Variant(b));
     }
@@ -313,7 +313,7 @@ int shownMemoryChild(int argc, char** argv) {
     const double base = residentMb();
     auto f = ddFile::make();
     f->linkDirect(plat::FolderItem(argv[2]), "", "");
-    if (f->read() <= 0) return 1;
+    if (f->read().count <= 0) return 1;
     const std::vector<pBitmapRef> photos = photosOf(f->depot);
     if (int(photos.size()) != kPhotos) return 1;
     for (const pBitmapRef& b : photos) drawCover(b, page);
@@ -457,7 +457,7 @@ BENCHMARK(BM_TwentyCoverChoicesKeepingDecodedPictures)->Unit(benchmark::kMillise
 
 void BM_ImportOnePhoto(benchmark::State& state) {
     for (auto _ : state) {
-        plat::PictureRef read = plat::OpenPictureFile(story().jpeg);
+        plat::PictureRef read = plat::OpenPictureFile(story().jpeg).picture;
         plat::PictureRef chosen = mathAndGraphics::duplicatePicture(read);
         chosen->prepareEncoding();
         plat::PictureRef inField = chosen->copy();
@@ -471,7 +471,7 @@ BENCHMARK(BM_ImportOnePhoto)->Unit(benchmark::kMillisecond)->Iterations(benchSup
 
 void BM_ImportCopyingTwice(benchmark::State& state) {
     for (auto _ : state) {
-        plat::PictureRef read = plat::OpenPictureFile(story().jpeg);
+        plat::PictureRef read = plat::OpenPictureFile(story().jpeg).picture;
         auto drawnCopy = [](const plat::PictureRef& p) {
             plat::PictureRef c = plat::Picture::NewPicture(p->Width(), p->Height(), 32);
             c->Graphics()->DrawPicture(p, 0, 0, p->Width(), p->Height());
@@ -486,7 +486,7 @@ BENCHMARK(BM_ImportCopyingTwice)->Unit(benchmark::kMillisecond)->Iterations(benc
 void BM_FirstSaveAfterImport(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        plat::PictureRef chosen = mathAndGraphics::duplicatePicture(plat::OpenPictureFile(story().jpeg));
+        plat::PictureRef chosen = mathAndGraphics::duplicatePicture(plat::OpenPictureFile(story().jpeg).picture);
         state.ResumeTiming();
         benchmark::DoNotOptimize(chosen->encodePNG().size());
     }

@@ -99,7 +99,7 @@ void BM_StoreReadOnly(benchmark::State& state) {
     for (auto _ : state) {
         ddFile file;
         file.linkDirect(storyFile(), "document/jux", ".jux");
-        int32_t count = file.read();
+        int32_t count = file.read().count;
         if (count == 0) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(count);
     }

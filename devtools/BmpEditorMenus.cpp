@@ -37,7 +37,7 @@ bool BmpEditor::_EditClear_Action() {
 bool BmpEditor::_EditPaste_Action() {
     plat::Clipboard clip;
     if (clip.PictureAvailable()) {
-        if (plat::PictureRef pic = clip.Picture()) {
+        if (plat::PictureRef pic = clip.Picture().picture) {
             currentPicture() = pic;
             trace::put("Pasted Picture Have WIDTH,HEIGHT = " + plat::Str(pic->Width()) + "," +
                        plat::Str(pic->Height()));

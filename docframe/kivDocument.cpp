@@ -9,7 +9,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/base/Strings.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "store/fileMessages.h"
 #include "store/fileUtils.h"
 

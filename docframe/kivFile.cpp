@@ -36,9 +36,9 @@ bool kivFile::openPref(const std::string& name, const ddDepotRef& store) {
     return bind(plat::FolderItem::applicationFolder().Child(name + ".vPref"), store, "application/kivPref", ".vPref");
 }
 
-int32_t kivFile::read() {
+ddReadReport kivFile::read() {
     plat::require(ddf, "kivFile.read: no file bound");
-    if (!exists()) return 0;
+    if (!exists()) return {};
     return ddf->read();
 }
 

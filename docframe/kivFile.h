@@ -36,10 +36,10 @@ public:
     // (type "application/kivPref"); true also when the file does not exist yet.
     virtual bool openPref(const std::string& name, const ddDepotRef& store);
 
-    // The store file's read of the bound file, when it exists on disk (0
-    // otherwise, the store unchanged). Raises NilObjectException when nothing
-    // is bound.
-    virtual int32_t read();
+    // The store file's read of the bound file and what it met
+    // (ddFile::read), when it exists on disk (an empty report otherwise, the
+    // store unchanged). Raises NilObjectException when nothing is bound.
+    virtual ddReadReport read();
     // True when the last read did not give the file's content (not a store
     // file, damaged, unreadable): see ddFile::readFailed.
     bool readFailed() const { return ddf && ddf->readFailed(); }

@@ -138,13 +138,13 @@ void bClipboard::getSystemClipboard() {
         trace::put("   ...no text available");
     }
     if (c.PictureAvailable()) {
-        plat::PictureRefusal why = plat::PictureRefusal::None;
-        if (plat::PictureRef p = c.Picture(why)) {
+        const plat::PictureRead read = c.Picture();
+        if (plat::PictureRef p = read.picture) {
             cPic = p;
             trace::put("   <<< and it has some Picture; Width,Height=[" + std::to_string(p->Width()) + ", " +
                        std::to_string(p->Height()) + "]");
         } else {
-            cPicRefused = why == plat::PictureRefusal::None ? plat::PictureRefusal::Damaged : why;
+            cPicRefused = read.refusal == plat::PictureRefusal::None ? plat::PictureRefusal::Damaged : read.refusal;
             trace::put("   <<< and its Picture cannot be read");
         }
     }

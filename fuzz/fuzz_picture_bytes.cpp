@@ -13,9 +13,10 @@
 
 namespace {
 
-void check(const plat::PictureRef& picture, plat::PictureRefusal why) {
+void check(const plat::PictureRead& read) {
+    const plat::PictureRef& picture = read.picture;
     if (!picture) {
-        if (why == plat::PictureRefusal::None) std::abort();  // a refusal says why
+        if (read.refusal == plat::PictureRefusal::None) std::abort();  // a refusal says why
         return;
     }
     const int64_t w = picture->Width(), h = picture->Height();
@@ -35,9 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> bytes(data, data + size);
-    plat::PictureRefusal why = plat::PictureRefusal::None;
-    check(plat::Picture::decodeImage(bytes, why), why);
-    why = plat::PictureRefusal::None;
-    check(plat::Picture::decodePNG(bytes, why), why);
+    check(plat::Picture::decodeImage(bytes));
+    check(plat::Picture::decodePNG(bytes));
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "help/helpDirectory.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/base/Strings.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "store/fileMessages.h"
 
 namespace globBulle {

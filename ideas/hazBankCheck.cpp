@@ -290,7 +290,7 @@ private:
         }
         bool ok = false;
         const std::string bytes = readBytes(p, ok);
-        const auto png = ok ? plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end())) : nullptr;
+        const auto png = ok ? plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end())).picture : nullptr;
         if (!png) {
             problem(name, "picture " + f.base + "/" + picture + " is not a readable PNG", line);
             return;

@@ -2,7 +2,7 @@
 
 #include "foundation/trace.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "platform/core/TextStreams.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"

@@ -28,7 +28,11 @@ void BinaryFile::openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t 
     if (!bs) return;
     stream_ = std::make_unique<ddFileStream>(bs);
     opened = state;
-    if (state == kReading) reads = 0;
+    if (state == kReading) {
+        reads = 0;
+        met = {};
+        stream_->setReport(&met);
+    }
     if (state == kWriting) writes = 0;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/io/BinaryStream.h"
 #include "platform/io/FolderItem.h"
 #include "store/ddFileStream.h"
+#include "store/ddReadReport.h"
 
 class BinaryFile;
 using BinaryFileRef = std::shared_ptr<BinaryFile>;
@@ -81,6 +82,9 @@ public:
     int32_t opened = kClosed;
     int32_t writes = 0;
     int32_t reads = 0;
+    // What the values' readers noted while the file was last read (kept
+    // after close).
+    ddReadReport met;
     std::string fileType;
 
     // Tests put a stream of their own between the file and the writer (to make

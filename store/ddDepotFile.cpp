@@ -77,6 +77,7 @@ class ddBodyStream : public ddStream {
 public:
     // The body starts at the file's position.
     ddBodyStream(ddStream& file, int64_t length) : file_(file), length_(length) {
+        report_ = file.report_;
         if (file.rp_) {
             base_ = file.rp_;
             rp_ = base_;

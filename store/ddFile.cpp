@@ -5,9 +5,9 @@
 #include "foundation/trace.h"
 #include "platform/core/Clock.h"
 #include "platform/base/Strings.h"
+#include "platform/io/SafeSave.h"
 #include "platform/io/TempFiles.h"
 #include "store/fileMessages.h"
-#include "store/pBitmap.h"
 #include "store/fileUtils.h"
 
 ddFile::ddFile(ddDepotRef store) : binfile(BinaryFile::make()), depot(store ? std::move(store) : ddDepot::make()) {}
@@ -29,33 +29,36 @@ bool ddFile::linkDirect(const plat::FolderItem& file, const std::string& type, c
     return folderFile.has_value();
 }
 
-int32_t ddFile::read() {
+ddReadReport ddFile::read() {
     readFailure_.clear();
-    if (!folderFile) return 0;
+    if (!folderFile) return {};
     binfile->fileType = fileType;
     knownStamp_.reset();
     // Taken before reading: a save of another program meanwhile is seen.
     const plat::FileStamp stamp = plat::fileStamp(*folderFile);
     if (!binfile->openRead(*folderFile)) {
         readFailure_ = "the file cannot be opened";
-        return 0;
+        return {0, readFailure_, 0};
     }
     double t0 = plat::Microseconds();
-    const int64_t damagedBefore = pBitmap::damagedReads();
-    int32_t count = depot->fileReadBin(binfile);
+    ddReadReport report;
+    report.count = depot->fileReadBin(binfile);
     double t1 = plat::Microseconds();
     trace::put("[R] file read() in " + plat::Str((t1 - t0) / 1e6) + " sec.");
     if (binfile->failed()) {
         readFailure_ = binfile->failure();
         if (readFailure_ != "not a store file") {
             fileMessages::readError(*folderFile, shownFailure("fileWhyDamaged"));
-            return 0;
+            return {0, readFailure_, 0};
         }
+        report.failure = readFailure_;
+        return report;
     }
-    if (readFailure_.empty()) knownStamp_ = stamp;
+    knownStamp_ = stamp;
+    report.picturesLeftOut = binfile->met.picturesLeftOut;
     // The story opens without the pictures that could not be read, and says so.
-    if (readFailure_.empty() && pBitmap::damagedReads() > damagedBefore) fileMessages::storyPictureLeftOut(*folderFile);
-    return count;
+    if (report.picturesLeftOut > 0) fileMessages::storyPictureLeftOut(*folderFile);
+    return report;
 }
 
 std::string ddFile::shownFailure(const std::string& otherwise) const {

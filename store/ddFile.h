@@ -19,9 +19,10 @@
 
 #include "platform/gui/FileDialogs.h"
 #include "platform/io/FolderItem.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
+#include "store/ddReadReport.h"
 
 class ddFile;
 using ddFileRef = std::shared_ptr<ddFile>;
@@ -38,12 +39,15 @@ public:
     // keeps the former one or gives ".dd". Answers whether a file is bound.
     bool linkDirect(const plat::FolderItem& file, const std::string& fileType, const std::string& extension);
 
-    // Reads the whole file into the store; answers the reader's count, 0 when
-    // not bound or when the file cannot be opened (the box was shown) or is
-    // damaged (the read-error box names why; the store is then empty). A file
-    // that is not a store file answers the reader's count and leaves the
-    // store empty; readFailed() tells both cases apart from a good read.
-    int32_t read();
+    // Reads the whole file into the store; answers what the read met: the
+    // reader's count, 0 when not bound or when the file cannot be opened (the
+    // box was shown) or is damaged (the read-error box names why; the store
+    // is then empty), with the failure. A file that is not a store file gives
+    // the reader's count and leaves the store empty; the failure (and
+    // readFailed() until the next read) tells both cases apart from a good
+    // read. A good read gives the pictures it left out, damaged, and the box
+    // that says the story opened without them was shown.
+    ddReadReport read();
     // Writes the whole store (see above); the writer's count, or 0 when not
     // bound or when the write failed.
     //

@@ -14,6 +14,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/io/KeptBytes.h"
+#include "store/ddReadReport.h"
 
 class ddStreamError : public plat::IOException {
 public:
@@ -39,6 +40,12 @@ public:
     // copies them from file to file). Bytes that cannot be read throw
     // ddStreamError; a stream over a file marks its write failed instead.
     virtual void writeKept(const plat::KeptBytesRef& bytes);
+
+    // The report of the read this stream serves, where a value's reader
+    // notes what it left out (a damaged picture); null when nobody asked
+    // (a value read from memory). A value body's stream gives its file's.
+    ddReadReport* report() const { return report_; }
+    void setReport(ddReadReport* report) { report_ = report; }
 
     int64_t bytesLeft() const;
     bool atEnd() const { return bytesLeft() <= 0; }
@@ -123,6 +130,7 @@ protected:
     uint8_t* we_ = nullptr;
     const uint8_t* rp_ = nullptr;
     const uint8_t* re_ = nullptr;
+    ddReadReport* report_ = nullptr;
 };
 
 class ddMemoryStream;

@@ -8,7 +8,7 @@
 
 #include "platform/io/FolderItem.h"
 #include "platform/gfx/Picture.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 
 namespace fileMessages {
 

@@ -19,7 +19,7 @@
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFiles.h"
 #include "platform/base/Strings.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "store/fileMessages.h"
 #include "text/model/textUtils.h"
 
@@ -139,7 +139,7 @@ float pngGamma(double gamma) { return gamma < -1 ? 0.0f : float(gamma); }
 
 plat::PictureRef strpng2picture(const std::string& png, bool mask, double gamma) {
     (void)pngGamma(gamma);
-    plat::PictureRef p = plat::Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end()));
+    plat::PictureRef p = plat::Picture::decodePNG(std::vector<uint8_t>(png.begin(), png.end())).picture;
     if (p && !mask && p->hasMask()) return mathAndGraphics::duplicatePictureNoMask(p);
     return p;
 }
@@ -164,8 +164,7 @@ plat::PictureRef openAsPNG(const plat::FolderItem& file, bool mask, double gamma
     // A file is read as every picture file is: turned as its orientation says.
     (void)pngGamma(gamma);
     if (data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return nullptr;
-    plat::PictureRefusal why;
-    plat::PictureRef p = plat::Picture::decodeImage(std::vector<uint8_t>(data.begin(), data.end()), why);
+    plat::PictureRef p = plat::Picture::decodeImage(std::vector<uint8_t>(data.begin(), data.end())).picture;
     if (p && !mask && p->hasMask()) return mathAndGraphics::duplicatePictureNoMask(p);
     return p;
 }
@@ -314,19 +313,17 @@ plat::PictureRef GetPictureDiaBox() {
     // The platform's reader turns a photo upright and refuses pictures past
     // its size limits before it decodes them; the copy is 32 bits without
     // mask, drawn over white (an opaque picture is shared, not copied).
-    plat::PictureRefusal why = plat::PictureRefusal::NotAPicture;
-    bool madeSmaller = false;
-    plat::PictureRef read = plat::OpenPictureFile(*chosen, why, &madeSmaller);
-    plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read) : nullptr;
+    const plat::PictureRead read = plat::OpenPictureFile(*chosen);
+    plat::PictureRef picture = read ? mathAndGraphics::duplicatePicture(read.picture) : nullptr;
     if (!picture) {
         trace::put("fileUtils.GetPictureDiaBox: not a readable picture: " + chosen->NativePath());
         // A pipe or a device is refused unread, for what it is.
         const bool aFile = chosen->isRegularFile() || !chosen->Exists();
-        fileMessages::readError(*chosen, aFile ? fileMessages::pictureReason(read ? plat::PictureRefusal::TooLarge : why)
+        fileMessages::readError(*chosen, aFile ? fileMessages::pictureReason(read ? plat::PictureRefusal::TooLarge : read.refusal)
                                                : fileMessages::reason("fileWhyNotAFile", chosen->isFolder() ? EISDIR : EINVAL));
         return nullptr;
     }
-    if (madeSmaller) fileMessages::pictureMadeSmaller(*chosen);
+    if (read.madeSmaller) fileMessages::pictureMadeSmaller(*chosen);
     // Its stored form is made meanwhile, so that the next save need not wait.
     picture->prepareEncoding();
     return picture;

@@ -9,12 +9,6 @@
 
 std::function<std::vector<uint8_t>(plat::Picture&)> pBitmap::pngEncoder;
 
-namespace {
-int64_t damagedPngReads = 0;
-}  // namespace
-
-int64_t pBitmap::damagedReads() { return damagedPngReads; }
-
 std::string pBitmap::serializeDUMP() {
     if (!pic) return "<OUPS: pBitmap.pic = NIL>";
     return "<" + plat::Str(pic->Depth()) + " bits,HasMask=" + (hasMask ? "True" : "False") + "," +
@@ -95,7 +89,7 @@ void pBitmap::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
                 throw ddStreamError("damaged picture: " + plat::Str(n) + " PNG bytes in a body of " + plat::Str(length));
             hasMask = kind == kPNGMask;
             saveAsPng = true;
-            plat::PictureRefusal why = plat::PictureRefusal::None;
+            plat::PictureRead read;
             if (n >= int32_t(plat::KeptBytes::kSpillFrom)) {
                 // A large picture (a photo) is put aside as it is read, its
                 // chunks checked in the same pass: nothing of it stays in the
@@ -105,19 +99,20 @@ void pBitmap::serializeREAD(ddDepot*, int32_t length, ddStream* stream) {
                 if (n > s.bytesLeft())
                     throw ddStreamError("damaged data: " + plat::Str(n) + " bytes announced, " +
                                         plat::Str(s.bytesLeft()) + " left");
-                pic = plat::Picture::readPNG(size_t(n), [&s](uint8_t* into, size_t k) {
+                read = plat::Picture::readPNG(size_t(n), [&s](uint8_t* into, size_t k) {
                     return s.readBytes(into, k) == k;
-                }, why);
+                });
                 // The story file failed under the read (a key pulled): the
                 // whole read fails, as a read error.
-                if (why == plat::PictureRefusal::Unreadable)
+                if (read.refusal == plat::PictureRefusal::Unreadable)
                     throw ddStreamError("the file could not be read");
             } else {
                 std::string bytes = pFields::readBytes(s, n);
-                pic = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()), why);
+                read = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()));
             }
+            pic = read.picture;
             if (!pic) {
-                ++damagedPngReads;
+                if (ddReadReport* report = s.report()) ++report->picturesLeftOut;
                 trace::put("pBitmap.read() <ERROR> the PNG of " + plat::Str(n) + " bytes is not whole: no picture");
             }
             // Without the mask flag the picture is taken opaque, as the PNG's colours.

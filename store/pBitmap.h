@@ -28,12 +28,6 @@ public:
     pBitmap() = default;
     static pBitmapRef make() { return std::make_shared<pBitmap>(); }
 
-    // How many PNG bodies were refused as damaged since the program started
-    // (no picture read); a story's read compares it before and after, as a
-    // value's body has no other way to tell the read that it left a picture
-    // out.
-    static int64_t damagedReads();
-
     // When set, turns a picture into the PNG bytes written (empty when it
     // cannot: the picture is then written raw); tests and benchmarks set it.
     // Unset, the picture's own encoded form is written (made once, kept).
@@ -50,9 +44,10 @@ public:
     // no picture and a trace line, and its pixels are not read; one that
     // announces more pixel bytes than its length or the stream holds throws
     // ddStreamError before anything is allocated. PNG bytes that are not a
-    // whole PNG give no picture (and count in damagedReads); the pixels of
-    // one that is are decoded when first used, and its bytes are written
-    // back as they are until the picture changes. A large PNG is put aside
+    // whole PNG give no picture, counted in the read's report
+    // (ddStream::report); the pixels of one that is are decoded when first
+    // used, and its bytes are written back as they are until the picture
+    // changes. A large PNG is put aside
     // while it is read (plat::Picture::readPNG); a stream that fails under
     // it throws ddStreamError. An unknown kind leaves the value as it was.
     void serializeREAD(ddDepot* store, int32_t length, ddStream* stream) override;

@@ -22,9 +22,8 @@ plat::PictureRef openPNG(plat::FolderItem& file) {
     std::string bytes = s->Read(s->Length());
     s->Close();
     // Read as every picture file is: turned as its orientation says.
-    plat::PictureRefusal why;
     plat::PictureRef p = bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0
-                             ? plat::Picture::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), why)
+                             ? plat::Picture::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end())).picture
                              : nullptr;
     if (p && p->hasMask()) p = mathAndGraphics::duplicatePictureNoMask(p);
     return p;
@@ -43,7 +42,7 @@ plat::PictureRef picFile::picture() {
         tryAndFailed = true;
         return nullptr;
     }
-    pic = fileTypeNames::typeOf(*fItem) == "image/png" ? openPNG(*fItem) : plat::OpenPictureFile(*fItem);
+    pic = fileTypeNames::typeOf(*fItem) == "image/png" ? openPNG(*fItem) : plat::OpenPictureFile(*fItem).picture;
     if (!pic) tryAndFailed = true;
     return pic;
 }

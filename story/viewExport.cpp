@@ -10,7 +10,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/io/OpenFile.h"
 #include "platform/base/Strings.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
 #include "store/fileMessages.h"

@@ -50,7 +50,7 @@ PictureRef pdfPagePicture(const std::string& path, int page, int dotsPerInch) {
     in.close();
     std::remove((root + ".png").c_str());
     if (png.empty()) return nullptr;
-    return Picture::decodePNG(png);
+    return Picture::decodePNG(png).picture;
 }
 
 namespace {

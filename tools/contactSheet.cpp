@@ -52,7 +52,7 @@ QImage imageOf(const plat::PictureRef& pic) {
 std::vector<Entry> libraryPictures(const char* path) {
     std::vector<Entry> out;
     ddFile file;
-    if (!file.linkDirect(std::string(path), "application/kivPref", ".vPref") || file.read() <= 0 || file.readFailed()) {
+    if (!file.linkDirect(std::string(path), "application/kivPref", ".vPref") || file.read().count <= 0 || file.readFailed()) {
         std::fprintf(stderr, "contactSheet: cannot read %s\n", path);
         return out;
     }

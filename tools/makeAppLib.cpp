@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     int count = 0;
     for (const QFileInfo& f : files) {
         auto png = pngOf(f);
-        plat::PictureRef picture = png.empty() ? nullptr : plat::Picture::decodePNG(png);
+        plat::PictureRef picture = png.empty() ? nullptr : plat::Picture::decodePNG(png).picture;
         if (!picture) {
             std::fprintf(stderr, "makeAppLib: cannot read %s\n", f.fileName().toLocal8Bit().constData());
             return 1;

@@ -41,7 +41,7 @@ int make(const std::string& path, int paragraphs, bool plain, const std::string&
     if (!photo.empty()) {
         std::vector<plat::PictureRef> photos;
         for (int i = 0; i < 5; ++i) {
-            photos.push_back(plat::OpenPictureFile(plat::FolderItem(photo)));
+            photos.push_back(plat::OpenPictureFile(plat::FolderItem(photo)).picture);
             if (!photos.back()) return 4;
             photos.back()->prepareEncoding();
         }

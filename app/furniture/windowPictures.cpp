@@ -16,7 +16,7 @@ plat::PictureRef keptCredits, keptSplash, keptProgress;
 plat::PictureRef readOnce(plat::PictureRef& kept, const std::string& name) {
     if (kept) return kept;
     plat::FolderItem file = plat::FolderItem::applicationFolder().Child("windows").Child(name);
-    kept = plat::OpenPictureFile(file);
+    kept = plat::OpenPictureFile(file).picture;
     if (!kept) trace::put("<error> the window picture cannot be read: " + file.NativePath());
     return kept;
 }

@@ -5,7 +5,7 @@
 #include "app/shell/shellMenus.h"
 #include "foundation/trace.h"
 #include "platform/base/Strings.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 #include "store/fileMessages.h"
 #include "store/fileTypeNames.h"
 #include "store/fileUtils.h"

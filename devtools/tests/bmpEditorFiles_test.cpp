@@ -17,7 +17,7 @@ using EditorFiles = EditorFixture;
 ddDepotRef readBack(const std::filesystem::path& path) {
     ddFile file;
     EXPECT_TRUE(file.linkDirect(path.string(), "application/kivPref", ".vPref"));
-    EXPECT_GT(file.read(), 0);
+    EXPECT_GT(file.read().count, 0);
     EXPECT_FALSE(file.readFailed());
     return file.depot;
 }

@@ -37,7 +37,7 @@ TEST_F(Snapshot, FirstFreeNameAndTheCounter) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("Screen 0003.PNG")));
     EXPECT_EQ(ui::snapshots, 4);
     std::string bytes = folder.read("Screen 0003.PNG");
-    auto back = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    auto back = plat::Picture::decodePNG(std::vector<uint8_t>(bytes.begin(), bytes.end())).picture;
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Width(), 4);
 }

@@ -22,7 +22,7 @@ TEST_F(KivFile, NameOfTheBoundFileLosesOnlyItsLastExtension) {
         EXPECT_EQ(f->ddf->fileType, "document/jux");
         EXPECT_EQ(f->ddf->fileExt, ".jux");
         EXPECT_FALSE(f->exists());  // bound, not yet on disk
-        EXPECT_EQ(f->read(), 0);
+        EXPECT_EQ(f->read().count, 0);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(KivFile, WriteThenReadGivesTheRecordsBack) {
 
     auto g = kivFile::make();
     ASSERT_TRUE(g->open(plat::FolderItem(folder.file("Été.jux")), nullptr));
-    EXPECT_GT(g->read(), 0);
+    EXPECT_GT(g->read().count, 0);
     EXPECT_FALSE(g->readFailed());
     ASSERT_EQ(g->depot()->lastIndex(), 1);
     EXPECT_EQ(g->depot()->getV(1).objectAs<pPlainString>()->text, "Été");

@@ -164,7 +164,7 @@ TEST_F(BitmapEditor, PicturesTravelThroughTheSystemClipboard) {
     {
         plat::Clipboard sys;
         ASSERT_TRUE(sys.PictureAvailable());
-        EXPECT_EQ(sys.Picture()->Width(), 40);
+        EXPECT_EQ(sys.Picture().picture->Width(), 40);
     }
     // A picture copied in another application arrives and is pasted.
     {

@@ -226,11 +226,11 @@ bool Graphics::endDocument() {
         // The printing system is asked aside, so that a slow or unreachable
         // server never stops the windows from drawing meanwhile.
         auto submit = std::move(d_->submit);
-        std::string why;
-        std::future<PrintFailure> answer = std::async(std::launch::async, [&submit, &why] { return submit(why); });
+        std::future<PrintSubmission> answer = std::async(std::launch::async, [&submit] { return submit(); });
         while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
-        d_->failure = answer.get();
-        d_->failureDetail = why;
+        const PrintSubmission submitted = answer.get();
+        d_->failure = submitted.failure;
+        d_->failureDetail = submitted.detail;
     }
     d_->submit = nullptr;
     return d_->failure == PrintFailure::None;

@@ -25,6 +25,12 @@ struct PrintChoices;
 
 // Why a print job did not reach its printer.
 enum class PrintFailure { None, Refused, Unreachable, Unfinished };
+// What handing a finished print file on gave: what kept the job from its
+// queue (None when it took it), in the printing system's own words.
+struct PrintSubmission {
+    PrintFailure failure = PrintFailure::None;
+    std::string detail;
+};
 
 class Graphics {
 public:
@@ -41,9 +47,8 @@ public:
     // cannot be opened for writing.
     static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range);
     // What ending a printer page's document does with its finished file:
-    // hands it on (to a printer queue) and says what kept it from arriving,
-    // None when nothing did, detail in the printing system's own words.
-    using PrintHandOff = std::function<PrintFailure(std::string& detail)>;
+    // hands it on (to a printer queue) and says what kept it from arriving.
+    using PrintHandOff = std::function<PrintSubmission()>;
     // A printer page laid out as the setup says, drawing the PDF file at path
     // titled title, with the range and the choices (their copies at least 1);
     // ending the document hands the file over by handOff when one is given.

@@ -135,7 +135,7 @@ MouseCursor::MouseCursor(const PictureRef& picture, int32_t hotX, int32_t hotY)
 }
 
 MouseCursorRef MouseCursor::fromFile(const FolderItem& file, int32_t hotX, int32_t hotY) {
-    PictureRef picture = OpenPictureFile(file);
+    PictureRef picture = OpenPictureFile(file).picture;
     if (!picture) return nullptr;
     return std::make_shared<MouseCursor>(picture, hotX, hotY);
 }

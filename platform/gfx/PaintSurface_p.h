@@ -67,6 +67,21 @@ struct Surface {
     }
 };
 
+// Whether a picture of w x h pixels is within Picture's limits (kMaxSide,
+// kMaxPixels).
+bool pictureSizeAllowed(int64_t w, int64_t h);
+
+// The grey mask of an image's alpha as a 32-bit RGB image: 255 - alpha,
+// black opaque, white transparent; all black for an image without alpha.
+// Null when memory is short.
+QImage maskOfAlpha(const QImage& img);
+// The other way: the 32-bit RGB pixels of src with 255 - the grey of mask
+// (null: opaque) as alpha, and pure white pixels transparent too when
+// whiteIsTransparent. Straight keeps a hidden pixel's colour (what a PNG
+// stores); Premultiplied is what drawing takes. Null when memory is short.
+enum class AlphaForm { Straight, Premultiplied };
+QImage withMaskAsAlpha(const QImage& src, const QImage* mask, bool whiteIsTransparent, AlphaForm form);
+
 // The device pixels of a picture of that ratio: the size of its image.
 inline int32_t deviceSize(int32_t side, double ratio) {
     return ratio == 1.0 ? side : int32_t(std::lround(side * ratio));
@@ -142,7 +157,7 @@ struct Graphics::Impl {
     // A print job: what its dialog chose, and, for a printer queue, what
     // hands the finished file to it (the failure and the server's words).
     std::shared_ptr<PrintChoices> choices;
-    std::function<PrintFailure(std::string& detail)> submit;
+    Graphics::PrintHandOff submit;
     bool ended = false;
     PrintFailure failure = PrintFailure::None;
     std::string failureDetail;

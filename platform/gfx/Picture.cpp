@@ -38,13 +38,68 @@ void Surface::end() {
     }
 }
 
+bool pictureSizeAllowed(int64_t w, int64_t h) {
+    return w > 0 && h > 0 && w <= Picture::kMaxSide && h <= Picture::kMaxSide && w * h <= Picture::kMaxPixels;
+}
+
+QImage maskOfAlpha(const QImage& img) {
+    QImage m(img.size(), QImage::Format_RGB32);
+    if (m.isNull()) return m;
+    if (!img.hasAlphaChannel()) {
+        m.fill(qRgb(0, 0, 0));
+        return m;
+    }
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* s = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(m.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const int g = 255 - qAlpha(s[x]);
+            o[x] = qRgb(g, g, g);
+        }
+    }
+    return m;
+}
+
+namespace {
+
+template <AlphaForm form>
+void putMaskAsAlpha(const QImage& src, const QImage* m, bool whiteIsTransparent, QImage& out) {
+    for (int y = 0; y < src.height(); ++y) {
+        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* ms = m ? reinterpret_cast<const QRgb*>(m->constScanLine(y)) : nullptr;
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb c = s[x];
+            int a = ms ? 255 - qGray(ms[x]) : 255;
+            if (whiteIsTransparent && (c & 0xFFFFFF) == 0xFFFFFF) a = 0;
+            const QRgb v = qRgba(qRed(c), qGreen(c), qBlue(c), a);
+            if constexpr (form == AlphaForm::Premultiplied)
+                o[x] = qPremultiply(v);
+            else
+                o[x] = v;
+        }
+    }
+}
+
+}  // namespace
+
+QImage withMaskAsAlpha(const QImage& src, const QImage* mask, bool whiteIsTransparent, AlphaForm form) {
+    const bool premultiplied = form == AlphaForm::Premultiplied;
+    QImage out(src.size(), premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    if (out.isNull()) return out;
+    if (premultiplied)
+        putMaskAsAlpha<AlphaForm::Premultiplied>(src, mask, whiteIsTransparent, out);
+    else
+        putMaskAsAlpha<AlphaForm::Straight>(src, mask, whiteIsTransparent, out);
+    return out;
+}
+
 }  // namespace detail
 
 namespace {
 
-bool sizeAllowed(int64_t w, int64_t h) {
-    return w > 0 && h > 0 && w <= Picture::kMaxSide && h <= Picture::kMaxSide && w * h <= Picture::kMaxPixels;
-}
+using detail::pictureSizeAllowed;
 
 bool depthAllowed(int32_t d) { return d == 1 || d == 8 || d == 16 || d == 24 || d == 32; }
 
@@ -55,9 +110,9 @@ Picture::~Picture() = default;
 
 PictureRef Picture::NewPicture(int32_t width, int32_t height, int32_t depth, double pixelRatio) {
     if (!std::isfinite(pixelRatio) || pixelRatio < kMinPixelRatio || pixelRatio > kMaxPixelRatio) return nullptr;
-    if (!sizeAllowed(width, height) || !depthAllowed(depth)) return nullptr;
+    if (!pictureSizeAllowed(width, height) || !depthAllowed(depth)) return nullptr;
     const int64_t dw = std::llround(width * pixelRatio), dh = std::llround(height * pixelRatio);
-    if (!sizeAllowed(dw, dh)) return nullptr;
+    if (!pictureSizeAllowed(dw, dh)) return nullptr;
     QImage img(int(dw), int(dh), QImage::Format_RGB32);
     if (img.isNull()) return nullptr;
     img.fill(QColor(255, 255, 255));
@@ -183,19 +238,8 @@ QImage Picture::Impl::drawable() {
     if (!composed.isNull() && composedFrom == stamp()) return composed;
     const QImage& src = surface->image;
     const QImage* m = mask ? &mask->d_->surface->image : nullptr;
-    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage out = detail::withMaskAsAlpha(src, m, transparent, detail::AlphaForm::Premultiplied);
     if (out.isNull()) return src;
-    for (int y = 0; y < src.height(); ++y) {
-        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* ms = m ? reinterpret_cast<const QRgb*>(m->constScanLine(y)) : nullptr;
-        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            QRgb c = s[x];
-            int a = ms ? 255 - qGray(ms[x]) : 255;
-            if (transparent && (c & 0xFFFFFF) == 0xFFFFFF) a = 0;
-            o[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), a));
-        }
-    }
     composed = std::move(out);
     composedFrom = stamp();
     return composed;
@@ -211,15 +255,9 @@ PictureRef pictureFromImage(QImage img) {
     if (alpha) {
         PictureRef m = p->Mask();
         if (!m) return nullptr;
-        QImage& mi = m->impl().surface->image;
-        for (int y = 0; y < img.height(); ++y) {
-            auto* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            auto* o = reinterpret_cast<QRgb*>(mi.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                int g = 255 - qAlpha(s[x]);
-                o[x] = qRgb(g, g, g);
-            }
-        }
+        QImage grey = detail::maskOfAlpha(img);
+        if (grey.isNull()) return nullptr;
+        m->impl().surface->image = std::move(grey);
     }
     return p;
 }

@@ -31,6 +31,17 @@ enum class PictureRefusal {
     NoDecoder,    // a HEIF photo, and this computer has no decoder of its coding
 };
 
+// What reading bytes or a file as a picture gave: the picture, or why there
+// is none.
+struct PictureRead {
+    PictureRef picture;                             // null when refused
+    PictureRefusal refusal = PictureRefusal::None;  // None when there is a picture
+    bool madeSmaller = false;  // read at the largest size within Picture's limits (a file's picture)
+
+    static PictureRead refused(PictureRefusal why) { return {nullptr, why, false}; }
+    explicit operator bool() const { return picture != nullptr; }
+};
+
 class Picture {
 public:
     // Pictures past these sizes are refused (NewPicture gives null).
@@ -45,24 +56,24 @@ public:
     // the ratio is outside kMinPixelRatio..kMaxPixelRatio, or memory is short.
     static PictureRef NewPicture(int32_t width, int32_t height, int32_t depth = 32, double pixelRatio = 1.0);
     // A 32-bit picture from PNG bytes; an alpha channel becomes its mask.
-    // Null for bytes that are not a PNG, a PNG cut short or whose chunks do
-    // not match their checksums, or a picture past the limits. The size,
+    // Refused for bytes that are not a PNG (NotAPicture), a PNG cut short or
+    // whose chunks do not match their checksums (Damaged), or a picture past
+    // the limits (TooLarge). The size,
     // the mask and the checks come from the chunks alone: the pixels are
     // decoded when first used (drawn, read or changed), and the bytes are
     // kept as the picture's encoded form (encodePNG) until it changes.
-    static PictureRef decodePNG(const std::vector<uint8_t>& bytes);
-    static PictureRef decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal& why);
+    static PictureRead decodePNG(const std::vector<uint8_t>& bytes);
     // The same from n bytes that readNext gives in order, a block at a time
     // (exactly k bytes into `into`; false when its source fails): a photo's
     // PNG read from a story file. In the same pass they are checked and put
     // aside (KeptBytes) as the picture's encoded form, never whole in
     // memory, so that nothing of the picture is left where they came from.
-    // All n bytes are read, whatever the check finds.
-    static PictureRef readPNG(size_t n, const std::function<bool(uint8_t* into, size_t k)>& readNext,
-                              PictureRefusal& why);
+    // All n bytes are read, whatever the check finds; a source that fails
+    // under the read gives Unreadable.
+    static PictureRead readPNG(size_t n, const std::function<bool(uint8_t* into, size_t k)>& readNext);
     // A picture from the bytes of a picture file of any readable format,
     // turned as its orientation (EXIF) says before its size is checked.
-    static PictureRef decodeImage(const std::vector<uint8_t>& bytes, PictureRefusal& why);
+    static PictureRead decodeImage(const std::vector<uint8_t>& bytes);
     // PNG bytes; a masked picture is written with its mask as alpha (not
     // premultiplied: a pixel the mask hides keeps its colour). The bytes are
     // made once and kept with the picture (large ones outside the program's

@@ -25,9 +25,7 @@ namespace plat {
 
 namespace {
 
-bool sizeAllowed(int64_t w, int64_t h) {
-    return w > 0 && h > 0 && w <= Picture::kMaxSide && h <= Picture::kMaxSide && w * h <= Picture::kMaxPixels;
-}
+using detail::pictureSizeAllowed;
 
 QByteArray asBytes(const std::vector<uint8_t>& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -79,17 +77,7 @@ void splitAlpha(QImage img, QImage& colour, QImage* mask) {
     colour = img.convertToFormat(QImage::Format_RGB32);
     colour.setDevicePixelRatio(1.0);
     if (!mask) return;
-    QImage m(img.size(), QImage::Format_RGB32);
-    if (m.isNull()) return;
-    for (int y = 0; y < img.height(); ++y) {
-        auto* s = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(m.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const int g = alpha ? 255 - qAlpha(s[x]) : 0;
-            o[x] = qRgb(g, g, g);
-        }
-    }
-    *mask = std::move(m);
+    if (QImage m = detail::maskOfAlpha(img); !m.isNull()) *mask = std::move(m);
 }
 
 QByteArray encodeImage(const QImage& img) {
@@ -223,24 +211,8 @@ bool checkPngChunks(ByteWalk& w, int32_t& width, int32_t& height, bool& transpar
 // is within the limits).
 PictureRefusal pngRefusal(ByteWalk& walk, int32_t& width, int32_t& height, bool& transparency) {
     if (!checkPngChunks(walk, width, height, transparency)) return PictureRefusal::Damaged;
-    if (!sizeAllowed(width, height)) return PictureRefusal::TooLarge;
+    if (!pictureSizeAllowed(width, height)) return PictureRefusal::TooLarge;
     return PictureRefusal::None;
-}
-
-// The pending decode of PNG bytes whose chunks check, their size within the
-// limits; the bytes are kept (kept()) only then.
-std::shared_ptr<PendingDecode> checkedPending(ByteWalk& walk, const std::function<KeptBytesRef()>& kept,
-                                              PictureRefusal& why) {
-    int32_t w = 0, h = 0;
-    bool alpha = false;
-    why = pngRefusal(walk, w, h, alpha);
-    if (why != PictureRefusal::None) return nullptr;
-    auto pending = std::make_shared<PendingDecode>();
-    pending->bytes = kept();
-    pending->width = w;
-    pending->height = h;
-    pending->masked = alpha;
-    return pending;
 }
 
 }  // namespace
@@ -333,63 +305,58 @@ QSize sizeWithinLimits(QSize size) {
     if (scale >= 1.0) return size;
     QSize fit(std::max(1, int(std::floor(w * scale))), std::max(1, int(std::floor(h * scale))));
     // Rounding may leave one pixel too many.
-    while (!sizeAllowed(fit.width(), fit.height())) fit = QSize(std::max(1, fit.width() - 1), std::max(1, fit.height() - 1));
+    while (!pictureSizeAllowed(fit.width(), fit.height())) fit = QSize(std::max(1, fit.width() - 1), std::max(1, fit.height() - 1));
     return fit;
 }
 
 }  // namespace
 
-PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint,
-                            bool* madeSmaller) {
-    why = PictureRefusal::None;
-    if (madeSmaller) *madeSmaller = false;
+PictureRead readPictureBytes(const QByteArray& bytes, const QByteArray& formatHint) {
+    using R = PictureRefusal;
+    PictureRead read;
+    auto refuse = [&read](R why) {
+        read.refusal = why;
+        return read;
+    };
+    // The picture of the image decoded, or TooLarge when it cannot be held.
+    auto held = [&read](QImage img) {
+        read.picture = pictureFromImage(std::move(img));
+        if (!read.picture) read.refusal = R::TooLarge;
+        return read;
+    };
     // A PNG's wholeness comes from its chunks (the reader gives no size for
     // a head without pixels).
     int32_t w = 0, h = 0;
     bool alpha = false;
     if (isPng(bytes)) {
         ByteWalk walk(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-        if (!checkPngChunks(walk, w, h, alpha)) {
-            why = PictureRefusal::Damaged;
-            return nullptr;
-        }
+        if (!checkPngChunks(walk, w, h, alpha)) return refuse(R::Damaged);
     }
     if (looksLikeHeif(bytes)) {
-        QImage img = readHeif(bytes, kMaxSourcePixels, why);
-        if (img.isNull()) return nullptr;
-        if (const QSize fit = sizeWithinLimits(img.size()); fit != img.size()) {
-            img = img.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            if (madeSmaller) *madeSmaller = true;
+        HeifRead heif = readHeif(bytes, kMaxSourcePixels);
+        if (heif.image.isNull()) return refuse(heif.refusal);
+        if (const QSize fit = sizeWithinLimits(heif.image.size()); fit != heif.image.size()) {
+            heif.image = heif.image.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            read.madeSmaller = true;
         }
-        PictureRef p = pictureFromImage(std::move(img));
-        if (!p) why = PictureRefusal::TooLarge;
-        return p;
+        return held(std::move(heif.image));
     }
     QByteArray data = bytes;
     QBuffer buf(&data);
     buf.open(QIODevice::ReadOnly);
     QImageReader r(&buf, formatHint);
     r.setAutoTransform(true);
-    if (!r.canRead()) {
-        // A file that starts as a JPEG and cannot be read is one cut short.
-        why = isPng(bytes) || isJpeg(bytes) ? PictureRefusal::Damaged : PictureRefusal::NotAPicture;
-        return nullptr;
-    }
+    // A file that starts as a JPEG and cannot be read is one cut short.
+    if (!r.canRead()) return refuse(isPng(bytes) || isJpeg(bytes) ? R::Damaged : R::NotAPicture);
     QSize size = r.size();
-    if (!size.isValid()) {
-        why = PictureRefusal::Damaged;
-        return nullptr;
-    }
-    if (int64_t(size.width()) * size.height() > kMaxSourcePixels) {
-        why = PictureRefusal::TooLarge;
-        return nullptr;
-    }
+    if (!size.isValid()) return refuse(R::Damaged);
+    if (int64_t(size.width()) * size.height() > kMaxSourcePixels) return refuse(R::TooLarge);
     // A photo past the limits is read at the largest size within them, its
     // shape kept (a JPEG is decoded at that size, not whole and then scaled).
     const QSize fit = sizeWithinLimits(size);
     if (fit != size) {
         r.setScaledSize(fit);
-        if (madeSmaller) *madeSmaller = true;
+        read.madeSmaller = true;
     }
     size = fit;
     // Qt turns JPEG and TIFF as their EXIF orientation says, not PNG or
@@ -397,25 +364,14 @@ PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const 
     const QImageIOHandler::Transformations turn =
         r.transformation() == QImageIOHandler::TransformationNone ? exifTurnOf(bytes) : QImageIOHandler::TransformationNone;
     if ((r.transformation() | turn) & QImageIOHandler::TransformationRotate90) size.transpose();
-    if (isJpeg(bytes) && !jpegWhole(bytes)) {
-        why = PictureRefusal::Damaged;
-        return nullptr;
-    }
+    if (isJpeg(bytes) && !jpegWhole(bytes)) return refuse(R::Damaged);
     // Qt's own ceiling on one image is below Picture's limits.
     r.setAllocationLimit(0);
     QImage img;
-    if (!r.read(&img)) {
-        why = PictureRefusal::Damaged;
-        return nullptr;
-    }
+    if (!r.read(&img)) return refuse(R::Damaged);
     img = turned(std::move(img), turn);
-    if (img.size() != size) {
-        why = PictureRefusal::Damaged;
-        return nullptr;
-    }
-    PictureRef p = pictureFromImage(std::move(img));
-    if (!p) why = PictureRefusal::TooLarge;
-    return p;
+    if (img.size() != size) return refuse(R::Damaged);
+    return held(std::move(img));
 }
 
 namespace {
@@ -501,22 +457,8 @@ namespace {
 // premultiplied): a pixel the mask hides keeps its colour.
 QImage withStraightAlpha(detail::Surface& surface, bool transparent, Picture& mask) {
     surface.end();
-    const QImage& src = surface.image;
     const QImage& m = *static_cast<const QImage*>(mask.nativeImage());
-    QImage out(src.size(), QImage::Format_ARGB32);
-    if (out.isNull()) return out;
-    for (int y = 0; y < src.height(); ++y) {
-        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* ms = reinterpret_cast<const QRgb*>(m.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            QRgb c = s[x];
-            int a = 255 - qGray(ms[x]);
-            if (transparent && (c & 0xFFFFFF) == 0xFFFFFF) a = 0;
-            o[x] = qRgba(qRed(c), qGreen(c), qBlue(c), a);
-        }
-    }
-    return out;
+    return detail::withMaskAsAlpha(surface.image, &m, transparent, detail::AlphaForm::Straight);
 }
 
 }  // namespace
@@ -576,22 +518,24 @@ std::vector<uint8_t> Picture::encodePNG() {
 
 // ---- decoding
 
-PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes) {
-    PictureRefusal why;
-    return decodePNG(bytes, why);
-}
-
-PictureRef Picture::decodePNG(const std::vector<uint8_t>& bytes, PictureRefusal& why) {
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) != 0) {
-        why = PictureRefusal::NotAPicture;
-        return nullptr;
-    }
+PictureRead Picture::decodePNG(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) != 0)
+        return PictureRead::refused(PictureRefusal::NotAPicture);
     detail::ByteWalk walk(bytes.data(), bytes.size());
-    auto pending = detail::checkedPending(walk, [&bytes] { return KeptBytes::keep(bytes); }, why);
-    return pending ? fromPending(pending) : nullptr;
+    int32_t w = 0, h = 0;
+    bool alpha = false;
+    // The bytes are kept only once their chunks check and the size is within the limits.
+    if (const PictureRefusal why = detail::pngRefusal(walk, w, h, alpha); why != PictureRefusal::None)
+        return PictureRead::refused(why);
+    auto pending = std::make_shared<detail::PendingDecode>();
+    pending->bytes = KeptBytes::keep(bytes);
+    pending->width = w;
+    pending->height = h;
+    pending->masked = alpha;
+    return {fromPending(pending), PictureRefusal::None, false};
 }
 
-PictureRef Picture::readPNG(size_t n, const std::function<bool(uint8_t*, size_t)>& readNext, PictureRefusal& why) {
+PictureRead Picture::readPNG(size_t n, const std::function<bool(uint8_t*, size_t)>& readNext) {
     KeptBytes::Writer aside(n);
     bool keeping = true;
     detail::ByteWalk walk(n, [&](uint8_t* into, size_t k) {
@@ -601,21 +545,18 @@ PictureRef Picture::readPNG(size_t n, const std::function<bool(uint8_t*, size_t)
     });
     int32_t w = 0, h = 0;
     bool alpha = false;
-    why = detail::pngRefusal(walk, w, h, alpha);
+    PictureRefusal why = detail::pngRefusal(walk, w, h, alpha);
     // Every byte is read, checked or not, so the source ends after them.
     const bool read = walk.drain();
     if (!read) why = PictureRefusal::Unreadable;
-    if (why != PictureRefusal::None) return nullptr;
+    if (why != PictureRefusal::None) return PictureRead::refused(why);
     auto pending = std::make_shared<detail::PendingDecode>();
     pending->bytes = keeping ? aside.finish() : nullptr;
-    if (!pending->bytes) {
-        why = PictureRefusal::Unreadable;
-        return nullptr;
-    }
+    if (!pending->bytes) return PictureRead::refused(PictureRefusal::Unreadable);
     pending->width = w;
     pending->height = h;
     pending->masked = alpha;
-    return fromPending(pending);
+    return {fromPending(pending), PictureRefusal::None, false};
 }
 
 PictureRef Picture::fromPending(const std::shared_ptr<detail::PendingDecode>& pending) {
@@ -648,8 +589,6 @@ PictureRef Picture::encodedCopy() {
     return p;
 }
 
-PictureRef Picture::decodeImage(const std::vector<uint8_t>& bytes, PictureRefusal& why) {
-    return detail::readPictureBytes(asBytes(bytes), why);
-}
+PictureRead Picture::decodeImage(const std::vector<uint8_t>& bytes) { return detail::readPictureBytes(asBytes(bytes)); }
 
 }  // namespace plat

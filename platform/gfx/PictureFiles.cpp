@@ -41,28 +41,19 @@ bool openForReading(const FolderItem& file, QFile& source) {
 
 }  // namespace
 
-PictureRef OpenPictureFile(const FolderItem& file) {
-    PictureRefusal why;
-    return OpenPictureFile(file, why);
-}
-
-PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why, bool* madeSmaller) {
-    why = PictureRefusal::NotAPicture;
+PictureRead OpenPictureFile(const FolderItem& file) {
     QFile source;
-    if (!openForReading(file, source)) return nullptr;
+    if (!openForReading(file, source)) return PictureRead::refused(PictureRefusal::NotAPicture);
     // No picture file this program can hold is larger than this.
     constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-    if (source.size() > kMaxFileBytes) {
-        why = PictureRefusal::TooLarge;
-        return nullptr;
-    }
+    if (source.size() > kMaxFileBytes) return PictureRead::refused(PictureRefusal::TooLarge);
     const QByteArray bytes = source.readAll();
     // A drawing has no signature of its own: its name tells it.
     const bool drawing = QFileInfo(QString::fromStdString(file.Name())).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-    PictureRef picture = detail::readPictureBytes(bytes, why, drawing ? QByteArray("svg") : QByteArray(), madeSmaller);
+    PictureRead read = detail::readPictureBytes(bytes, drawing ? QByteArray("svg") : QByteArray());
     // A drawing keeps its source, to be drawn sharp on a dense screen.
-    if (picture && drawing) picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    return picture;
+    if (read.picture && drawing) read.picture->setVectorSource(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return read;
 }
 
 bool attachPictureDrawing(const PictureRef& picture, const FolderItem& svgFile) {

@@ -19,11 +19,10 @@ std::vector<std::string> readablePictureExtensions();
 // A 32-bit picture of the file; an alpha channel becomes its mask. It is
 // turned as the file's orientation (EXIF: a phone's photo) says; one past
 // Picture's limits is read at the largest size within them, keeping its
-// shape (madeSmaller is then set). Null for a file that cannot be read or
-// decoded, or one far past those limits; why says which. An SVG file's
-// picture keeps the drawing as its vector source.
-PictureRef OpenPictureFile(const FolderItem& file);
-PictureRef OpenPictureFile(const FolderItem& file, PictureRefusal& why, bool* madeSmaller = nullptr);
+// shape (madeSmaller is then set). No picture for a file that cannot be read
+// or decoded, or one far past those limits: the refusal says which. An SVG
+// file's picture keeps the drawing as its vector source.
+PictureRead OpenPictureFile(const FolderItem& file);
 
 // Gives the picture the drawing of that SVG file (Picture::setVectorSource):
 // drawn on a dense screen, the picture is rendered from it. False when the

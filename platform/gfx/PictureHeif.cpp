@@ -24,26 +24,22 @@ bool looksLikeHeif(const QByteArray& bytes) {
     return false;
 }
 
-QImage readHeif(const QByteArray& bytes, int64_t maxPixels, PictureRefusal& why) {
-    why = PictureRefusal::Damaged;
+HeifRead readHeif(const QByteArray& bytes, int64_t maxPixels) {
+    const HeifRead damaged{{}, PictureRefusal::Damaged};
     if (!heif_have_decoder_for_format(heif_compression_HEVC)) {
-        why = PictureRefusal::NoDecoder;
-        return {};
+        return {{}, PictureRefusal::NoDecoder};
     }
     std::unique_ptr<heif_context, void (*)(heif_context*)> ctx(heif_context_alloc(), heif_context_free);
-    if (!ctx) return {};
+    if (!ctx) return damaged;
     if (heif_context_read_from_memory_without_copy(ctx.get(), bytes.constData(), size_t(bytes.size()), nullptr).code !=
         heif_error_Ok)
-        return {};
+        return damaged;
     heif_image_handle* rawHandle = nullptr;
-    if (heif_context_get_primary_image_handle(ctx.get(), &rawHandle).code != heif_error_Ok) return {};
+    if (heif_context_get_primary_image_handle(ctx.get(), &rawHandle).code != heif_error_Ok) return damaged;
     std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(rawHandle, heif_image_handle_release);
     const int64_t w = heif_image_handle_get_width(handle.get()), h = heif_image_handle_get_height(handle.get());
-    if (w <= 0 || h <= 0) return {};
-    if (w * h > maxPixels) {
-        why = PictureRefusal::TooLarge;
-        return {};
-    }
+    if (w <= 0 || h <= 0) return damaged;
+    if (w * h > maxPixels) return {{}, PictureRefusal::TooLarge};
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     heif_image* rawImage = nullptr;
     // The rotation and mirror boxes are applied (the decoder's default).
@@ -53,23 +49,19 @@ QImage readHeif(const QByteArray& bytes, int64_t maxPixels, PictureRefusal& why)
     if (decoded.code != heif_error_Ok) {
         if (decoded.code == heif_error_Unsupported_feature || decoded.code == heif_error_Decoder_plugin_error ||
             decoded.subcode == heif_suberror_Unsupported_codec)
-            why = PictureRefusal::NoDecoder;
-        return {};
+            return {{}, PictureRefusal::NoDecoder};
+        return damaged;
     }
     std::unique_ptr<heif_image, void (*)(const heif_image*)> image(rawImage, heif_image_release);
     int stride = 0;
     const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     const int iw = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int ih = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (!plane || iw <= 0 || ih <= 0) return {};
+    if (!plane || iw <= 0 || ih <= 0) return damaged;
     // Copied out of the decoder's memory, which goes with the image.
     QImage out = QImage(plane, iw, ih, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888).copy();
-    if (out.isNull()) {
-        why = PictureRefusal::TooLarge;
-        return {};
-    }
-    why = PictureRefusal::None;
-    return out;
+    if (out.isNull()) return {{}, PictureRefusal::TooLarge};
+    return {std::move(out), PictureRefusal::None};
 }
 
 }  // namespace plat::detail

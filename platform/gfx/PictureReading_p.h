@@ -18,15 +18,18 @@ namespace plat::detail {
 // than kMaxSide x kMaxSide pixels is refused as too large. A PNG cut short
 // or whose chunks fail their checksums, and a JPEG whose segments do not run
 // whole to its end marker, are damaged.
-PictureRef readPictureBytes(const QByteArray& bytes, PictureRefusal& why, const QByteArray& formatHint = {},
-                            bool* madeSmaller = nullptr);
+PictureRead readPictureBytes(const QByteArray& bytes, const QByteArray& formatHint = {});
 
 // Bytes of a HEIF file (HEIC: a phone's photo), by their file type box.
 bool looksLikeHeif(const QByteArray& bytes);
-// Its primary picture, turned as its boxes say; null with why set for one
+// Its primary picture, turned as its boxes say, or why there is none: one
 // that is damaged, of more than maxPixels, or whose coding this computer has
 // no decoder for (NoDecoder).
-QImage readHeif(const QByteArray& bytes, int64_t maxPixels, PictureRefusal& why);
+struct HeifRead {
+    QImage image;  // null when refused
+    PictureRefusal refusal = PictureRefusal::None;
+};
+HeifRead readHeif(const QByteArray& bytes, int64_t maxPixels);
 
 // The PNG's chunks, from the signature to the end chunk, are whole and match
 // their checksums; gives its size and whether it carries transparency.

@@ -77,31 +77,22 @@ bool Clipboard::PictureAvailable() const {
     return m && (m->hasImage() || !offeredImageType(*m).isEmpty());
 }
 
-PictureRef Clipboard::Picture() const {
-    PictureRefusal why;
-    return Picture(why);
-}
-
-PictureRef Clipboard::Picture(PictureRefusal& why) const {
-    why = PictureRefusal::None;
+PictureRead Clipboard::Picture() const {
     const QMimeData* m = current();
-    if (!m) return nullptr;
+    if (!m) return {};
     // Another program's picture comes as the bytes of a file: read as a
     // picture file is (its orientation, the limits, a damaged one named so).
     if (const QString type = offeredImageType(*m); !type.isEmpty()) {
         const QByteArray bytes = m->data(type);
         if (!bytes.isEmpty())
-            return detail::readPictureBytes(bytes, why, type == QStringLiteral("image/svg+xml") ? QByteArray("svg") : QByteArray());
+            return detail::readPictureBytes(bytes, type == QStringLiteral("image/svg+xml") ? QByteArray("svg") : QByteArray());
     }
-    if (!m->hasImage()) return nullptr;
+    if (!m->hasImage()) return {};
     QImage img = qvariant_cast<QImage>(m->imageData());
-    if (img.isNull()) {
-        why = PictureRefusal::Damaged;
-        return nullptr;
-    }
+    if (img.isNull()) return PictureRead::refused(PictureRefusal::Damaged);
     PictureRef p = pictureFromImage(img);
-    if (!p) why = PictureRefusal::TooLarge;
-    return p;
+    if (!p) return PictureRead::refused(PictureRefusal::TooLarge);
+    return {std::move(p), PictureRefusal::None, false};
 }
 
 void Clipboard::setPicture(const PictureRef& picture) {

@@ -24,11 +24,11 @@ public:
     void setText(const std::string& utf8);
 
     bool PictureAvailable() const;
-    // Null when there is none, or it cannot be read or is past the picture
-    // limits (why says which). Another program's picture is read as a file's
-    // bytes: turned as its orientation says.
-    PictureRef Picture() const;
-    PictureRef Picture(PictureRefusal& why) const;
+    // No picture when there is none (no refusal either), or it cannot be
+    // read or is past the picture limits (the refusal says which). Another
+    // program's picture is read as a file's bytes: turned as its orientation
+    // says.
+    PictureRead Picture() const;
     void setPicture(const PictureRef& picture);
 
     // Private data of a four-character type (other lengths are refused: false).

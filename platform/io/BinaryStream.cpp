@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/FileFaults.h"
+#include "platform/io/SafeSave.h"
 #include "platform/io/TempFiles.h"
 
 namespace plat {
@@ -162,8 +163,9 @@ std::shared_ptr<FileBinaryStream> FileBinaryStream::openReadWrite(FolderItem& fi
 }
 
 std::shared_ptr<FileBinaryStream> FileBinaryStream::createBeside(const FolderItem& target, FolderItem& made) {
-    FolderItem file;
-    const int fd = createSiblingFile(target, file);
+    const TempFile sibling = createSiblingFile(target);
+    FolderItem file = sibling.file;
+    const int fd = sibling.descriptor;
     std::FILE* f = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
     const int error = f ? 0 : errno != 0 ? errno : EIO;
     if (fd >= 0 && !f) {

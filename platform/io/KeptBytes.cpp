@@ -11,22 +11,13 @@
 #include <mutex>
 #include <string>
 
-#include <QDir>
-#include <QFile>
-
 #include "platform/io/BinaryStream.h"
 #include "platform/core/FileFaults.h"
+#include "platform/io/TempFiles.h"
 
 namespace plat {
 
 namespace {
-
-// A file of the temporary folder that has no name, so that nothing else can
-// open it and it goes with the last descriptor.
-int unnamedTemporaryFile() {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    return ::open(folder.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
-}
 
 bool writeAllAt(int fd, const uint8_t* data, size_t n, off_t at) {
     size_t done = 0;
@@ -108,7 +99,8 @@ struct AsideFile {
         static std::weak_ptr<AsideFile> current;
         std::lock_guard<std::mutex> hold(lock);
         if (auto f = current.lock()) return f;
-        const int fd = unnamedTemporaryFile();
+        // Nothing else can open it, and it goes with its last descriptor.
+        const int fd = createUnnamedFile();
         if (fd < 0) return nullptr;
         auto f = std::make_shared<AsideFile>(fd);
         current = f;

@@ -1,8 +1,15 @@
 #pragma once
-// Temporary files beside a target, for saves that must never destroy the only
-// copy: check what the save would replace, write the temporary file, then put
-// it over the target in one rename.
-#include <cstdint>
+// The program's temporary files, of three kinds, all made here:
+// - a file beside a target, in its folder, to be renamed over it once
+//   written (the safe save, SafeSave.h): createSiblingFile;
+// - a file of the temporary folder that has no name, so that nothing else
+//   can open it and it goes with its last descriptor (bytes put aside,
+//   KeptBytes): createUnnamedFile;
+// - a named file of the temporary folder for another program to read (the
+//   printing system's job file): createNamedTemporaryFile.
+// A named one is made by its open alone (never an existing name, never
+// through a planted link), named after its target, this computer and this
+// process, so that what a process that ended left is found and removed.
 #include <functional>
 #include <string>
 
@@ -10,27 +17,13 @@
 
 namespace plat {
 
-// What a save over a file would replace, checked before anything is written.
-struct SaveTarget {
-    // The file the new content takes the place of: the file given, with its
-    // symbolic links followed (a link to nothing names the file it would
-    // make), so that the link stays a link and its target gets the content.
+// A temporary file made: its descriptor, open for reading and writing (the
+// caller closes it), and its name.
+struct TempFile {
+    int descriptor = -1;  // -1 when none could be made (errno set)
     FolderItem file;
-    // 0 when it may be replaced; otherwise why not, as an errno value.
-    int error = 0;
-    // The refusal is for what the file is, not for who may write it: a
-    // folder (EISDIR), a device, a pipe or a socket (EINVAL).
-    bool notRegular = false;
-    // The refusal is for the file's own permission (EACCES, EPERM).
-    bool readOnly = false;
+    bool made() const { return descriptor >= 0; }
 };
-
-// Refuses a file that exists but is not a regular file, one on a read-only
-// file system (EROFS), one the process may not write, and one whose
-// permission bits let no one write it: root could write it, but a file
-// marked read-only is kept as its owner marked it. ELOOP for a chain of more
-// than 40 links.
-SaveTarget checkSaveTarget(const FolderItem& target);
 
 // Makes a new empty file in the target's folder, named after the target,
 // this computer and this process, with a part no one can foresee (sixteen
@@ -38,29 +31,13 @@ SaveTarget checkSaveTarget(const FolderItem& target);
 // that the rename stays on one disk, and opens it for reading and writing.
 // The file is made by the open itself (O_EXCL, O_NOFOLLOW): a name that
 // exists, or a symbolic link planted at it, is never opened, and the next
-// name is tried. The descriptor, made the file; or -1 with errno set.
-int createSiblingFile(const FolderItem& target, FolderItem& made);
+// name is tried. The file made, or none (descriptor -1, errno set).
+TempFile createSiblingFile(const FolderItem& target);
 // This computer's name as the temporary files' names carry it.
 std::string thisHostTag();
 // Tests give the names' unforeseeable part themselves (to plant files at the
 // next names); nil gives back the random one. Nothing sets it in the program.
 void setTemporaryNamePartSource(std::function<std::string()> source);
-
-// Puts from in place of to (replacing to, in one step on the same disk),
-// then flushes the folder to disk, so that the rename outlives a power cut.
-// False when the rename fails; to's LastErrorCode then holds the errno value
-// and both files are left as they were.
-bool replaceFile(const FolderItem& from, FolderItem& to);
-
-// Flushes an open file's written bytes to the disk (fsync); the errno value,
-// 0 when done. The file's path is only for the observer below.
-int syncFile(int descriptor, const FolderItem& file);
-// Flushes a folder's entries (a rename, a new file) to the disk; best effort.
-void syncFolder(const FolderItem& folder);
-// Told of every file or folder flushed to disk, in order; tests watch that a
-// save flushes its temporary file before the rename and the folder after it.
-using SyncObserver = std::function<void(const FolderItem&)>;
-void setSyncObserver(SyncObserver observer);
 
 // Removes what interrupted saves left beside the target: the regular files
 // named as createSiblingFile names the target's temporary files, made on this
@@ -70,85 +47,19 @@ void setSyncObserver(SyncObserver observer);
 // how many were removed.
 int removeLeftoverSiblingFiles(const FolderItem& target);
 
-// What tells one state of a file on disk from another: its identity (device
-// and inode: a save by rename makes a new one), size and modification time.
-struct FileStamp {
-    bool exists = false;
-    uint64_t device = 0, inode = 0;
-    int64_t size = 0, modifiedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-// Whether a replace of the file by this process gives it another owner: it
-// belongs to another user, and only root may give it back (replaceFile
-// keeps its group and mode).
-bool ownerChangesOnReplace(const FolderItem& file);
-// The stamp of the file its links name; exists is false when there is none.
-FileStamp fileStamp(const FolderItem& file);
-
-// An advisory lock (flock) a save holds on the file it replaces, and on the
-// file it writes, from its first write until the folder's flush after the
-// rename has ended, so that two saves of one file never interleave:
-// two windows, two copies of the program, or two computers on a shared
-// folder whose file system carries the lock. Let go when it goes.
-class SaveLock {
-public:
-    SaveLock() = default;
-    ~SaveLock();
-    SaveLock(SaveLock&& other) noexcept;
-    SaveLock& operator=(SaveLock&& other) noexcept;
-    SaveLock(const SaveLock&) = delete;
-    SaveLock& operator=(const SaveLock&) = delete;
-    // Another save holds the file's lock: this one must not go on.
-    bool busy() const { return busy_; }
-    bool held() const { return fd_ >= 0; }
-    // The stamp of the file the lock holds, taken from the lock's own
-    // descriptor: whatever the file's name is now (a save's temporary file
-    // once renamed); exists is false when no lock is held.
-    FileStamp stamp() const;
-
-private:
-    friend SaveLock lockForSave(const FolderItem& file);
-    int fd_ = -1;
-    bool busy_ = false;
-};
-// Takes the lock of the file itself (its links already followed, as
-// checkSaveTarget gives it), never waiting: busy when another save holds it.
-// A file that does not exist yet, or cannot be opened, has no lock to take:
-// neither held nor busy (the stamps still tell a change).
-SaveLock lockForSave(const FolderItem& file);
-
-
-// The folder a save's temporary file lies in, held by a descriptor of its
-// own from just after the file was made: the folder may be renamed or
-// removed while the save runs (the writer moves it in a file browser), and
-// the file is still found, and removed, in it.
-class SaveFolder {
-public:
-    // Holds the folder of made, when made is in it as the file the lock
-    // holds (the lock taken on made); otherwise holds nothing.
-    SaveFolder(const FolderItem& made, const SaveLock& madeLock);
-    ~SaveFolder();
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    bool held() const { return fd_ >= 0; }
-    // The folder is still where it was (its path names it) and still holds
-    // the file: false once it was moved, renamed or removed.
-    bool inPlace() const;
-    // Removes the file from the folder, whatever the folder's name is now.
-    void removeFile() const;
-
-private:
-    int fd_ = -1;
-    std::string name_;
-    FolderItem folder_;
-    FileStamp made_;
-};
-
-// Checks the target (checkSaveTarget), writes the bytes into a new sibling
-// file of the file it names, then puts it over that file: the old file stays
-// whole when anything fails. The reason of a failure (the system's text, for
-// traces), empty on success; target's LastErrorCode then holds the errno
-// value of the failing call.
-std::string writeWholeFile(FolderItem& target, const std::string& bytes);
+// The temporary folder: TMPDIR, else /tmp (its links followed).
+FolderItem temporaryFolder();
+// A new file of the temporary folder that has no name (O_TMPFILE), open for
+// reading and writing, readable by this user only; its descriptor, or -1
+// with errno set.
+int createUnnamedFile();
+// A new file of the temporary folder named after name as createSiblingFile
+// names the files beside a target of that name (".name.<host>.<process>-
+// <random>.tmp"), for another program to read; closed and removed by its
+// user.
+TempFile createNamedTemporaryFile(const std::string& name);
+// Removes what processes that ended left of the named temporary files of
+// that name, as removeLeftoverSiblingFiles does; how many were removed.
+int removeLeftoverTemporaryFiles(const std::string& name);
 
 }  // namespace plat

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/loop/EventLoop.h"
-#include "platform/io/TempFiles.h"
+#include "platform/io/SafeSave.h"
 
 namespace plat {
 

@@ -1,14 +1,12 @@
 #include "platform/print/PrintJob.h"
 #include "platform/print/PrintJob_p.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cups/cups.h>
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <set>
 
 #include "platform/core/Exceptions.h"
@@ -66,25 +64,21 @@ PrintFailure failureOf(ipp_status_t status) {
 
 namespace {
 
-// The name the print jobs' files are made beside, in the temporary folder
-// (TMPDIR, else /tmp): ".jux-print.pdf.<host>.<process>-<random>.tmp", as
-// every temporary file of the program is named after its target.
-FolderItem printJobTarget() {
-    return FolderItem(std::filesystem::path(QFile::encodeName(QDir::tempPath()).toStdString()) / "jux-print.pdf");
-}
+// The name of the print jobs' files in the temporary folder (TMPDIR, else
+// /tmp): ".jux-print.pdf.<host>.<process>-<random>.tmp".
+const char* const kPrintJobName = "jux-print.pdf";
 
 }  // namespace
 
 std::string printJobFile() {
-    FolderItem made;
-    const int descriptor = createSiblingFile(printJobTarget(), made);
-    if (descriptor < 0) return std::string();
-    ::close(descriptor);
-    return made.NativePath();
+    const TempFile made = createNamedTemporaryFile(kPrintJobName);
+    if (!made.made()) return std::string();
+    ::close(made.descriptor);
+    return made.file.NativePath();
 }
 
-PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                            const std::string& jobName, std::string& detail) {
+PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                               const std::string& jobName) {
     struct RemoveFile {
         const std::string& path;
         ~RemoveFile() { QFile::remove(QString::fromStdString(path)); }
@@ -93,8 +87,7 @@ PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices
     if (!http) {
         // Where the job was to go: the server the printing system names.
         const char* server = cupsServer();
-        detail = server ? server : "";
-        return PrintFailure::Unreachable;
+        return {PrintFailure::Unreachable, server ? server : ""};
     }
     cups_option_t* options = nullptr;
     int count = 0;
@@ -106,15 +99,15 @@ PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices
     const std::string up = std::to_string(choices.pagesPerSheet > 1 ? choices.pagesPerSheet : 1);
     count = cupsAddOption("number-up", up.c_str(), count, &options);
     const int job = cupsPrintFile2(http, choices.printer.c_str(), file.c_str(), jobName.c_str(), count, options);
-    PrintFailure failure = PrintFailure::None;
+    PrintSubmission submitted;
     if (job == 0) {
-        failure = failureOf(cupsLastError());
+        submitted.failure = failureOf(cupsLastError());
         const char* why = cupsLastErrorString();
-        detail = why ? why : "";
+        submitted.detail = why ? why : "";
     }
     cupsFreeOptions(count, options);
     httpClose(http);
-    return failure;
+    return submitted;
 }
 
 }  // namespace plat::detail
@@ -131,8 +124,8 @@ GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, con
     const PrinterSetup paper = setup;
     try {
         return Graphics::openPrinterPDF(path, setup, range, choices, jobName,
-                                        [path, sent, paper, jobName](std::string& why) {
-                                            return detail::submitPrintJob(path, sent, paper, jobName, why);
+                                        [path, sent, paper, jobName] {
+                                            return detail::submitPrintJob(path, sent, paper, jobName);
                                         });
     } catch (const IOException&) {
         QFile::remove(QString::fromStdString(path));
@@ -140,6 +133,6 @@ GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, con
     }
 }
 
-int removeLeftoverPrintJobFiles() { return removeLeftoverSiblingFiles(detail::printJobTarget()); }
+int removeLeftoverPrintJobFiles() { return removeLeftoverTemporaryFiles(detail::kPrintJobName); }
 
 }  // namespace plat

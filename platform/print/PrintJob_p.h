@@ -12,9 +12,8 @@ namespace plat::detail {
 std::string printJobFile();
 // Hands the PDF file to the choices' queue as one copy named jobName, with
 // their two-sided printing and pages per sheet, on the setup's paper, and
-// removes the file. What kept the job from the queue, None when it took it;
-// detail gets the printing system's own words.
-PrintFailure submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                            const std::string& jobName, std::string& detail);
+// removes the file.
+PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                               const std::string& jobName);
 
 }  // namespace plat::detail

@@ -239,7 +239,7 @@ TEST(PlatPicture, PngRoundTripKeepsColoursAndMask) {
     p->Mask()->Graphics()->setPixel(3, 2, kWhite);
     std::vector<uint8_t> png = p->encodePNG();
     ASSERT_GT(png.size(), 8u);
-    PictureRef back = Picture::decodePNG(png);
+    PictureRef back = Picture::decodePNG(png).picture;
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Width(), 5);
     EXPECT_EQ(back->Height(), 4);
@@ -248,14 +248,14 @@ TEST(PlatPicture, PngRoundTripKeepsColoursAndMask) {
     EXPECT_EQ(back->Mask()->Graphics()->Pixel(3, 2), kWhite);
     EXPECT_EQ(back->Mask()->Graphics()->Pixel(1, 1), kBlack);
 
-    EXPECT_EQ(Picture::decodePNG({}), nullptr);
+    EXPECT_EQ(Picture::decodePNG({}).picture, nullptr);
     std::vector<uint8_t> damaged(png.begin(), png.begin() + png.size() / 2);
-    EXPECT_EQ(Picture::decodePNG(damaged), nullptr);
+    EXPECT_EQ(Picture::decodePNG(damaged).picture, nullptr);
     std::vector<uint8_t> huge = png;  // the header claims 100000 x 100000 pixels
     for (int i : {16, 20}) {
         huge[i] = 0x00, huge[i + 1] = 0x01, huge[i + 2] = 0x86, huge[i + 3] = 0xA0;
     }
-    EXPECT_EQ(Picture::decodePNG(huge), nullptr);
+    EXPECT_EQ(Picture::decodePNG(huge).picture, nullptr);
 }
 
 TEST(PlatGraphics, TextSizeIsClampedToWholePixels) {

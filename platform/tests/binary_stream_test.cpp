@@ -104,7 +104,7 @@ TEST(BinaryStream, APipeADeviceOrASocketIsRefusedAtOnce) {
             auto s = FileBinaryStream::openRead(f);
             out += (s ? std::string("opened") : std::to_string(f.LastErrorCode())) + " ";
         }
-        out += OpenPictureFile(FolderItem(std::filesystem::path(fifo))) ? "picture" : "no picture";
+        out += OpenPictureFile(FolderItem(std::filesystem::path(fifo))).picture ? "picture" : "no picture";
         return out;
     });
     ::close(sock);

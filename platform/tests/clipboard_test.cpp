@@ -46,7 +46,7 @@ TEST(Clipboard, TextPictureAndPrivateDataArePublishedTogetherAtClose) {
     EXPECT_EQ(r.RawData("bClp"), "OK");
     EXPECT_FALSE(r.RawDataAvailable("othr"));
     ASSERT_TRUE(r.PictureAvailable());
-    plat::PictureRef back = r.Picture();
+    plat::PictureRef back = r.Picture().picture;
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Width(), 6);
     EXPECT_EQ(back->Height(), 4);
@@ -60,7 +60,7 @@ TEST(Clipboard, ForeignContentIsReadAndAHandleThatSetNothingLeavesIt) {
         plat::Clipboard c;  // closed by its destructor, nothing set
         EXPECT_TRUE(c.TextAvailable());
         EXPECT_FALSE(c.PictureAvailable());
-        EXPECT_EQ(c.Picture(), nullptr);
+        EXPECT_EQ(c.Picture().picture, nullptr);
         EXPECT_FALSE(c.RawDataAvailable("bClp"));
         EXPECT_EQ(c.RawData("bClp"), "");
     }
@@ -73,7 +73,7 @@ TEST(Clipboard, ForeignContentIsReadAndAHandleThatSetNothingLeavesIt) {
     EXPECT_FALSE(c.TextAvailable());
     EXPECT_EQ(c.Text(), "");
     ASSERT_TRUE(c.PictureAvailable());
-    EXPECT_EQ(c.Picture()->Width(), 3);
+    EXPECT_EQ(c.Picture().picture->Width(), 3);
 }
 
 TEST(Clipboard, PrivateTypesAreFourCharacters) {

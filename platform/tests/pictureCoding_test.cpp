@@ -43,7 +43,7 @@ TEST(PictureCoding, TheBytesReadAreKeptUntilThePictureChanges) {
     for (bool masked : {false, true}) {
         const std::vector<uint8_t> bytes = sample(masked)->encodePNG();
         for (const Change& c : changes) {
-            PictureRef read = Picture::decodePNG(bytes);
+            PictureRef read = Picture::decodePNG(bytes).picture;
             ASSERT_NE(read, nullptr);
             EXPECT_FALSE(read->isDecoded());
             EXPECT_EQ(read->Width(), 300);
@@ -70,7 +70,7 @@ TEST(PictureCoding, TheBytesReadAreKeptUntilThePictureChanges) {
             EXPECT_EQ(read->encodePNG(), changed) << c.what;
             // The copy keeps the pixels and the form it had.
             EXPECT_EQ(copy->encodePNG(), bytes) << c.what;
-            EXPECT_EQ(copy->Graphics()->Pixel(3, 4), Picture::decodePNG(bytes)->Graphics()->Pixel(3, 4)) << c.what;
+            EXPECT_EQ(copy->Graphics()->Pixel(3, 4), Picture::decodePNG(bytes).picture->Graphics()->Pixel(3, 4)) << c.what;
         }
     }
 }
@@ -101,10 +101,10 @@ TEST(PictureCoding, AnEncodingStartedAheadIsTheOneKept) {
     big->prepareEncoding();
     big->Graphics()->setPixel(0, 0, Color(0, 0, 0));  // after the start: the job's form no longer stands
     const std::vector<uint8_t> changed = big->encodePNG();
-    PictureRef back = Picture::decodePNG(changed);
+    PictureRef back = Picture::decodePNG(changed).picture;
     EXPECT_EQ(back->Graphics()->Pixel(0, 0), Color(0, 0, 0));
     twin->prepareEncoding();
     const std::vector<uint8_t> ahead = twin->encodePNG();
-    EXPECT_EQ(Picture::decodePNG(ahead)->Graphics()->Pixel(0, 0), Color(255, 255, 255));
+    EXPECT_EQ(Picture::decodePNG(ahead).picture->Graphics()->Pixel(0, 0), Color(255, 255, 255));
     EXPECT_TRUE(twin->hasEncodedForm());
 }

@@ -63,7 +63,7 @@ void expectUpright(const PictureRef& picture, const PictureRef& upright, const s
 class PictureFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        upright = Picture::decodePNG(fileBytes(kData / "upright.png"));
+        upright = Picture::decodePNG(fileBytes(kData / "upright.png")).picture;
         ASSERT_NE(upright, nullptr);
     }
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
@@ -78,14 +78,14 @@ protected:
 TEST_F(PictureFilesTest, EveryOrientationIsReadUpright) {
     for (int n = 1; n <= 8; ++n) {
         const std::filesystem::path file = kData / ("oriented-" + std::to_string(n) + ".jpg");
-        PictureRefusal why = PictureRefusal::Damaged;
-        expectUpright(OpenPictureFile(FolderItem(file), why), upright, "file, orientation " + std::to_string(n));
-        EXPECT_EQ(why, PictureRefusal::None);
-        expectUpright(Picture::decodeImage(fileBytes(file), why), upright, "bytes, orientation " + std::to_string(n));
+        const PictureRead read = OpenPictureFile(FolderItem(file));
+        expectUpright(read.picture, upright, "file, orientation " + std::to_string(n));
+        EXPECT_EQ(read.refusal, PictureRefusal::None);
+        expectUpright(Picture::decodeImage(fileBytes(file)).picture, upright, "bytes, orientation " + std::to_string(n));
 
         plat::testing::offerOnClipboard("image/jpeg", fileBytes(file));
         Clipboard c;
-        expectUpright(c.Picture(why), upright, "clipboard, orientation " + std::to_string(n));
+        expectUpright(c.Picture().picture, upright, "clipboard, orientation " + std::to_string(n));
     }
 }
 
@@ -116,22 +116,22 @@ TEST_F(PictureFilesTest, PicturesThatCannotBeHeldAreRefusedWithTheirReason) {
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
         }
-        PictureRefusal why = PictureRefusal::None;
-        EXPECT_EQ(OpenPictureFile(FolderItem(file), why), nullptr) << c.what;
-        EXPECT_EQ(why, c.why) << c.what << " from a file";
+        const PictureRead fromFile = OpenPictureFile(FolderItem(file));
+        EXPECT_EQ(fromFile.picture, nullptr) << c.what;
+        EXPECT_EQ(fromFile.refusal, c.why) << c.what << " from a file";
 
         plat::testing::offerOnClipboard("image/png", c.bytes);
         Clipboard clip;
-        why = PictureRefusal::None;
-        EXPECT_EQ(clip.Picture(why), nullptr) << c.what;
-        EXPECT_EQ(why, c.why) << c.what << " from the clipboard";
+        const PictureRead fromClipboard = clip.Picture();
+        EXPECT_EQ(fromClipboard.picture, nullptr) << c.what;
+        EXPECT_EQ(fromClipboard.refusal, c.why) << c.what << " from the clipboard";
     }
     // What a phone writes after a whole JPEG (a motion photo's video) is no damage.
     std::vector<uint8_t> motion = jpeg;
     motion.insert(motion.end(), 5000, uint8_t(0x5A));
-    PictureRefusal why = PictureRefusal::Damaged;
-    expectUpright(Picture::decodeImage(motion, why), upright, "a JPEG followed by a video");
-    EXPECT_EQ(why, PictureRefusal::None);
+    const PictureRead read = Picture::decodeImage(motion);
+    expectUpright(read.picture, upright, "a JPEG followed by a video");
+    EXPECT_EQ(read.refusal, PictureRefusal::None);
 }
 
 // A photo past the size limits (a 50-megapixel phone photo, a panorama) is
@@ -155,12 +155,11 @@ TEST_F(PictureFilesTest, APhotoPastTheLimitsIsMadeSmallerKeepingItsShape) {
         QImageWriter w(QString::fromStdString(file.string()), "jpeg");
         w.setTransformation(c.turn);
         ASSERT_TRUE(w.write(img));
-        PictureRefusal why = PictureRefusal::Damaged;
-        bool madeSmaller = false;
-        const PictureRef p = OpenPictureFile(FolderItem(file), why, &madeSmaller);
+        const PictureRead read = OpenPictureFile(FolderItem(file));
+        const PictureRef p = read.picture;
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(why, PictureRefusal::None);
-        EXPECT_TRUE(madeSmaller);
+        EXPECT_EQ(read.refusal, PictureRefusal::None);
+        EXPECT_TRUE(read.madeSmaller);
         EXPECT_EQ(p->Width(), c.uprightWidth);
         EXPECT_EQ(p->Height(), c.uprightHeight);
         EXPECT_LE(p->Width(), Picture::kMaxSide);
@@ -176,10 +175,9 @@ TEST_F(PictureFilesTest, APhotoPastTheLimitsIsMadeSmallerKeepingItsShape) {
         EXPECT_TRUE(near(second, Color(20, 20, 220))) << int(second.r) << " " << int(second.g) << " " << int(second.b);
     }
     // A picture within the limits is read as it is.
-    PictureRefusal why = PictureRefusal::Damaged;
-    bool madeSmaller = true;
-    EXPECT_NE(OpenPictureFile(FolderItem(kData / "upright.png"), why, &madeSmaller), nullptr);
-    EXPECT_FALSE(madeSmaller);
+    const PictureRead asItIs = OpenPictureFile(FolderItem(kData / "upright.png"));
+    EXPECT_NE(asItIs.picture, nullptr);
+    EXPECT_FALSE(asItIs.madeSmaller);
 }
 
 namespace {
@@ -269,9 +267,9 @@ TEST_F(PictureFilesTest, PngAndWebpAreTurnedAsTheirOrientationSays) {
             ASSERT_FALSE(bytes.empty()) << f.name;
             const std::filesystem::path file = scratch.path() / (std::string("oriented.") + f.name);
             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-            PictureRefusal why = PictureRefusal::Damaged;
-            expectUpright(OpenPictureFile(FolderItem(file), why), upright, std::string(f.name) + ", orientation " + std::to_string(n));
-            EXPECT_EQ(why, PictureRefusal::None);
+            const PictureRead read = OpenPictureFile(FolderItem(file));
+            expectUpright(read.picture, upright, std::string(f.name) + ", orientation " + std::to_string(n));
+            EXPECT_EQ(read.refusal, PictureRefusal::None);
         }
     }
 }
@@ -287,9 +285,9 @@ TEST_F(PictureFilesTest, AHeicPhotoIsRead) {
     const std::string command = "heif-enc -q 95 '" + png.string() + "' -o '" + heic.string() + "' > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0 || !std::filesystem::exists(heic))
         GTEST_SKIP() << "heif-enc (libheif-examples) cannot make a HEIC photo here";
-    PictureRefusal why = PictureRefusal::Damaged;
-    expectUpright(OpenPictureFile(FolderItem(heic), why), upright, "a HEIC photo");
-    EXPECT_EQ(why, PictureRefusal::None);
+    const PictureRead read = OpenPictureFile(FolderItem(heic));
+    expectUpright(read.picture, upright, "a HEIC photo");
+    EXPECT_EQ(read.refusal, PictureRefusal::None);
     const std::vector<std::string> readable = readablePictureExtensions();
     EXPECT_NE(std::find(readable.begin(), readable.end(), "heic"), readable.end());
     EXPECT_NE(std::find(readable.begin(), readable.end(), "heif"), readable.end());

@@ -187,7 +187,7 @@ const char* kBandSvg =
 PictureRef bandPicture(std::string& path, plat::testing::ScratchAppFolder& folder) {
     path = (folder.path() / "band.svg").string();
     std::ofstream(path) << kBandSvg;
-    return plat::OpenPictureFile(plat::FolderItem(path));
+    return plat::OpenPictureFile(plat::FolderItem(path)).picture;
 }
 
 TEST(PictureDrawing, ADrawnPictureIsRenderedAtTheRatioItIsDrawnAt) {

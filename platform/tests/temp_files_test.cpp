@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/io/SafeSave.h"
 #include "platform/io/TempFiles.h"
 #include "testkit/ChildProcess.h"
 
@@ -357,8 +358,9 @@ TEST_F(TempFilesTest, ALinkPlantedAtTheNextTemporaryNameIsNeverFollowed) {
         ~Restore() { plat::setTemporaryNamePartSource(nullptr); }
     } restore;
     // The name the next temporary file would take, learnt from one made now.
-    plat::FolderItem probe;
-    const int fd = plat::createSiblingFile(target, probe);
+    const plat::TempFile made = plat::createSiblingFile(target);
+    const plat::FolderItem probe = made.file;
+    const int fd = made.descriptor;
     ASSERT_GE(fd, 0);
     ::close(fd);
     const std::string name = probe.Name();
@@ -389,8 +391,9 @@ TEST_F(TempFilesTest, ALinkPlantedAtTheNextTemporaryNameIsNeverFollowed) {
 TEST_F(TempFilesTest, NamesPlantedAtTheForeseeableTemporaryNamesDoNotBlockASave) {
     write(dir / "conte.jux", "story");
     const plat::FolderItem target(dir / "conte.jux");
-    plat::FolderItem probe;
-    const int fd = plat::createSiblingFile(target, probe);
+    const plat::TempFile made = plat::createSiblingFile(target);
+    const plat::FolderItem probe = made.file;
+    const int fd = made.descriptor;
     ASSERT_GE(fd, 0);
     ::close(fd);
     fs::remove(probe.path());

@@ -23,7 +23,7 @@ TEST(AppLibrary, GeneratedFileHoldsThePicturesByName) {
     ASSERT_TRUE(lib.Exists()) << "the build makes appLib.vPref beside the programs";
     ddFile file;
     ASSERT_TRUE(file.linkDirect(lib, "application/kivPref", ".vPref"));
-    ASSERT_GT(file.read(), 0);
+    ASSERT_GT(file.read().count, 0);
     ASSERT_FALSE(file.readFailed()) << file.readFailure();
     ddDepotRef store = file.depot;
     auto all = ddRef::make();

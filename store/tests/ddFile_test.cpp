@@ -18,6 +18,7 @@
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
+#include "platform/io/SafeSave.h"
 #include "platform/io/TempFiles.h"
 #include "testkit/ChildProcess.h"
 #include "testkit/TestSupport.h"
@@ -122,7 +123,7 @@ TEST_F(StoreFileBinding, LinkDirectDefaults) {
     EXPECT_EQ(f->fileExt, ".jux");
     EXPECT_EQ(f->tempFileName.substr(0, 2), "T_");
     EXPECT_EQ(f->tempFileName.substr(f->tempFileName.size() - 4), ".jux");
-    EXPECT_EQ(f->read(), 0);  // nothing there yet
+    EXPECT_EQ(f->read().count, 0);  // nothing there yet
     EXPECT_EQ(ddFile::make()->write(), 0);  // not bound
 }
 
@@ -138,7 +139,7 @@ TEST_F(StoreFileBinding, WriteThenReadGivesTheStoreBack) {
 
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_EQ(g->read(), count);
+    EXPECT_EQ(g->read().count, count);
     EXPECT_FALSE(g->readFailed());
     EXPECT_EQ(g->depot->lastIndex(), 30);
     EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
@@ -170,7 +171,7 @@ TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
     BinaryFile::streamFilter = nullptr;
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_GT(g->read(), 0);
+    EXPECT_GT(g->read().count, 0);
     EXPECT_EQ(g->depot->lastIndex(), 30);
     // Without the failure the save goes through.
     EXPECT_GT(f->write(), 0);
@@ -294,7 +295,7 @@ TEST_F(StoreFileBinding, ASaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
               std::filesystem::perms(0640));
     auto g = ddFile::make();
     g->linkDirect(plat::FolderItem(folder.file("shelf/story.jux")), "", "");
-    EXPECT_GT(g->read(), 0);
+    EXPECT_GT(g->read().count, 0);
     EXPECT_EQ(g->depot->lastIndex(), 31);
 }
 
@@ -470,7 +471,7 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     plat::testing::clearMessageBoxes();
     auto g = ddFile::make();
     g->linkDirect(plat::FolderItem(folder.file("gone.jux")), "", "");
-    EXPECT_EQ(g->read(), 0);
+    EXPECT_EQ(g->read().count, 0);
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
               trace::readErrorText(plat::FolderItem(folder.file("gone.jux")), 0,
@@ -530,7 +531,7 @@ TEST_F(StoreFileBinding, EditsAndASecondSaveFromAYieldAreRefusedWhileWriting) {
     EXPECT_EQ(dd->getV(2).objectAs<TestText>()->text, "value 1");
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_EQ(g->read(), count);
+    EXPECT_EQ(g->read().count, count);
 }
 
 TEST_F(StoreFileBinding, IdentifiersCannotBeMadeFromAYieldWhileReading) {
@@ -546,7 +547,7 @@ TEST_F(StoreFileBinding, IdentifiersCannotBeMadeFromAYieldWhileReading) {
         EXPECT_THROW(g->depot->asID("intruder"), plat::IOException);
         EXPECT_THROW(g->depot->asIDsystem(plat::Variant()), plat::IOException);
     };
-    EXPECT_GT(g->read(), 0);
+    EXPECT_GT(g->read().count, 0);
     EXPECT_TRUE(tried);
     EXPECT_FALSE(g->depot->isValidName("intruder"));
 }
@@ -559,7 +560,7 @@ TEST_F(StoreFileBinding, ProgressTotalsAreTheRecordSlotsAndTheFileLength) {
     ASSERT_GT(f->write(), 0);
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    ASSERT_GT(g->read(), 0);
+    ASSERT_GT(g->read().count, 0);
     ddUtils::progressTotalHook = nullptr;
     EXPECT_EQ(totals, (std::vector<double>{30.0, double(target.Length())}));
 }
@@ -568,19 +569,19 @@ TEST_F(StoreFileBinding, DamagedAndForeignFilesAreToldApart) {
     auto f = ddFile::make();
     f->linkDirect(target, "", "");
     { std::ofstream(target.path(), std::ios::binary) << readDataFile("two_records.dd").substr(0, 50); }
-    EXPECT_EQ(f->read(), 0);
+    EXPECT_EQ(f->read().count, 0);
     EXPECT_TRUE(f->readFailed());
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);  // the read-error box
     EXPECT_EQ(f->depot->lastIndex(), 0);
 
     plat::testing::clearMessageBoxes();
     { std::ofstream(target.path(), std::ios::binary) << "Hello, this is not a story"; }
-    EXPECT_EQ(f->read(), 1);
+    EXPECT_EQ(f->read().count, 1);
     EXPECT_EQ(f->readFailure(), "not a store file");
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
 
     std::filesystem::remove(target.path());
-    EXPECT_EQ(f->read(), 0);
+    EXPECT_EQ(f->read().count, 0);
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
 }
 
@@ -770,8 +771,9 @@ TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
     struct Restore {
         ~Restore() { plat::setTemporaryNamePartSource(nullptr); }
     } restore;
-    plat::FolderItem probe;
-    const int fd = plat::createSiblingFile(target, probe);
+    const plat::TempFile made = plat::createSiblingFile(target);
+    const plat::FolderItem probe = made.file;
+    const int fd = made.descriptor;
     ASSERT_GE(fd, 0);
     ::close(fd);
     std::filesystem::remove(probe.path());
@@ -790,7 +792,7 @@ TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
     for (const auto& p : planted) EXPECT_TRUE(std::filesystem::is_symlink(p)) << p;
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_GT(g->read(), 0);  // the story saved whole
+    EXPECT_GT(g->read().count, 0);  // the story saved whole
     EXPECT_FALSE(g->readFailed());
 }
 
@@ -816,7 +818,7 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
     plat::testing::clearMessageBoxes();
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_GT(g->read(), 0);
+    EXPECT_GT(g->read().count, 0);
     EXPECT_FALSE(g->readFailed());
     EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
     auto back = g->depot->getV(31).objectAs<pBitmap>();
@@ -850,7 +852,7 @@ TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
             std::filesystem::resize_file(target.path(), uintmax_t(length / 2));
         auto g = ddFile::make();
         g->linkDirect(target, "", "");
-        EXPECT_EQ(g->read(), 0);
+        EXPECT_EQ(g->read().count, 0);
         BinaryFile::streamFilter = nullptr;
         EXPECT_TRUE(g->readFailed());
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);

@@ -117,7 +117,7 @@ protected:
         dd->directAdd(dd->asID("project"), dd->asIDsystem("TITLE"), plat::Variant(pPlainString::make("Le dragon")));
         for (size_t i = 0; i < photoPngs().size(); ++i) {
             auto b = pBitmap::make();
-            b->pic = plat::Picture::decodePNG(photoPngs()[i]);
+            b->pic = plat::Picture::decodePNG(photoPngs()[i]).picture;
             ASSERT_TRUE(b->pic);
             dd->directAdd(dd->asID("photo " + std::to_string(i)), dd->asIDsystem("PICTURE"), plat::Variant(b));
         }
@@ -129,7 +129,7 @@ protected:
     ddFileRef open(const plat::FolderItem& file) {
         auto f = ddFile::make();
         f->linkDirect(file, "", "");
-        EXPECT_GT(f->read(), 0);
+        EXPECT_GT(f->read().count, 0);
         EXPECT_FALSE(f->readFailed());
         return f;
     }
@@ -291,7 +291,7 @@ TEST_F(StoryPictureFile, TwoThousandPhotosAliveUnderALimitOf256DescriptorsSave) 
     low.rlim_cur = 256;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
     for (int i = 0; i < 2000; ++i) {
-        alive.push_back(plat::Picture::decodePNG(png));
+        alive.push_back(plat::Picture::decodePNG(png).picture);
         if (!alive.back()) break;
     }
     ddFileRef f = open(story);

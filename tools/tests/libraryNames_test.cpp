@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(lib.Exists()) << "the build makes appLib.vPref beside the programs";
         file_ = new ddFile;
         ASSERT_TRUE(file_->linkDirect(lib, "application/kivPref", ".vPref"));
-        ASSERT_GT(file_->read(), 0);
+        ASSERT_GT(file_->read().count, 0);
         ASSERT_FALSE(file_->readFailed()) << file_->readFailure();
         pictures_ = new std::map<std::string, pBitmapRef>;
         ddDepotRef store = file_->depot;
