@@ -25,7 +25,7 @@ namespace plat {
 
 namespace {
 
-bool sizeAllowed(int64_t w, int64_t h) {
+bool codingSizeAllowed(int64_t w, int64_t h) {
     return w > 0 && h > 0 && w <= Picture::kMaxSide && h <= Picture::kMaxSide && w * h <= Picture::kMaxPixels;
 }
 
@@ -223,7 +223,7 @@ bool checkPngChunks(ByteWalk& w, int32_t& width, int32_t& height, bool& transpar
 // is within the limits).
 PictureRefusal pngRefusal(ByteWalk& walk, int32_t& width, int32_t& height, bool& transparency) {
     if (!checkPngChunks(walk, width, height, transparency)) return PictureRefusal::Damaged;
-    if (!sizeAllowed(width, height)) return PictureRefusal::TooLarge;
+    if (!codingSizeAllowed(width, height)) return PictureRefusal::TooLarge;
     return PictureRefusal::None;
 }
 
@@ -333,7 +333,7 @@ QSize sizeWithinLimits(QSize size) {
     if (scale >= 1.0) return size;
     QSize fit(std::max(1, int(std::floor(w * scale))), std::max(1, int(std::floor(h * scale))));
     // Rounding may leave one pixel too many.
-    while (!sizeAllowed(fit.width(), fit.height())) fit = QSize(std::max(1, fit.width() - 1), std::max(1, fit.height() - 1));
+    while (!codingSizeAllowed(fit.width(), fit.height())) fit = QSize(std::max(1, fit.width() - 1), std::max(1, fit.height() - 1));
     return fit;
 }
 

@@ -4,11 +4,6 @@
 #include "platform/Strings.h"
 #include "store/ddDepot.h"
 
-namespace {
-// "•" (U+2022) in UTF-8.
-constexpr std::string_view kSystemMark = "\xE2\x80\xA2";
-}  // namespace
-
 ddID::ddID(ddDepot* store, int32_t number) : no_(number) { setStore(store); }
 
 ddID::ddID(ddDepot* store, int32_t number, std::string name) : no_(number), nm_(std::move(name)) {
