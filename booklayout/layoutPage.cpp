@@ -13,10 +13,10 @@
 
 namespace {
 
-const plat::Color kBlack(0, 0, 0);
-const plat::Color kWhite(255, 255, 255);
+const plat::Color kPageBlack(0, 0, 0);
+const plat::Color kPageWhite(255, 255, 255);
 const plat::Color kGuide(0x44, 0x44, 0xBB);
-const plat::Color kPlaceholder(0xEE, 0xEE, 0xEE);
+const plat::Color kPagePlaceholder(0xEE, 0xEE, 0xEE);
 
 }  // namespace
 
@@ -137,9 +137,9 @@ void layoutPage::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraph
         moveTo(x, y);
         bounds->becomes(x, y, W, H);
         if (paper) {
-            g->setForeColor(kWhite);
+            g->setForeColor(kPageWhite);
             g->fillRect(x, y, W, H);
-            g->setForeColor(kBlack);
+            g->setForeColor(kPageBlack);
             g->setPen(1);
             g->drawRect(x, y, W, H);
         }
@@ -162,7 +162,7 @@ void layoutPage::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraph
         plat::Color colour = kGuide;
         if (withImaBorder >= 1) {
             pen = std::min(withImaBorder, kMaxBorder) / 10.0;
-            colour = kBlack;
+            colour = kPageBlack;
         }
         const double top = y + imaR->y(), h = imaR->h();
         double bx = x + imaR->x(), bw = imaR->w();
@@ -183,7 +183,7 @@ void layoutPage::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraph
     // The folio, flush with the outer side of the text (or picture) area.
     const bRectRef& R = txtR->undefined() ? imaR : txtR;
     if (!R->undefined()) {
-        g->setForeColor(kBlack);
+        g->setForeColor(kPageBlack);
         g->textSettings(globDrel::theFontWriting, 16, true, true, false);
         const double baseline = y + folioY + 24;
         const double fx = isVerso ? x + R->x() : x + R->x() + R->w() - g->stringWidth(folio);
@@ -196,7 +196,7 @@ void layoutPage::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraph
             textUtils::presenterWasChapter = false;
             text->drawInto(g, x + txtR->x(), y + txtR->y(), txtR->w(), txtR->h(), locator);
         } else {
-            g->setForeColor(kPlaceholder);
+            g->setForeColor(kPagePlaceholder);
             g->fillRect(x + txtR->x() + 7, y + txtR->y() + 7, txtR->w() - 14, txtR->h() - 14);
         }
     }

@@ -8,9 +8,9 @@
 
 namespace {
 // The framework's automatic busy cursor stays off while a canvas handler runs.
-struct NoBusyCursor {
-    NoBusyCursor() { plat::DisableAutoWaitCursor(); }
-    ~NoBusyCursor() { plat::EnableAutoWaitCursor(); }
+struct InputNoBusyCursor {
+    InputNoBusyCursor() { plat::DisableAutoWaitCursor(); }
+    ~InputNoBusyCursor() { plat::EnableAutoWaitCursor(); }
 };
 
 // A position that no sprite covers.
@@ -21,26 +21,26 @@ std::string windowTitle(const uiCanvas& c) { return c.window() ? c.window()->tit
 
 bool uiCanvas::MouseDown(int32_t x, int32_t y) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     wake();
     return mouseDownInternal(x, y);
 }
 
 void uiCanvas::MouseDrag(int32_t x, int32_t y) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     mouseDragInternal(x, y);
 }
 
 void uiCanvas::MouseUp(int32_t x, int32_t y) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     mouseUpInternal(x, y);
 }
 
 void uiCanvas::MouseMove(int32_t x, int32_t y) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     if (!iHaveTheFocus) return;
     snapThisEvent(eventOver, x, y);
     mouseLeaveAndEnter();
@@ -51,7 +51,7 @@ void uiCanvas::MouseEnter() {}
 
 void uiCanvas::MouseExit() {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     if (!iHaveTheFocus) return;
     snapThisEvent(eventOver, kNowhere, kNowhere);
     mouseLeaveAndEnter();
@@ -59,14 +59,14 @@ void uiCanvas::MouseExit() {
 
 bool uiCanvas::MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     mouseWheelInternal(x, y, deltaX, deltaY);
     return true;
 }
 
 bool uiCanvas::KeyDown(const std::string& key) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     wake();
     keyDownInternal(key);
     return true;
@@ -74,7 +74,7 @@ bool uiCanvas::KeyDown(const std::string& key) {
 
 bool uiCanvas::PageKeyDown(const std::string& key) {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     wake();
     theRollOver = nullptr;
     snapEventDraw();
@@ -86,7 +86,7 @@ bool uiCanvas::PageKeyDown(const std::string& key) {
 
 void uiCanvas::GotFocus() {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     iHaveTheFocus = true;
     trace::put("canvas.GOTfocus() " + windowTitle(*this));
     snapEventDraw();
@@ -113,7 +113,7 @@ void uiCanvas::ModifierKeysReleased() {
 void uiCanvas::InputHandled() {
     const uiCanvasRef alive = holdDuringEvent();
     if (havingBadDreams || !(redrawNeeded || forceRedraw)) return;
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     draw(Graphics(), false);
 }
 
@@ -130,7 +130,7 @@ void uiCanvas::giveBackLentTool(bool drawNow) {
 
 void uiCanvas::LostFocus() {
     const uiCanvasRef alive = holdDuringEvent();
-    NoBusyCursor quiet;
+    InputNoBusyCursor quiet;
     iHaveTheFocus = false;
     trace::put("canvas.LOSTfocus() " + windowTitle(*this));
     snapEventDraw();

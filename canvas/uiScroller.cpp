@@ -10,11 +10,11 @@
 #include "platform/core/Numbers.h"
 
 namespace {
-void setCursor(const uiEventRef& ev, const plat::MouseCursorRef& c) {
+void setScrollerCursor(const uiEventRef& ev, const plat::MouseCursorRef& c) {
     if (ev && ev->stage) ev->stage->cursor(c);
 }
 // The microsecond clock of the events (tests replace it).
-double now() { return uiEvent::clock ? uiEvent::clock() : plat::Microseconds(); }
+double scrollerNow() { return uiEvent::clock ? uiEvent::clock() : plat::Microseconds(); }
 }  // namespace
 
 uiScroller::uiScroller(const scrollABLERef& responder, int32_t before, int32_t after, int32_t o) {
@@ -126,7 +126,7 @@ void uiScroller::locate(const uiEventRef&) {
 void uiScroller::mouseMove(const uiEventRef& ev) {
     locateMouse(ev);
     locate(ev);
-    setCursor(ev, zone == 3 ? uiHooks::callHandCursor() : uiHooks::callFingerCursor());
+    setScrollerCursor(ev, zone == 3 ? uiHooks::callHandCursor() : uiHooks::callFingerCursor());
 }
 
 void uiScroller::mouseLeave(const uiEventRef&) {}
@@ -134,7 +134,7 @@ void uiScroller::mouseLeave(const uiEventRef&) {}
 bool uiScroller::mouseDown(const uiEventRef& ev) {
     locateMouse(ev);
     locate(ev);
-    waitBetween = now() - 1;
+    waitBetween = scrollerNow() - 1;
     mouseStart = mouse;
     mouseDrag(ev, ev);
     return true;
@@ -148,7 +148,7 @@ void uiScroller::mouseDrag(const uiEventRef&, const uiEventRef& current) {
     case 2:
     case 5: {
         if (!isOver) return;
-        const double t = now();
+        const double t = scrollerNow();
         if (t < waitBetween) return;
         waitBetween = t + kRepeatMicroseconds;
         scrollRelative(current, (zone == 1 || zone == 4) ? -1 : 1);
@@ -156,7 +156,7 @@ void uiScroller::mouseDrag(const uiEventRef&, const uiEventRef& current) {
         return;
     }
     case 3: {
-        setCursor(current, uiHooks::callDraggingCursor());
+        setScrollerCursor(current, uiHooks::callDraggingCursor());
         const int32_t d = mouse - mouseStart;
         if (d == 0) return;
         mouseStart = mouse;

@@ -18,6 +18,26 @@ if(JUX_PCH)
   endif()
 endif()
 
+# Unity builds: the sources of each target (a folder's library, its tests,
+# the platform's parts) are compiled JUX_UNITY_BATCH at a time as one
+# translation unit, so that the headers they share are read, and their
+# templates and inline functions compiled, once per batch rather than once
+# per source: a sanitizer build compiles in about half the time. The
+# sources of one target therefore share their file-local names (static
+# functions, anonymous namespaces, using-declarations): two of them may not
+# define the same one. JUX_UNITY=OFF compiles each source alone.
+option(JUX_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(JUX_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
+if(JUX_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${JUX_UNITY_BATCH})
+  # GCC warns of a class with a base in an anonymous namespace when the
+  # class is defined in an included file, as every source is in a batch.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
+endif()
+
 # jux_use_pch(<target> std|tests): <target>'s sources start from the given
 # precompiled headers.
 function(jux_use_pch target kind)

@@ -16,12 +16,12 @@
 namespace {
 
 // Console rows on for the length of a dump or a search, put back after.
-class rowsOn {
+class switchRowsOn {
 public:
-    rowsOn() : saved_(trace::PUTTRACEOFF) { trace::PUTTRACEOFF = false; }
-    ~rowsOn() { trace::PUTTRACEOFF = saved_; }
-    rowsOn(const rowsOn&) = delete;
-    rowsOn& operator=(const rowsOn&) = delete;
+    switchRowsOn() : saved_(trace::PUTTRACEOFF) { trace::PUTTRACEOFF = false; }
+    ~switchRowsOn() { trace::PUTTRACEOFF = saved_; }
+    switchRowsOn(const switchRowsOn&) = delete;
+    switchRowsOn& operator=(const switchRowsOn&) = delete;
 
 private:
     bool saved_;
@@ -73,7 +73,7 @@ plat::Variant sCmdPalette::f(const sDataRef&, const std::string& argument) {
 std::string sCmdPalette::help() { return name; }
 
 plat::Variant sCmdDump::f(const sDataRef&, const std::string& argument) {
-    rowsOn rows;
+    switchRowsOn rows;
     const std::string what = plat::Lowercase(argument);
     if (what == "app") {
         ddDepotRef store = kiv::appLibrary ? kiv::appLibrary->depot() : nullptr;

@@ -18,7 +18,7 @@
 
 namespace {
 
-void yieldNow() {
+void clipboardYield() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
 }
 
@@ -79,7 +79,7 @@ void kivView::clipCopy(const uiEventRef&) {
         kiv::theClipboard->cObj.push_back(plat::Variant(c));
         kiv::theClipboard->cX.push_back(plat::toInt32(locX(o) - cx));
         kiv::theClipboard->cY.push_back(plat::toInt32(locY(o) - cy));
-        yieldNow();
+        clipboardYield();
     }
     contentCloneUpdate();
     kiv::theClipboard->close();
@@ -103,7 +103,7 @@ void kivView::clipCut(const uiEventRef& ev) {
         kiv::theClipboard->cObj.push_back(plat::Variant(c));
         kiv::theClipboard->cX.push_back(plat::toInt32(locX(o) - cx));
         kiv::theClipboard->cY.push_back(plat::toInt32(locY(o) - cy));
-        yieldNow();
+        clipboardYield();
     }
     contentCloneUpdate();
     // The cut objects leave the view: no editor of theirs keeps the keys.
@@ -144,7 +144,7 @@ void kivView::clipPaste(const uiEventRef& ev) {
             selectAdd(c);
             record->obj.push_back(c);
             record->pos.push_back(k);
-            yieldNow();
+            clipboardYield();
         }
     } catch (...) {
         withdrawInserted(*this, ev, objects);
@@ -174,7 +174,7 @@ void kivView::clipDuplicate(const uiEventRef& ev) {
         kivObjectRef c = o->clone();
         contentCloneRegister(o, c);
         holder.push_back({c, plat::toInt32(locX(o)), plat::toInt32(locY(o))});
-        yieldNow();
+        clipboardYield();
     }
     contentCloneUpdate();
     selectClear(ev);
@@ -187,7 +187,7 @@ void kivView::clipDuplicate(const uiEventRef& ev) {
             selectAdd(e.clone);
             record->obj.push_back(e.clone);
             record->pos.push_back(k);
-            yieldNow();
+            clipboardYield();
         }
     } catch (...) {
         withdrawInserted(*this, ev, objects);
@@ -218,7 +218,7 @@ void kivView::removeRecordedObjects(const uiEventRef& ev, const std::vector<kivO
                                     const undoInsertRef& record, const char* labelKey) {
     for (const kivObjectRef& o : objects) {
         contentObjectRemove(o);
-        yieldNow();
+        clipboardYield();
     }
     selectClear(ev);
     record->undoDescription = objectsLabel(labelKey, record->obj.size());

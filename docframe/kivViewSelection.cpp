@@ -5,7 +5,7 @@
 #include "store/ddUtils.h"
 
 namespace {
-void yieldNow() {
+void selectionYield() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
 }
 }  // namespace
@@ -38,7 +38,7 @@ void kivView::selectAdd(const kivObjectRef& object) {
 void kivView::selectAddAlone(const kivObjectRef& object) {
     for (int32_t i = 0; i <= content->uBound(); ++i) {
         if (kivObjectRef o = content->getObj(i)) o->setSelected(false);
-        yieldNow();
+        selectionYield();
     }
     kivObjectRef r = respConcerned(object);
     if (!r) return;
@@ -63,14 +63,14 @@ void kivView::selectAll(const uiEventRef& ev) {
             r->setSelected(true);
             selection->addBlindly(r);
         }
-        yieldNow();
+        selectionYield();
     }
 }
 
 void kivView::selectClear(const uiEventRef&) {
     for (int32_t i = 0; i <= selection->uBound(); ++i) {
         if (kivObjectRef o = selection->getObj(i)) o->setSelected(false);
-        yieldNow();
+        selectionYield();
     }
     selection->removeAll();
 }
@@ -90,13 +90,13 @@ void kivView::selectReplace(const kivListRef& list) {
             if (kivObjectRef o = list->getObj(i)) chosen.push_back(o);
     for (int32_t i = 0; i <= selection->uBound(); ++i) {
         if (kivObjectRef o = selection->getObj(i)) o->setSelected(false);
-        yieldNow();
+        selectionYield();
     }
     selection->removeAll();
     for (const kivObjectRef& o : chosen) {
         o->setSelected(true);
         selection->addBlindly(o);
-        yieldNow();
+        selectionYield();
     }
 }
 

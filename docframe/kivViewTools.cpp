@@ -13,7 +13,7 @@
 #include "store/ddUtils.h"
 
 namespace {
-void yieldNow() {
+void toolsYield() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
 }
 }  // namespace
@@ -96,7 +96,7 @@ void kivView::toolSelectDragBegin(const uiEventRef& ev) {
             cancelDrag->snapThis(k, content->has(o), o, x, y);
             ++k;
         }
-        yieldNow();
+        toolsYield();
     }
     if (k == 0) return;
     cancelDrag->snapPrepare(k - 1);
@@ -106,7 +106,7 @@ void kivView::toolSelectDragBegin(const uiEventRef& ev) {
     for (int32_t i = 0; i <= content->uBound(); ++i) {
         kivObjectRef o = content->getObj(i);
         if (o && !o->flyAround && o->dropAcceptable(dragObjects)) dropRecipients->add(o);
-        yieldNow();
+        toolsYield();
     }
 }
 
@@ -117,13 +117,13 @@ void kivView::toolSelectDragDuring(const uiEventRef&, const bPointRef&, const bP
     for (int32_t k = 0; k <= m; ++k) {
         if (kivObjectRef o = dragObjects->getObj(k); o && size_t(k) < originX.size())
             o->moveTo(originX[size_t(k)] + dx, originY[size_t(k)] + dy);
-        yieldNow();
+        toolsYield();
     }
     bRectRef shape = grabbed ? grabbed->getBounds() : nullptr;
     for (int32_t i = 0; i <= dropRecipients->uBound(); ++i) {
         if (kivObjectRef r = dropRecipients->getObj(i))
             r->dropOver(shape ? r->isTouchedBy(shape) : r->isTouchedBy(current));
-        yieldNow();
+        toolsYield();
     }
 }
 

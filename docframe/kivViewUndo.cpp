@@ -17,7 +17,7 @@
 
 namespace {
 
-void yieldNow() {
+void undoYield() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
 }
 
@@ -55,7 +55,7 @@ void kivView::actionInsertMany(const uiEventRef& ev, const std::vector<kivObject
         if (!o->dontSelect) selectAddAlone(o);
         record->obj.push_back(o);
         record->pos.push_back(index);
-        yieldNow();
+        undoYield();
     }
     record->undoDescription = label.empty() ? countLabel(objects.size(), "undoAddOne", "undoAdd") : label;
     undos::doAdd(ev, record);
@@ -77,7 +77,7 @@ void kivView::actionRemoveMany(const uiEventRef& ev, const std::vector<kivObject
     for (const kivObjectRef& o : objects) {
         plat::require(o, "kivView.actionRemoveMany: no object");
         record->pos.push_back(content->has(o));
-        yieldNow();
+        undoYield();
     }
     for (const kivObjectRef& o : objects) {
         contentObjectRemove(o);
@@ -86,7 +86,7 @@ void kivView::actionRemoveMany(const uiEventRef& ev, const std::vector<kivObject
         selection->remove(o);
         o->setSelected(false);
         record->obj.push_back(o);
-        yieldNow();
+        undoYield();
     }
     record->undoDescription = label.empty() ? countLabel(objects.size(), "undoRemOne", "undoRem") : label;
     undos::doAdd(ev, record);
@@ -120,7 +120,7 @@ undoContextRef kivView::undoINS(const uiEventRef& ev, const undoInsertRef& recor
                 inverse->obj.push_back(o);
                 inverse->pos.push_back(at);
             }
-            yieldNow();
+            undoYield();
         }
         for (const kivObjectRef& o : inverse->obj) contentObjectRemove(o);
         contentPostProcessing(record->obj, false);
@@ -141,7 +141,7 @@ undoContextRef kivView::undoINS(const uiEventRef& ev, const undoInsertRef& recor
             inverse->obj.push_back(o);
             inverse->pos.push_back(record->pos[i]);
             contentObjectInsert(o, record->pos[i] < 0 ? -1 : record->pos[i]);
-            yieldNow();
+            undoYield();
         }
         contentPostProcessing(record->obj, true);
     }
@@ -164,7 +164,7 @@ undoContextRef kivView::undoDRG(const uiEventRef& ev, const undoDragRef& record)
         inverse->snapThis(i, content->has(o), o, cx, cy);
         o->moveTo(record->x[size_t(i)], record->y[size_t(i)]);
         contentObjectReorder(o, record->pos[size_t(i)]);
-        yieldNow();
+        undoYield();
     }
     kiv::doViewActivate(ev, std::static_pointer_cast<undoKIV>(record));
     return inverse;

@@ -14,7 +14,7 @@
 
 namespace {
 
-bClipboard& theClipboard() { return *plat::require(kiv::theClipboard, "the internal clipboard is not made"); }
+bClipboard& textClipboard() { return *plat::require(kiv::theClipboard, "the internal clipboard is not made"); }
 
 someParamsRef copyOf(const someParamsRef& request) {
     someParamsRef p = someParams::make();
@@ -26,7 +26,7 @@ someParamsRef copyOf(const someParamsRef& request) {
 
 void uiTextEditor::clipCopy(const uiEventRef& ev) {
     if (chEnd->inactive) return;
-    bClipboard& clip = theClipboard();
+    bClipboard& clip = textClipboard();
     clip.open(ev);
     clip.cText = text_().copy(selectionStart(), selectionLength());
     clip.close();
@@ -50,7 +50,7 @@ void uiTextEditor::clipCutOrClear(const uiEventRef& ev, bool clear) {
     if (clear) {
         removed = t.cut(start, n);
     } else {
-        bClipboard& clip = theClipboard();
+        bClipboard& clip = textClipboard();
         clip.open(ev);
         clip.cText = t.cut(start, n);
         // The undo hooks never get the clipboard's own text.
@@ -75,7 +75,7 @@ void uiTextEditor::clipPaste(const uiEventRef& ev) {
     textObjRef pasted = textObj::make();
     pasted->singleLineOnly = singleLineOnly;
     trace::put("uiTextEditor.clipPaste()");
-    bClipboard& clip = theClipboard();
+    bClipboard& clip = textClipboard();
     if (clip.cText) {
         focusABLERef from = clip.editor();
         if (from && from.get() == static_cast<focusABLE*>(this)) {

@@ -6,7 +6,6 @@
 namespace globBulle {
 
 using family = helpPageBuilder::family;
-constexpr int none = helpPageBuilder::none;
 
 hyperPresenterRef makeC4_01() {
     helpPageBuilder b("C4-01", "I0-4", family::advice);

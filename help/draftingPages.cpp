@@ -6,7 +6,6 @@
 namespace globBulle {
 
 using family = helpPageBuilder::family;
-constexpr int none = helpPageBuilder::none;
 
 hyperPresenterRef makeC2_01() {
     helpPageBuilder b("C2-01", "I0-2", family::advice);

@@ -80,3 +80,8 @@ private:
     hyperPresenterRef page_;
     family kind_;
 };
+
+namespace globBulle {
+// The page's default style, as the pages' builders write it.
+inline constexpr int none = helpPageBuilder::none;
+}  // namespace globBulle

@@ -8,7 +8,6 @@
 namespace globBulle {
 
 using family = helpPageBuilder::family;
-constexpr int none = helpPageBuilder::none;
 
 hyperPresenterRef makeC1_01() {
     helpPageBuilder b("C1-01", "I0-1", family::advice);

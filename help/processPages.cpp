@@ -6,7 +6,6 @@
 namespace globBulle {
 
 using family = helpPageBuilder::family;
-constexpr int none = helpPageBuilder::none;
 
 hyperPresenterRef makeC0_01() {
     helpPageBuilder b("C0-01", "I0-0", family::advice);

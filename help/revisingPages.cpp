@@ -6,7 +6,6 @@
 namespace globBulle {
 
 using family = helpPageBuilder::family;
-constexpr int none = helpPageBuilder::none;
 
 hyperPresenterRef makeC3_01() {
     helpPageBuilder b("C3-01", "I0-3", family::advice);

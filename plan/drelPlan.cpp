@@ -13,8 +13,8 @@
 
 namespace {
 const plat::Color kRule = plat::Color::fromInt(4473941);
-const plat::Color kWhite(255, 255, 255);
-const plat::Color kBlack(0, 0, 0);
+const plat::Color kPlanWhite(255, 255, 255);
+const plat::Color kPlanBlack(0, 0, 0);
 }  // namespace
 
 drelPlan::drelPlan(const std::shared_ptr<kivView>& view) {
@@ -113,7 +113,7 @@ void drelPlan::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphics
             g->setForeColor(kRule);
             g->drawRect(x, yE + 1, 1, sH - 1);
         }
-        g->setForeColor(kBlack);
+        g->setForeColor(kPlanBlack);
         g->drawString(globPlan::sectionName[size_t(j)], x + margeX, yN, -999);
         x += colWidth[size_t(j)];
     }
@@ -130,7 +130,7 @@ void drelPlan::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphics
         const auto& t = myEditor[size_t(k)];
         if (!t) continue;
         if (t->inEdition) {
-            g->setForeColor(kWhite);
+            g->setForeColor(kPlanWhite);
             g->fillRect(t->topX - margeX, t->topY - margeY, t->topW + 2.0 * margeX, H + 2.0 * margeY);
         }
         if (finder && t->CLKID) {

@@ -6,7 +6,8 @@
 #include "product/rewoTable.h"
 
 namespace globDrel {
-namespace {
+// Named for the edition: both tables are compiled together in a unity build.
+namespace rowsEN {
 
 // 0 Place
 constexpr rewoWordRow kPlace[] = {
@@ -227,8 +228,8 @@ constexpr bool fitsThePalette() {
 }
 static_assert(fitsThePalette(), "every section holds 1 to 12 words");
 
-}  // namespace
+}  // namespace rowsEN
 
-std::span<const rewoSectionRow, kRewoSectionCount> rewoTableEN() { return kSections; }
+std::span<const rewoSectionRow, kRewoSectionCount> rewoTableEN() { return rowsEN::kSections; }
 
 }  // namespace globDrel

@@ -7,7 +7,8 @@
 #include "product/rewoTable.h"
 
 namespace globDrel {
-namespace {
+// Named for the edition: both tables are compiled together in a unity build.
+namespace rowsFR {
 
 // 0 Lieu
 constexpr rewoWordRow kLieu[] = {
@@ -235,8 +236,8 @@ constexpr bool fitsThePalette() {
 }
 static_assert(fitsThePalette(), "every section holds 1 to 12 words");
 
-}  // namespace
+}  // namespace rowsFR
 
-std::span<const rewoSectionRow, kRewoSectionCount> rewoTableFR() { return kSections; }
+std::span<const rewoSectionRow, kRewoSectionCount> rewoTableFR() { return rowsFR::kSections; }
 
 }  // namespace globDrel

@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kA4 = "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200";
+const char* const kA4Print = "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=1200";
 
 class BookKeepsPlace : public programStory::Fixture<> {
 protected:
@@ -70,7 +70,7 @@ TEST_F(BookKeepsPlace, TheWritersZoomStepAndPageStay) {
     text->paste(1, text->length(), lots, manuscript->thePage->styles[0]);
     text->touchRESETALL();
     manuscript->thePage->myEditor->recalcIntern();
-    plat::testing::answerNextPageSetups({{true, kA4, 0}});
+    plat::testing::answerNextPageSetups({{true, kA4Print, 0}});
     ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_GE(layout->pagesCount() + 1, 40);
@@ -99,7 +99,7 @@ TEST_F(BookKeepsPlace, TheWritersZoomStepAndPageStay) {
         {"two-sided", [&] { layout->action(event(), layout->s0_rectoverso[1], plat::Variant()); }},
         {"its undo", [&] { undos::doUndo(event()); }},
         {"a page setup", [&] {
-             plat::testing::answerNextPageSetups({{true, kA4, 0}});
+             plat::testing::answerNextPageSetups({{true, kA4Print, 0}});
              layout->action(event(), layout->s0_psetup, plat::Variant());
          }},
     };

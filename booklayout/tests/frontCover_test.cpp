@@ -200,7 +200,7 @@ Drawn drawBoth(const layoutCoverRef& cover, bool paperFlag = false) {
     return d;
 }
 
-bool has(const std::vector<std::string>& ops, const std::string& line) {
+bool coverHas(const std::vector<std::string>& ops, const std::string& line) {
     return std::find(ops.begin(), ops.end(), line) != ops.end();
 }
 
@@ -232,8 +232,8 @@ TEST_F(FrontCover, WhatTheScreenShowsAndPaperDoesNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
         Drawn d = drawBoth(bare, c.paperFlag);
-        EXPECT_EQ(has(d.screen, c.line), c.onScreen);
-        EXPECT_EQ(has(d.paper, c.line), c.onPaper);
+        EXPECT_EQ(coverHas(d.screen, c.line), c.onScreen);
+        EXPECT_EQ(coverHas(d.paper, c.line), c.onPaper);
     }
 }
 
@@ -244,16 +244,16 @@ TEST_F(FrontCover, AGenreIsPrintedAndWithoutPictureKeepsItsThinOutline) {
         "rect 68,68,187 pen 1 " + box(cover->genR->x(), cover->genR->y(), cover->genR->w(), cover->genR->h());
     const std::string text = "text 0,0,0 tale@390," + plat::Str(1056 - 204 + 4 + 18);
     Drawn d = drawBoth(cover);
-    EXPECT_TRUE(has(d.screen, outline) && has(d.paper, outline));
-    EXPECT_TRUE(has(d.screen, text) && has(d.paper, text));
+    EXPECT_TRUE(coverHas(d.screen, outline) && coverHas(d.paper, outline));
+    EXPECT_TRUE(coverHas(d.screen, text) && coverHas(d.paper, text));
 
     source->pictures["tplIMA1"] = picture(400, 300);
     auto framed = arranged();
     Drawn p = drawBoth(framed);
     const std::string white =
         "fill 255,255,255 " + box(framed->genR->x(), framed->genR->y(), framed->genR->w(), framed->genR->h());
-    EXPECT_TRUE(has(p.paper, white));
-    EXPECT_TRUE(has(p.paper, "rect 0,0,0 pen 1.5 " + box(framed->imaR->x(), framed->imaR->y(), framed->imaR->w(),
+    EXPECT_TRUE(coverHas(p.paper, white));
+    EXPECT_TRUE(coverHas(p.paper, "rect 0,0,0 pen 1.5 " + box(framed->imaR->x(), framed->imaR->y(), framed->imaR->w(),
                                                           framed->imaR->h())));
     // The paper gets the picture from the source, cropped.
     ASSERT_EQ(std::count_if(p.paper.begin(), p.paper.end(),
@@ -264,7 +264,7 @@ TEST_F(FrontCover, AGenreIsPrintedAndWithoutPictureKeepsItsThinOutline) {
 TEST_F(FrontCover, AnEmptyAuthorAndTitleStillShowTheirBoxes) {
     Drawn d = drawBoth(arranged());
     for (const auto& ops : {d.screen, d.paper}) {
-        EXPECT_TRUE(has(ops, "fill " + rgb(mathAndGraphics::HSB(48, 100, 70)) + " " + box(96, 84, 624, 49)));
+        EXPECT_TRUE(coverHas(ops, "fill " + rgb(mathAndGraphics::HSB(48, 100, 70)) + " " + box(96, 84, 624, 49)));
         // No text but the logo's name.
         EXPECT_FALSE(std::any_of(ops.begin(), ops.end(), [](const std::string& s) {
             return s.rfind("text", 0) == 0 && s.find(globDrel::MU("appName")) == std::string::npos;
@@ -335,8 +335,8 @@ TEST_F(FrontCover, TheLogoWritesTheEditionsNameInsideItsFrame) {
         EXPECT_LT(y, frame->y() + frame->h());
         const std::string line = "text 0,0,0 " + c.name + "@" + plat::Str(x) + "," + plat::Str(y);
         Drawn d = drawBoth(cover);
-        EXPECT_TRUE(has(d.screen, line));
-        EXPECT_TRUE(has(d.paper, line));
+        EXPECT_TRUE(coverHas(d.screen, line));
+        EXPECT_TRUE(coverHas(d.paper, line));
     }
     globDrel::def("appName", "Jux! Writing", "Jux! Durizi");
 }

@@ -143,7 +143,7 @@ std::vector<std::string> drawn(const layoutPageRef& p, bool printing, int32_t in
     return g->ops;
 }
 
-bool has(const std::vector<std::string>& ops, const std::string& line) {
+bool pageHas(const std::vector<std::string>& ops, const std::string& line) {
     return std::find(ops.begin(), ops.end(), line) != ops.end();
 }
 
@@ -166,9 +166,9 @@ TEST_F(BookPage, ThePictureFillsTheAreasHeightCentred) {
         p->myImage->pic = picture(c.pw, c.ph);
         for (bool printing : {false, true}) {
             auto ops = drawn(p, printing);
-            EXPECT_TRUE(has(ops, c.drawnAs));
+            EXPECT_TRUE(pageHas(ops, c.drawnAs));
             const std::string border = c.pw == 400 ? box(96, 528, 576, 432) : box(72, 528, 624, 432);
-            EXPECT_TRUE(has(ops, "rect 0,0,0 pen 1.5 " + border));
+            EXPECT_TRUE(pageHas(ops, "rect 0,0,0 pen 1.5 " + border));
         }
     }
 }
@@ -178,30 +178,30 @@ TEST_F(BookPage, FolioSidesPlaceholderAndWhatPaperLeavesOut) {
     auto verso = page(0, false, true);
     // The folio: black, 16 points bold italic, 24 under the text area; a
     // character is 8 wide at the fake measures.
-    EXPECT_TRUE(has(drawn(verso, true, 6), "text 0,0,0 7@72,984"));
-    EXPECT_TRUE(has(drawn(recto, true, 0), "text 0,0,0 1@" + plat::Str(120 + 624 - 8) + ",984"));
-    EXPECT_TRUE(has(drawn(recto, true, 11), "text 0,0,0 12@" + plat::Str(120 + 624 - 16) + ",984"));
+    EXPECT_TRUE(pageHas(drawn(verso, true, 6), "text 0,0,0 7@72,984"));
+    EXPECT_TRUE(pageHas(drawn(recto, true, 0), "text 0,0,0 1@" + plat::Str(120 + 624 - 8) + ",984"));
+    EXPECT_TRUE(pageHas(drawn(recto, true, 11), "text 0,0,0 12@" + plat::Str(120 + 624 - 16) + ",984"));
     // A picture-only page aligns its folio on the picture area.
-    EXPECT_TRUE(has(drawn(page(4, false, true), true, 0), "text 0,0,0 1@72,984"));
+    EXPECT_TRUE(pageHas(drawn(page(4, false, true), true, 0), "text 0,0,0 1@72,984"));
 
     const std::string placeholder = "fill 238,238,238 " + box(127, 79, 610, 874);
     const std::string sheet = "fill 255,255,255 " + box(0, 0, 816, 1056);
     recto->setSelected(true);
     const std::string guide = "rect 68,68,187 pen 1 " + box(120, 72, 624, 888);
     auto screen = drawn(recto, false), paper = drawn(recto, true);
-    EXPECT_TRUE(has(screen, placeholder) && has(paper, placeholder));
-    EXPECT_TRUE(has(screen, sheet) && !has(paper, sheet));
-    EXPECT_TRUE(has(screen, guide) && !has(paper, guide));
-    EXPECT_TRUE(has(screen, "halo " + box(-8, -8, 832, 1072)) && !has(paper, "halo " + box(-8, -8, 832, 1072)));
+    EXPECT_TRUE(pageHas(screen, placeholder) && pageHas(paper, placeholder));
+    EXPECT_TRUE(pageHas(screen, sheet) && !pageHas(paper, sheet));
+    EXPECT_TRUE(pageHas(screen, guide) && !pageHas(paper, guide));
+    EXPECT_TRUE(pageHas(screen, "halo " + box(-8, -8, 832, 1072)) && !pageHas(paper, "halo " + box(-8, -8, 832, 1072)));
     // No picture area, no picture outline.
     for (const auto& op : paper) EXPECT_NE(op.rfind("rect 0,0,0", 0), 0u) << op;
 
     // A border of 0 is outlined in the guide colour, on paper too, around the empty area.
     auto bare = page(2, true, true);
     bare->withImaBorder = 0;
-    EXPECT_TRUE(has(drawn(bare, true), "rect 68,68,187 pen 1 " + box(72, 528, 624, 432)));
+    EXPECT_TRUE(pageHas(drawn(bare, true), "rect 68,68,187 pen 1 " + box(72, 528, 624, 432)));
     bare->withImaBorder = 500;
-    EXPECT_TRUE(has(drawn(bare, true), "rect 0,0,0 pen 12 " + box(72, 528, 624, 432)));
+    EXPECT_TRUE(pageHas(drawn(bare, true), "rect 0,0,0 pen 12 " + box(72, 528, 624, 432)));
 }
 
 TEST_F(BookPage, TheTextIsDrawnFromThePagesStartAndOnlyOnScreenItMoves) {
@@ -215,7 +215,7 @@ TEST_F(BookPage, TheTextIsDrawnFromThePagesStartAndOnlyOnScreenItMoves) {
     EXPECT_FALSE(locator->inactive);
     auto running = textLocator::make();
     auto ops = drawn(p, true, 0, story, running);
-    EXPECT_TRUE(has(ops, "text 0,0,0 line4@120," + plat::Str(72 + 14)));
+    EXPECT_TRUE(pageHas(ops, "text 0,0,0 line4@120," + plat::Str(72 + 14)));
     EXPECT_FALSE(std::any_of(ops.begin(), ops.end(), [](const std::string& s) { return s.find("line3@") != s.npos; }));
     EXPECT_EQ(p->bounds->toStr(), bRect().toStr());  // printing moves nothing
     auto g = std::make_shared<RecordingSurface>();

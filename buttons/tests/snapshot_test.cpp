@@ -164,7 +164,7 @@ TEST_F(Snapshots, JumpsAreRepeatableAndTraceTheEditorContext) {
     EXPECT_EQ(jumps.size(), 3u);
 }
 
-class Owner : public uiSprite {
+class SnapshotOwner : public uiSprite {
 public:
     std::vector<plat::Variant> values;
     void action(const uiEventRef&, const uiSpriteRef&, const plat::Variant& value) override { values.push_back(value); }
@@ -193,7 +193,7 @@ TEST_F(Snapshots, JumpBackButtonDefaultsAndClicks) {
     button->mouseUp(ev, ev);
     EXPECT_EQ(jumps.size(), 1u);
     // With an owner, the owner gets the snapshot as the value.
-    auto owner = std::make_shared<Owner>();
+    auto owner = std::make_shared<SnapshotOwner>();
     auto owned = btnRemoteRef::make(owner);
     owned->mouseDown(ev);
     owned->mouseUp(ev, ev);

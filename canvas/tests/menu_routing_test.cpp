@@ -14,7 +14,7 @@ public:
 };
 
 // A sprite that counts the presses it is offered.
-class PressBox : public BoxSprite {
+class MenuPressBox : public BoxSprite {
 public:
     using BoxSprite::BoxSprite;
     bool mouseDown(const uiEventRef&) override { return ++presses, true; }
@@ -42,7 +42,7 @@ protected:
         canvas->theDocument = doc;
         button = std::make_shared<MenuButton>(anchor);
         ui->setSpriteVisible(button);
-        below = std::make_shared<PressBox>("below", 250, 200, 100, 60, plat::Color(0, 0, 200), &log);
+        below = std::make_shared<MenuPressBox>("below", 250, 200, 100, 60, plat::Color(0, 0, 200), &log);
         doc->setSpriteVisible(below);
         fillThree();
         canvas->drawRemote();
@@ -83,7 +83,7 @@ protected:
 
     uiLayerRef ui, doc;
     std::shared_ptr<MenuButton> button;
-    std::shared_ptr<PressBox> below;
+    std::shared_ptr<MenuPressBox> below;
     std::vector<std::string> log;
     plat::InputState state;
 };

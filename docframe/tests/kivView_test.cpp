@@ -12,9 +12,9 @@ namespace docframeTest {
 namespace {
 
 // An editor that takes the focus, and styles when asked to.
-class FakeEditor : public uiSprite, public focusABLE, public styleABLE {
+class FakeFocusEditor : public uiSprite, public focusABLE, public styleABLE {
 public:
-    explicit FakeEditor(bool answers = true) : answers(answers) {}
+    explicit FakeFocusEditor(bool answers = true) : answers(answers) {}
     bool focusGetting(const uiEventRef&) override { return true; }
     void focusLoosing(const uiEventRef&) override {}
     bool keyDown(const uiEventRef&, const std::string&) override { return false; }
@@ -138,7 +138,7 @@ TEST_F(View, DragOutOutlineOnlyWithTheButtonDownAndThePointerOutside) {
 TEST_F(View, LeavingAndEnteringGivesTheFocusBack) {
     auto tool = std::make_shared<uiSprite>();
     docHooks::textEditTool = [tool] { return tool; };
-    auto editor = std::make_shared<FakeEditor>();
+    auto editor = std::make_shared<FakeFocusEditor>();
     auto ev = event();
     canvas->activateEditor(ev, editor);
     ASSERT_EQ(canvas->theEditor, editor);
@@ -194,7 +194,7 @@ TEST_F(View, StyleCommandsGoToTheFocusedEditor) {
     EXPECT_TRUE(canvas->redrawNeeded);
     EXPECT_EQ(view->styleExtract(ev, nullptr)->Count(), 0);
 
-    auto editor = std::make_shared<FakeEditor>();
+    auto editor = std::make_shared<FakeFocusEditor>();
     canvas->activateEditor(ev, editor);
     kiv::toggleSomeStyle(ev, "bold");
     ASSERT_EQ(editor->applied.size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(View, StyleCommandsGoToTheFocusedEditor) {
     }
 
     // An editor answering none: the callers still get a request.
-    auto silent = std::make_shared<FakeEditor>(false);
+    auto silent = std::make_shared<FakeFocusEditor>(false);
     canvas->activateEditor(ev, silent);
     auto given = std::make_shared<someParams>();
     EXPECT_EQ(view->styleExtract(ev, given), given);

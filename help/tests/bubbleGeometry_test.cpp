@@ -9,7 +9,7 @@ using namespace helptest;
 namespace {
 
 // Records the pictures and strings drawn on it.
-class RecordingSurface : public bGraphics {
+class BubbleSurface : public bGraphics {
 public:
     struct Picture {
         double x, y, w, h;
@@ -17,7 +17,7 @@ public:
     };
     std::vector<Picture> pictures;
     std::vector<std::pair<std::string, std::pair<double, double>>> strings;
-    explicit RecordingSurface(int32_t w = 1600, int32_t h = 1000) { use(plat::Picture::NewPicture(w, h, 32), nullptr); }
+    explicit BubbleSurface(int32_t w = 1600, int32_t h = 1000) { use(plat::Picture::NewPicture(w, h, 32), nullptr); }
     void drawPicture(const plat::PictureRef& p, double x, double y, double w, double h, int32_t sx, int32_t sy,
                      int32_t sw, int32_t sh) override {
         pictures.push_back({x, y, w, h, sx, sy, sw, sh});
@@ -53,7 +53,7 @@ class BubbleGeometry : public BubbleFixture {
 protected:
     // The bubble of a story drawn on the recording surface with the
     // character's rest picture at (x0, y0) in canvas pixels.
-    void drawAt(const bulleBoyRef& b, int32_t x0, int32_t y0, RecordingSurface& view, const bGraphicsRef& hit) {
+    void drawAt(const bulleBoyRef& b, int32_t x0, int32_t y0, BubbleSurface& view, const bGraphicsRef& hit) {
         auto who = b->speaker.lock();
         b->keepTrack(bGContext::make());
         who->icon[0]->privX = 0;
@@ -78,7 +78,7 @@ TEST_F(BubbleGeometry, HeightSlicesLabelAndTextFollowThePage) {
         SCOPED_TRACE(c.name);
         hyperPresenterRef page = testPage("C1-25", c.extraLines);
         b->show("C1-25");
-        RecordingSurface view;
+        BubbleSurface view;
         drawAt(b, 1000, 900, view, nullptr);
         const int32_t h = int32_t(page->txtPres->height + std::round(0.8 * H));
         EXPECT_EQ(b->lastHeight, h);
@@ -126,7 +126,7 @@ TEST_F(BubbleGeometry, HitBufferHoldsTheBoxTheButtonsAndTheCharacterElsewhere) {
     auto who = helperOf(d);
     testPage();
     b->show("C1-25");
-    RecordingSurface view;
+    BubbleSurface view;
     auto hitPicture = plat::Picture::NewPicture(1600, 1000, 32);
     hitPicture->Graphics()->setUseOldRenderer(true);
     auto hit = std::make_shared<bGraphics>();
@@ -159,7 +159,7 @@ TEST_F(BubbleGeometry, ShortTallAndButtonlessBubblesStayWhole) {
     // No page at all: the last height (200 at first), no text, a trace line.
     {
         texttest::TraceCapture trace;
-        RecordingSurface view;
+        BubbleSurface view;
         drawAt(b, 1000, 900, view, nullptr);
         EXPECT_EQ(b->lastBox.height, 200);
         EXPECT_EQ(view.strings.size(), 1u);  // the empty label alone
@@ -171,7 +171,7 @@ TEST_F(BubbleGeometry, ShortTallAndButtonlessBubblesStayWhole) {
     hyperPresenterRef empty = c.pageNew("C1-27", 0, "IG-3");
     b->show("C1-27");
     {
-        RecordingSurface view;
+        BubbleSurface view;
         drawAt(b, 1000, 900, view, nullptr);
         EXPECT_EQ(b->lastBox.middleRows, 1);
         EXPECT_EQ(b->lastBox.height, H);
@@ -180,7 +180,7 @@ TEST_F(BubbleGeometry, ShortTallAndButtonlessBubblesStayWhole) {
     testPage("C1-25", 30);
     b->show("C1-25");
     {
-        RecordingSurface view;
+        BubbleSurface view;
         drawAt(b, 10, 100, view, nullptr);
         EXPECT_EQ(b->lastBox.left, 0);
         EXPECT_EQ(b->lastBox.top, 0);
@@ -188,7 +188,7 @@ TEST_F(BubbleGeometry, ShortTallAndButtonlessBubblesStayWhole) {
     // Without the button picture: no buttons drawn, nothing fails.
     b->btnBulle = nullptr;
     {
-        RecordingSurface view;
+        BubbleSurface view;
         auto hit = std::make_shared<bGraphics>();
         hit->use(plat::Picture::NewPicture(1600, 1000, 32), nullptr);
         drawAt(b, 1000, 900, view, hit);

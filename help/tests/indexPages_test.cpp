@@ -21,7 +21,7 @@ using helptest::HelpFixture;
 const std::vector<std::string> nineCodes = {"I00",  "I0-0", "I0-1", "I0-2", "I0-3",
                                             "I0-4", "I0-5", "I0-6", "I0-7"};
 
-std::string readFile(const std::filesystem::path& p) {
+std::string indexFileText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -71,7 +71,7 @@ TEST_F(IndexPages, theNinePagesExportAsTheirGoldenFilesWithAndWithoutThePdfFolde
                     std::filesystem::create_directories(std::filesystem::path(out) / flavour);
                     std::ofstream(std::filesystem::path(out) / flavour / (code + ".php"), std::ios::binary) << html;
                 }
-                EXPECT_EQ(html, readFile(dir / (code + ".php"))) << code << " " << flavour << " language " << lang;
+                EXPECT_EQ(html, indexFileText(dir / (code + ".php"))) << code << " " << flavour << " language " << lang;
             }
         }
     }

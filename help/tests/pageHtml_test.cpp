@@ -23,7 +23,7 @@ paragStyleRef named(const std::string& name) {
     return s;
 }
 
-const std::string P = globBulle::helpLinkPrefix;
+const std::string kLinkPrefix = globBulle::helpLinkPrefix;
 
 struct HtmlCase {
     const char* what;
@@ -38,28 +38,28 @@ TEST(PageHtml, formsOfPagesParagraphsAndRuns) {
     const textStyleRef underlined = style(false, false, true);
     const textStyleRef all = style(true, true, true);
     const std::vector<HtmlCase> cases = {
-        {"empty page", [](hyperPresenter&) {}, P, " <p class='bulle0000'></p>\n"},
+        {"empty page", [](hyperPresenter&) {}, kLinkPrefix, " <p class='bulle0000'></p>\n"},
         {"unstyled run as stored", [](hyperPresenter& p) { p.addQuick("Tu écris l’histoire :", nullptr, nullptr); },
-         P, "<p class='bulle0000'>Tu écris l’histoire :</p>\n"},
+         kLinkPrefix, "<p class='bulle0000'>Tu écris l’histoire :</p>\n"},
         {"styled run loses its form feed",
-         [&](hyperPresenter& p) { p.addQuick("\fTitre", named("bulle TITRE"), bold); }, P,
+         [&](hyperPresenter& p) { p.addQuick("\fTitre", named("bulle TITRE"), bold); }, kLinkPrefix,
          "<p class='bulleTITRE'><b>Titre</b></p>\n"},
         {"empty styled run with a prefix",
-         [&](hyperPresenter& p) { p.addQuick("", named("bulle TITLIGNVID"), plain); }, P,
+         [&](hyperPresenter& p) { p.addQuick("", named("bulle TITLIGNVID"), plain); }, kLinkPrefix,
          "<p class='bulleTITLIGNVID'>&nbsp;</p>\n"},
         {"empty styled run without a prefix",
          [&](hyperPresenter& p) { p.addQuick("", named("bulle TITLIGNVID"), plain); }, "",
          "<p class='bulleTITLIGNVID'></p>\n"},
-        {"empty unstyled run", [](hyperPresenter& p) { p.addQuick("", nullptr, nullptr); }, P,
+        {"empty unstyled run", [](hyperPresenter& p) { p.addQuick("", nullptr, nullptr); }, kLinkPrefix,
          "<p class='bulle0000'></p>\n"},
-        {"paragraph without runs", [&](hyperPresenter& p) { p.addPrep(named("bulle VOIRAUSSI")); }, P,
+        {"paragraph without runs", [&](hyperPresenter& p) { p.addPrep(named("bulle VOIRAUSSI")); }, kLinkPrefix,
          "<p class='bulleVOIRAUSSI'></p>\n"},
         {"page link: the anchor, no <u> with a prefix",
          [&](hyperPresenter& p) {
              p.addQuickTxt(p.addPrep(named("bulle VOIRAUSSI")),
                            hyperString::make(helpLink::page, "C1-26", "Le plan", underlined));
          },
-         P, "<p class='bulleVOIRAUSSI'><a href='apprentis.php?D=conseils&H=C1-26' class='bulleURL'>Le plan</a></p>\n"},
+         kLinkPrefix, "<p class='bulleVOIRAUSSI'><a href='apprentis.php?D=conseils&H=C1-26' class='bulleURL'>Le plan</a></p>\n"},
         {"page link without a prefix: <u>",
          [&](hyperPresenter& p) {
              p.addQuickTxt(p.addPrep(nullptr), hyperString::make(helpLink::page, "C1-26", "Le plan", underlined));
@@ -72,7 +72,7 @@ TEST(PageHtml, formsOfPagesParagraphsAndRuns) {
              p.addQuickTxt(i, hyperString::make(helpLink::pdf, "A0 Processus.pdf", "Processus.PDF", underlined));
              p.addQuickTxt(i, hyperString::make(helpLink::web, "https://example.org/", "Site", underlined));
          },
-         P,
+         kLinkPrefix,
          "<p class='bulle0000'><span class='bulleURL1'>Agenda</span><span class='bulleURL2'>Processus.PDF</span>"
          "<span class='bulleURL3'>Site</span></p>\n"},
         {"bold, italic, underline nest in that order",
@@ -84,7 +84,7 @@ TEST(PageHtml, formsOfPagesParagraphsAndRuns) {
              p.addQuickStr(i, "a) ", plain);
              p.addQuickTxt(i, hyperString::make(helpLink::page, "IG-1", "Définir", bold));
          },
-         P,
+         kLinkPrefix,
          "<p class='bulleTITRE-INDEX'>a) <a href='apprentis.php?D=conseils&H=IG-1' class='bulleURL'><b>Définir</b>"
          "</a></p>\n"},
         {"one line per paragraph, the last one ended too",
@@ -92,14 +92,14 @@ TEST(PageHtml, formsOfPagesParagraphsAndRuns) {
              p.addQuick("un", nullptr, nullptr);
              p.addQuick("deux", named("bulle TEXTE"), nullptr);
          },
-         P, "<p class='bulle0000'>un</p>\n<p class='bulleTEXTE'>deux</p>\n"},
+         kLinkPrefix, "<p class='bulle0000'>un</p>\n<p class='bulleTEXTE'>deux</p>\n"},
         {"text that looks like markup is escaped",
          [&](hyperPresenter& p) {
              const int32_t i = p.addPrep(nullptr);
              p.addQuickStr(i, "a < b & \"c\" > d", nullptr);
              p.addQuickTxt(i, hyperString::make(helpLink::page, "I00", "<?php", plain));
          },
-         P,
+         kLinkPrefix,
          "<p class='bulle0000'>a &lt; b &amp; &quot;c&quot; &gt; d<a href='apprentis.php?D=conseils&H=I00' "
          "class='bulleURL'>&lt;?php</a></p>\n"},
     };
@@ -114,9 +114,9 @@ TEST(PageHtml, theExportWritesOneTraceLineWithTheParagraphCount) {
     texttest::TraceCapture capture;
     hyperPresenterRef page = hyperPresenter::make();
     page->pageCode = "I0-4";
-    page->exportAsHTML(P);
+    page->exportAsHTML(kLinkPrefix);
     for (int i = 0; i < 3; ++i) page->addQuick("x", nullptr, nullptr);
-    page->exportAsHTML(P);
+    page->exportAsHTML(kLinkPrefix);
     EXPECT_EQ(capture.rows, (std::vector<std::string>{"----[I0-4].exportAsHTML()  qty parags=0",
                                                       "----[I0-4].exportAsHTML()  qty parags=3"}));
 }

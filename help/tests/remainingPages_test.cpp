@@ -11,7 +11,7 @@ namespace {
 
 using namespace pageshapes;
 
-std::vector<PageCase> pageCases() {
+std::vector<PageCase> remainingPageCases() {
     std::vector<PageCase> cases;
     auto genre = [&](const char* code, const char* title, std::vector<std::string> rest) {
         rest.insert(rest.begin(), T(title));
@@ -264,7 +264,7 @@ std::vector<PageCase> pageCases() {
 class RemainingPages : public ShapeFixture {};
 
 TEST_F(RemainingPages, eachPageHoldsItsParagraphsRunsStylesAndLinks) {
-    for (const PageCase& c : pageCases()) checkShape(c);
+    for (const PageCase& c : remainingPageCases()) checkShape(c);
 }
 
 TEST_F(RemainingPages, theParagraphCountsFollowThePdfFolder) {
@@ -310,7 +310,7 @@ TEST_F(RemainingPages, thePdfIndexOffersEachSheetOnce) {
 }
 
 TEST_F(RemainingPages, everyLinkLeadsToAPageAViewOrASheetThatExists) {
-    for (const PageCase& c : pageCases()) checkLinks(c.code);
+    for (const PageCase& c : remainingPageCases()) checkLinks(c.code);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace plat {
 namespace {
-MessageBoxHandler& handler() {
+MessageBoxHandler& messageBoxHandler() {
     static MessageBoxHandler h;
     return h;
 }
@@ -142,7 +142,7 @@ void keepOnScreen(QMessageBox& box) {
 }
 }  // namespace
 
-void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
+void setMessageBoxHandler(MessageBoxHandler h) { messageBoxHandler() = std::move(h); }
 
 std::string& defaultTitle() {
     static std::string title;
@@ -154,7 +154,7 @@ void setDefaultMessageBoxTitle(const std::string& title) { defaultTitle() = titl
 int ShowMessageBox(const MessageBoxRequest& given) {
     MessageBoxRequest request = given;
     if (request.title.empty() && !request.untitled) request.title = defaultTitle();
-    if (handler()) return handler()(request);
+    if (messageBoxHandler()) return messageBoxHandler()(request);
     if (!qApp) {
         std::fprintf(stderr, "%s\n", request.text.c_str());
         return request.defaultButton;

@@ -20,11 +20,11 @@ extern char** environ;
 namespace plat {
 
 namespace {
-OpenFileHandler& handler() {
+OpenFileHandler& openFileHandler() {
     static OpenFileHandler h;
     return h;
 }
-OpenFolderHandler& folderHandler() {
+OpenFolderHandler& openFolderHandler() {
     static OpenFolderHandler h;
     return h;
 }
@@ -79,7 +79,7 @@ bool noApplicationFor(const FolderItem& file) {
 }  // namespace
 
 bool openWithDefaultApplication(const FolderItem& file, std::function<void()> failedLater) {
-    if (handler()) return handler()(file);
+    if (openFileHandler()) return openFileHandler()(file);
     const QString opener = QStandardPaths::findExecutable(QString::fromLatin1(kDesktopOpener));
     if (opener.isEmpty() || noApplicationFor(file)) return false;
     const std::string program = opener.toStdString(), path = file.NativePath();
@@ -92,14 +92,14 @@ bool openWithDefaultApplication(const FolderItem& file, std::function<void()> fa
     return true;
 }
 
-void setOpenFileHandler(OpenFileHandler h) { handler() = std::move(h); }
+void setOpenFileHandler(OpenFileHandler h) { openFileHandler() = std::move(h); }
 
 bool openFolderInFileBrowser(const FolderItem& folder) {
-    if (folderHandler()) return folderHandler()(folder);
+    if (openFolderHandler()) return openFolderHandler()(folder);
     if (!folder.isFolder()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.NativePath())));
 }
 
-void setOpenFolderHandler(OpenFolderHandler h) { folderHandler() = std::move(h); }
+void setOpenFolderHandler(OpenFolderHandler h) { openFolderHandler() = std::move(h); }
 
 }  // namespace plat

@@ -7,7 +7,7 @@
 namespace plat {
 
 namespace {
-ShowURLHandler& handler() {
+ShowURLHandler& showURLHandler() {
     static ShowURLHandler h;
     return h;
 }
@@ -17,10 +17,10 @@ bool ShowURL(const std::string& address) {
     QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return false;
-    if (handler()) return handler()(address);
+    if (showURLHandler()) return showURLHandler()(address);
     return QDesktopServices::openUrl(url);
 }
 
-void setShowURLHandler(ShowURLHandler h) { handler() = std::move(h); }
+void setShowURLHandler(ShowURLHandler h) { showURLHandler() = std::move(h); }
 
 }  // namespace plat

@@ -32,7 +32,7 @@ using plat::PictureRef;
 
 namespace {
 
-const Color kWhite(255, 255, 255);
+const Color kRatioWhite(255, 255, 255);
 const Color kRed(200, 0, 0);
 const Color kBlue(0, 0, 200);
 
@@ -134,7 +134,7 @@ TEST(DensePicture, TextIsDrawnAtTheDeviceResolutionAndMeasuredInPixels) {
         int left = 1 << 30, right = -1;
         for (int y = 0; y < p->Height(); ++y)
             for (int x = 0; x < p->Width(); ++x)
-                if (p->Graphics()->Pixel(x, y) != kWhite) {
+                if (p->Graphics()->Pixel(x, y) != kRatioWhite) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
@@ -151,8 +151,8 @@ TEST(DensePicture, PixelsAreReadAndSetInPixels) {
     plat::GraphicsRef g = p->Graphics();
     g->setPixel(3, 4, kRed);
     EXPECT_EQ(g->Pixel(3, 4), kRed);
-    EXPECT_EQ(g->Pixel(2, 4), kWhite);
-    EXPECT_EQ(g->Pixel(3, 5), kWhite);
+    EXPECT_EQ(g->Pixel(2, 4), kRatioWhite);
+    EXPECT_EQ(g->Pixel(3, 5), kRatioWhite);
     // Its device pixels: from edge 4.5 (rounded to 5) to 6 across, 6 to 7.5
     // (rounded to 8) down.
     const QImage& img = imageOf(p);
@@ -278,7 +278,7 @@ struct RatioCanvas : plat::Canvas {
     std::vector<double> paintedRatios;
     void Paint(const plat::GraphicsRef& g) override {
         paintedRatios.push_back(g->PixelRatio());
-        g->setForeColor(kWhite);
+        g->setForeColor(kRatioWhite);
         g->FillRect(0, 0, g->Width(), g->Height());
         g->setForeColor(Color(0, 0, 0));
         g->setTextFont("Arial");

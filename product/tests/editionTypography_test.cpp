@@ -28,7 +28,7 @@ struct Text {
     std::string text;
 };
 
-std::string readAll(const std::filesystem::path& path) {
+std::string typographyReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
     std::ostringstream s;
@@ -63,7 +63,7 @@ std::vector<Text> textsOf(bool french) {
     // The idea banks: one idea a line (lines end with CR), a picture's name
     // after a tab.
     for (const auto& f : std::filesystem::directory_iterator(assets / "haz" / (french ? "fr" : "en"))) {
-        std::istringstream lines(readAll(f.path()));
+        std::istringstream lines(typographyReadAll(f.path()));
         int n = 0;
         for (std::string line; std::getline(lines, line, '\r');) {
             ++n;
@@ -77,11 +77,11 @@ std::vector<Text> textsOf(bool french) {
         texts.push_back({"trace's write box", trace::writeErrorText(file, french ? 1 : 0, "x", cause)});
     }
     // The user's guide of the edition; the printable sheets are French in both.
-    texts.push_back({"user's guide", typography::htmlText(readAll(assets / "guide" /
+    texts.push_back({"user's guide", typography::htmlText(typographyReadAll(assets / "guide" /
                                                                    (french ? "Guide utilisation Jux.html" : "Jux User's guide.html")))});
     if (french)
         for (const auto& f : std::filesystem::directory_iterator(assets / "pdf"))
-            texts.push_back({"sheet " + f.path().filename().string(), typography::htmlText(readAll(f.path()))});
+            texts.push_back({"sheet " + f.path().filename().string(), typography::htmlText(typographyReadAll(f.path()))});
     return texts;
 }
 

@@ -24,7 +24,7 @@ pBitmapRef sample(bool masked) {
     return b;
 }
 
-Bytes be32(size_t n) { return Bytes{uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)}; }
+Bytes pngBe32(size_t n) { return Bytes{uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)}; }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ TEST(StoredPictureBytes, ThePNGReadIsWrittenAsItIsUntilThePictureChanges) {
         SCOPED_TRACE(masked ? "with mask" : "without mask");
         // Bytes another encoder wrote: encoding the pixels here would not give them.
         const Bytes png = plat::testing::withTextChunk(sample(masked)->pic->encodePNG(), "written elsewhere");
-        const Bytes body = concat({Bytes{masked ? pBitmap::kPNGMask : pBitmap::kPNG}, be32(png.size()), png});
+        const Bytes body = concat({Bytes{masked ? pBitmap::kPNGMask : pBitmap::kPNG}, pngBe32(png.size()), png});
         auto read = readBack<pBitmap>(body);
         ASSERT_TRUE(read->pic);
         EXPECT_EQ(read->hasMask, masked);

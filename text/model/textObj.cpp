@@ -9,7 +9,7 @@
 #include "text/model/textUtils.h"
 
 namespace {
-const char* tf(bool v) { return v ? "True" : "False"; }
+const char* tfObj(bool v) { return v ? "True" : "False"; }
 const char kCR[] = "\r";
 }  // namespace
 
@@ -312,8 +312,8 @@ void textObj::addQuickTxt(int index, const textStringRef& run) {
 
 void textObj::dump(const std::string& title) const {
     trace::put("----" + title + ".dump(length=" + plat::Str(length()) + ")---");
-    trace::put(std::string("   STYL-RESTRICTIONS?=") + tf(styleRestrictions != nullptr));
-    trace::put(std::string("   SINGLE-LINE-ONLY=") + tf(singleLineOnly));
+    trace::put(std::string("   STYL-RESTRICTIONS?=") + tfObj(styleRestrictions != nullptr));
+    trace::put(std::string("   SINGLE-LINE-ONLY=") + tfObj(singleLineOnly));
     trace::put(defaultParagStyle ? "   DEF-PARAG-STY: " + defaultParagStyle->toStr() : "   DEF-PARAG-STY: <NIL>");
     trace::put(defaultTextStyle ? "   DEF-TEXT-STY: " + defaultTextStyle->toStr() : "   DEF-TEXT-STY: <NIL>");
     for (size_t i = 0; i < chops.size(); ++i) chops[i]->dump("   " + plat::Str(int(i + 1)) + ":");

@@ -7,7 +7,7 @@
 #include "text/model/textUtils.h"
 
 namespace {
-const char* tf(bool v) { return v ? "True" : "False"; }
+const char* tfStyle(bool v) { return v ? "True" : "False"; }
 }  // namespace
 
 textStyle::textStyle() { default_(); }
@@ -77,8 +77,8 @@ void textStyle::default_() {
 }
 
 std::string textStyle::toStr() const {
-    std::string s = tFont + ", " + plat::Str(tSize) + ", " + tColor.toString() + ", B:" + tf(tBold) +
-                    " I:" + tf(tItalic) + " U:" + tf(tUnderline);
+    std::string s = tFont + ", " + plat::Str(tSize) + ", " + tColor.toString() + ", B:" + tfStyle(tBold) +
+                    " I:" + tfStyle(tItalic) + " U:" + tfStyle(tUnderline);
     if (ID != 0) s += "[ ID = " + plat::Str(ID) + " ]";
     return s;
 }

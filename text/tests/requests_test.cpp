@@ -8,7 +8,7 @@ using namespace texttest;
 using plat::Variant;
 
 namespace {
-someParamsRef bag(std::vector<Variant> pairs) { return std::make_shared<someParams>(pairs); }
+someParamsRef requestBag(std::vector<Variant> pairs) { return std::make_shared<someParams>(pairs); }
 }  // namespace
 
 TEST(StyleRequest, CharacterRules) {
@@ -48,8 +48,8 @@ TEST(StyleRequest, CharacterRules) {
          {}, false},
     };
     for (const Case& c : cases) {
-        someParamsRef r = c.hasRestr ? bag(c.restr) : nullptr;
-        textStyleRef res = textUtils::someParams2textStyle(bag(c.request), r, nullptr, nullptr);
+        someParamsRef r = c.hasRestr ? requestBag(c.restr) : nullptr;
+        textStyleRef res = textUtils::someParams2textStyle(requestBag(c.request), r, nullptr, nullptr);
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res == textUtils::getDefaultTextStyle(), c.isBase) << c.what;
         EXPECT_EQ(res->tFont, c.font) << c.what;
@@ -68,24 +68,24 @@ TEST(StyleRequest, BaseAndTarget) {
     textStyleRef target = charStyle("Arial", 8);
     target->ID = 4;
     // A given target is changed in place and keeps its other values.
-    textStyleRef res = textUtils::someParams2textStyle(bag({"bold", true}), nullptr, base, target);
+    textStyleRef res = textUtils::someParams2textStyle(requestBag({"bold", true}), nullptr, base, target);
     EXPECT_EQ(res, target);
     EXPECT_EQ(target->tFont, "Arial");
     EXPECT_TRUE(target->tBold);
     // Without a target the result is a new copy of the base.
-    res = textUtils::someParams2textStyle(bag({"italic", true}), nullptr, base, nullptr);
+    res = textUtils::someParams2textStyle(requestBag({"italic", true}), nullptr, base, nullptr);
     EXPECT_NE(res, base);
     EXPECT_EQ(res->tFont, "Times");
     EXPECT_TRUE(res->tItalic);
     EXPECT_FALSE(base->tItalic);
     // A target that is the shared default is not changed: a copy is.
     textStyleRef shared = textUtils::getDefaultTextStyle();
-    res = textUtils::someParams2textStyle(bag({"size", 40}), nullptr, nullptr, shared);
+    res = textUtils::someParams2textStyle(requestBag({"size", 40}), nullptr, nullptr, shared);
     EXPECT_NE(res, shared);
     EXPECT_EQ(res->tSize, 40);
     EXPECT_EQ(shared->tSize, 14);
     EXPECT_THROW(textUtils::someParams2textStyle(nullptr, nullptr, nullptr, nullptr), NilObjectException);
-    EXPECT_EQ(textUtils::someParams2textStyle(nullptr, bag({"ALL", 1}), base, nullptr), base);
+    EXPECT_EQ(textUtils::someParams2textStyle(nullptr, requestBag({"ALL", 1}), base, nullptr), base);
 }
 
 TEST(StyleRequest, ParagraphRules) {
@@ -96,11 +96,11 @@ TEST(StyleRequest, ParagraphRules) {
     EXPECT_EQ(keys[6], "align");
 
     paragStyleRef shared = textUtils::getDefaultParagStyle();
-    paragStyleRef res = textUtils::someParams2paragStyle(bag({"align", 5, "dxLeft", 12.7}), nullptr, nullptr, nullptr);
+    paragStyleRef res = textUtils::someParams2paragStyle(requestBag({"align", 5, "dxLeft", 12.7}), nullptr, nullptr, nullptr);
     EXPECT_NE(res, shared);
     EXPECT_EQ(res->align, 5);   // not limited here
     EXPECT_EQ(res->dxLeft, 12); // whole numbers
-    EXPECT_EQ(textUtils::someParams2paragStyle(bag({}), nullptr, nullptr, nullptr), shared);
+    EXPECT_EQ(textUtils::someParams2paragStyle(requestBag({}), nullptr, nullptr, nullptr), shared);
 
     std::vector<Variant> allSeven;
     for (const std::string& k : keys) {
@@ -108,15 +108,15 @@ TEST(StyleRequest, ParagraphRules) {
         allSeven.push_back(true);
     }
     // Name and pageFeed pass even when the seven keys are blocked; the seven do not.
-    res = textUtils::someParams2paragStyle(bag({"name", "chapitre", "align", 3}), bag(allSeven), nullptr, nullptr);
+    res = textUtils::someParams2paragStyle(requestBag({"name", "chapitre", "align", 3}), requestBag(allSeven), nullptr, nullptr);
     EXPECT_EQ(res->name, "chapitre");
     EXPECT_EQ(res->align, 1);
-    res = textUtils::someParams2paragStyle(bag({"pageFeed", true}), bag(allSeven), nullptr, nullptr);
+    res = textUtils::someParams2paragStyle(requestBag({"pageFeed", true}), requestBag(allSeven), nullptr, nullptr);
     EXPECT_TRUE(res->pageFeed);
-    EXPECT_EQ(textUtils::someParams2paragStyle(bag({"align", 3}), bag(allSeven), nullptr, nullptr), shared);
-    EXPECT_EQ(textUtils::someParams2paragStyle(bag({"name", "x"}), bag({"ALL", 1}), nullptr, nullptr), shared);
+    EXPECT_EQ(textUtils::someParams2paragStyle(requestBag({"align", 3}), requestBag(allSeven), nullptr, nullptr), shared);
+    EXPECT_EQ(textUtils::someParams2paragStyle(requestBag({"name", "x"}), requestBag({"ALL", 1}), nullptr, nullptr), shared);
     // "lockStyle" plays no part for paragraphs.
-    res = textUtils::someParams2paragStyle(bag({"dyLine", 4}), bag({"lockStyle", 2}), nullptr, nullptr);
+    res = textUtils::someParams2paragStyle(requestBag({"dyLine", 4}), requestBag({"lockStyle", 2}), nullptr, nullptr);
     EXPECT_EQ(res->dyLine, 4);
 }
 
@@ -126,11 +126,11 @@ TEST(StyleRestrict, CharacterStyle) {
     textStyleRef ref = charStyle("Verdana", 12, false);
     ref->tSpecial = plat::Variant(std::make_shared<paragStyle>());
     EXPECT_EQ(s->restrict(ref, nullptr), s);
-    EXPECT_EQ(s->restrict(nullptr, bag({"ALL", 1})), s);
-    EXPECT_EQ(s->restrict(ref, bag({"ALL", 1})), ref);
-    EXPECT_EQ(s->restrict(ref, bag({"lockStyle", 0})), s);
+    EXPECT_EQ(s->restrict(nullptr, requestBag({"ALL", 1})), s);
+    EXPECT_EQ(s->restrict(ref, requestBag({"ALL", 1})), ref);
+    EXPECT_EQ(s->restrict(ref, requestBag({"lockStyle", 0})), s);
 
-    textStyleRef n = s->restrict(ref, bag({"lockStyle", 1}));
+    textStyleRef n = s->restrict(ref, requestBag({"lockStyle", 1}));
     EXPECT_NE(n, s);
     EXPECT_EQ(n->tFont, "Verdana");
     EXPECT_EQ(n->tSize, 12);
@@ -139,10 +139,10 @@ TEST(StyleRestrict, CharacterStyle) {
     EXPECT_EQ(n->tSpecial, ref->tSpecial);
     EXPECT_EQ(s->tFont, "Times");  // the receiver is unchanged
 
-    n = s->restrict(ref, bag({"lockStyle", 2}));
+    n = s->restrict(ref, requestBag({"lockStyle", 2}));
     EXPECT_FALSE(n->tBold);
     // A new copy even when the values already agree.
-    EXPECT_NE(ref->restrict(ref, bag({"bold", 1})), ref);
+    EXPECT_NE(ref->restrict(ref, requestBag({"bold", 1})), ref);
 }
 
 TEST(StyleRestrict, ParagraphStyle) {
@@ -152,10 +152,10 @@ TEST(StyleRestrict, ParagraphStyle) {
     s->ID = 8;
     paragStyleRef ref = parStyle("texte");
     ref->tabsX = {7};
-    EXPECT_EQ(s->restrict(ref, bag({"lockStyle", 2})), s);
-    EXPECT_EQ(s->restrict(ref, bag({"ALL", 1})), ref);
+    EXPECT_EQ(s->restrict(ref, requestBag({"lockStyle", 2})), s);
+    EXPECT_EQ(s->restrict(ref, requestBag({"ALL", 1})), ref);
     EXPECT_TRUE(tc.rows.empty());
-    paragStyleRef n = s->restrict(ref, bag({"align", 1}));
+    paragStyleRef n = s->restrict(ref, requestBag({"align", 1}));
     EXPECT_NE(n, s);
     EXPECT_EQ(n->align, 1);
     EXPECT_EQ(n->name, "texte");
@@ -171,7 +171,7 @@ TEST(StyleRestrict, ParagraphStyle) {
 TEST(StyleRequest, IntoSomeParamsAndBack) {
     textStyleRef s = charStyle("Times", 22, true);
     s->tColor = plat::Color(10, 20, 30);
-    someParamsRef r = bag({"other", 1});
+    someParamsRef r = requestBag({"other", 1});
     s->intoSomeParams(r);
     r->setValue("italic", true);
     textStyleRef back = textUtils::someParams2textStyle(r, nullptr, nullptr, nullptr);
@@ -198,17 +198,17 @@ TEST(StyleRequest, IntoSomeParamsAndBack) {
 TEST(StyleRequest, BecomesWithRestrictions) {
     textStyleRef s = charStyle("Times", 30);
     textStyleRef other = charStyle("Arial", 10, true);
-    s->becomes(other, bag({"lockStyle", 1}));
+    s->becomes(other, requestBag({"lockStyle", 1}));
     EXPECT_EQ(s->tFont, "Times");
     EXPECT_TRUE(s->tBold);
-    s->becomes(other, bag({"ALL", 1}));
+    s->becomes(other, requestBag({"ALL", 1}));
     EXPECT_EQ(s->tSize, 30);
 
     paragStyleRef p = parStyle("a");
     paragStyleRef q = parStyle("b");
     q->align = 3;
     q->dxLeft = 5;
-    p->becomes(q, bag({"align", 1}));
+    p->becomes(q, requestBag({"align", 1}));
     EXPECT_EQ(p->align, 1);
     EXPECT_EQ(p->dxLeft, 5);
     EXPECT_EQ(p->name, "b");

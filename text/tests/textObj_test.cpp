@@ -14,7 +14,7 @@ textObjRef fromString(const std::string& s, bool singleLine = false) {
     t->chopInParags(s);
     return t;
 }
-someParamsRef bag(std::vector<Variant> pairs) { return std::make_shared<someParams>(pairs); }
+someParamsRef objBag(std::vector<Variant> pairs) { return std::make_shared<someParams>(pairs); }
 }  // namespace
 
 TEST(TextObj, ChopInParagsLengthAndXtract) {
@@ -94,7 +94,7 @@ TEST(TextObj, PasteStrings) {
         textObjRef t = build({{{{"abc", A}}, P}});
         t->defaultStyle(parStyle("def"), B, nullptr);
         int before = t->length();
-        t->paste(c.start, c.length, c.text, c.request ? bag({"bold", true}) : nullptr);
+        t->paste(c.start, c.length, c.text, c.request ? objBag({"bold", true}) : nullptr);
         EXPECT_EQ(shape(t), c.shape) << c.what;
         EXPECT_EQ(t->length(), before - std::min(c.length, before - c.start + 1) + plat::Len(c.text)) << c.what;
     }
@@ -121,8 +121,8 @@ TEST(TextObj, PasteWithCRTakesTheStylesAtThePastePoint) {
 TEST(TextObj, PasteWithRequestIsRestricted) {
     textStyleRef A = charStyle("A", 20);
     textObjRef t = build({{{{"abc", A}}, parStyle("p")}});
-    t->defaultStyle(parStyle("def"), charStyle("Def", 11), bag({"lockStyle", 1}));
-    t->paste(2, 0, "X\rY", bag({"font", "Times", "size", 40, "bold", true}));
+    t->defaultStyle(parStyle("def"), charStyle("Def", 11), objBag({"lockStyle", 1}));
+    t->paste(2, 0, "X\rY", objBag({"font", "Times", "size", 40, "bold", true}));
     ASSERT_EQ(t->chops.size(), 2u);
     textStyleRef y = t->chops[1]->tString[0]->tStyle;
     EXPECT_EQ(y->tFont, "Def");  // font and size locked: the text's defaults
@@ -147,7 +147,7 @@ TEST(TextObj, PasteIntoAnEmptyText) {
     for (const Case& c : cases) {
         textObjRef t = textObj::make();
         t->defaultStyle(D, B, nullptr);
-        t->paste(1, 0, c.text, c.request ? bag({"size", 30}) : nullptr);
+        t->paste(1, 0, c.text, c.request ? objBag({"size", 30}) : nullptr);
         EXPECT_EQ(shape(t), c.shape) << c.what;
         EXPECT_EQ(t->chops[0]->tString[0]->tStyle == B, c.defaultStyles) << c.what;
         if (c.request) {
@@ -173,7 +173,7 @@ TEST(TextObj, PasteStyledText) {
     paragStyleRef P = parStyle("p"), Q = parStyle("q");
     textObjRef src = build({{{{"X", X}}, Q}, {{{"Y", X}}, Q}});
     textObjRef t = build({{{{"abc", A}}, P}});
-    t->defaultStyle(parStyle("d"), charStyle("D", 10), bag({"lockStyle", 2}));
+    t->defaultStyle(parStyle("d"), charStyle("D", 10), objBag({"lockStyle", 2}));
     t->paste(2, 0, src);
     EXPECT_EQ(shape(t), "aX|Ybc");
     EXPECT_EQ(t->chops[0]->pStyle, P);
@@ -218,7 +218,7 @@ TEST(TextObj, UndoTexts) {
 TEST(TextObj, WholeContent) {
     paragStyleRef P = parStyle("p");
     textStyleRef A = charStyle("A");
-    someParamsRef R = bag({"ALL", 1});
+    someParamsRef R = objBag({"ALL", 1});
     textObjRef src = textObj::make();
     src->defaultStyle(P, A, R);
     src->chopInParags("ab\rc");
@@ -249,7 +249,7 @@ TEST(TextObj, WholeContent) {
     textObjRef t = textObj::make();
     textStyleRef own = charStyle("Own", 12);
     t->defaultStyle(nullptr, own, nullptr);
-    t->becomesWith("x\ry", bag({"size", 18, "align", 2}));
+    t->becomesWith("x\ry", objBag({"size", 18, "align", 2}));
     EXPECT_EQ(t->defaultTextStyle, own);
     EXPECT_EQ(own->tSize, 18);
     EXPECT_EQ(t->chops[1]->tString[0]->tStyle, own);

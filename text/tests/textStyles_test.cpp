@@ -8,7 +8,7 @@ using namespace texttest;
 using plat::Variant;
 
 namespace {
-someParamsRef bag(std::vector<Variant> pairs) { return std::make_shared<someParams>(pairs); }
+someParamsRef styleBag(std::vector<Variant> pairs) { return std::make_shared<someParams>(pairs); }
 
 struct TwoParas {
     paragStyleRef P0 = parStyle("p0"), P1 = parStyle("p1");
@@ -64,7 +64,7 @@ TEST(TextStyles, PasteStyleBuildsOverTheApplicationDefaults) {
     paragStyleRef P = parStyle("p");
     P->align = 3;
     textObjRef t = build({{{{"abcd", big}}, P}});
-    t->pasteStyle(1, 3, bag({"bold", true}));
+    t->pasteStyle(1, 3, styleBag({"bold", true}));
     textStyleRef s = t->chops[0]->tString[0]->tStyle;
     EXPECT_EQ(s->tFont, "Verdana");
     EXPECT_EQ(s->tSize, 14);
@@ -78,7 +78,7 @@ TEST(TextStyles, PasteStyleBuildsOverTheApplicationDefaults) {
     textObjRef locked = build({{{{"abcd", big}}, P}});
     locked->defaultStyle(P, charStyle("Def", 11), nullptr);
     locked->setLockStyle(1);
-    locked->pasteStyle(1, 4, bag({"bold", true, "size", 50}));
+    locked->pasteStyle(1, 4, styleBag({"bold", true, "size", 50}));
     textStyleRef l = locked->chops[0]->tString[0]->tStyle;
     EXPECT_EQ(l->tFont, "Def");
     EXPECT_EQ(l->tSize, 11);
@@ -103,7 +103,7 @@ TEST(TextStyles, StyleExtract) {
         EXPECT_EQ(r->Value("name").stringValue(), c.align == 2 ? "p1" : "p0");
     }
     // The range form reports its start; the request keeps its other keys.
-    someParamsRef r = bag({"other", 1, "font", "x"});
+    someParamsRef r = styleBag({"other", 1, "font", "x"});
     EXPECT_EQ(f.t->styleExtract(nullptr, 4, 3, r), r);
     EXPECT_EQ(r->Value("font").stringValue(), "c1");
     EXPECT_TRUE(r->HasKey("other"));
@@ -136,7 +136,7 @@ TEST(TextStyles, StyleLock) {
     t->setLockStyle(0);  // drops every restriction
     EXPECT_FALSE(t->styleRestrictions);
     EXPECT_EQ(t->lockStyle(), 0);
-    t->defaultStyle(nullptr, nullptr, bag({"ALL", 1}));
+    t->defaultStyle(nullptr, nullptr, styleBag({"ALL", 1}));
     EXPECT_EQ(t->lockStyle(), 0);
 }
 
