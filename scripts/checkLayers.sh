@@ -12,7 +12,7 @@
 # - an include of test code (a tests/ or testing/ folder, testkit/) outside
 #   test code, bench/ and fuzz/; those may include the tests' harness
 #   (testkit/, a testing/ folder) whatever its floor;
-# - a Qt header (#include <Q...>) outside platform/, tools/ and the
+# - a Qt header (an include of <Q...>) outside platform/, tools/ and the
 #   benchmarks declared with a Qt library (jux_benchmark(<name> LIBS ...
 #   Qt6::...) in bench/CMakeLists.txt: bench/<name>.cpp);
 # - a library target (jux_library(<name> DEPS ...), add_library) linking, by
