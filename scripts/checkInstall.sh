@@ -568,7 +568,9 @@ readelf -hW "$program" | grep -Eq 'Type: +DYN' || fail "the program is not posit
 # A release folder (configured only) compiles with Debian's flags.
 cmake -S "$repo" -B "$scratch/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF -DJUX_BENCH=OFF \
   >"$scratch/configure-release.log" 2>&1 || { tail -n 20 "$scratch/configure-release.log"; fail "configuring a release folder"; }
-command=$(grep -m1 '"command":.*app/main\.cpp' "$scratch/release/compile_commands.json")
+# The program's own compile (its main.cpp, alone or in its unity batch).
+command=$(grep -m1 -e '"command":.*app/main\.cpp' -e '"command":.*/juxzerore\.dir/' "$scratch/release/compile_commands.json" || true)
+[ -n "$command" ] || fail "a release folder's compile commands hold none of the program's own sources"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security; do
   [[ " $command " == *" $flag "* ]] || fail "a release folder does not compile with $flag: $command"
 done
