@@ -77,8 +77,7 @@ void BM_PrintBookletToPDF(benchmark::State& state) {
     plat::setMessageBoxHandler([](const plat::MessageBoxRequest&) { return 0; });
     plat::setPrintDialogHandler([&](plat::PrinterSetup& s) {
         files.push_back((folder / ("book" + std::to_string(files.size() % 2) + ".pdf")).string());
-        plat::GraphicsRef g = plat::Graphics::openPrinterPDF(files.back(), s, plat::PrintRange());
-        return g;
+        return plat::PrintJob::toFile(files.back(), s);
     });
     auto ev = uiEvent::make(b.canvas.get());
     for (auto _ : state) {

@@ -59,19 +59,19 @@ void BM_PrintView(benchmark::State& state) {
     int32_t sheets = 0;
     plat::setPageSetupHandler([](plat::PrinterSetup& s) { return s.setSetupString(kSetup); });
     plat::setPrintDialogHandler(
-        [&](plat::PrinterSetup& s) { return plat::Graphics::openPrinterPDF(path, s, plat::PrintRange()); });
+        [&](plat::PrinterSetup& s) { return plat::PrintJob::toFile(path, s); });
     auto ev = uiEvent::make(canvas.get());
     for (auto _ : state) {
         view->print(ev);
     }
     // One more, to count the sheets.
-    plat::GraphicsRef last;
+    plat::PrintJobRef last;
     plat::setPrintDialogHandler([&](plat::PrinterSetup& s) {
-        last = plat::Graphics::openPrinterPDF(path, s, plat::PrintRange());
+        last = plat::PrintJob::toFile(path, s);
         return last;
     });
     view->print(ev);
-    sheets = last ? last->pageCount() : 0;
+    sheets = last ? last->page()->pageCount() : 0;
     state.counters["sheets"] = sheets;
     plat::setPageSetupHandler(nullptr);
     plat::setPrintDialogHandler(nullptr);

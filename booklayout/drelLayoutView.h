@@ -147,7 +147,7 @@ public:
     // paper or in two passes (fronts, then backs). A print asked while the
     // pipeline works lays the book out whole first.
     void print(const uiEventRef& ev) override;
-    bGraphicsRef printPrepare(const uiEventRef& ev) override;
+    preparedPrint printPrepare(const uiEventRef& ev) override;
     void printPages(const uiEventRef& ev, const bGraphicsRef& g) override;
     // The book printed whole on two-sided paper in one job (Front & Back,
     // "All"), and the edge its pieces of paper turn on.

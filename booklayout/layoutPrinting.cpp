@@ -20,7 +20,7 @@
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
 
-bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
+preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso) {
         // A box of its own, without a title: only the text tells what to do.
         plat::MessageBoxRequest box;
@@ -32,7 +32,7 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     }
     if (!printerSettings) {
         printSetup(ev);
-        return nullptr;
+        return {};
     }
     if (ev && ev->stage) ev->stage->clearFinder();
     // The dialog offers every printer page of the book: cover sheets first.
@@ -47,32 +47,32 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     offer.pagesPerSheet = false;
     offer.duplex = plat::Duplex::None;
     if (onePassTwoSided()) offer.duplex = bookDuplex();
-    plat::GraphicsRef printer = printJob::open(ev, *printerSettings, offer, nameOfView());
-    if (!printer) {
+    plat::PrintJobRef job = printJob::open(ev, *printerSettings, offer, nameOfView());
+    if (!job) {
         if (ev) mustRedraw(ev, 2);
-        return nullptr;
+        return {};
     }
     // The dialog may answer with the printer's own resolution or another
     // paper: the book is measured again where it is printed.
     if (!layOutForPrinter(ev, setupShown)) {
-        printer->abortDocument();
+        job->abandon();
         if (ev) mustRedraw(ev, 2);
-        return nullptr;
+        return {};
     }
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     const int32_t total = int32_t(sheets.size()) + suppSheets;
     // "All" of the dialog is the whole book as it is now laid out.
-    jobLastPage = lastPageOfJob(*printer, offered, total);
+    jobLastPage = lastPageOfJob(*job, offered, total);
     const double scale = printerSettings->horizontalResolution() / 96.0;
     auto transform = bGContext::make();
     transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);
     transform->sy = plat::toInt32(scale * -infoPaper->limY[0]);
     transform->z = scale;
     prctx[0] = transform;
-    auto g = std::make_shared<bGraphics>(printer, transform);
+    auto g = std::make_shared<bGraphics>(job->page(), transform);
     g->forPrinting = true;
-    g->printWorldWidth = printer->Width() / scale;
-    g->printWorldHeight = printer->Height() / scale;
+    g->printWorldWidth = job->page()->Width() / scale;
+    g->printWorldHeight = job->page()->Height() / scale;
     g->printWorldHeaderHeight = 0;
     g->printWorldFooterHeight = 0;
     g->printWorldContentHeight = g->printWorldHeight;
@@ -89,7 +89,7 @@ bGraphicsRef drelLayoutView::printPrepare(const uiEventRef& ev) {
     textPointer->pgiNo = 0;
     textPointer->wrapLine = 0;
     textPointer->inactive = false;
-    return g;
+    return {job, g};
 }
 
 void drelLayoutView::print(const uiEventRef& ev) {
@@ -107,13 +107,14 @@ void drelLayoutView::print(const uiEventRef& ev) {
             return;
         }
     }
-    bGraphicsRef g = printPrepare(ev);
-    if (!g || !g->graphics()) return;
-    const plat::GraphicsRef printer = g->graphics();
-    const int32_t first = printer->FirstPage(), last = jobLastPage, copies = printer->Copies();
+    const preparedPrint prepared = printPrepare(ev);
+    if (!prepared || !prepared.g->graphics()) return;
+    const bGraphicsRef& g = prepared.g;
+    const plat::PrintJobRef& job = prepared.job;
+    const int32_t first = job->FirstPage(), last = jobLastPage, copies = job->Copies();
     if (last < first || copies < 1) {
         ui::beepError();
-        printer->abortDocument();
+        job->abandon();
         return;
     }
     // The sheet numbers of one copy. A book printed whole on two-sided paper
@@ -121,7 +122,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
     // blank, then the page sheets two by two (the faces of one piece); the
     // range takes every piece it touches, so that each piece printed folds.
     // A pass prints its own faces of the range, in the dialog's page set.
-    const plat::PrintChoices& choices = printer->choices();
+    const plat::PrintChoices& choices = job->choices();
     const bool onePass = onePassTwoSided();
     std::vector<int32_t> numbers;
     const int32_t end = std::min(last, g->printTotpages);
@@ -147,7 +148,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
     sheetsPrinted = 0;
     if (numbers.empty()) {
         // A range that selects no sheet prints nothing: the job is dropped.
-        printer->abortDocument();
+        job->abandon();
         if (ev) mustRedraw(ev, 1);
         return;
     }
@@ -155,7 +156,7 @@ void drelLayoutView::print(const uiEventRef& ev) {
     for (const layoutSheetRef& sheet : coverSheet)
         if (sheet) covers.push_back(sheet);
     const std::vector<int32_t> faces = printJob::faces(numbers, order);
-    const bool printed = printJob::printFaces(ev, printer, faces, [&](int32_t face) {
+    const bool printed = printJob::printFaces(ev, job, faces, [&](int32_t face) {
         g->printCurpage = face;
         g->forPrinting = true;
         if (face <= suppSheets) drawCoverSheet(ev, g, covers[size_t(face - 1)]);

@@ -34,6 +34,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/gfx/GraphicsFwd.h"
 #include "platform/print/PrintDialogs.h"
+#include "platform/print/PrintJob.h"
 #include "platform/core/PrinterSetup.h"
 #include "store/ddArray.h"
 #include "store/ddID.h"
@@ -49,6 +50,15 @@ using undoInsertRef = std::shared_ptr<undoInsert>;
 
 class kivView;
 using kivViewRef = std::shared_ptr<kivView>;
+
+// A print made ready by a view's printPrepare: the print job the dialog gave
+// (its range, copies and choices; let go unfinished, nothing prints) and the
+// drawing context on the job's page.
+struct preparedPrint {
+    plat::PrintJobRef job;
+    bGraphicsRef g;
+    explicit operator bool() const { return job && g; }
+};
 
 class kivView : public uiLayer,
                 public clipABLE,
@@ -217,7 +227,7 @@ public:
     virtual void print(const uiEventRef& ev);
     using uiLayer::print;
     virtual void printSetup(const uiEventRef& ev);
-    virtual bGraphicsRef printPrepare(const uiEventRef& ev);
+    virtual preparedPrint printPrepare(const uiEventRef& ev);
     virtual void printPages(const uiEventRef& ev, const bGraphicsRef& g);
     virtual void printHeaders(const uiEventRef& ev, const bGraphicsRef& g);
     // The content's extent on paper when it is cut into slices of that
@@ -232,7 +242,7 @@ public:
     // The last page a print job prints: the dialog's last page, or every page
     // of the job (`count`, as laid out for the printer) when the dialog was
     // left at all the `offered` pages (a paper chosen there may change the count).
-    static int32_t lastPageOfJob(const plat::Graphics& printer, int32_t offered, int32_t count);
+    static int32_t lastPageOfJob(const plat::PrintJob& job, int32_t offered, int32_t count);
     virtual std::string exportAsHTML(const uiEventRef& ev, const plat::FolderItem& folder);
     virtual plat::PictureRef exportAsPNG(const uiEventRef& ev);
     virtual std::string exportAsTXT(const uiEventRef& ev);

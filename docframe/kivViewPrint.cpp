@@ -32,9 +32,9 @@ const plat::Color kWhite(255, 255, 255);
 
 }  // namespace
 
-int32_t kivView::lastPageOfJob(const plat::Graphics& printer, int32_t offered, int32_t count) {
-    const bool allPages = printer.FirstPage() <= 1 && printer.LastPage() == offered;
-    return allPages ? std::max(count, offered) : printer.LastPage();
+int32_t kivView::lastPageOfJob(const plat::PrintJob& job, int32_t offered, int32_t count) {
+    const bool allPages = job.FirstPage() <= 1 && job.LastPage() == offered;
+    return allPages ? std::max(count, offered) : job.LastPage();
 }
 
 void kivView::printSetup(const uiEventRef& ev) { printSetupInternal(ev); }
@@ -68,9 +68,9 @@ void kivView::printSetupInternal(const uiEventRef& ev) {
     }
 }
 
-bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
+preparedPrint kivView::printPrepare(const uiEventRef& ev) {
     if (!printerSettings || !printerSettingsReviewed) printSetup(ev);
-    if (!printerSettings) return nullptr;
+    if (!printerSettings) return {};
     // The content's slices on a page of that size, then the content as it
     // stands on paper cut into them (the slice depends on its width only).
     auto layOut = [this](int32_t resolution, int32_t width, int32_t height) {
@@ -87,19 +87,19 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
             : 1;
     plat::PrintOffer offer;
     offer.pageCount = offered;
-    plat::GraphicsRef printer = printJob::open(ev, *printerSettings, offer, nameOfView());
-    if (!printer) {
+    plat::PrintJobRef job = printJob::open(ev, *printerSettings, offer, nameOfView());
+    if (!job) {
         trace::put("print: CANCELLED");
-        return nullptr;
+        return {};
     }
-    const int32_t width = printer->Width(), height = printer->Height();
+    const int32_t width = job->page()->Width(), height = job->page()->Height();
     if (width <= 0 || height <= 0) {
         trace::put("print: the printer page has no size");
-        printer->endDocument();
-        return nullptr;
+        job->finish();
+        return {};
     }
     printLayout layout = layOut(printerSettings->horizontalResolution(), width, height);
-    jobLastPage = lastPageOfJob(*printer, offered, layout.pages);
+    jobLastPage = lastPageOfJob(*job, offered, layout.pages);
 
     prctx[1] = bGContext::make();
     prctx[1]->z = layout.base;
@@ -111,7 +111,7 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
     prctx[0]->sx = layout.contentSX;
     prctx[0]->sy = layout.contentSY;
 
-    auto g = std::make_shared<bGraphics>(printer, prctx[0]);
+    auto g = std::make_shared<bGraphics>(job->page(), prctx[0]);
     g->forPrinting = true;
     g->printWorldWidth = layout.worldWidth;
     g->printWorldHeight = layout.worldHeight;
@@ -120,23 +120,24 @@ bGraphicsRef kivView::printPrepare(const uiEventRef& ev) {
     g->printWorldHeaderHeight = layout.header;
     g->printWorldFooterHeight = layout.footer;
     g->printWorldContentHeight = layout.slice;
-    return g;
+    return {job, g};
 }
 
 void kivView::print(const uiEventRef& ev) {
     // The view and its document stay while the loop yields.
     kivViewRef keep = std::static_pointer_cast<kivView>(shared_from_this());
     kivDocumentRef doc = kiv::documentOfEvent(ev);
-    bGraphicsRef g = printPrepare(ev);
-    if (!g || !g->g) return;
-    plat::GraphicsRef printer = g->g;
-    const int32_t first = printer->FirstPage(), last = jobLastPage, copies = printer->Copies();
+    preparedPrint prepared = printPrepare(ev);
+    if (!prepared || !prepared.g->g) return;
+    const bGraphicsRef& g = prepared.g;
+    const plat::PrintJobRef& job = prepared.job;
+    const int32_t first = job->FirstPage(), last = jobLastPage, copies = job->Copies();
     // A range that gives no page, and a first page past the end (which
     // would send an empty sheet), are refused with the error beep, and the
     // job is dropped.
     if (last < first || copies < 1 || first > g->printTotpages) {
         ui::beepError();
-        printer->abortDocument();
+        job->abandon();
         g->useGraphics(nullptr);
         return;
     }
@@ -145,17 +146,17 @@ void kivView::print(const uiEventRef& ev) {
     const double step = g->printWorldContentHeight * prctx[0]->z;
     std::vector<double> sliceTop(size_t(std::max(1, g->printTotpages)) + 1, prctx[0]->sy);
     for (size_t p = 2; p < sliceTop.size(); ++p) sliceTop[p] = plat::toInt32(sliceTop[p - 1] - step);
-    const plat::PrintChoices& choices = printer->choices();
+    const plat::PrintChoices& choices = job->choices();
     std::vector<int32_t> numbers;
     for (int32_t p = first; p <= std::min(last, g->printTotpages); ++p)
         if (printJob::inPageSet(p, choices.pageSet)) numbers.push_back(p);
     if (numbers.empty()) {
         ui::beepError();
-        printer->abortDocument();
+        job->abandon();
         g->useGraphics(nullptr);
         return;
     }
-    printJob::printFaces(ev, printer, printJob::faces(numbers, choices), [&](int32_t face) {
+    printJob::printFaces(ev, job, printJob::faces(numbers, choices), [&](int32_t face) {
         g->printCurpage = face;
         prctx[0]->sy = sliceTop[size_t(face)];
         g->forPrinting = true;

@@ -52,19 +52,19 @@ std::string storyName(const uiEventRef& ev) {
     return doc->storyTitle(true);
 }
 
-plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
+plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
                        const std::string& what) {
     kivDocumentRef doc = kiv::documentOfEvent(ev);
     const std::string story = storyName(ev);
     offer.jobName = story.empty() ? what : what.empty() ? story : story + " - " + what;
     const std::optional<plat::PrintChoices> before = doc ? doc->lastPrint : std::nullopt;
     if (before) offer.last = before;
-    plat::GraphicsRef printer = fileUtils::printerOpenDiabox(ev, setup, offer);
-    if (!printer) return nullptr;
+    plat::PrintJobRef job = fileUtils::printerOpenDiabox(ev, setup, offer);
+    if (!job) return nullptr;
     if (doc) {
         // What the print forced on the dialog is this print's own: the
         // story's next print opens on the person's choices.
-        plat::PrintChoices kept = printer->choices();
+        plat::PrintChoices kept = job->choices();
         const plat::PrintChoices usual = before ? *before : plat::PrintChoices();
         if (offer.duplex) {
             kept.duplex = usual.duplex;
@@ -73,7 +73,7 @@ plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
         if (!offer.pagesPerSheet) kept.pagesPerSheet = usual.pagesPerSheet;
         doc->lastPrint = kept;
     }
-    if (!printer->choices().paperTaken) {
+    if (!job->choices().paperTaken) {
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
         ask.text = "\"" + story + "\"" + fileUtils::MU("printNoPaper");
@@ -82,37 +82,37 @@ plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
         ask.cancelButton = 1;
         if (plat::ShowMessageBox(ask) != 0) {
             trace::put("print: the printer has no paper of the page setup's size; not printed");
-            printer->abortDocument();
+            job->abandon();
             return nullptr;
         }
     }
-    return printer;
+    return job;
 }
 
-bool finish(const uiEventRef& ev, const plat::GraphicsRef& printer) {
-    if (!printer || printer->endDocument()) return true;
+bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
+    if (!job || job->finish()) return true;
     const char* key = "printUnfinished";
-    if (printer->printFailure() == plat::PrintFailure::Refused) key = "printRefused";
-    if (printer->printFailure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
-    trace::put("print: not printed: " + printer->printFailureDetail());
+    if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
+    if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
+    trace::put("print: not printed: " + job->failureDetail());
     ui::beepError();
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
     box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
-    box.explanation = printer->printFailureDetail();
+    box.explanation = job->failureDetail();
     plat::ShowMessageBox(box);
     return false;
 }
 
-bool printFaces(const uiEventRef& ev, const plat::GraphicsRef& printer, const std::vector<int32_t>& faces,
+bool printFaces(const uiEventRef& ev, const plat::PrintJobRef& job, const std::vector<int32_t>& faces,
                 const std::function<void(int32_t face)>& drawFace) {
-    if (!printer) return false;
+    if (!job) return false;
     plat::CancelScope cancelScope;
     std::string stopped;
     try {
         bool firstFace = true;
         for (const int32_t face : faces) {
-            if (!firstFace) printer->NextPage();
+            if (!firstFace) job->page()->NextPage();
             firstFace = false;
             if (face != kBlank) drawFace(face);
             plat::yieldToEventLoop();
@@ -124,9 +124,9 @@ bool printFaces(const uiEventRef& ev, const plat::GraphicsRef& printer, const st
     } catch (const std::exception& e) {
         stopped = std::string("a page could not be drawn: ") + e.what();
     }
-    if (stopped.empty()) return finish(ev, printer);
+    if (stopped.empty()) return finish(ev, job);
     // Nothing of a print cut short reaches the printer.
-    printer->abortDocument();
+    job->abandon();
     trace::put("print: not printed: " + stopped);
     ui::beepError();
     plat::MessageBoxRequest box;

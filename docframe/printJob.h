@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "canvas/uiInterfaces.h"
-#include "platform/gfx/GraphicsFwd.h"
 #include "platform/print/PrintDialogs.h"
+#include "platform/print/PrintJob.h"
 
 namespace printJob {
 
@@ -32,19 +32,19 @@ std::string storyName(const uiEventRef& ev);
 // Opens the print dialog for the story of the event: on the story's last
 // print, the job named after the story and what is printed. When the
 // printer chosen has no paper of the setup's size, a box asks before
-// anything prints. The printer page, or null when the person cancels.
-plat::GraphicsRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
+// anything prints. The print job, or null when the person cancels.
+plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
                        const std::string& what);
-// Ends the job: false, after the error beep and a box naming the story and
-// the reason, when it did not reach its printer.
-bool finish(const uiEventRef& ev, const plat::GraphicsRef& printer);
+// Finishes the job: false, after the error beep and a box naming the story
+// and the reason, when it did not reach its printer.
+bool finish(const uiEventRef& ev, const plat::PrintJobRef& job);
 // Prints the faces (faces()), one printer page each: drawFace draws each
-// face that is not blank on the page now open, and the loop yields after
-// each. All or nothing: Escape typed meanwhile, or an error in a drawing,
-// drops the job (nothing reaches the printer, no file stays) and a box says
-// the print was cancelled; else the job is ended as finish() does. True
-// when it was printed.
-bool printFaces(const uiEventRef& ev, const plat::GraphicsRef& printer, const std::vector<int32_t>& faces,
+// face that is not blank on the job's page now open, and the loop yields
+// after each. All or nothing: Escape typed meanwhile, or an error in a
+// drawing, abandons the job (nothing reaches the printer, no file stays)
+// and a box says the print was cancelled; else the job is finished as
+// finish() does. True when it was printed.
+bool printFaces(const uiEventRef& ev, const plat::PrintJobRef& job, const std::vector<int32_t>& faces,
                 const std::function<void(int32_t face)>& drawFace);
 
 }  // namespace printJob

@@ -56,17 +56,17 @@ bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup, 
     return plat::ShowPageSetupDialog(setup, keepClear);
 }
 
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup) {
+plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup) {
     CanvasAsleep asleep(event);
     return plat::ShowPrintDialog(setup);
 }
 
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount) {
+plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount) {
     CanvasAsleep asleep(event);
     return plat::ShowPrintDialog(setup, pageCount);
 }
 
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer) {
+plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer) {
     CanvasAsleep asleep(event);
     return plat::ShowPrintDialog(setup, offer);
 }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/gfx/GraphicsFwd.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/core/PrinterSetup.h"
 
@@ -23,15 +22,15 @@ extern std::string LastPrintSettingsText;
 // The page setup and print dialogs for the setup, with the canvas of the
 // event (when it has one) asleep while the dialog is up and awake again
 // before the answer is acted on. The page setup: true when confirmed, the
-// setup then holding the choices. The print dialog: the printer page, null
+// setup then holding the choices. The print dialog: the print job, null
 // when cancelled.
 bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 // The same, the dialog leaving that area of the event's canvas readable.
 bool printerPageSetupDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::ContentArea& keepClear);
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
+plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup);
 // The same dialog offering pages 1 to pageCount ("All" gives that range).
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);
-plat::GraphicsRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer);
+plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);
+plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer);
 // Nine trace lines of a printer setup's page geometry and resolution.
 void dumpPrinterSetup(const plat::PrinterSetup& setup);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/gfx/Graphics.h"
 #include "platform/print/PrintJob.h"
 
 namespace plat::testing {
@@ -54,7 +53,7 @@ bool answerPageSetup(PrinterSetup& setup) {
 
 int32_t answerPrinterResolution() { return kMeasuredPrinterResolution; }
 
-GraphicsRef answerPrintDialog(PrinterSetup& setup) {
+PrintJobRef answerPrintDialog(PrinterSetup& setup) {
     const int32_t offered = offeredLastPage();
     const PrintOffer& offer = offeredPrint();
     shownPrinterDialogs().push_back(
@@ -81,7 +80,7 @@ GraphicsRef answerPrintDialog(PrinterSetup& setup) {
     limitChoices(choices, offer, setup);
     a.range.copies = choices.copies;
     if (a.resolution > 0) setup.resolution = std::min(a.resolution, PrinterSetup::kMaxResolution);
-    return openPrintJob(setup, a.range, choices, offer.jobName);
+    return PrintJob::open(setup, a.range, choices, offer.jobName);
 }
 
 }  // namespace plat::testing

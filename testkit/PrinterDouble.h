@@ -76,6 +76,6 @@ void clearPrinterDialogs();
 bool answerPageSetup(PrinterSetup& setup);
 // What plat::printerResolution answers in tests: the measured resolution.
 int32_t answerPrinterResolution();
-GraphicsRef answerPrintDialog(PrinterSetup& setup);
+PrintJobRef answerPrintDialog(PrinterSetup& setup);
 
 }  // namespace plat::testing

@@ -260,8 +260,9 @@ TEST_F(BookPrinting, ThePrintTransformPutsThePapersCornerAtTheOrigin) {
     view->recalcZoomPaperLayout(event());
     settle();
     plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t.pdf").string(), 600}});
-    bGraphicsRef g = view->printPrepare(event());
-    ASSERT_TRUE(g);
+    const preparedPrint prepared = view->printPrepare(event());
+    ASSERT_TRUE(prepared);
+    const bGraphicsRef& g = prepared.g;
     // Half-inch strips: 48 units, 300 dots.
     EXPECT_EQ(view->prctx[0]->sx, -300);
     EXPECT_EQ(view->prctx[0]->sy, -300);
@@ -269,7 +270,7 @@ TEST_F(BookPrinting, ThePrintTransformPutsThePapersCornerAtTheOrigin) {
     EXPECT_TRUE(g->forPrinting);
     EXPECT_EQ(g->printTotpages, 1);
     EXPECT_EQ(g->printCurpage, 1);
-    g->graphics()->abortDocument();
+    prepared.job->abandon();
 }
 
 TEST_F(BookPrinting, WithoutPageSetupThePageSetupComesInstead) {
@@ -413,16 +414,16 @@ TEST_F(BookPrinting, ThePrintTransformOfThe600DotExample) {
     n.pageTop = -120;
     view->infoPaper->prepare(n, 96);
     plat::testing::answerNextPrintDialogs({{true, {}, (scratch / "t600.pdf").string(), 600}});
-    bGraphicsRef g = view->printPrepare(event());
-    ASSERT_TRUE(g);
+    const preparedPrint prepared = view->printPrepare(event());
+    ASSERT_TRUE(prepared);
     EXPECT_EQ(view->prctx[0]->sx, -150);
     EXPECT_EQ(view->prctx[0]->sy, -120);
     EXPECT_DOUBLE_EQ(view->prctx[0]->z, 6.25);
     // The dialog was offered the book's printer pages.
     ASSERT_FALSE(plat::testing::shownPrinterDialogs().empty());
     EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, 1);
-    EXPECT_EQ(g->graphics()->LastPage(), 1);  // "All" is that range
-    g->graphics()->abortDocument();
+    EXPECT_EQ(prepared.job->LastPage(), 1);  // "All" is that range
+    prepared.job->abandon();
 }
 
 }  // namespace

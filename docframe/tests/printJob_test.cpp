@@ -109,7 +109,7 @@ public:
     }
     // A print job opened through the print dialog, answered for the queue
     // "duplex"; null when it was refused.
-    plat::GraphicsRef openJobOnDuplex(plat::PrinterSetup& setup) {
+    plat::PrintJobRef openJobOnDuplex(plat::PrinterSetup& setup) {
         pt::PrintDialogAnswer a(true, {}, "");
         a.printer = "duplex";
         pt::answerNextPrintDialogs({a});
@@ -311,14 +311,14 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
         plat::PrinterSetup setup;
         plat::PrintOffer offer;
         offer.pageCount = 3;
-        plat::GraphicsRef printer = printJob::open(event(), setup, offer, "Boxes");
-        ASSERT_TRUE(printer);
+        plat::PrintJobRef job = printJob::open(event(), setup, offer, "Boxes");
+        ASSERT_TRUE(job);
         std::vector<int32_t> drawn;
         std::set<std::string> whileDrawing;
-        const bool printed = printJob::printFaces(event(), printer, {1, 2, 3}, [&](int32_t face) {
+        const bool printed = printJob::printFaces(event(), job, {1, 2, 3}, [&](int32_t face) {
             if (face == 1) whileDrawing = jobFiles();
             drawn.push_back(face);
-            printer->FillRect(10, 10, 100, 100);
+            job->page()->FillRect(10, 10, 100, 100);
             if (face == 1 && c.escape) plat::requestUserCancel();
             if (face == 2 && !c.escape) throw plat::RuntimeException("no more ink");
         });
@@ -337,16 +337,16 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
         }
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelled"));
-        printer.reset();
+        job.reset();
         EXPECT_TRUE(server->jobs("duplex").empty());
         EXPECT_EQ(jobFiles(), filesBefore);
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     // The same print drawn whole reaches the queue.
     plat::PrinterSetup setup;
-    plat::GraphicsRef printer = openJobOnDuplex(setup);
-    ASSERT_TRUE(printer);
-    EXPECT_TRUE(printJob::printFaces(event(), printer, {1, 2, 3}, [&](int32_t) { printer->FillRect(10, 10, 100, 100); }));
+    plat::PrintJobRef job = openJobOnDuplex(setup);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(printJob::printFaces(event(), job, {1, 2, 3}, [&](int32_t) { job->page()->FillRect(10, 10, 100, 100); }));
     EXPECT_FALSE(server->waitForOutput("duplex").empty());
     EXPECT_EQ(server->jobs("duplex").size(), 1u);
 }
@@ -390,11 +390,11 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
 TEST_F(QueuePrinting, AJobLetGoUnendedIsDropped) {
     plat::PrinterSetup setup;
     {
-        plat::GraphicsRef printer = openJobOnDuplex(setup);
-        ASSERT_TRUE(printer);
-        printer->FillRect(10, 10, 100, 100);
-        printer->NextPage();
-        printer->FillRect(10, 10, 100, 100);
+        plat::PrintJobRef job = openJobOnDuplex(setup);
+        ASSERT_TRUE(job);
+        job->page()->FillRect(10, 10, 100, 100);
+        job->page()->NextPage();
+        job->page()->FillRect(10, 10, 100, 100);
     }
     EXPECT_TRUE(server->jobs("duplex").empty());
 }

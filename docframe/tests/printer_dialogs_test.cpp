@@ -45,7 +45,7 @@ TEST(PrinterDialogs, TheCanvasSleepsWhileTheDialogIsUp) {
         });
         plat::setPrintDialogHandler([&](plat::PrinterSetup&) {
             look();
-            return plat::GraphicsRef();
+            return plat::PrintJobRef();
         });
         plat::PrinterSetup setup;
         if (c.raise) {

@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <future>
 
-#include "platform/loop/EventLoop.h"
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/PaintSurface_p.h"
@@ -127,11 +124,7 @@ bool wholePdf(const std::string& path) {
 Graphics::Graphics(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 
 Graphics::~Graphics() {
-    // A print job is printed only when it is ended: one let go unended (its
-    // drawing stopped by an error) is dropped, and its file with it.
-    if (d_->ended) return;
-    if (d_->choices) abortDocument();
-    else endDocument();
+    if (!d_->ended) endDocument();
 }
 
 GraphicsRef Graphics::openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight) {
@@ -147,15 +140,7 @@ GraphicsRef Graphics::openPDF(const std::string& path, int32_t pageWidth, int32_
     return std::make_shared<Graphics>(std::move(gi));
 }
 
-GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range) {
-    PrintChoices file;
-    file.outputFile = path;
-    file.copies = range.copies;
-    return openPrinterPDF(path, setup, range, file, std::string(), nullptr);
-}
-
-GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range,
-                                     const PrintChoices& choices, const std::string& title, PrintHandOff handOff) {
+GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup& setup, const std::string& title) {
     auto gi = std::make_unique<Impl>();
     if (path.empty()) throw IOException("no file to print into");
     auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
@@ -174,12 +159,6 @@ GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup
     gi->pdf = std::move(writer);
     gi->pdfPath = path;
     gi->resolution = setup.resolution;
-    gi->firstPage = range.firstPage;
-    gi->lastPage = range.lastPage;
-    gi->copies = std::max(1, choices.copies);
-    gi->choices = std::make_shared<PrintChoices>(choices);
-    gi->choices->copies = gi->copies;
-    gi->submit = std::move(handOff);
     gi->pdfPainter = std::make_unique<QPainter>();
     if (!gi->pdfPainter->begin(gi->pdf.get())) throw IOException("cannot write the PDF file " + path);
     return std::make_shared<Graphics>(std::move(gi));
@@ -187,53 +166,19 @@ GraphicsRef Graphics::openPrinterPDF(const std::string& path, const PrinterSetup
 
 int32_t Graphics::HorizontalResolution() const { return d_->resolution; }
 int32_t Graphics::VerticalResolution() const { return d_->resolution; }
-int32_t Graphics::FirstPage() const { return d_->firstPage; }
-int32_t Graphics::LastPage() const { return d_->lastPage; }
-int32_t Graphics::Copies() const { return d_->copies; }
-
-const PrintChoices& Graphics::choices() const {
-    static const PrintChoices kNone;
-    return d_->choices ? *d_->choices : kNone;
-}
-
-PrintFailure Graphics::printFailure() const { return d_->failure; }
-std::string Graphics::printFailureDetail() const { return d_->failureDetail; }
-
-void Graphics::abortDocument() {
-    d_->ended = true;
-    d_->submit = nullptr;
-    if (d_->pdfPainter && d_->pdfPainter->isActive()) d_->pdfPainter->end();
-    if (!d_->pdfPath.empty()) {
-        QFile::remove(QString::fromStdString(d_->pdfPath));
-        d_->pdfPath.clear();
-    }
-}
 
 bool Graphics::endDocument() {
-    if (d_->ended || !d_->pdf) return d_->failure == PrintFailure::None;
+    if (d_->ended || !d_->pdf) return d_->written;
     d_->ended = true;
-    bool written = true;
-    if (d_->pdfPainter && d_->pdfPainter->isActive()) written = d_->pdfPainter->end();
-    if (!d_->pdfPath.empty() && !wholePdf(d_->pdfPath)) written = false;
-    if (!written) {
-        // A file cut short (a full disk or temporary folder) is no print:
-        // nothing of it reaches a queue or stays where the file was to be.
-        d_->failure = PrintFailure::Unfinished;
-        d_->failureDetail = "the file could not be written whole: " + d_->pdfPath;
+    if (d_->pdfPainter && d_->pdfPainter->isActive()) d_->written = d_->pdfPainter->end();
+    if (!d_->pdfPath.empty() && !wholePdf(d_->pdfPath)) d_->written = false;
+    if (!d_->written) {
+        // A file cut short (a full disk or temporary folder) does not stay
+        // where the file was to be.
         std::error_code error;
         if (std::filesystem::is_regular_file(d_->pdfPath, error)) std::filesystem::remove(d_->pdfPath, error);
-    } else if (d_->submit) {
-        // The printing system is asked aside, so that a slow or unreachable
-        // server never stops the windows from drawing meanwhile.
-        auto submit = std::move(d_->submit);
-        std::future<PrintSubmission> answer = std::async(std::launch::async, [&submit] { return submit(); });
-        while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
-        const PrintSubmission submitted = answer.get();
-        d_->failure = submitted.failure;
-        d_->failureDetail = submitted.detail;
     }
-    d_->submit = nullptr;
-    return d_->failure == PrintFailure::None;
+    return d_->written;
 }
 
 int32_t Graphics::Width() const {

@@ -9,7 +9,6 @@
 // runs along it (both end points included); DrawRect and DrawOval outline the
 // inside of their rectangle; fills cover the pixels [x, x + w) x [y, y + h).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,17 +19,6 @@
 namespace plat {
 
 class PrinterSetup;
-struct PrintRange;
-struct PrintChoices;
-
-// Why a print job did not reach its printer.
-enum class PrintFailure { None, Refused, Unreachable, Unfinished };
-// What handing a finished print file on gave: what kept the job from its
-// queue (None when it took it), in the printing system's own words.
-struct PrintSubmission {
-    PrintFailure failure = PrintFailure::None;
-    std::string detail;
-};
 
 class Graphics {
 public:
@@ -41,20 +29,12 @@ public:
     // A printer page: a PDF file at 72 pixels an inch, one pixel a point.
     // IOException when the file cannot be opened for writing.
     static GraphicsRef openPDF(const std::string& path, int32_t pageWidth, int32_t pageHeight);
-    // A printer page writing a PDF file, laid out as the setup says (paper,
-    // orientation, margins, resolution): its size is the printable page in
-    // dots, its range and copies those given. IOException when the file
-    // cannot be opened for writing.
-    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range);
-    // What ending a printer page's document does with its finished file:
-    // hands it on (to a printer queue) and says what kept it from arriving.
-    using PrintHandOff = std::function<PrintSubmission()>;
-    // A printer page laid out as the setup says, drawing the PDF file at path
-    // titled title, with the range and the choices (their copies at least 1);
-    // ending the document hands the file over by handOff when one is given.
+    // A printer page writing the PDF file at path, titled title, laid out as
+    // the setup says (paper, orientation, margins, resolution): its size is
+    // the printable page in dots. A print job draws on one (PrintJob.h).
     // IOException when the file cannot be opened for writing.
-    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup, const PrintRange& range,
-                                      const PrintChoices& choices, const std::string& title, PrintHandOff handOff);
+    static GraphicsRef openPrinterPDF(const std::string& path, const PrinterSetup& setup,
+                                      const std::string& title = std::string());
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -126,32 +106,19 @@ public:
     Color Pixel(int32_t x, int32_t y);
     void setPixel(int32_t x, int32_t y, Color c);
 
-    // Printing: dots an inch of the page (72 for a picture and openPDF), and
-    // the pages and copies the print dialog asked for (1, 1, 1 for a picture).
+    // Dots an inch: of the printer page, 72 for a picture and openPDF.
     int32_t HorizontalResolution() const;
     int32_t VerticalResolution() const;
-    int32_t FirstPage() const;
-    int32_t LastPage() const;
-    int32_t Copies() const;
 
-    // Printing: starts the next page (nothing on a picture).
+    // A PDF file's pages: starts the next page (nothing on a picture).
     void NextPage();
     // Pages begun so far (1 for a picture).
     int32_t pageCount() const;
-    // Printing: what the print dialog chose (a PDF file, 1 copy, for openPDF
-    // and a picture).
-    const PrintChoices& choices() const;
-    // Printing: writes and closes the file and, for a printer queue, hands
-    // the job to it; later drawing does nothing. False when the printing
-    // system refused the job, could not be reached or the file could not be
-    // finished: printFailure says which, printFailureDetail the printing
-    // system's own words. A second call answers as the first.
+    // A PDF file's pages: writes and closes the file; later drawing does
+    // nothing. False when the file could not be written whole (a full disk):
+    // it is then removed, unless it is no regular file. A second call
+    // answers as the first; letting the page go ends it too.
     bool endDocument();
-    PrintFailure printFailure() const;
-    std::string printFailureDetail() const;
-    // Printing: drops the job, so that nothing is printed (a PDF file is
-    // removed); later drawing does nothing.
-    void abortDocument();
 
     struct Impl;
     explicit Graphics(std::unique_ptr<Impl> impl);

@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +17,6 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/io/KeptBytes.h"
 #include "platform/gfx/Picture.h"
-#include "platform/core/PrinterSetup.h"
 
 namespace plat::detail {
 
@@ -150,17 +148,11 @@ struct Graphics::Impl {
     std::unique_ptr<QPagedPaintDevice> pdf;
     std::unique_ptr<QPainter> pdfPainter;
     int32_t pages = 1;
-    // A printer page: its dots an inch and what the print dialog answered.
+    // A printer page's dots an inch.
     int32_t resolution = 72;
-    int32_t firstPage = 1, lastPage = 1, copies = 1;
-    std::string pdfPath;  // the file a PDF writer writes, removed by an abort
-    // A print job: what its dialog chose, and, for a printer queue, what
-    // hands the finished file to it (the failure and the server's words).
-    std::shared_ptr<PrintChoices> choices;
-    Graphics::PrintHandOff submit;
-    bool ended = false;
-    PrintFailure failure = PrintFailure::None;
-    std::string failureDetail;
+    std::string pdfPath;  // the file a PDF writer writes
+    // The pages' document ended, and whether its file was written whole.
+    bool ended = false, written = true;
 
     Color fore = Color(0, 0, 0);
     int32_t penW = 1, penH = 1;

@@ -205,15 +205,15 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
     return true;
 }
 
-GraphicsRef ShowPrintDialog(PrinterSetup& setup) { return ShowPrintDialog(setup, PrintRange::kLastPage); }
+PrintJobRef ShowPrintDialog(PrinterSetup& setup) { return ShowPrintDialog(setup, PrintRange::kLastPage); }
 
-GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
+PrintJobRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
     PrintOffer offer;
     offer.pageCount = pageCount;
     return ShowPrintDialog(setup, offer);
 }
 
-GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
+PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
     const int32_t total = std::clamp(given.pageCount, 1, PrintRange::kLastPage);
     detail::OfferScope range(total, given);
     if (printDialogHandler()) return printDialogHandler()(setup);
@@ -275,7 +275,7 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         if (choices.pageSet == PageSet::Odd) choices.pageSet = PageSet::Even;
         else if (choices.pageSet == PageSet::Even) choices.pageSet = PageSet::Odd;
     }
-    return openPrintJob(setup, asked, choices, given.jobName);
+    return PrintJob::open(setup, asked, choices, given.jobName);
 }
 
 }  // namespace plat

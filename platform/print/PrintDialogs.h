@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/core/PrinterSetup.h"
-#include "platform/gfx/GraphicsFwd.h"
 #include "platform/print/DialogPlacement.h"
 #include "platform/print/PaperCheck.h"
 #include "platform/print/PrintJob.h"
@@ -31,23 +30,22 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear);
 // chooses another printer. 72 to PrinterSetup::kMaxResolution.
 int32_t printerResolution();
 
-// Shows the print dialog for the setup: the printer page to draw on, or null
-// when the user cancels. The chosen printer is given the setup's paper,
-// orientation and margins; the page's size is the printable page in the
-// printer's dots, its resolution the printer's (also written into the
-// setup's resolution), its first page, last page and choices what the user
-// asked for within the offer (Graphics::choices; paperTaken false when the
+// Shows the print dialog for the setup: the print job, or null when the
+// user cancels. The chosen printer is given the setup's paper, orientation
+// and margins; the job's page (PrintJob::page) is the printable page in the
+// printer's dots at the printer's resolution (also written into the setup's
+// resolution), its first page, last page and choices what the user asked
+// for within the offer (PrintJob::choices; paperTaken false when the
 // printer has no paper of the setup's size). The user may choose a printer
-// or a PDF file. Ending the page's document (Graphics::endDocument, or
-// letting it go) ends the print job. IOException when the chosen file cannot
-// be opened.
-GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& offer);
+// or a PDF file. Only PrintJob::finish prints; a job abandoned or let go
+// prints nothing. IOException when the chosen file cannot be opened.
+PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& offer);
 // The same, offering pages 1 to pageCount (all pages without one).
-GraphicsRef ShowPrintDialog(PrinterSetup& setup);
-GraphicsRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount);
+PrintJobRef ShowPrintDialog(PrinterSetup& setup);
+PrintJobRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount);
 
 using PageSetupHandler = std::function<bool(PrinterSetup&)>;
-using PrintDialogHandler = std::function<GraphicsRef(PrinterSetup&)>;
+using PrintDialogHandler = std::function<PrintJobRef(PrinterSetup&)>;
 using PrinterResolutionHandler = std::function<int32_t()>;
 // Replace the real dialogs; an empty handler restores them.
 void setPageSetupHandler(PageSetupHandler handler);

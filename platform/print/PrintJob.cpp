@@ -7,12 +7,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <set>
 
 #include "platform/core/Exceptions.h"
+#include "platform/gfx/Graphics.h"
 #include "platform/io/FolderItem.h"
-#include "platform/print/PrintDialogs.h"
 #include "platform/io/TempFiles.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/print/PrintDialogs.h"
 
 namespace plat::detail {
 
@@ -114,23 +120,84 @@ PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choi
 
 namespace plat {
 
-GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
-                         const std::string& jobName) {
-    if (choices.printer.empty())
-        return Graphics::openPrinterPDF(choices.outputFile, setup, range, choices, jobName, nullptr);
+namespace {
+
+// Removes a file cut short or dropped, when it is a regular file: a device
+// chosen as the output (/dev/full) is never removed.
+void removeJobFile(const std::string& path) {
+    std::error_code error;
+    if (!path.empty() && std::filesystem::is_regular_file(path, error)) std::filesystem::remove(path, error);
+}
+
+}  // namespace
+
+PrintJob::PrintJob(GraphicsRef page, std::string file, const PrinterSetup& setup, const PrintRange& range,
+                   const PrintChoices& choices, std::string jobName)
+    : page_(std::move(page)), file_(std::move(file)), setup_(setup), firstPage_(range.firstPage),
+      lastPage_(range.lastPage), choices_(choices), jobName_(std::move(jobName)) {
+    choices_.copies = std::max(1, choices_.copies);
+}
+
+PrintJob::~PrintJob() {
+    // A print job is printed only when it is finished: one let go before
+    // (its drawing stopped by an error) is dropped, and its file with it.
+    if (!ended_) abandon();
+}
+
+PrintJobRef PrintJob::open(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
+                           const std::string& jobName) {
+    if (choices.printer.empty()) {
+        GraphicsRef page = Graphics::openPrinterPDF(choices.outputFile, setup, jobName);
+        return PrintJobRef(new PrintJob(std::move(page), choices.outputFile, setup, range, choices, jobName));
+    }
     const std::string path = detail::printJobFile();
     if (path.empty()) throw IOException("no file to print into");
-    const PrintChoices sent = choices;
-    const PrinterSetup paper = setup;
+    GraphicsRef page;
     try {
-        return Graphics::openPrinterPDF(path, setup, range, choices, jobName,
-                                        [path, sent, paper, jobName] {
-                                            return detail::submitPrintJob(path, sent, paper, jobName);
-                                        });
+        page = Graphics::openPrinterPDF(path, setup, jobName);
     } catch (const IOException&) {
         QFile::remove(QString::fromStdString(path));
         throw;
     }
+    return PrintJobRef(new PrintJob(std::move(page), path, setup, range, choices, jobName));
+}
+
+PrintJobRef PrintJob::toFile(const std::string& path, const PrinterSetup& setup, const PrintRange& range) {
+    PrintChoices file;
+    file.outputFile = path;
+    file.copies = range.copies;
+    return open(setup, range, file, std::string());
+}
+
+bool PrintJob::finish() {
+    if (ended_) return failure_ == PrintFailure::None;
+    ended_ = true;
+    if (!page_->endDocument()) {
+        // A file cut short (a full disk or temporary folder) is no print:
+        // nothing of it reaches a queue or stays where the file was to be.
+        failure_ = PrintFailure::Unfinished;
+        failureDetail_ = "the file could not be written whole: " + file_;
+        removeJobFile(file_);
+        return false;
+    }
+    if (choices_.printer.empty()) return true;
+    // The printing system is asked aside, so that a slow or unreachable
+    // server never stops the windows from drawing meanwhile.
+    std::future<PrintSubmission> answer = std::async(std::launch::async, [this] {
+        return detail::submitPrintJob(file_, choices_, setup_, jobName_);
+    });
+    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
+    const PrintSubmission submitted = answer.get();
+    failure_ = submitted.failure;
+    failureDetail_ = submitted.detail;
+    return failure_ == PrintFailure::None;
+}
+
+void PrintJob::abandon() {
+    if (ended_) return;
+    ended_ = true;
+    page_->endDocument();
+    removeJobFile(file_);
 }
 
 int removeLeftoverPrintJobFiles() { return removeLeftoverTemporaryFiles(detail::kPrintJobName); }

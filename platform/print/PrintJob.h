@@ -1,6 +1,10 @@
 #pragma once
-// A print job's pages: the printer page it is drawn on, whose ended
-// document is the job's end (Graphics::endDocument, abortDocument).
+// A print job: the pages of one print, drawn on the printer page it gives,
+// with the range, copies and choices the print dialog chose, and its end.
+// Only finish() hands it to the printer (or leaves the PDF file chosen); a
+// job abandoned, or let go unfinished, prints nothing and leaves no file.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/PrinterSetup.h"
@@ -8,13 +12,75 @@
 
 namespace plat {
 
-// A print job laid out as the setup says: it draws a PDF file named
-// jobName, the choices' output file or, for a printer queue, a temporary
-// file that ending the document hands to the queue (named jobName, with
-// the choices' two-sided printing and pages per sheet, one copy).
-// IOException when the file cannot be opened for writing.
-GraphicsRef openPrintJob(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
-                         const std::string& jobName);
+// Why a print job did not reach its printer.
+enum class PrintFailure { None, Refused, Unreachable, Unfinished };
+// What handing a finished print file on gave: what kept the job from its
+// queue (None when it took it), in the printing system's own words.
+struct PrintSubmission {
+    PrintFailure failure = PrintFailure::None;
+    std::string detail;
+};
+
+class PrintJob;
+using PrintJobRef = std::shared_ptr<PrintJob>;
+
+class PrintJob {
+public:
+    // A job laid out as the setup says (paper, orientation, margins,
+    // resolution), with the range and the choices (their copies at least 1):
+    // it draws a PDF file titled jobName, the choices' output file or, for a
+    // printer queue, a temporary file that finish() hands to the queue (named
+    // jobName, with the choices' two-sided printing and pages per sheet, one
+    // copy). IOException when the file cannot be opened for writing.
+    static PrintJobRef open(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
+                            const std::string& jobName);
+    // A job writing the PDF file at path, with the range and its copies.
+    static PrintJobRef toFile(const std::string& path, const PrinterSetup& setup, const PrintRange& range = {});
+    // A job not finished is abandoned.
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // The printer page the job's faces are drawn on (Graphics::NextPage
+    // starts the next): its size is the printable page in the printer's
+    // dots, its resolution the setup's. Drawing on it once the job has
+    // ended does nothing.
+    const GraphicsRef& page() const { return page_; }
+    // The pages and copies the print dialog asked for, and its choices
+    // (paperTaken false when the printer has no paper of the setup's size).
+    int32_t FirstPage() const { return firstPage_; }
+    int32_t LastPage() const { return lastPage_; }
+    int32_t Copies() const { return choices_.copies; }
+    const PrintChoices& choices() const { return choices_; }
+
+    // Writes and closes the file and, for a printer queue, hands the job to
+    // it, on a thread of its own while the windows go on drawing (the UI
+    // thread takes no input meanwhile). False when the file could not be
+    // written whole (nothing of it is handed on or stays behind), or the
+    // printing system refused the job or could not be reached: failure()
+    // says which, failureDetail() the printing system's own words. A second
+    // call answers as the first.
+    bool finish();
+    PrintFailure failure() const { return failure_; }
+    const std::string& failureDetail() const { return failureDetail_; }
+    // Drops the job: nothing reaches a printer and its file is removed (the
+    // PDF file chosen too). Nothing once the job is finished.
+    void abandon();
+
+private:
+    PrintJob(GraphicsRef page, std::string file, const PrinterSetup& setup, const PrintRange& range,
+             const PrintChoices& choices, std::string jobName);
+
+    GraphicsRef page_;
+    std::string file_;  // the PDF file drawn: the output file, or the queue's temporary file
+    PrinterSetup setup_;
+    int32_t firstPage_ = 1, lastPage_ = 1;
+    PrintChoices choices_;
+    std::string jobName_;
+    bool ended_ = false;
+    PrintFailure failure_ = PrintFailure::None;
+    std::string failureDetail_;
+};
 
 // Removes the print jobs' files that a program stopped during a print left
 // in the temporary folder (those of a process that no longer runs, made on

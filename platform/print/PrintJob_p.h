@@ -3,8 +3,8 @@
 // the printing system (CUPS), and asking a queue what paper it has.
 #include <string>
 
-#include "platform/gfx/Graphics.h"
 #include "platform/core/PrinterSetup.h"
+#include "platform/print/PrintJob.h"
 
 namespace plat::detail {
 

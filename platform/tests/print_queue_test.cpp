@@ -34,16 +34,17 @@ PrinterSetup a4Landscape() {
 }
 
 // A job of three pages, "face 1" .. "face 3", to the queue.
-plat::GraphicsRef threeFaces(const std::string& queue, const std::string& name) {
+plat::PrintJobRef threeFaces(const std::string& queue, const std::string& name) {
     PrintChoices to;
     to.printer = queue;
-    plat::GraphicsRef g = plat::openPrintJob(a4Landscape(), plat::PrintRange{}, to, name);
+    plat::PrintJobRef job = plat::PrintJob::open(a4Landscape(), plat::PrintRange{}, to, name);
+    const plat::GraphicsRef& g = job->page();
     g->setTextSize(100);
     for (int face = 1; face <= 3; ++face) {
         if (face > 1) g->NextPage();
         g->DrawString("face " + std::to_string(face), 100, 400);
     }
-    return g;
+    return job;
 }
 
 class PrintQueue : public ::testing::Test {
@@ -58,9 +59,9 @@ protected:
 };
 
 TEST_F(PrintQueue, AJobComesOutNamedOnTheSetupsPaperOnAQueueOfAnotherDefault) {
-    plat::GraphicsRef g = threeFaces("letter", "Le dragon - the book");
-    ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
-    EXPECT_EQ(g->printFailure(), PrintFailure::None);
+    plat::PrintJobRef job = threeFaces("letter", "Le dragon - the book");
+    ASSERT_TRUE(job->finish()) << job->failureDetail();
+    EXPECT_EQ(job->failure(), PrintFailure::None);
     const std::string out = server->waitForOutput("letter");
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(pt::pdfPageCount(out), 3);
@@ -91,15 +92,15 @@ TEST_F(PrintQueue, ARefusedOrUnreachableJobIsAFailureAndAPausedQueueKeepsIt) {
         server = std::make_unique<pt::PrintServer>();
         ASSERT_TRUE(server->ok()) << server->why();
         ASSERT_TRUE(server->addQueue("letter", "Letter"));
-        plat::GraphicsRef g = threeFaces("letter", "story");
+        plat::PrintJobRef job = threeFaces("letter", "story");
         c.make(*server);
-        EXPECT_EQ(g->endDocument(), c.failure == PrintFailure::None);
-        EXPECT_EQ(g->printFailure(), c.failure);
+        EXPECT_EQ(job->finish(), c.failure == PrintFailure::None);
+        EXPECT_EQ(job->failure(), c.failure);
         if (c.failure != PrintFailure::None) {
-            EXPECT_FALSE(g->printFailureDetail().empty());
+            EXPECT_FALSE(job->failureDetail().empty());
         }
         // A second end answers as the first and sends nothing more.
-        EXPECT_EQ(g->endDocument(), c.failure == PrintFailure::None);
+        EXPECT_EQ(job->finish(), c.failure == PrintFailure::None);
         if (c.failure != PrintFailure::Unreachable) {
             EXPECT_EQ(server->jobs("letter").size(), c.jobsAfter);
         }
@@ -156,12 +157,12 @@ TEST_F(PrintQueue, AQueueWithoutThePaperIsToldApart) {
     EXPECT_TRUE(plat::printerTakesPaper("raw", a4));
 }
 
-// A job is handed to the queue only when it is ended: one let go before
+// A job is handed to the queue only when it is finished: one let go before
 // (its drawing stopped by an error) is dropped, and its file with it.
 TEST_F(PrintQueue, AJobLetGoUnendedNeverReachesTheQueue) {
-    { plat::GraphicsRef g = threeFaces("letter", "cut short"); }
-    plat::GraphicsRef g = threeFaces("letter", "whole");
-    ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
+    { plat::PrintJobRef job = threeFaces("letter", "cut short"); }
+    plat::PrintJobRef job = threeFaces("letter", "whole");
+    ASSERT_TRUE(job->finish()) << job->failureDetail();
     ASSERT_FALSE(server->waitForOutput("letter").empty());
     const auto jobs = server->jobs("letter");
     ASSERT_EQ(jobs.size(), 1u);
@@ -176,9 +177,9 @@ TEST_F(PrintQueue, AJobComesOutOnAnyPaperTheQueueHas) {
     EXPECT_TRUE(plat::printerTakesPaper("letter", b5));
     PrintChoices to;
     to.printer = "letter";
-    plat::GraphicsRef g = plat::openPrintJob(b5, plat::PrintRange{}, to, "b5");
-    g->DrawString("small", 100, 400);
-    ASSERT_TRUE(g->endDocument()) << g->printFailureDetail();
+    plat::PrintJobRef job = plat::PrintJob::open(b5, plat::PrintRange{}, to, "b5");
+    job->page()->DrawString("small", 100, 400);
+    ASSERT_TRUE(job->finish()) << job->failureDetail();
     const std::string out = server->waitForOutput("letter");
     ASSERT_FALSE(out.empty());
     // ISO B5 as the queue's driver rounds it to whole points.

@@ -1,5 +1,5 @@
-// Printer pages drawn through Graphics into PDF files, and the test double of
-// the page setup and print dialogs.
+// Print jobs drawn on their printer pages into PDF files, and the test double
+// of the page setup and print dialogs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/print/PrintDialogs.h"
+#include "platform/print/PrintJob.h"
 #include "testkit/PdfText.h"
 #include "testkit/PrinterDouble.h"
 #include "testkit/TestSupport.h"
@@ -43,22 +44,23 @@ TEST(PrinterPage, HasTheSetupsPrintableSizeResolutionAndRangeAndWritesItsSheets)
         SCOPED_TRACE(c.setup);
         PrinterSetup setup = setupOf(c.setup);
         std::string path = folder.file("page.pdf").string();
-        plat::GraphicsRef g = plat::Graphics::openPrinterPDF(path, setup, c.range);
-        ASSERT_TRUE(g);
+        plat::PrintJobRef job = plat::PrintJob::toFile(path, setup, c.range);
+        ASSERT_TRUE(job);
+        const plat::GraphicsRef& g = job->page();
         EXPECT_NEAR(g->Width(), setup.pageWidth(), 1);
         EXPECT_NEAR(g->Height(), setup.pageHeight(), 1);
         EXPECT_EQ(g->HorizontalResolution(), setup.resolution);
         EXPECT_EQ(g->VerticalResolution(), setup.resolution);
-        EXPECT_EQ(g->FirstPage(), c.range.firstPage);
-        EXPECT_EQ(g->LastPage(), c.range.lastPage);
-        EXPECT_EQ(g->Copies(), c.range.copies);
+        EXPECT_EQ(job->FirstPage(), c.range.firstPage);
+        EXPECT_EQ(job->LastPage(), c.range.lastPage);
+        EXPECT_EQ(job->Copies(), c.range.copies);
         g->setTextSize(setup.resolution / 6);
         for (int sheet = 1; sheet <= 3; ++sheet) {
             if (sheet > 1) g->NextPage();
             g->DrawString("sheet " + std::to_string(sheet), 10, g->Height() / 2);
         }
         EXPECT_EQ(g->pageCount(), 3);
-        g->endDocument();
+        job->finish();
         auto pages = pt::pdfPageTexts(path);
         ASSERT_EQ(pages.size(), 3u);
         for (int sheet = 1; sheet <= 3; ++sheet)
@@ -70,23 +72,23 @@ TEST(PrinterPage, HasTheSetupsPrintableSizeResolutionAndRangeAndWritesItsSheets)
 TEST(PrinterPage, AnAbortedJobLeavesNoFile) {
     pt::ScratchAppFolder folder;
     std::string path = folder.file("dropped.pdf").string();
-    plat::GraphicsRef g = plat::Graphics::openPrinterPDF(path, PrinterSetup(), PrintRange());
+    plat::PrintJobRef job = plat::PrintJob::toFile(path, PrinterSetup(), PrintRange());
+    const plat::GraphicsRef g = job->page();
     g->DrawString("never", 10, 50);
-    g->abortDocument();
+    job->abandon();
     g->DrawString("after", 10, 80);
-    g.reset();
+    job.reset();
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(PrinterPage, AFileThatCannotBeWrittenThrowsAndAPictureIsNoPrinterPage) {
-    EXPECT_THROW(plat::Graphics::openPrinterPDF("/nonexistent-folder/x.pdf", PrinterSetup(), PrintRange()),
-                 plat::IOException);
+    EXPECT_THROW(plat::PrintJob::toFile("/nonexistent-folder/x.pdf", PrinterSetup(), PrintRange()), plat::IOException);
+    EXPECT_THROW(plat::Graphics::openPrinterPDF("/nonexistent-folder/x.pdf", PrinterSetup()), plat::IOException);
+    // A picture's Graphics has no print job: only its resolution.
     auto pic = plat::Picture::NewPicture(10, 10, 32);
     plat::GraphicsRef g = pic->Graphics();
     EXPECT_EQ(g->HorizontalResolution(), 72);
-    EXPECT_EQ(g->FirstPage(), 1);
-    EXPECT_EQ(g->LastPage(), 1);
-    EXPECT_EQ(g->Copies(), 1);
+    EXPECT_EQ(g->VerticalResolution(), 72);
 }
 
 TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasShown) {
@@ -115,21 +117,21 @@ TEST(PrinterDialogDouble, AnswersFromItsQueueCancelsWhenEmptyAndRecordsWhatWasSh
     std::string path = folder.file("out.pdf").string();
     pt::answerNextPrintDialogs({{false, {}, path}, {true, {3, 5, 2}, path, 0}});
     EXPECT_EQ(plat::ShowPrintDialog(setup), nullptr);
-    plat::GraphicsRef g = plat::ShowPrintDialog(setup);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->HorizontalResolution(), 150);
-    EXPECT_EQ(g->FirstPage(), 3);
-    EXPECT_EQ(g->LastPage(), 5);
-    EXPECT_EQ(g->Copies(), 2);
-    g->endDocument();
+    plat::PrintJobRef job = plat::ShowPrintDialog(setup);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->page()->HorizontalResolution(), 150);
+    EXPECT_EQ(job->FirstPage(), 3);
+    EXPECT_EQ(job->LastPage(), 5);
+    EXPECT_EQ(job->Copies(), 2);
+    job->finish();
     // Left to itself, a confirmed dialog hands the setup back at the
     // printer's own resolution, as the real one does.
     pt::answerNextPrintDialogs({{true, {}, path}});
-    g = plat::ShowPrintDialog(setup);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->HorizontalResolution(), 1200);
+    job = plat::ShowPrintDialog(setup);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->page()->HorizontalResolution(), 1200);
     EXPECT_EQ(setup.horizontalResolution(), 1200);
-    g->endDocument();
+    job->finish();
 
     const std::vector<std::pair<std::string, std::string>> shown = {
         {"page setup", before}, {"print", before},  {"page setup", before}, {"page setup", before},

@@ -55,8 +55,8 @@ private:
     QDialog* seen_ = nullptr;
 };
 
-plat::GraphicsRef showDialog(plat::PrinterSetup& setup, const plat::PrintOffer& offer) {
-    plat::GraphicsRef g;
+plat::PrintJobRef showDialog(plat::PrinterSetup& setup, const plat::PrintOffer& offer) {
+    plat::PrintJobRef g;
     bool over = false;
     QTimer::singleShot(0, [&] {
         plat::runHandler([&] { g = plat::ShowPrintDialog(setup, offer); });
@@ -107,14 +107,14 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         plat::PrintOffer offer;
         offer.pageCount = 5;
         offer.jobName = "Story - Book";
-        plat::GraphicsRef g = showDialog(setup, offer);
+        plat::PrintJobRef g = showDialog(setup, offer);
         ASSERT_TRUE(g);
         const plat::PrintChoices& c = g->choices();
         std::printf("measured: printer %s, copies %d, collate %d, reverse %d, duplex %d, page set %d (%s), "
                     "resolution %d, setup %s, page %dx%d\n",
                     c.printer.c_str(), int(c.copies), int(c.collate), int(c.reverse), int(c.duplex), int(c.pageSet),
-                    pageSets.c_str(), int(setup.resolution), setup.setupString().c_str(), int(g->Width()),
-                    int(g->Height()));
+                    pageSets.c_str(), int(setup.resolution), setup.setupString().c_str(), int(g->page()->Width()),
+                    int(g->page()->Height()));
         EXPECT_EQ(c.printer, "letter");
         EXPECT_EQ(c.copies, 2);
         EXPECT_FALSE(c.collate);
@@ -129,8 +129,8 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         // printer's resolution the double answers.
         EXPECT_EQ(setup.setupString(), confirmed + ";resolution=" +
                                            std::to_string(plat::testing::kMeasuredPrinterResolution));
-        EXPECT_EQ(g->Width(), setup.pageWidth());
-        g->abortDocument();
+        EXPECT_EQ(g->page()->Width(), setup.pageWidth());
+        g->abandon();
     }
 
     // It opens on the last print; the print's own two-sided printing is
@@ -157,7 +157,7 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         offer.last = last;
         offer.duplex = Duplex::ShortSide;
         offer.pagesPerSheet = false;
-        plat::GraphicsRef g = showDialog(setup, offer);
+        plat::PrintJobRef g = showDialog(setup, offer);
         ASSERT_TRUE(g);
         std::printf("measured: opened on %s\n", opened.c_str());
         EXPECT_EQ(opened, "letter 3 0 1 0 0 0");
@@ -165,7 +165,7 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         EXPECT_EQ(g->choices().copies, 3);
         EXPECT_EQ(g->choices().pageSet, PageSet::All);
         EXPECT_EQ(g->choices().duplex, Duplex::ShortSide);
-        g->abortDocument();
+        g->abandon();
     }
 
     // A PDF file: two-sided printing and the page set are not offered.
@@ -179,7 +179,7 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
             offered = std::to_string(child<QWidget>(d, "duplexLong")->isEnabled()) + " " +
                       std::to_string(child<QWidget>(d, "pageSetCombo")->isEnabled());
         });
-        plat::GraphicsRef g = showDialog(setup, plat::PrintOffer{});
+        plat::PrintJobRef g = showDialog(setup, plat::PrintOffer{});
         ASSERT_TRUE(g);
         std::printf("measured: a PDF file offers two-sided %c, page set %c\n", offered[0], offered[2]);
         EXPECT_EQ(offered, "0 0");
@@ -190,19 +190,19 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         // The next dialog opens on that file.
         plat::PrintOffer again;
         again.last = g->choices();
-        g->abortDocument();
+        g->abandon();
         std::string reopened;
         PersonAtTheDialog next([&](QDialog& d) {
             reopened = child<QComboBox>(d, "printers")->currentText().toStdString() + " " +
                        child<QLineEdit>(d, "filename")->text().toStdString();
         });
-        plat::GraphicsRef h = showDialog(setup, again);
+        plat::PrintJobRef h = showDialog(setup, again);
         ASSERT_TRUE(h);
         std::printf("measured: reopened on %s\n", reopened.c_str());
         EXPECT_NE(reopened.find(file), std::string::npos) << reopened;
         EXPECT_EQ(h->choices().outputFile, file);
         EXPECT_TRUE(h->choices().printer.empty());
-        h->abortDocument();
+        h->abandon();
     }
     // The page setup dialog, with a printer queue as the default printer,
     // shows the story's setup and gives it back as it was.

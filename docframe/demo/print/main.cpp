@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     theTools::initTheTools();
     plat::setPageSetupHandler([&](plat::PrinterSetup& s) { return s.setSetupString(setupString); });
     plat::setPrintDialogHandler(
-        [&](plat::PrinterSetup& s) { return plat::Graphics::openPrinterPDF(out, s, plat::PrintRange()); });
+        [&](plat::PrinterSetup& s) { return plat::PrintJob::toFile(out, s); });
 
     auto doc = kivDocument::makeNew<DemoDocument>(1);
     uiCanvasRef canvas = doc->theCanvas();
