@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
@@ -79,6 +83,30 @@ TEST(PrinterPage, AnAbortedJobLeavesNoFile) {
     g->DrawString("after", 10, 80);
     job.reset();
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Abandoning ends a job only while it is under way: a finished job's file
+// stays, and a device printed to is never removed.
+TEST(PrinterPage, AbandoningRemovesNeitherAFinishedJobsFileNorADevice) {
+    pt::ScratchAppFolder folder;
+    const std::string path = folder.file("kept.pdf").string();
+    plat::PrintJobRef job = plat::PrintJob::toFile(path, PrinterSetup(), PrintRange());
+    job->page()->DrawString("kept", 10, 50);
+    ASSERT_TRUE(job->finish()) << job->failureDetail();
+    job->abandon();
+    job.reset();
+    EXPECT_EQ(pt::pdfPageCount(path), 1);
+
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test makes a device node of its own to print to";
+    const std::string device = folder.file("null-device").string();
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << "mknod " << device;
+    job = plat::PrintJob::toFile(device, PrinterSetup(), PrintRange());
+    job->page()->DrawString("nowhere", 10, 50);
+    job->abandon();
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
+    job = plat::PrintJob::toFile(device, PrinterSetup(), PrintRange());
+    job.reset();
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
 }
 
 TEST(PrinterPage, AFileThatCannotBeWrittenThrowsAndAPictureIsNoPrinterPage) {
