@@ -798,36 +798,48 @@ TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
 
 namespace {
 
-// A story whose stored picture has a damaged byte opens with everything else,
-// without that picture, and a read box says a picture was left out.
+// A story whose stored pictures have a damaged byte opens with everything
+// else, without those pictures; the read counts them and one read box says a
+// picture was left out.
 TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
     storeValues::registerAll();
-    auto photo = pBitmap::make();
-    photo->pic = plat::Picture::NewPicture(60, 40, 32);
-    photo->pic->Graphics()->FillRect(5, 5, 20, 20);
-    dd->directAdd(dd->asID("cover"), dd->asIDsystem("PICTURE"), plat::Variant(photo));
-    auto f = ddFile::make(dd);
-    f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
-    std::string bytes = folder.read("story.jux");
-    const size_t idat = bytes.find("IDAT");
-    ASSERT_NE(idat, std::string::npos);
-    bytes[idat + 8] = char(bytes[idat + 8] ^ 0x55);
-    { std::ofstream(target.path(), std::ios::binary | std::ios::trunc) << bytes; }
+    for (const char* name : {"cover", "back"}) {
+        auto photo = pBitmap::make();
+        photo->pic = plat::Picture::NewPicture(60, 40, 32);
+        photo->pic->Graphics()->FillRect(5, 5, 20, 20);
+        dd->directAdd(dd->asID(name), dd->asIDsystem("PICTURE"), plat::Variant(photo));
+    }
+    for (const int damaged : {1, 2}) {
+        SCOPED_TRACE(std::to_string(damaged) + " of 2 pictures damaged");
+        auto f = ddFile::make(dd);
+        f->linkDirect(target, "", "");
+        ASSERT_GT(f->write(), 0);
+        std::string bytes = folder.read("story.jux");
+        size_t idat = 0;
+        for (int i = 0; i < damaged; ++i) {
+            idat = bytes.find("IDAT", idat + 1);
+            ASSERT_NE(idat, std::string::npos);
+            bytes[idat + 8] = char(bytes[idat + 8] ^ 0x55);
+        }
+        { std::ofstream(target.path(), std::ios::binary | std::ios::trunc) << bytes; }
 
-    plat::testing::clearMessageBoxes();
-    auto g = ddFile::make();
-    g->linkDirect(target, "", "");
-    EXPECT_GT(g->read().count, 0);
-    EXPECT_FALSE(g->readFailed());
-    EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
-    auto back = g->depot->getV(31).objectAs<pBitmap>();
-    ASSERT_TRUE(back);
-    EXPECT_FALSE(back->pic);
-    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    const std::string shown = plat::testing::shownMessageBoxes().front().text;
-    EXPECT_NE(shown.find("story.jux"), std::string::npos) << shown;
-    EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
+        plat::testing::clearMessageBoxes();
+        auto g = ddFile::make();
+        g->linkDirect(target, "", "");
+        const ddReadReport report = g->read();
+        EXPECT_GT(report.count, 0);
+        EXPECT_EQ(report.picturesLeftOut, damaged);
+        EXPECT_FALSE(g->readFailed());
+        EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
+        int kept = 0, left = 0;
+        for (int32_t i = 1; i <= g->depot->lastIndex(); ++i)
+            if (auto back = g->depot->getV(i).objectAs<pBitmap>()) ++(back->pic ? kept : left);
+        EXPECT_EQ(left, damaged);
+        EXPECT_EQ(kept, 2 - damaged);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string shown = plat::testing::shownMessageBoxes().front().text;
+        EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
+    }
 }
 
 // A read that the disk fails (a key pulled during the open) is told as a
