@@ -67,6 +67,8 @@ int32_t ddDepot::newSlot(const ddIDRef& id) {
         freeSlots_.pop_back();
         slotID_[size_t(s)] = id;
     } else {
+        // Only a store of a billion identifiers reaches it (far more than memory holds).
+        if (slotID_.size() >= kMostSlots) throw plat::OutOfBoundsException("ddDepot: no identifier slot left");
         s = int32_t(slotID_.size());
         slotID_.push_back(id);
         slotUse_.push_back(0);
@@ -145,7 +147,7 @@ int32_t ddDepot::appendColumn(int32_t number, int32_t objectSlot, int32_t proper
                               bool boxed, int32_t valueSlot, int32_t type, int32_t mark) {
     int32_t index = int32_t(rec_.size());
     if (rec_.size() >= columnsReady_) prefaultColumns();
-    rec_.push_back({number, objectSlot, propertySlot, valueSlot, type, mark, 0, uint8_t(boxed ? 1 : 0)});
+    rec_.push_back({number, objectSlot, propertySlot, uint32_t(valueSlot), 0, boxed ? 1u : 0u, type, mark});
     vlu_.push_back(std::move(entry));
     if (number == kDeletedNo) {
         if (firstDeleted_ < 0) firstDeleted_ = index;
@@ -165,39 +167,25 @@ int32_t ddDepot::appendColumn(int32_t number, int32_t objectSlot, int32_t proper
 
 void ddDepot::indexObject(int32_t index, const ddIDRef& object) {
     if (!object) return;
-    // Records come object by object (a file is read so): the last list is kept.
+    // Records come object by object (a file is read so): the last entry is kept.
     const int32_t no = object->no();
-    if (!lastObjectList_ || lastObjectNo_ != no) {
-        lastObjectList_ = &byObject_[no];
+    if (lastObjectAt_ == SIZE_MAX || lastObjectNo_ != no) {
+        lastObjectAt_ = byObject_.positionOf(no);
         lastObjectNo_ = no;
     }
-    auto& list = *lastObjectList_;
-    if (list.empty() || list.back() < index)
-        list.push_back(index);
-    else
-        list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+    byObject_.atPosition(lastObjectAt_).add(index);
 }
 
 void ddDepot::unindexObject(int32_t index, const ddIDRef& object) {
     if (!object) return;
-    auto it = byObject_.find(object->no());
-    if (it == byObject_.end()) return;
-    auto& list = it->second;
-    auto pos = std::lower_bound(list.begin(), list.end(), index);
-    if (pos != list.end() && *pos == index) list.erase(pos);
-    if (list.empty()) {
-        lastObjectList_ = nullptr;
-        byObject_.erase(it);
-    }
+    if (ddObjectIndex::Records* records = byObject_.find(object->no())) records->remove(index);
 }
 
 void ddDepot::indexObjectRun(int32_t objectNo, int32_t first, int32_t last) {
     if (first > last) return;
-    auto& list = byObject_[objectNo];
-    lastObjectList_ = &list;
+    lastObjectAt_ = byObject_.positionOf(objectNo);
     lastObjectNo_ = objectNo;
-    list.reserve(list.size() + size_t(last - first + 1));
-    for (int32_t i = first; i <= last; ++i) list.push_back(i);
+    byObject_.atPosition(lastObjectAt_).addRun(first, last);
 }
 
 void ddDepot::forgetNumber(int32_t index, int32_t number) {
@@ -215,8 +203,8 @@ void ddDepot::forgetNumber(int32_t index, int32_t number) {
 }
 
 std::vector<int32_t> ddDepot::candidatesOfObject(const ddID& object) const {
-    auto it = byObject_.find(object.no());
-    return it == byObject_.end() ? std::vector<int32_t>{} : it->second;
+    const ddObjectIndex::Records* records = byObject_.find(object.no());
+    return records ? records->indices() : std::vector<int32_t>{};
 }
 
 // ---- Records
@@ -337,7 +325,7 @@ void ddDepot::emptyAll() {
     columnsReady_ = 0;
     noToIndex_.clear();
     byObject_.clear();
-    lastObjectList_ = nullptr;
+    lastObjectAt_ = SIZE_MAX;
     repeatedNumbers_ = false;
     numbersAreIndices_ = true;
     firstDeleted_ = -1;
@@ -435,20 +423,18 @@ bool ddDepot::directChangeID(const std::string& newName, const ddIDRef& id) {
         id2nm_.remove(oldNo);
         // The records whose object is this very identifier object move to the
         // other number in the object lookup.
-        if (auto it = byObject_.find(oldNo); it != byObject_.end() && oldNo != target->no()) {
+        if (ddObjectIndex::Records* from = byObject_.find(oldNo); from && oldNo != target->no()) {
             std::vector<int32_t> moving, staying;
-            for (int32_t i : it->second) (slotID_[size_t(rec_[size_t(i)].obj)].get() == id.get() ? moving : staying).push_back(i);
-            lastObjectList_ = nullptr;
-            if (staying.empty())
-                byObject_.erase(it);
-            else
-                it->second = std::move(staying);
+            for (int32_t i : from->indices()) (slotID_[size_t(rec_[size_t(i)].obj)].get() == id.get() ? moving : staying).push_back(i);
+            from->assign(std::move(staying));
             if (!moving.empty()) {
-                auto& dest = byObject_[target->no()];
+                // Last: making the target's entry may move the entries.
+                ddObjectIndex::Records& dest = byObject_.at(target->no());
+                const std::vector<int32_t> held = dest.indices();
                 std::vector<int32_t> merged;
-                merged.reserve(dest.size() + moving.size());
-                std::merge(dest.begin(), dest.end(), moving.begin(), moving.end(), std::back_inserter(merged));
-                dest = std::move(merged);
+                merged.reserve(held.size() + moving.size());
+                std::merge(held.begin(), held.end(), moving.begin(), moving.end(), std::back_inserter(merged));
+                dest.assign(std::move(merged));
             }
         }
         id->becomes(target);

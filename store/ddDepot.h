@@ -23,6 +23,7 @@
 #include "platform/base/Variant.h"
 #include "store/ddID.h"
 #include "store/ddIDTable.h"
+#include "store/ddObjectIndex.h"
 #include "store/ddValuePool.h"
 
 class BinaryFile;
@@ -259,7 +260,9 @@ private:
     // A record's head: its number, the slots of its object, property and
     // identifier value, its type code, change mark and dead flag. The heads
     // lie in one array (a record appended or read is one entry), the values
-    // beside it (a search scans heads without reaching past them).
+    // beside it (a search scans heads without reaching past them). A head
+    // takes 24 bytes: the two flags share a word with the identifier value's
+    // slot, so slots stop below kMostSlots.
     struct Record {
         int32_t no;
         int32_t obj;  // slot
@@ -268,13 +271,16 @@ private:
         // as the object and property are), or 0 when the value is in vlu_:
         // identifier values are a quarter of a story's records, and each in
         // a variant would cost two changes of its shared count.
-        int32_t idv;
+        uint32_t idv : 30;
+        uint32_t dead : 1;
+        // 1 when vlu_ holds the value in a Boxed.
+        uint32_t boxed : 1;
         int32_t typ;
         int32_t chg;
-        uint8_t dead;
-        // 1 when vlu_ holds the value in a Boxed.
-        uint8_t boxed;
     };
+    static_assert(sizeof(Record) == 24);
+    // One more than the highest slot a record can name.
+    static constexpr size_t kMostSlots = size_t(1) << 30;
     std::vector<Record, ddLargePageAllocator<Record>> rec_;
     // A value that is not an object (a text, a number), kept in the value
     // column as an object of its own.
@@ -311,9 +317,9 @@ private:
     bool repeatedNumbers_ = false;
     int32_t firstDeleted_ = -1;
     // Object identifier number -> indices of the records with that object, ascending.
-    std::unordered_map<int32_t, std::vector<int32_t>> byObject_;
-    // The list indexObject used last (lists keep their place in the map until erased).
-    std::vector<int32_t>* lastObjectList_ = nullptr;
+    ddObjectIndex byObject_;
+    // The entry indexObject used last (entries keep their position until the lookup is cleared).
+    size_t lastObjectAt_ = SIZE_MAX;
     int32_t lastObjectNo_ = 0;
 
     static const ddIDRef nilID_;

@@ -195,38 +195,19 @@ private:
     size_t used_ = 0;
 };
 
-// The identifiers a read has already looked up by number, kept by number in
-// two dense tables (the numbers a file uses are small: user identifiers count
-// up from 1, system ones down from -1); a number outside them goes to the
-// store's table every time. Only identifiers the number table holds are kept,
-// and the read never replaces one there, so a kept one stays right.
+// The store's slot of each identifier number a read has met, kept by number
+// in two dense tables (the numbers a file uses are small: user identifiers
+// count up from 1, system ones down from -1), so that a record's columns
+// cost no lookup in the store's tables once their numbers have been met; a
+// number outside them goes to the store's table every time. The reader adds
+// records only: a slot, once known, stays the identifier's.
 class NumberCache {
 public:
     NumberCache(int64_t highest, int64_t lowest, size_t limit)
-        : up_(size_t(std::clamp<int64_t>(highest + 1, 0, int64_t(limit)))),
-          down_(size_t(std::clamp<int64_t>(-lowest + 1, 0, int64_t(limit)))),
-          upSlot_(up_.size()),
-          downSlot_(down_.size()) {}
-    // The identifier of the number, or null when the table does not know it.
-    template <class Table>
-    const ddIDRef* find(const Table& table, int32_t number) {
-        ddIDRef* slot = nullptr;
-        if (number > 0 && size_t(number) < up_.size()) slot = &up_[size_t(number)];
-        if (number < 0 && -int64_t(number) < int64_t(down_.size())) slot = &down_[size_t(-int64_t(number))];
-        if (slot && *slot) return slot;
-        const ddIDRef* known = table.find(number);
-        if (known && slot) *slot = *known;
-        return known;
-    }
-    // Keeps what the number table holds for a number, taken from its
-    // entries in their order (no lookup): the records then find it here.
-    void put(int32_t number, const ddIDRef& id) {
-        if (number > 0 && size_t(number) < up_.size()) up_[size_t(number)] = id;
-        if (number < 0 && -int64_t(number) < int64_t(down_.size())) down_[size_t(-int64_t(number))] = id;
-    }
-    // Where the store's slot of the number's identifier is kept (0 until
-    // known), or null for a number outside the tables. The reader adds
-    // records only: a slot, once known, stays the identifier's.
+        : upSlot_(size_t(std::clamp<int64_t>(highest + 1, 0, int64_t(limit)))),
+          downSlot_(size_t(std::clamp<int64_t>(-lowest + 1, 0, int64_t(limit)))) {}
+    // Where the slot of the number's identifier is kept (0 until known), or
+    // null for a number outside the tables.
     int32_t* slotOf(int32_t number) {
         if (number > 0 && size_t(number) < upSlot_.size()) return &upSlot_[size_t(number)];
         if (number < 0 && -int64_t(number) < int64_t(downSlot_.size())) return &downSlot_[size_t(-int64_t(number))];
@@ -234,7 +215,6 @@ public:
     }
 
 private:
-    std::vector<ddIDRef> up_, down_;
     std::vector<int32_t> upSlot_, downSlot_;
 };
 
@@ -459,7 +439,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // At most one record per 20 bytes left; the estimate is capped, so a
         // file of huge bodies does not reserve for records it cannot hold.
         // The room is only address space until records are put in it; the
-        // cap (4M records, 176 MB) is far above a story's records, so that
+        // cap (4M records, 160 MB) is far above a story's records, so that
         // the columns of a large store never grow, and copy, on the way.
         reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, kMostRecordsReserved)));
         // A value object takes a few times the bytes of its frame and body in
@@ -470,13 +450,12 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // of the table just read: kept by number (a few more than the table
         // holds, for the anonymous system identifiers a record may bring).
         NumberCache numbers(highest, int64_t(lowest) - 64, size_t(n) * 2 + 64);
-        for (const auto& entry : id2nm_.entries()) numbers.put(entry.key, entry.id);
         // The slot of a record's object or property (0 for none): held once
         // per record, with no reference count changed.
         auto column = [&](int32_t number) -> int32_t {
             int32_t* cached = numbers.slotOf(number);
             if (cached && *cached) return *cached;
-            const ddIDRef* known = numbers.find(id2nm_, number);
+            const ddIDRef* known = id2nm_.find(number);
             const int32_t slot = known ? slotOf(*known) : slotOf(fileReadColumnReference(number));
             if (cached && known) *cached = slot;
             return slot;
@@ -486,7 +465,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         auto identifierValue = [&](int32_t number) -> int32_t {
             int32_t* cached = numbers.slotOf(number);
             if (cached && *cached) return *cached;
-            const ddIDRef* known = numbers.find(id2nm_, number);
+            const ddIDRef* known = id2nm_.find(number);
             const int32_t slot = known ? slotOf(*known) : slotOf(fileReadUniqID(number, number < 0 ? "" : "<corrupted>"));
             if (cached && known) *cached = slot;
             return slot;

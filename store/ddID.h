@@ -68,11 +68,12 @@ private:
     void setStore(ddDepot* store);
 
     int32_t no_ = 0;
+    // Where the store that owns it keeps it for its records (checked against
+    // that store's slot table before use; 0 for none). Beside the number, so
+    // that the two share a word.
+    int32_t slot_ = 0;
     // Non-owning: the store owns its identifiers, not the other way round.
     std::weak_ptr<ddDepot> dd_;
     const ddDepot* store_ = nullptr;
     std::string nm_;
-    // Where the store that owns it keeps it for its records (checked against
-    // that store's slot table before use; 0 for none).
-    int32_t slot_ = 0;
 };

@@ -83,7 +83,13 @@ private:
         const uint64_t h = std::hash<std::string_view>{}(s);
         return uint32_t(h ^ (h >> 32));
     }
-    static uint32_t hashOf(int32_t n) { return uint32_t((uint64_t(uint32_t(n)) * 0x9E3779B97F4A7C15ull) >> 32); }
+    // Numbers that follow each other (identifiers are numbered so) keep
+    // together in blocks of sixteen, and the blocks are spread: a store's
+    // identifiers, met in their order, are found without a cache miss each.
+    static uint32_t hashOf(int32_t n) {
+        const uint32_t u = uint32_t(n);
+        return (uint32_t((uint64_t(u >> 4) * 0x9E3779B97F4A7C15ull) >> 32) << 4) | (u & 15u);
+    }
 
     // The slot count that keeps n entries at most half full (a power of two).
     static size_t roomFor(size_t n) {

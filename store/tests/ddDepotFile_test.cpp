@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
@@ -443,6 +446,67 @@ TEST(StoreFileIdentifiers, ReadRecordsNameTheTableIdentifiers) {
     std::weak_ptr<ddID> two = back->toID("two");
     back->directEmptyAll();
     EXPECT_TRUE(two.expired());
+}
+
+// After a read, each object's records are found through the object lookup;
+// every edit that reaches into an object's records (at its first, a middle
+// or its last record, a record added later, one moved to another object, a
+// rename that merges two objects) keeps that answer the same as a walk over
+// every record.
+TEST(StoreFileIdentifiers, TheObjectLookupOfAReadStoreFollowsEveryEdit) {
+    using Edit = std::function<void(ddDepot&)>;
+    auto id = [](ddDepot& d, const char* name) { return d.toID(plat::Variant(std::string(name))); };
+    const struct {
+        const char* what;
+        Edit edit;
+    } edits[] = {
+        {"nothing", [](ddDepot&) {}},
+        {"the first record deleted", [](ddDepot& d) { d.directDelete(1); }},
+        {"a middle record deleted", [](ddDepot& d) { d.directDelete(3); }},
+        {"the last record deleted", [](ddDepot& d) { d.directDelete(5); }},
+        {"every record of an object deleted",
+         [](ddDepot& d) {
+             for (int32_t i = 1; i <= 5; ++i) d.directDelete(i);
+         }},
+        {"a record added after the others",
+         [&](ddDepot& d) { d.directAdd(id(d, "a"), id(d, "\xE2\x80\xA2P"), plat::Variant(int64_t(9))); }},
+        {"a middle record moved to the next object",
+         [&](ddDepot& d) { d.directUpdate(3, id(d, "b"), nullptr, plat::Variant()); }},
+        {"a record moved in between",
+         [&](ddDepot& d) { d.directUpdate(7, id(d, "a"), nullptr, plat::Variant()); }},
+        {"a deleted record brought back", [&](ddDepot& d) {
+             d.directDelete(2);
+             d.directUpdate(2, id(d, "a"), id(d, "\xE2\x80\xA2P"), plat::Variant(int64_t(1)));
+         }},
+        {"an object renamed into another", [](ddDepot& d) { d.directChangeID("c", d.toID(plat::Variant(std::string("a")))); }},
+    };
+    // Five records of "a", then four of "b", then three of "c".
+    auto dd = ddDepot::make();
+    const ddIDRef p = dd->asIDsystem("P");
+    for (const auto& [name, count] : {std::pair{"a", 5}, std::pair{"b", 4}, std::pair{"c", 3}})
+        for (int k = 0; k < count; ++k) dd->directAdd(dd->asID(name), p, plat::Variant(int64_t(k)));
+    WriteResult w = writeToMemory(dd);
+    ASSERT_FALSE(w.failed);
+    for (const auto& e : edits) {
+        auto back = ddDepot::make();
+        ASSERT_FALSE(readFromMemory(back, w.bytes).failed) << e.what;
+        e.edit(*back);
+        // Every live record, in a set: a search within it walks the set, not the lookup.
+        auto all = ddRef::make();
+        back->search(nullptr, all, {}, 0, back->toID(plat::Variant(std::string("\xE2\x80\xA2P"))), 0, {});
+        for (const char* name : {"a", "b", "c"}) {
+            const ddIDRef object = back->toID(plat::Variant(std::string(name)));
+            if (!object) continue;  // renamed away
+            auto fromLookup = ddRef::make(), fromWalk = ddRef::make();
+            back->search(nullptr, fromLookup, object, 0, {}, 0, {});
+            back->search(all, fromWalk, object, 0, {}, 0, {});
+            std::vector<int32_t> a, b;
+            for (int32_t pos = 0; pos < fromLookup->count(); ++pos) a.push_back(fromLookup->subsetAt(pos));
+            for (int32_t pos = 0; pos < fromWalk->count(); ++pos) b.push_back(fromWalk->subsetAt(pos));
+            std::sort(b.begin(), b.end(), std::greater<>());
+            EXPECT_EQ(a, b) << e.what << ": object " << name;
+        }
+    }
 }
 
 }  // namespace
