@@ -6,13 +6,17 @@
 // menu opens on a click. Ctrl held over the page for Ctrl+N, then Ctrl+W on
 // the new story: the story that comes back in front acts with the writer's
 // tool, so the next click in its page and the letters typed reach its saved
-// text, ten rounds. Every window shows the program's icon.
+// text, ten rounds; the same with Ctrl held through both and W typed while
+// the new story still opens. Every window shows the program's icon.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "OnDisplay.h"
 #include "app/furniture/FindReplace.h"
@@ -149,6 +153,39 @@ TEST_F(SmallWindowsGoWithStory, NothingIsLeftBehind) {
     onOwnDisplays("SmallWindowsGoWithStory.ChildNothingIsLeftBehind");
 }
 
+// A click in the first line of the page and "x" typed reach its text.
+void clickAndType(const ScreenPoint& inPage, const uiTextEditorRef& editor, std::string& typed) {
+    xdo(mouseTo(inPage), 0);
+    xdo("click 1", 200);
+    xdo("type x", 0);
+    typed += "x";
+    plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, 5000);
+    EXPECT_EQ(editor->text(), typed);
+}
+
+// The story saved as a file and read back holds the letters typed.
+void expectSavedText(const drelDocumentRef& story, const std::filesystem::path& file, const std::string& typed) {
+    std::filesystem::create_directories(file.parent_path());
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextFileDialogs({plat::FolderItem(file)});
+    EXPECT_TRUE(story->saveAs());
+    auto back = std::dynamic_pointer_cast<drelDocument>(kivDocument::makeOpen<drelDocument>(plat::FolderItem(file)));
+    ASSERT_TRUE(back);
+    auto mBack = std::dynamic_pointer_cast<drelEditView>(back->editView);
+    ASSERT_TRUE(mBack);
+    EXPECT_EQ(mBack->thePage->myEditor->text(), typed);
+}
+
+// The story has the keyboard: its window is the active one and its canvas
+// has the focus.
+bool hasTheKeyboard(const kivDocumentRef& story) {
+    return story->theWindow()->isActive() && story->theCanvas()->hasFocus();
+}
+
+// The bound of a wait for the program to answer keys, on a machine that
+// may be loaded: each wait ends as soon as what it waits for holds.
+constexpr int kAnswerMs = 20000;
+
 TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheToolLentForAClosedStoryComesBack";
     auto first = startWithAStory();
@@ -167,48 +204,100 @@ TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
         xdo(mouseTo(inPage), 100);
         // Ctrl held over the page, as a person types Ctrl+N then Ctrl+W.
         xdo("keydown ctrl", 0);
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, 2000))
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, kAnswerMs))
             << "Ctrl lends its tool";
         xdo("key n", 0);
-        ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, 5000));
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, kAnswerMs));
         kivDocumentRef second = globApp::documentList[1];
-        plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000);
+        // W goes to the new story once it has the keyboard.
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs))
+            << "the new story does not take the keyboard";
         // The new story under the pointer lends its own tool.
         plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, 1000);
         // W, and Ctrl let go right after it, as a person types.
         xdo("key w", 0);
         xdo("keyup ctrl", 0);
-        ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
-        plat::testing::runEventLoopFor(300);
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return first->theWindow()->isActive(); }, 3000));
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == own; }, 1000))
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, kAnswerMs));
+        ASSERT_EQ(globApp::documentList[0], first) << "Ctrl+W closed the first story";
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(first); }, kAnswerMs));
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == own; }, kAnswerMs))
             << "the story in front keeps the lent tool";
-        xdo(mouseTo(inPage), 0);
-        xdo("click 1", 200);
-        xdo("type x", 0);
-        typed += "x";
-        plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, 2000);
-        EXPECT_EQ(editor->text(), typed);
+        clickAndType(inPage, editor, typed);
         if (::testing::Test::HasFailure()) endTheChild();
     }
 
     // The letters are in the saved text.
-    const std::filesystem::path file = userFolders.desktop() / "typed.jux";
-    std::filesystem::create_directories(file.parent_path());
-    plat::testing::clearMessageBoxes();
-    plat::testing::answerNextFileDialogs({plat::FolderItem(file)});
-    EXPECT_TRUE(first->saveAs());
-    auto back = std::dynamic_pointer_cast<drelDocument>(kivDocument::makeOpen<drelDocument>(plat::FolderItem(file)));
-    ASSERT_TRUE(back);
-    auto mBack = std::dynamic_pointer_cast<drelEditView>(back->editView);
-    ASSERT_TRUE(mBack);
-    EXPECT_EQ(mBack->thePage->myEditor->text(), typed);
+    expectSavedText(first, userFolders.desktop() / "typed.jux", typed);
     endTheChild();
 }
 
 TEST_F(SmallWindowsGoWithStory, TheToolLentForAClosedStoryComesBack) {
     if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("SmallWindowsGoWithStory.ChildTheToolLentForAClosedStoryComesBack", 300);
+}
+
+// xdotool run while the program's loop goes on, as a person's keys reach the
+// running program (each key as the program is at that moment, not all
+// queued for when it next looks); true once xdotool has ended well.
+bool xdoWhileRunning(const std::string& args) {
+    static int serial = 0;
+    const std::filesystem::path done =
+        std::filesystem::temp_directory_path() / ("xdo-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    std::filesystem::remove(done);
+    const std::string command = "(xdotool " + args + "; echo $? > '" + done.string() + "') > /dev/null 2>&1 &";
+    if (std::system(command.c_str()) != 0) return false;
+    const bool ended = plat::testing::runEventLoopUntil([&] { return std::filesystem::exists(done); }, kAnswerMs);
+    std::string status;
+    if (ended) {
+        plat::testing::runEventLoopFor(50);  // the status written whole
+        std::ifstream(done) >> status;
+    }
+    std::filesystem::remove(done);
+    return ended && status == "0";
+}
+
+TEST_F(SmallWindowsGoWithStory, ChildCtrlNThenCtrlWTypedFastLeaveTheFirstStoryWorking) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of CtrlNThenCtrlWTypedFastLeaveTheFirstStoryWorking";
+    auto first = startWithAStory();
+    ASSERT_TRUE(first);
+    auto m = manuscriptTyping(first);
+    ASSERT_TRUE(m);
+    uiTextEditorRef editor = m->thePage->myEditor;
+    plat::testing::runEventLoopFor(300);
+    const uiSpriteRef own = theTools::curTool();
+    ASSERT_TRUE(own);
+    const ScreenPoint inPage = onPageFirstLine(first, m);
+
+    std::string typed;
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        xdo(mouseTo(inPage), 100);
+        const int32_t made = globApp::nextNumber;
+        // Ctrl held through Ctrl+N and Ctrl+W, let go after: W comes while
+        // the new story is still opening.
+        ASSERT_TRUE(xdoWhileRunning("keydown ctrl key n key w keyup ctrl"));
+        // The new story opened and went; the first is in front with the
+        // keyboard and the writer's tool.
+        EXPECT_TRUE(plat::testing::runEventLoopUntil(
+            [&] {
+                return globApp::nextNumber == made + 1 && globApp::documentList.size() == 1 &&
+                       globApp::documentList[0] == first && hasTheKeyboard(first);
+            },
+            kAnswerMs))
+            << "stories opened " << (globApp::nextNumber - made) << ", open " << globApp::documentList.size()
+            << "; the first has the keyboard: " << hasTheKeyboard(first);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == own; }, kAnswerMs))
+            << "the story in front keeps the lent tool";
+        clickAndType(inPage, editor, typed);
+        if (::testing::Test::HasFailure()) endTheChild();
+    }
+    expectSavedText(first, userFolders.desktop() / "typedFast.jux", typed);
+    endTheChild();
+}
+
+TEST_F(SmallWindowsGoWithStory, CtrlNThenCtrlWTypedFastLeaveTheFirstStoryWorking) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    onOwnDisplays("SmallWindowsGoWithStory.ChildCtrlNThenCtrlWTypedFastLeaveTheFirstStoryWorking", 600);
 }
 
 }  // namespace

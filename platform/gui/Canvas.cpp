@@ -26,6 +26,7 @@
 #include "platform/gui/KeyString_p.h"
 #include "platform/gui/Keyboard.h"
 #include "platform/gui/Keyboard_p.h"
+#include "platform/gui/PointerPosition_p.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gui/Window.h"
 #include "platform/gui/Window_p.h"
@@ -241,7 +242,7 @@ protected:
         // program ends it itself.
         d->pressTaken = false;
         d->dragRepeat.stop();
-        QPoint at = e->position().toPoint();
+        QPoint at = detail::pointerPixel(*this, *e);
         bool taken = false;
         d->pressDeciding = true;
         d->releaseWhileDeciding = false;
@@ -270,7 +271,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* e) override {
         if (handlerDepth() > 0) return;
-        QPoint at = e->position().toPoint();
+        QPoint at = detail::pointerPixel(*this, *e);
         if (d->pressTaken && e->buttons() == Qt::NoButton) {
             // The button is up, but its release never reached the control
             // (it fell outside the program's windows, or the system kept it).
@@ -298,7 +299,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (d->pressDeciding && e->buttons() == Qt::NoButton) {
             d->releaseWhileDeciding = true;
-            d->releaseWhileDecidingAt = e->position().toPoint();
+            d->releaseWhileDecidingAt = detail::pointerPixel(*this, *e);
             return;
         }
         if (!d->pressTaken) {
@@ -309,7 +310,7 @@ protected:
         if (e->buttons() != Qt::NoButton) return;
         d->pressTaken = false;
         d->dragRepeat.stop();
-        QPoint at = e->position().toPoint();
+        QPoint at = detail::pointerPixel(*this, *e);
         if (handlerDepth() > 0) {
             // Delivered where it happened once the running handler is done
             // (or just before the next press, whichever comes first).
@@ -568,6 +569,7 @@ Canvas::Canvas(Window* window) : d_(std::make_unique<Impl>()) {
         CanvasWidget::afterInput(self);
     });
     detail::trackSpaceBar();
+    detail::trackPointerPositions();
     liveCanvases().push_back(d_.get());
 }
 

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/loop/EventLoop.h"
@@ -77,15 +79,32 @@ std::string shortcutOfKey(const QKeyEvent* e) {
     return out + name;
 }
 
+bool stillOpen(Window* window) {
+    const std::vector<Window*> all = Window::frontToBack();
+    return std::find(all.begin(), all.end(), window) != all.end();
+}
+
+// The chosen item runs once no handler runs: a command chosen while another
+// still runs (Ctrl+W typed right after Ctrl+N, while the new story opens) is
+// the writer's next command and waits for that one to end; none is lost.
+void chooseWhenNoHandlerRuns(std::function<void()> choose) {
+    QTimer::singleShot(0, [choose = std::move(choose)]() mutable {
+        if (handlerDepth() > 0) {
+            whenHandlersDone(std::move(choose));
+            return;
+        }
+        choose();
+    });
+}
+
 // Runs a chosen item once the menu that chose it has closed: its handler
 // may close the very window that shows the menu.
 void chooseLater(Window* window, const MenuItemRef& item) {
     QPointer<QWidget> widget = window ? static_cast<QWidget*>(window->nativeHandle()) : nullptr;
     bool hadWindow = window != nullptr;
     std::weak_ptr<MenuItem> weak = item;
-    QTimer::singleShot(0, [window, widget, hadWindow, weak] {
+    chooseWhenNoHandlerRuns([window, widget, hadWindow, weak] {
         if (hadWindow && !widget) return;  // the window went meanwhile
-        if (handlerDepth() > 0) return;
         auto it = weak.lock();
         if (!it) return;
         runHandler([&] { chooseMenuItem(hadWindow ? window : nullptr, it); });
@@ -236,6 +255,32 @@ bool isFieldEditingKey(QWidget* w, const QKeyEvent& k) {
     return false;
 }
 
+// The window in front of the program's visible ones that show a menu bar.
+Window* frontWindowWithMenus() {
+    for (Window* w : Window::frontToBack()) {
+        if (!w->isVisible()) continue;
+        for (MenuBarView* v : views())
+            if (v->window() == w) return w;
+    }
+    return nullptr;
+}
+
+// A shortcut typed ahead, while the program was still busy with an earlier
+// command, goes where the keys go once that command is over: to the window
+// in front then (the story that Ctrl+N just opened, for a Ctrl+W typed right
+// after), matched again against its menus; to the window it was typed in
+// while that one is still in front.
+void chooseShortcutLater(Window* window, const std::string& shortcut) {
+    chooseWhenNoHandlerRuns([window, shortcut] {
+        Window* target = stillOpen(window) ? window : nullptr;
+        if (Window* front = frontWindowWithMenus(); front && front != target) target = front;
+        if (!target) return;
+        MenuItemRef found;
+        runHandler([&] { found = matchMenuShortcut(target, shortcut); });
+        if (found) runHandler([&] { chooseMenuItem(target, found); });
+    });
+}
+
 // The shortcuts of a window that shows a bar: a key press with Cmd (Ctrl)
 // or Control (Meta) that matches an enabled item goes to that item and no
 // further; any other key goes on to the canvas.
@@ -265,7 +310,7 @@ protected:
         Window* window = view->window();
         runHandler([&] { found = matchMenuShortcut(window, sc); });
         if (!found) return false;
-        chooseLater(window, found);
+        chooseShortcutLater(window, sc);
         return true;
     }
 

@@ -18,6 +18,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
+#include "platform/gui/PointerPosition_p.h"
 
 namespace plat {
 
@@ -61,7 +62,7 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!owner || handlerDepth() > 0 || !owner->onMouseMove) return;
-        const QPoint at = e->position().toPoint();
+        const QPoint at = detail::pointerPixel(*this, *e);
         auto fn = owner->onMouseMove;
         runHandler([&] { fn(at.x(), at.y()); });
     }
@@ -71,7 +72,7 @@ protected:
             e->ignore();
             return;
         }
-        const QPoint at = e->position().toPoint();
+        const QPoint at = detail::pointerPixel(*this, *e);
         bool taken = false;
         auto fn = owner->onMouseDown;
         runHandler([&] { taken = fn(at.x(), at.y()); });
@@ -82,7 +83,7 @@ protected:
         if (!pressTaken || e->buttons() != Qt::NoButton) return;
         pressTaken = false;
         if (!owner || handlerDepth() > 0 || !owner->onMouseUp) return;
-        const QPoint at = e->position().toPoint();
+        const QPoint at = detail::pointerPixel(*this, *e);
         auto fn = owner->onMouseUp;
         runHandler([&] { fn(at.x(), at.y()); });
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/gui/PointerPosition_p.h"
 
 namespace plat {
 
@@ -20,7 +21,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         bool taken = false;
         if (mouseDown && *mouseDown && handlerDepth() == 0) {
-            const QPoint at = e->position().toPoint();
+            const QPoint at = detail::pointerPixel(*this, *e);
             auto fn = *mouseDown;
             runHandler([&] { taken = fn(at.x(), at.y()); });
         }

@@ -21,6 +21,7 @@
 #include "platform/loop/EventLoop_p.h"
 #include "platform/gui/KeyString_p.h"
 #include "platform/gui/MenuView_p.h"
+#include "platform/gui/PointerPosition_p.h"
 
 namespace plat {
 
@@ -191,7 +192,7 @@ protected:
             e->ignore();
             return;
         }
-        QPoint at = e->position().toPoint() - QPoint(0, contentTop);
+        QPoint at = detail::pointerPixel(*this, *e) - QPoint(0, contentTop);
         bool taken = false;
         auto fn = mouseDown;
         runHandler([&] { taken = fn(at.x(), at.y()); });
@@ -205,7 +206,7 @@ protected:
         pressTaken = false;
         // A release that falls while a handler runs is dropped with the press.
         if (!owner || !mouseUp || handlerDepth() > 0) return;
-        QPoint at = e->position().toPoint() - QPoint(0, contentTop);
+        QPoint at = detail::pointerPixel(*this, *e) - QPoint(0, contentTop);
         auto fn = mouseUp;
         runHandler([&] { fn(at.x(), at.y()); });
     }
@@ -279,6 +280,7 @@ struct Window::Impl {
 
 Window::Window(const std::string& title, int width, int height) : d_(std::make_unique<Impl>()) {
     d_->widget.owner = this;
+    detail::trackPointerPositions();
     setTitle(title);
     d_->widget.resize(width, height);
     order().push_back(this);

@@ -1,7 +1,8 @@
 // On an X server of its own at a pixel ratio of 2 and of 1.5
 // (QT_SCALE_FACTOR), without and with a window manager: the cursor a canvas
 // shows, as the X server holds it (read back through XFixes), has its hot
-// spot where its picture shows it, scaled with the picture.
+// spot where its picture shows it, scaled with the picture; and a press, its
+// release and a move act on the canvas's pixel the device pixel lies in.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/Canvas.h"
@@ -97,6 +99,101 @@ TEST(DenseCursor, TheHotSpotStandsWhereThePictureShowsIt) {
     for (const char* scale : {"2", "1.5"}) {
         SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + scale);
         plat::testing::runOnOwnDisplays("DenseCursor.ChildTheHotSpotStandsWhereThePictureShowsIt", 120,
+                                        {std::string("QT_SCALE_FACTOR=") + scale});
+    }
+}
+
+// A canvas that notes where the presses, releases and moves reach it.
+class NotingCanvas : public plat::Canvas {
+public:
+    using plat::Canvas::Canvas;
+    std::vector<std::pair<int, int>> presses, releases, moves;
+    bool MouseDown(int32_t x, int32_t y) override {
+        presses.emplace_back(x, y);
+        return true;
+    }
+    void MouseUp(int32_t x, int32_t y) override { releases.emplace_back(x, y); }
+    void MouseMove(int32_t x, int32_t y) override { moves.emplace_back(x, y); }
+};
+
+// Where the window's content starts on the screen, in device pixels, as
+// the X server has it.
+bool deviceOrigin(const plat::Window& window, int& x, int& y) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return false;
+    const xcb_window_t w = xcb_window_t(plat::testing::xWindowOf(window));
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g) return false;
+    const xcb_window_t root = g->root;
+    std::free(g);
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    if (!t) return false;
+    x = t->dst_x;
+    y = t->dst_y;
+    std::free(t);
+    return true;
+}
+
+TEST(DenseCursor, ChildAPressActsOnThePixelUnderIt) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of APressActsOnThePixelUnderIt";
+    plat::Window window("dense", 400, 300);
+    NotingCanvas canvas(&window);
+    canvas.setSize(400, 300);
+    window.show();
+    window.activate();
+    auto* widget = static_cast<QWidget*>(canvas.nativeHandle());
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return widget->isVisible() && window.isActive(); }, 5000));
+    plat::testing::runEventLoopFor(300);
+    const double ratio = widget->devicePixelRatioF();
+    ASSERT_GT(ratio, 1.0) << "the child runs at a ratio";
+    int originX = 0, originY = 0;
+    ASSERT_TRUE(deviceOrigin(window, originX, originY));
+    const QPoint inWindow = widget->mapTo(widget->window(), QPoint(0, 0));
+    // The canvas's pixel (100, 80) seen as a target one pixel wide: the
+    // device pixels it covers reach it, those beside it do not. A device
+    // pixel is 1/ratio of a canvas pixel; Qt rounds it to the nearest one.
+    const int first = int(std::ceil(100 * ratio)), last = int(std::ceil(101 * ratio)) - 1;
+    const int row = int(std::ceil(80 * ratio));
+    struct Case {
+        const char* what;
+        int deviceX, expectedX;
+    };
+    const Case cases[] = {
+        {"the device pixel left of it", first - 1, 99},
+        {"its first device pixel", first, 100},
+        {"its last device pixel", last, 100},
+        {"the device pixel right of it", last + 1, 101},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        canvas.presses.clear();
+        canvas.releases.clear();
+        canvas.moves.clear();
+        const int x = originX + int(std::lround(inWindow.x() * ratio)) + k.deviceX;
+        const int y = originY + int(std::lround(inWindow.y() * ratio)) + row;
+        xdo("mousemove " + std::to_string(x) + " " + std::to_string(y));
+        xdo("click 1");
+        plat::testing::runEventLoopUntil([&] { return !canvas.releases.empty(); }, 3000);
+        std::printf("measured: ratio %.2f, device pixel %d -> canvas pixel %d (%s)\n", ratio, k.deviceX,
+                    canvas.presses.empty() ? -1 : canvas.presses.back().first, k.what);
+        const std::pair<int, int> expected{k.expectedX, 80};
+        ASSERT_FALSE(canvas.moves.empty()) << "no move reached the canvas";
+        EXPECT_EQ(canvas.moves.back(), expected) << "the move";
+        ASSERT_EQ(canvas.presses.size(), 1u);
+        EXPECT_EQ(canvas.presses.back(), expected) << "the press";
+        ASSERT_EQ(canvas.releases.size(), 1u);
+        EXPECT_EQ(canvas.releases.back(), expected) << "the release";
+    }
+    plat::testing::endChildRun();
+}
+
+TEST(DenseCursor, APressActsOnThePixelUnderIt) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    for (const char* scale : {"2", "1.5"}) {
+        SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + scale);
+        plat::testing::runOnOwnDisplays("DenseCursor.ChildAPressActsOnThePixelUnderIt", 120,
                                         {std::string("QT_SCALE_FACTOR=") + scale});
     }
 }
