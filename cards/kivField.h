@@ -130,16 +130,7 @@ public:
     bool isLabel(nameLookup& n);
 
 protected:
-    // What the kinds with a value part under the label share.
-    // Moves the value part and the field to (x, y): the part's frame, the
-    // location and the bounds follow.
-    template <class ValuePart>
-    void moveWithValue(ValuePart& value, double x, double y) {
-        value.moveTo(x, y);
-        value.recalcIntern();
-        loc->becomes(x, y);
-        recalcBounds();
-    }
+    // What the kinds with a value part under the label share (see kivValueField).
     // The bounds are the value part's frame; the selection's bounds add the
     // label's when labelCounts and there is a label.
     void boundsAroundValue(const uiEditor& value, bool labelCounts);

@@ -35,7 +35,7 @@ public:
     kivFieldRef cloneTemplate() override;
 
 protected:
-    kivFldTextRef newOfKind() override { return make(); }
+    kivFieldRef newOfKind() override { return make(); }
 
 private:
     bool selecting_ = false;  // the value part's selectAll is under way

@@ -21,16 +21,8 @@ void kivFldImage::Constructor() {
     loc = pPoint::make(0, 0);
     pan = pPoint::make(0, 0);
     squeezANDsnap = pPoint::make(1, 0);
-    bounds = std::make_shared<bRect>(bPoint::make(0, 0), bPoint::make(0, 0));
-    auto self = shared_from_this();
-    myValue = kivBitmapObjectPart::make();
-    myValue->resp = self;
-    myLabel = kivTextObjectPart::make();
-    myLabel->resp = self;
-    myLabel->singleLineOnly = true;
-    myTag = pPlainString::make();
-    dontDrag = true;
-    auto info = btnLiCircle::make(self, 0, globNotes::margeHead - 3, "i", 0, -1);
+    makeParts();
+    auto info = btnLiCircle::make(shared_from_this(), 0, globNotes::margeHead - 3, "i", 0, -1);
     info->isRound = false;
     btnLittle.push_back(info);
 }
@@ -81,10 +73,6 @@ pClassIDRef kivFldImage::myKind() {
     return kind;
 }
 
-void kivFldImage::moveTo(double x, double y) { moveWithValue(*myValue, x, y); }
-
-void kivFldImage::recalcBounds() { boundsAroundValue(*myValue, true); }
-
 void kivFldImage::linkStuff() {
     linkPosition();
     AccessPath = boundValue<pPlainString>(*this, "ACCESSPATH", pPlainString::make());
@@ -95,12 +83,6 @@ void kivFldImage::linkStuff() {
     myValue->squeezed = plat::toInt32(squeezANDsnap->x) != 0;
 
     linkLabelAndTag();
-}
-
-kivObjectRef kivFldImage::clone() {
-    auto c = make();
-    c->becomes(std::static_pointer_cast<kivObject>(shared_from_this()));
-    return c;
 }
 
 kivFieldRef kivFldImage::cloneTemplate() {
@@ -143,14 +125,6 @@ std::string kivFldImage::value() { return AccessPath ? AccessPath->text : std::s
 void kivFldImage::becomes(const kivObjectRef& other) {
     auto o = std::dynamic_pointer_cast<kivFldImage>(plat::require(other, "kivFldImage.becomes: no field"));
     if (!o) return;
-    beKivObject(o);
-    beKivField(o);
-    bounds->becomes(o->bounds);
-    auto self = shared_from_this();
-    myValue = std::static_pointer_cast<kivBitmapObjectPart>(o->myValue->clone());
-    myValue->resp = self;
-    myLabel = std::static_pointer_cast<kivTextObjectPart>(o->myLabel->clone());
-    myLabel->resp = self;
-    myLabel->singleLineOnly = true;
+    copyParts(*o);
     AccessPath = o->AccessPath;
 }

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "cards/kivField.h"
+#include "cards/kivValueField.h"
 #include "docframe/kivBitmapObjectPart.h"
 #include "platform/gfx/GraphicsFwd.h"
 #include "store/pPoint.h"
@@ -21,10 +21,9 @@
 class kivFldImage;
 using kivFldImageRef = std::shared_ptr<kivFldImage>;
 
-class kivFldImage : public kivField {
+class kivFldImage : public kivValueField<kivBitmapObjectPart> {
 public:
     pPlainStringRef AccessPath;        // the text value; nil until bound
-    kivBitmapObjectPartRef myValue;    // the picture part, the field as owner
     pPointRef pan;                     // (0, 0), stored only
     pPointRef squeezANDsnap;           // x display mode, y anchor (stored only); (1, 0)
 
@@ -45,11 +44,7 @@ public:
     // a picture; a chosen one replaces the picture (undoably), the width stays.
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     pClassIDRef myKind() override;
-    void moveTo(double x, double y) override;
-    void recalcBounds() override;
     void linkStuff() override;
-    std::shared_ptr<uiEditor> hasEditor(const uiEventRef&) override { return myValue; }
-    kivObjectRef clone() override;
     // A clone without its picture.
     kivFieldRef cloneTemplate() override;
     // Sizes the picture to the width (the height argument is not used), places
@@ -58,11 +53,15 @@ public:
     void setValue(const std::string& text) override;
     // The access path's text; "" before binding.
     std::string value() override;
-    uiEditorRef valueEditor() override { return myValue; }
     using kivField::becomes;
     void becomes(const kivObjectRef& other) override;
     // The requested size of the picture part for the width (0: its current
     // one): the picture's proportions, or with no picture (or one of width or
     // height 0) the larger of the least height and 5/4 of the width.
     virtual void resizeViewer(double width, double height);
+
+protected:
+    kivFieldRef newOfKind() override { return make(); }
+    // The label's bounds count in the selection's even when it is not shown.
+    bool labelInSelection() override { return true; }
 };

@@ -17,16 +17,8 @@ using cardsBinding::boundValue;
 void kivFldText::Constructor() {
     category = 3;
     loc = bPoint::make(0, 0);
-    bounds = std::make_shared<bRect>(bPoint::make(0, 0), bPoint::make(0, 0));
-    auto self = shared_from_this();
-    myValue = kivTextObjectPart::make();
-    myValue->resp = self;
+    makeParts();
     myValue->singleLineOnly = false;
-    myLabel = kivTextObjectPart::make();
-    myLabel->resp = self;
-    myLabel->singleLineOnly = true;
-    myTag = pPlainString::make();
-    dontDrag = true;
 }
 
 void kivFldText::prepareNew(const std::string& tag, const someParamsRef& labelStyle, const std::string& valueText,
@@ -61,14 +53,6 @@ pClassIDRef kivFldText::myKind() {
     return kind;
 }
 
-void kivFldText::moveTo(double x, double y) {
-    moveWithValue(*plat::require(myValue, "kivFldText.moveTo: no value part"), x, y);
-}
-
-void kivFldText::recalcBounds() {
-    boundsAroundValue(*plat::require(myValue, "kivFldText.recalcBounds: no value part"), !dontShowLabel);
-}
-
 void kivFldText::linkStuff() {
     linkPosition();
 
@@ -97,12 +81,6 @@ void kivFldText::linkStuff() {
 
 void kivFldText::dump(const std::string& prefix) {
     trace::put(prefix + myName() + "  (" + myTag->text + ")  [" + label() + " : " + value() + "]");
-}
-
-kivObjectRef kivFldText::clone() {
-    kivFldTextRef c = newOfKind();
-    c->becomes(std::static_pointer_cast<kivObject>(shared_from_this()));
-    return c;
 }
 
 kivFieldRef kivFldText::cloneTemplate() {
@@ -138,15 +116,7 @@ void kivFldText::becomes(const kivObjectRef& other) {
 
 void kivFldText::beKivFldText(const kivFldTextRef& other) {
     plat::require(other, "kivFldText.beKivFldText: no field");
-    beKivObject(other);
-    beKivField(other);
-    bounds->becomes(other->bounds);
-    auto self = shared_from_this();
-    myLabel = std::static_pointer_cast<kivTextObjectPart>(other->myLabel->clone());
-    myLabel->resp = self;
-    myLabel->singleLineOnly = true;
-    myValue = std::static_pointer_cast<kivTextObjectPart>(other->myValue->clone());
-    myValue->resp = self;
+    copyParts(*other);
 }
 
 void kivFldText::prepareSerialize(const ddSerializableRef& list) {

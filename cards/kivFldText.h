@@ -1,9 +1,10 @@
 #pragma once
 // The text field of a card ("mFDT"; the older code "mFLD" is read and kept):
-// a value typed into a text part under the label, and five flags stored in a
-// list of whole numbers under "TXTFLDBOOLEANS". Once bound, the location, the
-// flag list, the value and label texts and their least sizes are the very
-// values the store holds: a move or a keystroke is what the next save writes.
+// a value typed into a text part under the label (several lines, wrapped),
+// and five flags stored in a list of whole numbers under "TXTFLDBOOLEANS".
+// Once bound, the location, the flag list, the value and label texts and
+// their least sizes are the very values the store holds: a move or a
+// keystroke is what the next save writes.
 //
 // Stored keys, bound in this order: "CLASS", "POSITION", "TXTFLDBOOLEANS",
 // "VALUE", "VALUE_MINDIM", "LABEL", "LABEL_MINDIM", "LABELTAG". The flag list
@@ -13,16 +14,15 @@
 #include <memory>
 #include <string>
 
-#include "cards/kivField.h"
+#include "cards/kivValueField.h"
 #include "store/ddArray.h"
 #include "store/ddSerializable.h"
 
 class kivFldText;
 using kivFldTextRef = std::shared_ptr<kivFldText>;
 
-class kivFldText : public kivField, public ddSerialNoticable {
+class kivFldText : public kivValueField<kivTextObjectPart>, public ddSerialNoticable {
 public:
-    kivTextObjectPartRef myValue;  // several lines, wrapped; the field as owner
     bool ISHOULDACTIVATE = false;  // activating gives the field a hit colour of its own
     ddArrayRef dataID;             // the stored flags; nil until bound
 
@@ -38,22 +38,17 @@ public:
     void active() override;
     void nextFrame(const uiEventRef& ev) override;
     pClassIDRef myKind() override;
-    void moveTo(double x, double y) override;
-    void recalcBounds() override;
     void styleApply(const uiEventRef&, const someParamsRef&) override {}
     someParamsRef styleExtract(const uiEventRef&, const someParamsRef& request) override { return request; }
     void linkStuff() override;
-    std::shared_ptr<uiEditor> hasEditor(const uiEventRef&) override { return myValue; }
     // prefix + "<12>  (tag)  [label : value]"
     void dump(const std::string& prefix) override;
-    kivObjectRef clone() override;
     kivFieldRef cloneTemplate() override;
     double moveAndResize(double x, double y, double width, double height) override;
     // The whole value text becomes the text in its default styles; no undo.
     void setValue(const std::string& text) override;
     // The value's paragraphs joined with CR.
     std::string value() override;
-    uiEditorRef valueEditor() override { return myValue; }
     using kivField::becomes;
     void becomes(const kivObjectRef& other) override;
     // The bases' copies, the bounds, and copies of both parts owned by this field.
@@ -62,6 +57,5 @@ public:
     void prepareSerialize(const ddSerializableRef& list) override;
 
 protected:
-    // A new field of this field's own kind.
-    virtual kivFldTextRef newOfKind() { return make(); }
+    kivFieldRef newOfKind() override { return make(); }
 };

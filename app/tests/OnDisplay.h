@@ -13,6 +13,7 @@
 #include "app/globAppEvents.h"
 #include "app/startup.h"
 #include "canvas/uiCanvas.h"
+#include "docframe/theTools.h"
 #include "editing/uiTextEditor.h"
 #include "foundation/bRect.h"
 #include "foundation/mathAndGraphics.h"
@@ -46,6 +47,13 @@ inline ScreenPoint onScreen(const uiCanvasRef& canvas, double px, double py) {
 inline std::string mouseTo(ScreenPoint p) {
     return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y);
 }
+
+// The fixture of the tests on a display: the user's folders are scratch
+// folders of the test's own, in the parent and in its child.
+class OnScratchFolders : public ::testing::Test {
+protected:
+    plat::testing::ScratchUserFolders userFolders;
+};
 
 // The child ends here: the program's windows and stories are not taken down
 // one by one at exit, as the program never does either.
@@ -84,10 +92,35 @@ inline ScreenPoint onPageFirstLine(const drelDocumentRef& d, const drelEditViewR
     return onScreen(d->theCanvas(), line->centerX(), line->y() + 12);
 }
 
+// The program started with a story (startWithAStory), its manuscript current
+// and its page's editor holding the keyboard; fails when either is missing.
+// Called through ASSERT_NO_FATAL_FAILURE.
+inline void startOnTheManuscript(drelDocumentRef& d, drelEditViewRef& m) {
+    d = startWithAStory();
+    ASSERT_TRUE(d);
+    m = manuscriptTyping(d);
+    ASSERT_TRUE(m);
+}
+
+// The writer's tool, the one the page is typed with once the program has
+// settled, and a point of the page's first line for the clicks; fails
+// without a tool. Called through ASSERT_NO_FATAL_FAILURE.
+struct WritersTool {
+    uiSpriteRef own;
+    ScreenPoint inPage{};
+};
+inline void takeTheWritersTool(const drelDocumentRef& d, const drelEditViewRef& m, WritersTool& tool) {
+    plat::testing::runEventLoopFor(300);
+    tool.own = theTools::curTool();
+    ASSERT_TRUE(tool.own);
+    tool.inPage = onPageFirstLine(d, m);
+}
+
 // Runs the child test on a display without and one with a window manager,
-// their screens of that size.
+// their screens of that size; skipped inside a child run itself.
 inline void onOwnDisplays(const char* childTest, int timeoutSeconds = 180, const std::vector<std::string>& environment = {},
                           const std::string& screenSize = "1280x800") {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     plat::testing::runOnOwnDisplays(childTest, timeoutSeconds, environment, screenSize);
 }

@@ -7,32 +7,20 @@
 // or a key.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "app/documentRegistry.h"
-#include "app/globAppEvents.h"
-#include "app/startup.h"
+#include "OnDisplay.h"
 #include "buttons/btnCommands.h"
 #include "buttons/btnPanel.h"
-#include "canvas/uiCanvas.h"
 #include "canvas/uiList.h"
-#include "manuscript/drelEditView.h"
-#include "manuscript/drelPage.h"
-#include "platform/gui/Application.h"
-#include "platform/gui/Window.h"
-#include "platform/testing/OwnDisplay.h"
-#include "testkit/TestSupport.h"
-#include "story/drelDocument.h"
 
 namespace {
 
-// xdotool, then the program's own events for a while.
-void xdo(const std::string& args, int thenMs = 300) {
-    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
-    plat::testing::runEventLoopFor(thenMs);
-}
+using namespace onDisplay;
+
+// The program's events run this long after each key press.
+constexpr int kAfterKeyMs = 300;
 
 // Another program takes the desktop's clipboard with that text: xclip
 // stays in the background serving it until another client takes it.
@@ -51,26 +39,16 @@ btnCutCopyPasteDupRef pasteButton(const uiSpriteRef& in) {
     return nullptr;
 }
 
-void endTheChild() { plat::testing::endChildRun(); }
-
 TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of PasteTakesWhatAnotherProgramCopiedMeanwhile";
     plat::testing::ScratchUserFolders userFolders;
-    plat::Application::resetLaunchRequests();
-    globApp::wantsANewDocument = false;
-    ASSERT_TRUE(juxStartup::initApplication());
-    auto d = std::dynamic_pointer_cast<drelDocument>(globApp::documentNew());
-    ASSERT_TRUE(d);
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     plat::Window* w = d->theWindow().get();
     uiCanvasRef canvas = d->theCanvas();
-    w->activate();
-    canvas->SetFocus();
     auto keyboardKept = [&] { return w->isActive() && canvas->hasFocus(); };
     ASSERT_TRUE(plat::testing::runEventLoopUntil(keyboardKept, 5000));
-    d->zoneGo(5);  // the manuscript, its page open for typing
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
-    ASSERT_TRUE(m);
-    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
     auto e = m->thePage->myEditor;
     plat::testing::runEventLoopFor(300);
     // Nothing on the clipboard yet: the paste button is off; another
@@ -82,12 +60,12 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
     EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return !paste->inactif; }, 3000))
         << "the paste button stays grey";
     ASSERT_TRUE(keyboardKept());
-    xdo("type ab");
+    xdo("type ab", kAfterKeyMs);
     ASSERT_EQ(e->text(), "ab");
     // Copied in the story: the clipboard is the program's own.
-    xdo("key ctrl+a");
-    xdo("key ctrl+c");
-    xdo("key End");
+    xdo("key ctrl+a", kAfterKeyMs);
+    xdo("key ctrl+c", kAfterKeyMs);
+    xdo("key End", kAfterKeyMs);
     std::string expected = "ab";
     const char* copied[] = {"first", "second"};
     for (int round = 0; round < 2; ++round) {
@@ -95,7 +73,7 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
         otherProgramCopies(copied[round]);
         ASSERT_TRUE(keyboardKept()) << "the story window lost the keyboard";
         if (round == 0) {
-            xdo("key ctrl+v");
+            xdo("key ctrl+v", kAfterKeyMs);
         } else {
             ASSERT_TRUE(plat::testing::pickMenuItem("EditPaste", -1, w));
             plat::testing::runEventLoopFor(300);
@@ -104,19 +82,17 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
         EXPECT_EQ(e->text(), expected);
     }
     // Copied in the story again, it is the program's own text that comes.
-    xdo("key ctrl+a");
-    xdo("key ctrl+c");
-    xdo("key ctrl+End");
-    xdo("key ctrl+v");
+    xdo("key ctrl+a", kAfterKeyMs);
+    xdo("key ctrl+c", kAfterKeyMs);
+    xdo("key ctrl+End", kAfterKeyMs);
+    xdo("key ctrl+v", kAfterKeyMs);
     EXPECT_EQ(e->text(), expected + expected);
     endTheChild();
 }
 
 TEST(ClipboardOnDisplay, PasteTakesWhatAnotherProgramCopiedMeanwhile) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
-    if (std::system("command -v xdotool > /dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     if (std::system("command -v xclip > /dev/null 2>&1") != 0) GTEST_SKIP() << "xclip is not installed";
-    plat::testing::runOnOwnDisplays("ClipboardOnDisplay.ChildPasteTakesWhatAnotherProgramCopiedMeanwhile", 180);
+    onOwnDisplays("ClipboardOnDisplay.ChildPasteTakesWhatAnotherProgramCopiedMeanwhile", 180);
 }
 
 }  // namespace

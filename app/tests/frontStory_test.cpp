@@ -21,10 +21,7 @@ namespace {
 
 using namespace onDisplay;
 
-class FrontStory : public ::testing::Test {
-protected:
-    plat::testing::ScratchUserFolders userFolders;
-};
+using FrontStory = OnScratchFolders;
 
 std::string nameOf(const kivDocumentRef& d) { return d && d->f ? d->f->docName : std::string(); }
 
@@ -42,10 +39,9 @@ void chooseFromMenu(plat::Window& window, const std::string& menu, const std::st
 
 TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheStoryInFrontTakesTheKeysAndTheCommands";
-    auto first = startWithAStory();
-    ASSERT_TRUE(first);
-    auto m = manuscriptTyping(first);
-    ASSERT_TRUE(m);
+    drelDocumentRef first;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(first, m));
     xdo("type ab", 400);
     ASSERT_EQ(m->thePage->myEditor->text(), "ab");
 
@@ -88,7 +84,6 @@ TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
 }
 
 TEST_F(FrontStory, TheStoryInFrontTakesTheKeysAndTheCommands) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("FrontStory.ChildTheStoryInFrontTakesTheKeysAndTheCommands");
 }
 

@@ -20,10 +20,7 @@ namespace {
 
 using namespace onDisplay;
 
-class NoStoryOpen : public ::testing::Test {
-protected:
-    plat::testing::ScratchUserFolders userFolders;
-};
+using NoStoryOpen = OnScratchFolders;
 
 // The splash as the program's only window: shown, with the keyboard, the
 // edition's name as its title, the menu bar, and how to go on (or the
@@ -99,7 +96,6 @@ TEST_F(NoStoryOpen, ChildTheSplashStaysAndClosingItQuits) {
 }
 
 TEST_F(NoStoryOpen, TheSplashStaysAndClosingItQuits) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("NoStoryOpen.ChildTheSplashStaysAndClosingItQuits");
 }
 

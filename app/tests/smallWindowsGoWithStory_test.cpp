@@ -34,10 +34,7 @@ namespace {
 
 using namespace onDisplay;
 
-class SmallWindowsGoWithStory : public ::testing::Test {
-protected:
-    plat::testing::ScratchUserFolders userFolders;
-};
+using SmallWindowsGoWithStory = OnScratchFolders;
 
 std::string shown(std::string caption) {
     std::erase(caption, '&');
@@ -74,10 +71,9 @@ bool wordCountShown() { return globApp::statistiquesWindowExists() && globApp::t
 
 TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of NothingIsLeftBehind";
-    auto d = startWithAStory();
-    ASSERT_TRUE(d);
-    auto m = manuscriptTyping(d);
-    ASSERT_TRUE(m);
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     xdo("type un-deux", 300);
 
     // Ctrl+M, then Ctrl+W in the word count: the word count goes, the
@@ -149,7 +145,6 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
 }
 
 TEST_F(SmallWindowsGoWithStory, NothingIsLeftBehind) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("SmallWindowsGoWithStory.ChildNothingIsLeftBehind");
 }
 
@@ -188,15 +183,14 @@ constexpr int kAnswerMs = 20000;
 
 TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheToolLentForAClosedStoryComesBack";
-    auto first = startWithAStory();
-    ASSERT_TRUE(first);
-    auto m = manuscriptTyping(first);
-    ASSERT_TRUE(m);
+    drelDocumentRef first;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(first, m));
     uiTextEditorRef editor = m->thePage->myEditor;
-    plat::testing::runEventLoopFor(300);
-    const uiSpriteRef own = theTools::curTool();
-    ASSERT_TRUE(own);
-    const ScreenPoint inPage = onPageFirstLine(first, m);
+    WritersTool tool;
+    ASSERT_NO_FATAL_FAILURE(takeTheWritersTool(first, m, tool));
+    const uiSpriteRef own = tool.own;
+    const ScreenPoint inPage = tool.inPage;
 
     std::string typed;
     for (int round = 1; round <= 10; ++round) {
@@ -232,7 +226,6 @@ TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
 }
 
 TEST_F(SmallWindowsGoWithStory, TheToolLentForAClosedStoryComesBack) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("SmallWindowsGoWithStory.ChildTheToolLentForAClosedStoryComesBack", 300);
 }
 

@@ -30,10 +30,7 @@ namespace {
 
 using namespace onDisplay;
 
-class SmallWindowsOnDisplay : public ::testing::Test {
-protected:
-    plat::testing::ScratchUserFolders userFolders;
-};
+using SmallWindowsOnDisplay = OnScratchFolders;
 
 // Shown, titled so, asking no window manager for minimise or maximise (its
 // Motif hints) and, under a window manager, offered no maximise (the window
@@ -85,15 +82,11 @@ struct Box {
 
 TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheBars) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TitledWithoutMinimiseOrMaximiseAndClearOfTheBars";
-    auto d = startWithAStory();
-    ASSERT_TRUE(d);
-    uiCanvasRef canvas = d->theCanvas();
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     // The splash of the start-up carried the edition's name.
     EXPECT_EQ(globApp::theSplashWindow()->title(), globDrel::theApplicationName);
-    d->zoneGo(5);
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
-    ASSERT_TRUE(m);
-    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
     xdo("type un deux", 300);
 
     // The word count, by its shortcut; Escape closes it.
@@ -151,7 +144,6 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
 }
 
 TEST_F(SmallWindowsOnDisplay, TitledWithoutMinimiseOrMaximiseAndClearOfTheBars) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("SmallWindowsOnDisplay.ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheBars");
 }
 
@@ -162,13 +154,11 @@ TEST_F(SmallWindowsOnDisplay, TitledWithoutMinimiseOrMaximiseAndClearOfTheBars) 
 // child is given.
 TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheFindWindowStandsClearOfTheTextAndTheBars";
-    auto d = startWithAStory();
-    ASSERT_TRUE(d);
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
+    ASSERT_TRUE(m->ctx);
     uiCanvasRef canvas = d->theCanvas();
-    d->zoneGo(5);
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
-    ASSERT_TRUE(m && m->ctx);
-    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
     xdo("type un", 300);
     xdo("key ctrl+f", 800);
     FindReplaceRef find = globApp::theFindReplaceWindow();

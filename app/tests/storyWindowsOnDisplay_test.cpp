@@ -55,10 +55,7 @@ ScreenPoint centreOf(const kivObjectRef& object, const kivViewRef& view, const u
     return onScreen(canvas, r->centerX(), r->centerY());
 }
 
-class StoryWindowsOnDisplay : public ::testing::Test {
-protected:
-    plat::testing::ScratchUserFolders userFolders;
-};
+using StoryWindowsOnDisplay = OnScratchFolders;
 
 TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of CtrlFThenAClickInAFieldTypesIntoIt";
@@ -101,13 +98,10 @@ TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
 
 TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of AboutComesOverTheStoryAndTheNextKeyReachesIt";
-    auto d = startWithAStory();
-    ASSERT_TRUE(d);
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     uiCanvasRef canvas = d->theCanvas();
-    d->zoneGo(5);  // the manuscript, its page open for typing
-    auto m = std::dynamic_pointer_cast<drelEditView>(d->editView);
-    ASSERT_TRUE(m);
-    canvas->activateEditor(canvas->eventDraw, m->thePage->myEditor->asFocusABLE());
     xdo("type ab", 400);
     ASSERT_EQ(m->thePage->myEditor->text(), "ab");
     auto splash = globApp::theSplashWindow();
@@ -130,12 +124,10 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
 }
 
 TEST_F(StoryWindowsOnDisplay, CtrlFThenAClickInAFieldTypesIntoIt) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("StoryWindowsOnDisplay.ChildCtrlFThenAClickInAFieldTypesIntoIt");
 }
 
 TEST_F(StoryWindowsOnDisplay, AboutComesOverTheStoryAndTheNextKeyReachesIt) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("StoryWindowsOnDisplay.ChildAboutComesOverTheStoryAndTheNextKeyReachesIt");
 }
 

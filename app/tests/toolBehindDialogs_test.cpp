@@ -30,10 +30,7 @@ namespace {
 
 using namespace onDisplay;
 
-class ToolBehindDialogs : public ::testing::Test {
-protected:
-    plat::testing::ScratchUserFolders userFolders;
-};
+using ToolBehindDialogs = OnScratchFolders;
 
 // The pixels the story window shows of its top panel, the palette's band.
 std::vector<plat::Color> shownPalette(const drelDocumentRef& d) {
@@ -66,18 +63,15 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
     // The system's own dialogs, not the test's answers.
     plat::setFileDialogHandler(nullptr);
     plat::setPrintDialogHandler({});
-    auto d = startWithAStory();
-    ASSERT_TRUE(d);
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     uiCanvasRef canvas = d->theCanvas();
-    auto m = manuscriptTyping(d);
-    ASSERT_TRUE(m);
     uiTextEditorRef editor = m->thePage->myEditor;
-    plat::testing::runEventLoopFor(300);
-    // The writer's tool: the one the page is typed with.
-    const uiSpriteRef own = theTools::curTool();
-    ASSERT_TRUE(own);
-    // A point of the page's first line, for the clicks.
-    const ScreenPoint inPage = onPageFirstLine(d, m);
+    WritersTool tool;
+    ASSERT_NO_FATAL_FAILURE(takeTheWritersTool(d, m, tool));
+    const uiSpriteRef own = tool.own;
+    const ScreenPoint inPage = tool.inPage;
 
     // The page setup confirmed once (the tests' double answers it): Print
     // goes straight to the print dialog.
@@ -169,7 +163,6 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
 }
 
 TEST_F(ToolBehindDialogs, TheWritersToolStaysWhileADialogIsUp) {
-    if (plat::testing::inChildRun()) GTEST_SKIP();
     onOwnDisplays("ToolBehindDialogs.ChildTheWritersToolStaysWhileADialogIsUp", 600);
 }
 

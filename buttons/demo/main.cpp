@@ -12,7 +12,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gui/QuitTimer.h"
-#include "platform/loop/Timer.h"
+#include "platform/loop/OneShot.h"
 #include "platform/gui/Window.h"
 #include "store/storeValues.h"
 #include "text/model/textUtils.h"
@@ -46,9 +46,7 @@ int main(int argc, char** argv) {
 
     // Once shown: the tools follow the registry, the commands test
     // themselves, the select tool is held down and the cut button's tip is up.
-    plat::Timer stage;
-    stage.setPeriod(400);
-    stage.onAction([&] {
+    plat::OneShot stage(400, [&] {
         auto ev = canvas->eventDraw;
         buttonsDemo::placeScrollers(scene, canvas->Width(), canvas->Height());
         canvas->drawRemote();
@@ -62,8 +60,6 @@ int main(int argc, char** argv) {
         canvas->drawRemote();
         canvas->refresh(true);
     });
-    stage.setMode(plat::Timer::ModeSingle);
-    stage.setEnabled(true);
 
     plat::QuitTimer quit(quitAfter);
     return app.exec();

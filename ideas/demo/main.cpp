@@ -8,7 +8,7 @@
 #include "ideas/demo/ideasScene.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/QuitTimer.h"
-#include "platform/loop/Timer.h"
+#include "platform/loop/OneShot.h"
 #include "platform/gui/Window.h"
 
 int main(int argc, char** argv) {
@@ -23,16 +23,12 @@ int main(int argc, char** argv) {
     canvas->setSize(1280, 800);
     window.show();
     ideasDemo::Scene scene;
-    plat::Timer stage;
-    stage.setPeriod(300);
-    stage.onAction([&] {
+    plat::OneShot stage(300, [&] {
         canvas->checkWindowResize();
         scene = ideasDemo::build(canvas, row);
         canvas->drawRemote();
         canvas->refresh(true);
     });
-    stage.setMode(plat::Timer::ModeSingle);
-    stage.setEnabled(true);
 
     plat::QuitTimer quit(quitAfter);
     return app.exec();

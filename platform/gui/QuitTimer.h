@@ -6,22 +6,16 @@
 #include <cstdint>
 
 #include "platform/gui/Application.h"
-#include "platform/loop/Timer.h"
+#include "platform/loop/OneShot.h"
 
 namespace plat {
 
 class QuitTimer {
 public:
-    explicit QuitTimer(int32_t afterMs) {
-        if (afterMs <= 0) return;
-        timer_.setPeriod(afterMs);
-        timer_.onAction([] { Application::quit(); });
-        timer_.setMode(Timer::ModeSingle);
-        timer_.setEnabled(true);
-    }
+    explicit QuitTimer(int32_t afterMs) : shot_(afterMs, [] { Application::quit(); }) {}
 
 private:
-    Timer timer_;
+    OneShot shot_;
 };
 
 }  // namespace plat

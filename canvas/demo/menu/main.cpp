@@ -17,7 +17,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gui/QuitTimer.h"
-#include "platform/loop/Timer.h"
+#include "platform/loop/OneShot.h"
 #include "platform/gui/Window.h"
 
 namespace {
@@ -94,9 +94,7 @@ int main(int argc, char** argv) {
 
     // Once the window has its size: a click on a menu button at (260, 120),
     // released at once, leaves the menu open; the mouse rests on item 2.
-    plat::Timer opener;
-    opener.setPeriod(400);
-    opener.onAction([&] {
+    plat::OneShot opener(400, [&] {
         auto ev = uiEvent::make(canvas.get());
         canvas->snapThisEvent(ev, 260, 120);
         anchor->popupShow(ev, 260, 120);
@@ -105,8 +103,6 @@ int main(int argc, char** argv) {
         canvas->drawRemote();
         canvas->refresh(true);
     });
-    opener.setMode(plat::Timer::ModeSingle);
-    opener.setEnabled(true);
 
     plat::QuitTimer quit(quitAfter);
     const int rc = app.exec();
