@@ -20,6 +20,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/print/PaperSizes_p.h"
+#include "platform/print/PrintDialogTexts.h"
 #include "platform/print/PrintJob.h"
 #include "platform/gfx/PaintSurface_p.h"
 #include "platform/gui/Window_p.h"
@@ -196,6 +197,9 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
                 }
             });
         }
+        // The texts the system's translations leave in English, in every
+        // tab and in the windows it opens, read in the edition's language.
+        detail::DialogTextsScope editionTexts;
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return false;
@@ -254,6 +258,9 @@ GraphicsRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
                 }
             });
         }
+        // The texts the system's translations leave in English, in every
+        // tab and in the windows it opens, read in the edition's language.
+        detail::DialogTextsScope editionTexts;
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return nullptr;

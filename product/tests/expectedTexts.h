@@ -229,6 +229,8 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"printPrepare1", "The backs of the sheets are about to be printed. ", "Le verso des feuilles est sur le point d'être imprimé. "},
     {"printPrepare2", "Remove the cover and the back cover, ", "Retire la couverture et la quatrième de couverture du paquet imprimé, "},
     {"printPrepare3", "turn over the remaining sheets and put them back in the printer before proceeding.", "puis retourne les feuilles dans l'imprimante avant de continuer."},
+    {"printNoPrinter1", "The printer “", "L'imprimante « "},
+    {"printNoPrinter2", "” cannot be reached; print to a PDF file instead?", " » est injoignable ; veux-tu imprimer dans un fichier PDF à la place ?"},
     {"LAYoups1", "First, select paper size", "Choisis d'abord le format de papier"},
     {"LAYoups2", "and sheet orientation", "et l'orientation de la feuille"},
     {"LAYoups3", "using the “Settings” button below", "à l'aide du bouton « Réglages » ci-dessous"},
