@@ -1,4 +1,4 @@
-#include "platform/print/PrintDialogTexts.h"
+#include "platform/print/PrintDialogTexts_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>

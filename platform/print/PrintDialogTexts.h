@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-class QWidget;
-
 namespace plat {
 
 // English text, the edition's text; empty (the English edition): the
@@ -15,27 +13,5 @@ namespace plat {
 using PrintDialogTexts = std::vector<std::pair<std::string, std::string>>;
 void setPrintDialogTexts(PrintDialogTexts texts);
 const PrintDialogTexts& printDialogTexts();
-
-namespace detail {
-
-// For its lifetime: every window that shows (the dialog, the printer's
-// Properties it opens) and every part of one that shows (a tab) reads the
-// edition's texts where its own are among the given English ones.
-class DialogTextsScope {
-public:
-    DialogTextsScope();
-    ~DialogTextsScope();
-    DialogTextsScope(const DialogTextsScope&) = delete;
-    DialogTextsScope& operator=(const DialogTextsScope&) = delete;
-
-private:
-    class Filter;
-    Filter* filter_ = nullptr;
-};
-
-// Puts the edition's texts into the widget and every widget inside it.
-void translateDialogTexts(QWidget* root);
-
-}  // namespace detail
 
 }  // namespace plat

@@ -20,7 +20,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/print/PaperSizes_p.h"
-#include "platform/print/PrintDialogTexts.h"
+#include "platform/print/PrintDialogTexts_p.h"
 #include "platform/print/PrintJob.h"
 #include "platform/gfx/PaintSurface_p.h"
 #include "platform/gui/Window_p.h"
