@@ -25,7 +25,8 @@ void givePrintDialogTexts() {
                                         "qpdLongSide",       "qpdShortSide",
                                         "qpdProperties",     "qpdAdvanced",
                                         "qpdSetupConflicts", "qpdSetupConflictsAsk",
-                                        "qpdAdvancedConflicts", "qpdAdvancedConflictsAsk"};
+                                        "qpdAdvancedConflicts", "qpdAdvancedConflictsAsk",
+                                        "qpdPropertiesPage"};
     plat::PrintDialogTexts texts;
     for (const char* key : kRows) texts.emplace_back(globDrel::MU(key, 0), globDrel::MU(key));
     plat::setPrintDialogTexts(std::move(texts));

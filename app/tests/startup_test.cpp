@@ -120,7 +120,8 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
     // The print dialog's texts the system leaves in English are given in
     // the edition's own words, each by the dialog's English text.
     const plat::PrintDialogTexts& dialogTexts = plat::printDialogTexts();
-    EXPECT_EQ(dialogTexts.size(), 10u);
+    EXPECT_EQ(dialogTexts.size(), 11u);
+    EXPECT_EQ(plat::printDialogText(plat::kPropertiesPageRefused), globDrel::MU("qpdPropertiesPage"));
     for (const auto& [english, edition] : dialogTexts) EXPECT_FALSE(english.empty());
     EXPECT_NE(std::find(dialogTexts.begin(), dialogTexts.end(),
                         std::make_pair(std::string("Double Sided Printing"), globDrel::MU("qpdDuplex"))),

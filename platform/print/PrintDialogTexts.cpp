@@ -50,6 +50,12 @@ void translateOne(QWidget* w) {
 void setPrintDialogTexts(PrintDialogTexts given) { texts() = std::move(given); }
 const PrintDialogTexts& printDialogTexts() { return texts(); }
 
+std::string printDialogText(const std::string& english) {
+    for (const auto& [from, to] : texts())
+        if (from == english) return to;
+    return english;
+}
+
 namespace detail {
 
 void translateDialogTexts(QWidget* root) {

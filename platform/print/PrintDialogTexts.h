@@ -13,5 +13,14 @@ namespace plat {
 using PrintDialogTexts = std::vector<std::pair<std::string, std::string>>;
 void setPrintDialogTexts(PrintDialogTexts texts);
 const PrintDialogTexts& printDialogTexts();
+// The edition's text for an English one (the English itself without one).
+std::string printDialogText(const std::string& english);
+
+// What the print dialog says after the printer's Properties were confirmed
+// on another page than the story's (the program gives its edition's words
+// for it with the dialog's texts).
+inline constexpr const char* kPropertiesPageRefused =
+    "The paper, orientation and margins come from Page Setup: the change made in the printer's Properties is not "
+    "kept. Change them with Page Setup.";
 
 }  // namespace plat

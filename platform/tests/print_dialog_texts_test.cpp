@@ -1,12 +1,15 @@
-// The real print dialog in the French edition, on an X server of its own
-// through a private print server: every tab of the dialog and of the
-// printer's Properties reads in French, the texts the system's translations
-// leave in English given by the program.
+// The real print dialog, on an X server of its own through a private print
+// server: in the French edition every tab of the dialog and of the printer's
+// Properties reads in French, the texts the system's translations leave in
+// English given by the program; the Properties show the story's page, and a
+// change confirmed there is refused aloud, the page staying the story's.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include "platform/print/PrintDialogTexts.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/testing/OwnDisplay.h"
+#include "testkit/DesktopAnswers.h"
 #include "testkit/PrintServer.h"
 #include "testkit/TestSupport.h"
 
@@ -133,6 +137,86 @@ TEST(PrintDialogTexts, ChildReadsEveryTabInFrench) {
     for (const char* text : {"Propriétés de l'imprimante", "Avancé"}) EXPECT_TRUE(properties.count(text)) << text;
     plat::setPrintDialogTexts({});
     plat::loadSystemTranslations("en");
+}
+
+TEST(PrintDialogTexts, ChildThePropertiesShowTheStorysPage) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ThePropertiesShowTheStorysPage";
+    plat::testing::PrintServer server;
+    ASSERT_TRUE(server.ok()) << server.why();
+    ASSERT_TRUE(server.addQueue("duplex", "A4"));
+    ASSERT_TRUE(server.run("lpadmin -d duplex"));
+    plat::setPrintDialogHandler({});
+    // A5 landscape, margins of 57 points (20.1 mm) all round.
+    plat::PrinterSetup setup;
+    ASSERT_TRUE(setup.setSetupString("jux-print 1;paper=A5;orientation=landscape;margins=57,57,57,57;resolution=72"));
+    struct Case {
+        const char* what;
+        bool turn;  // the person turns the page upright in the Properties
+        size_t boxes;
+    };
+    const Case cases[] = {{"confirmed as shown", false, 0}, {"turned upright", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::testing::clearMessageBoxes();
+        std::string paper;
+        bool landscape = false;
+        double left = 0, top = 0;
+        QDialog* printDialog = nullptr;
+        bool propertiesSeen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (!printDialog) {
+                printDialog = d;
+                QTimer::singleShot(300, d, [d] {
+                    if (auto* open = d->findChild<QPushButton*>("properties")) open->click();
+                    QTimer::singleShot(200, d, [d] { d->accept(); });
+                });
+            } else if (d != printDialog && !propertiesSeen) {
+                propertiesSeen = true;
+                QTimer::singleShot(300, d, [&, d] {
+                    if (auto* sizes = d->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText().toStdString();
+                    if (auto* turned = d->findChild<QRadioButton*>("landscape")) landscape = turned->isChecked();
+                    if (auto* m = d->findChild<QDoubleSpinBox*>("leftMargin")) left = m->value();
+                    if (auto* m = d->findChild<QDoubleSpinBox*>("topMargin")) top = m->value();
+                    if (c.turn)
+                        if (auto* upright = d->findChild<QRadioButton*>("portrait")) upright->click();
+                    d->accept();
+                });
+            }
+        });
+        poll.start();
+        plat::GraphicsRef g;
+        bool over = false;
+        QTimer::singleShot(0, [&] {
+            plat::runHandler([&] { g = plat::ShowPrintDialog(setup); });
+            over = true;
+        });
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return over; }, 20000));
+        std::printf("measured: the Properties showed %s, landscape %d, margins left %.2f top %.2f mm\n", paper.c_str(),
+                    int(landscape), left, top);
+        ASSERT_TRUE(propertiesSeen);
+        EXPECT_EQ(paper.rfind("A5", 0), 0u) << paper;
+        EXPECT_TRUE(landscape);
+        EXPECT_NEAR(left, 57 * 25.4 / 72, 0.1);
+        EXPECT_NEAR(top, 57 * 25.4 / 72, 0.1);
+        ASSERT_TRUE(g);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, plat::kPropertiesPageRefused);
+        }
+        // The job's page is the story's, landscape.
+        EXPECT_GT(g->Width(), g->Height());
+        EXPECT_EQ(setup.setupString().find("orientation=landscape") != std::string::npos, true);
+        g->abortDocument();
+    }
+}
+
+TEST(PrintDialogTexts, ThePropertiesShowTheStorysPage) {
+    if (plat::testing::inChildRun()) GTEST_SKIP();
+    plat::testing::runOnOwnDisplays("PrintDialogTexts.ChildThePropertiesShowTheStorysPage");
 }
 
 TEST(PrintDialogTexts, EveryTabOfThePrintDialogReadsInFrench) {

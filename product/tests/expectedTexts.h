@@ -241,6 +241,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"qpdSetupConflictsAsk", "There are conflicts in page setup options. Do you want to fix them?", "Des réglages de la page ne vont pas ensemble. Veux-tu les corriger ?"},
     {"qpdAdvancedConflicts", "Advanced Option Conflicts", "Options avancées incompatibles"},
     {"qpdAdvancedConflictsAsk", "There are conflicts in some advanced options. Do you want to fix them?", "Des options avancées ne vont pas ensemble. Veux-tu les corriger ?"},
+    {"qpdPropertiesPage", "The paper, orientation and margins come from Page Setup: the change made in the printer's Properties is not kept. Change them with Page Setup.", "Le papier, l'orientation et les marges viennent de la mise en page : le changement fait dans les propriétés de l'imprimante n'est pas gardé. Change-les avec la mise en page."},
     {"LAYoups1", "First, select paper size", "Choisis d'abord le format de papier"},
     {"LAYoups2", "and sheet orientation", "et l'orientation de la feuille"},
     {"LAYoups3", "using the “Settings” button below", "à l'aide du bouton « Réglages » ci-dessous"},
