@@ -9,13 +9,36 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Menus.h"
 #include "platform/gui/Window.h"
+#include "platform/print/PrintDialogTexts.h"
 #include "product/Edition.h"
 #include "product/globDrelTexts.h"
 #include "store/fileTypes.h"
 
 namespace juxStartup {
 
-bool initApplication() { return globApp::Open(); }
+namespace {
+
+// The print dialog's texts the system's translations leave in English: each
+// row's English is the dialog's own text, its other column the edition's.
+void givePrintDialogTexts() {
+    static const char* const kRows[] = {"qpdDuplex",         "qpdOff",
+                                        "qpdLongSide",       "qpdShortSide",
+                                        "qpdProperties",     "qpdAdvanced",
+                                        "qpdSetupConflicts", "qpdSetupConflictsAsk",
+                                        "qpdAdvancedConflicts", "qpdAdvancedConflictsAsk",
+                                        "qpdPropertiesPage"};
+    plat::PrintDialogTexts texts;
+    for (const char* key : kRows) texts.emplace_back(globDrel::MU(key, 0), globDrel::MU(key));
+    plat::setPrintDialogTexts(std::move(texts));
+}
+
+}  // namespace
+
+bool initApplication() {
+    if (!globApp::Open()) return false;
+    givePrintDialogTexts();
+    return true;
+}
 
 int runEventLoop() {
     globApp::installApplicationEvents();

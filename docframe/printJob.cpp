@@ -12,6 +12,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/print/PrintReason.h"
 #include "store/fileUtils.h"
 
 namespace printJob {
@@ -59,6 +60,7 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     offer.jobName = story.empty() ? what : what.empty() ? story : story + " - " + what;
     const std::optional<plat::PrintChoices> before = doc ? doc->lastPrint : std::nullopt;
     if (before) offer.last = before;
+    if (!fileUtils::printerAnswersOrFileChosen(offer.last)) return nullptr;
     plat::PrintJobRef job = fileUtils::printerOpenDiabox(ev, setup, offer);
     if (!job) return nullptr;
     if (doc) {
@@ -89,6 +91,26 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     return job;
 }
 
+namespace {
+
+// The row of the program's own words for why a job did not reach its
+// printer (the printing system's words are English: they go to the trace).
+const char* reasonKey(plat::PrintReason reason) {
+    switch (reason) {
+        case plat::PrintReason::NotAccepting: return "printWhyNotAccepting";
+        case plat::PrintReason::NoSuchPrinter: return "printWhyNoSuchPrinter";
+        case plat::PrintReason::NotAllowed: return "printWhyNotAllowed";
+        case plat::PrintReason::NotTaken: return "printWhyNotTaken";
+        case plat::PrintReason::NoAnswer: return "printWhyNoAnswer";
+        case plat::PrintReason::FileNotWhole: return "printWhyFileNotWhole";
+        case plat::PrintReason::None:
+        case plat::PrintReason::Other: break;
+    }
+    return "printWhyOther";
+}
+
+}  // namespace
+
 bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
     if (!job || job->finish()) return true;
     const char* key = "printUnfinished";
@@ -99,7 +121,7 @@ bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
     box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
-    box.explanation = job->failureDetail();
+    box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
     plat::ShowMessageBox(box);
     return false;
 }

@@ -4,8 +4,11 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "foundation/trace.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/print/PrintDialogs.h"
+#include "platform/print/PrinterReach.h"
 #include "platform/base/Strings.h"
+#include "store/fileUtils.h"
 
 namespace fileUtils {
 
@@ -69,6 +72,25 @@ plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup&
 plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer) {
     CanvasAsleep asleep(event);
     return plat::ShowPrintDialog(setup, offer);
+}
+
+bool printerAnswersOrFileChosen(std::optional<plat::PrintChoices>& last) {
+    if (!last || last->printer.empty() || plat::printerAnswers(last->printer)) return true;
+    trace::put("print: the printer " + last->printer + " does not answer");
+    plat::MessageBoxRequest ask;
+    ask.icon = plat::MessageBoxIcon::Caution;
+    ask.text = MU("printNoPrinter1") + last->printer + MU("printNoPrinter2");
+    ask.buttons = {MU("bYes"), MU("bCancel")};
+    ask.defaultButton = 0;
+    ask.cancelButton = 1;
+    if (plat::ShowMessageBox(ask) != 0) {
+        trace::put("print: not printed, the person did not want a PDF file");
+        return false;
+    }
+    // The dialog opens on a PDF file, the last print's other choices kept.
+    last->printer.clear();
+    last->queueOptions.clear();
+    return true;
 }
 
 }  // namespace fileUtils

@@ -6,6 +6,7 @@
 // store's (store/fileUtils.h).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/print/PrintDialogs.h"
@@ -31,6 +32,13 @@ plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup&
 // The same dialog offering pages 1 to pageCount ("All" gives that range).
 plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, int32_t pageCount);
 plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup& setup, const plat::PrintOffer& offer);
+// Before a print dialog that would open on the printer of the story's last
+// print: when that printer does not answer (its server stopped or out of
+// reach, the queue gone), the dialog would offer only a PDF file, so a box
+// says so first and asks whether to print to a PDF file instead. True: go
+// on, the last print's choices then naming no printer when the person chose
+// the file; false: the person cancelled the print.
+bool printerAnswersOrFileChosen(std::optional<plat::PrintChoices>& last);
 // Nine trace lines of a printer setup's page geometry and resolution.
 void dumpPrinterSetup(const plat::PrinterSetup& setup);
 

@@ -17,6 +17,7 @@
 #include "app/globAppStartup.h"
 #include "app/globAppVersion.h"
 #include "foundation/tests/trace_capture.h"
+#include "platform/print/PrintDialogTexts.h"
 #include "platform/gui/Menus.h"
 #include "platform/gui/MessageBox.h"
 #include "app/startup.h"
@@ -116,6 +117,15 @@ TEST_F(StartUp, WithTheLibraryThePicturesAreFoundByName) {
     // The launch asked for no story: start-up ends with the splash telling how to go on.
     EXPECT_EQ(splash->myViewerProgress->info, globDrel::MU("initNoStory1") + "\n" + globDrel::MU("initNoStory2"));
     EXPECT_TRUE(ui::theProgressDisplay.expired());
+    // The print dialog's texts the system leaves in English are given in
+    // the edition's own words, each by the dialog's English text.
+    const plat::PrintDialogTexts& dialogTexts = plat::printDialogTexts();
+    EXPECT_EQ(dialogTexts.size(), 11u);
+    EXPECT_EQ(plat::printDialogText(plat::kPropertiesPageRefused), globDrel::MU("qpdPropertiesPage"));
+    for (const auto& [english, edition] : dialogTexts) EXPECT_FALSE(english.empty());
+    EXPECT_NE(std::find(dialogTexts.begin(), dialogTexts.end(),
+                        std::make_pair(std::string("Double Sided Printing"), globDrel::MU("qpdDuplex"))),
+              dialogTexts.end());
     // The linking words come right after the library, with its pictures.
     for (const auto& section : globDrel::rewoPage) {
         ASSERT_NE(section, nullptr);

@@ -228,11 +228,13 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
         const char* what;
         void (*make)(pt::PrintServer&);
         const char* reason;
+        const char* why;  // the program's own words below, never the server's
     };
     const Case cases[] = {
-        {"refused", [](pt::PrintServer& s) { s.rejectJobs("duplex"); },
-         "printRefused"},
-        {"stopped", [](pt::PrintServer& s) { s.stop(); }, "printUnreachable"},
+        {"refused", [](pt::PrintServer& s) { s.rejectJobs("duplex"); }, "printRefused", "printWhyNotAccepting"},
+        {"queue gone", [](pt::PrintServer& s) { ASSERT_TRUE(s.run("lpadmin -x duplex")); }, "printRefused",
+         "printWhyNoSuchPrinter"},
+        {"stopped", [](pt::PrintServer& s) { s.stop(); }, "printUnreachable", "printWhyNoAnswer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +243,10 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
         ASSERT_TRUE(server->ok());
         ASSERT_TRUE(server->addQueue("duplex"));
         c.make(*server);
+        // A print without a last printer: the server fails once the job is
+        // sent (a last printer that does not answer is asked about before
+        // the dialog).
+        doc->lastPrint.reset();
         pt::clearMessageBoxes();
         const int beeps = plat::beepCount();
         pt::PrintDialogAnswer a(true, {}, "");
@@ -249,7 +255,7 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
         EXPECT_EQ(plat::beepCount(), beeps + 1);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU(c.reason));
-        EXPECT_FALSE(pt::shownMessageBoxes()[0].explanation.empty());
+        EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU(c.why));
         if (server->ok()) {
             EXPECT_TRUE(server->jobs("duplex").empty());
         }
@@ -265,6 +271,71 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
     printOnce(a);
     EXPECT_TRUE(pt::shownMessageBoxes().empty());
     EXPECT_EQ(server->waitingJobs("duplex").size(), 1u);
+}
+
+// The story's last printer not answering when the next print begins (its
+// server stopped, the queue gone): a box says so before the dialog, which
+// would offer only a PDF file; Yes opens the dialog on a file, the last
+// print's other choices kept; Cancel prints nothing. A printer that answers
+// is asked nothing.
+TEST_F(QueuePrinting, ALastPrinterThatDoesNotAnswerIsSaidBeforeTheDialogOffersAFile) {
+    struct Case {
+        const char* what;
+        void (*make)(pt::PrintServer&);
+        int answer;  // 0: print to a PDF file, 1: cancel; -1: no box
+    };
+    const Case cases[] = {
+        {"server stopped, to a file", [](pt::PrintServer& s) { s.stop(); }, 0},
+        {"server stopped, cancelled", [](pt::PrintServer& s) { s.stop(); }, 1},
+        {"queue gone, to a file", [](pt::PrintServer& s) { ASSERT_TRUE(s.run("lpadmin -x duplex")); }, 0},
+        {"printer answers", [](pt::PrintServer&) {}, -1},
+    };
+    const std::string question = fileUtils::MU("printNoPrinter1") + "duplex" + fileUtils::MU("printNoPrinter2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.reset();
+        server = std::make_unique<pt::PrintServer>();
+        ASSERT_TRUE(server->ok());
+        ASSERT_TRUE(server->addQueue("duplex"));
+        pt::PrintDialogAnswer first(true, {1, plat::PrintRange::kLastPage, 2}, "");
+        first.printer = "duplex";
+        ASSERT_EQ(printed(first, "duplex").size(), 6u);
+        c.make(*server);
+        pt::clearMessageBoxes();
+        pt::clearPrinterDialogs();
+        if (c.answer >= 0) pt::answerNextMessageBoxes({c.answer});
+        const std::string file = folder.file("instead.pdf").string();
+        std::filesystem::remove(file);
+        pt::PrintDialogAnswer again(true, {}, file);
+        if (c.answer < 0) again.printer = "duplex";
+        printOnce(again);
+        const auto& boxes = pt::shownMessageBoxes();
+        const auto& dialogs = pt::shownPrinterDialogs();
+        const bool printDialogShown = dialogs.size() == 2;  // the page setup, then the print dialog
+        if (c.answer < 0) {
+            EXPECT_TRUE(boxes.empty());
+            ASSERT_TRUE(printDialogShown);
+            ASSERT_TRUE(dialogs[1].openedOn);
+            EXPECT_EQ(dialogs[1].openedOn->printer, "duplex");
+            EXPECT_FALSE(server->waitForOutput("duplex").empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, question);
+        ASSERT_EQ(boxes[0].buttons.size(), 2u);
+        EXPECT_EQ(boxes[0].buttons[0], fileUtils::MU("bYes"));
+        EXPECT_EQ(boxes[0].cancelButton, 1);
+        if (c.answer == 1) {
+            EXPECT_FALSE(printDialogShown);
+            EXPECT_FALSE(std::filesystem::exists(file));
+            continue;
+        }
+        ASSERT_TRUE(printDialogShown);
+        ASSERT_TRUE(dialogs[1].openedOn);
+        EXPECT_TRUE(dialogs[1].openedOn->printer.empty());
+        EXPECT_EQ(dialogs[1].openedOn->copies, 2);
+        EXPECT_EQ(pt::pdfPageTexts(file).size(), 3u);
+    }
 }
 
 // A print is all or nothing: a drawing that fails, or Escape, before the
@@ -360,6 +431,7 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     printOnce(a);
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 
     const std::filesystem::path full = folder.path() / "fulltmp";
@@ -381,6 +453,7 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     ::umount(full.c_str());
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(server->jobs("duplex").empty());
     EXPECT_TRUE(empty) << "a job file stayed behind";
 }

@@ -16,10 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/print/PaperSizes_p.h"
+#include "platform/print/PrintDialogTexts_p.h"
 #include "platform/print/PrintJob.h"
 #include "platform/gfx/PaintSurface_p.h"
 #include "platform/gui/Window_p.h"
@@ -121,6 +124,90 @@ PrintChoices choicesOf(QPrinter& printer) {
     return c;
 }
 
+// Shows the setup in a page widget of Qt's (the page setup dialog, the
+// printer's Properties): its paper as its entry in the list (the widget finds
+// neither a landscape standard paper nor a size of the person's own there by
+// itself; a size of the person's own is its "Custom" entry with that size),
+// its orientation and, with margins, its margins.
+void showSetupIn(QWidget& dialog, const PrinterSetup& setup, bool margins) {
+    const PrinterSetup::Paper paper = setup.paper;
+    const QPageSize wanted = detail::pageSizeOf(paper);
+    auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+    auto* unit = dialog.findChild<QComboBox*>("unitCombo");
+    auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
+    auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
+    auto* turned = dialog.findChild<QRadioButton*>("landscape");
+    auto* upright = dialog.findChild<QRadioButton*>("portrait");
+    if (!sizes || !unit || !width || !height) return;
+    const bool custom = wanted.id() == QPageSize::Custom;
+    for (int i = 0; i < sizes->count(); ++i) {
+        const QPageSize size = sizes->itemData(i).value<QPageSize>();
+        const bool customEntry = !size.isValid() || size.id() == QPageSize::Custom;
+        if (custom ? !customEntry : customEntry || size.id() != wanted.id()) continue;
+        sizes->setCurrentIndex(i);
+        if (custom) {
+            unit->setCurrentIndex(0);  // millimetres
+            width->setValue(paper.width * 25.4 / 72);
+            height->setValue(paper.height * 25.4 / 72);
+        }
+        break;
+    }
+    if (turned && setup.landscape && !turned->isChecked()) turned->click();
+    if (margins && upright && !setup.landscape && !upright->isChecked()) upright->click();
+    if (!margins) return;
+    unit->setCurrentIndex(0);  // millimetres
+    const std::pair<const char*, int32_t> sides[] = {{"topMargin", setup.marginTop},
+                                                     {"leftMargin", setup.marginLeft},
+                                                     {"rightMargin", setup.marginRight},
+                                                     {"bottomMargin", setup.marginBottom}};
+    for (const auto& [name, points] : sides)
+        if (auto* box = dialog.findChild<QDoubleSpinBox*>(name)) box->setValue(points * 25.4 / 72);
+}
+
+// True when the printer's page is not the setup's paper, orientation and
+// margins (a point apart at most).
+bool pageDiffers(const QPrinter& printer, const PrinterSetup& setup) {
+    const QPageLayout layout = printer.pageLayout();
+    if (!layout.pageSize().isValid()) return false;
+    const PrinterSetup::Paper paper = detail::paperOf(layout.pageSize());
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+    const QMarginsF m = layout.margins(QPageLayout::Point);
+    return !near(paper.width, setup.paper.width) || !near(paper.height, setup.paper.height) ||
+           (layout.orientation() == QPageLayout::Landscape) != setup.landscape || !near(m.left(), setup.marginLeft) ||
+           !near(m.top(), setup.marginTop) || !near(m.right(), setup.marginRight) ||
+           !near(m.bottom(), setup.marginBottom);
+}
+
+// While the print dialog shows: the printer's Properties it opens show the
+// setup's page, and whether the person confirmed them is kept.
+class PropertiesWatch : public QObject {
+public:
+    PropertiesWatch(QDialog& printDialog, const PrinterSetup& setup) : printDialog_(printDialog), setup_(setup) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PropertiesWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool confirmed() const { return confirmed_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* d = qobject_cast<QDialog*>(watched);
+        if (!d || d == &printDialog_ || !d->findChild<QComboBox*>("pageSizeCombo")) return false;
+        const PrinterSetup shown = setup_;
+        QTimer::singleShot(0, d, [d, shown] { showSetupIn(*d, shown, true); });
+        if (!watched_.count(d)) {
+            watched_.insert(d);
+            QObject::connect(d, &QDialog::accepted, this, [this] { confirmed_ = true; });
+        }
+        return false;
+    }
+
+private:
+    QDialog& printDialog_;
+    const PrinterSetup setup_;
+    std::set<QDialog*> watched_;
+    bool confirmed_ = false;
+};
+
 }  // namespace
 
 void setPageSetupHandler(PageSetupHandler handler) { pageSetupHandler() = std::move(handler); }
@@ -170,32 +257,12 @@ bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
         // person's own there by itself); a size of the person's own is its
         // "Custom" entry with that size.
         {
-            const PrinterSetup::Paper paper = setup.paper;
-            const QPageSize wanted = detail::pageSizeOf(paper);
-            const bool landscape = setup.landscape;
-            QTimer::singleShot(0, &dialog, [&dialog, paper, wanted, landscape] {
-                auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
-                auto* unit = dialog.findChild<QComboBox*>("unitCombo");
-                auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
-                auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
-                auto* turned = dialog.findChild<QRadioButton*>("landscape");
-                if (!sizes || !unit || !width || !height) return;
-                const bool custom = wanted.id() == QPageSize::Custom;
-                for (int i = 0; i < sizes->count(); ++i) {
-                    const QPageSize size = sizes->itemData(i).value<QPageSize>();
-                    const bool customEntry = !size.isValid() || size.id() == QPageSize::Custom;
-                    if (custom ? !customEntry : customEntry || size.id() != wanted.id()) continue;
-                    sizes->setCurrentIndex(i);
-                    if (custom) {
-                        unit->setCurrentIndex(0);  // millimetres
-                        width->setValue(paper.width * 25.4 / 72);
-                        height->setValue(paper.height * 25.4 / 72);
-                    }
-                    if (turned && landscape && !turned->isChecked()) turned->click();
-                    break;
-                }
-            });
+            const PrinterSetup shown = setup;
+            QTimer::singleShot(0, &dialog, [&dialog, shown] { showSetupIn(dialog, shown, false); });
         }
+        // The texts the system's translations leave in English, in every
+        // tab and in the windows it opens, read in the edition's language.
+        detail::DialogTextsScope editionTexts;
         answer = dialog.exec();
     }
     if (answer != QDialog::Accepted) return false;
@@ -223,6 +290,7 @@ PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
     if (given.duplex) printer.setDuplex(qtDuplex(*given.duplex));
     applySetup(setup, printer);
     int answer = QDialog::Rejected;
+    bool propertiesChanged = false;
     {
         detail::ModalDialogScope modal;
         QPrintDialog dialog(&printer, modal.parent());
@@ -254,9 +322,22 @@ PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
                 }
             });
         }
+        // The texts the system's translations leave in English, in every
+        // tab and in the windows it opens, read in the edition's language.
+        detail::DialogTextsScope editionTexts;
+        PropertiesWatch properties(dialog, setup);
         answer = dialog.exec();
+        propertiesChanged = answer == QDialog::Accepted && properties.confirmed() && pageDiffers(printer, setup);
     }
     if (answer != QDialog::Accepted) return nullptr;
+    if (propertiesChanged) {
+        // The page is the story's: a change made in the printer's Properties
+        // is not taken, and the person is told so.
+        MessageBoxRequest told;
+        told.icon = MessageBoxIcon::Caution;
+        told.text = printDialogText(kPropertiesPageRefused);
+        ShowMessageBox(told);
+    }
     PrintChoices choices = choicesOf(printer);
     limitChoices(choices, given, setup);
     // The printer the dialog chose prints at its own resolution, on the

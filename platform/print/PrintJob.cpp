@@ -16,6 +16,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/io/FolderItem.h"
+#include "platform/print/PrintReason.h"
+#include "platform/print/PrinterReach_p.h"
 #include "platform/io/TempFiles.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/PrintDialogs.h"
@@ -107,9 +109,19 @@ PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choi
     const int job = cupsPrintFile2(http, choices.printer.c_str(), file.c_str(), jobName.c_str(), count, options);
     PrintSubmission submitted;
     if (job == 0) {
-        submitted.failure = failureOf(cupsLastError());
+        ipp_status_t status = cupsLastError();
         const char* why = cupsLastErrorString();
-        submitted.detail = why ? why : "";
+        std::string words = why ? why : "";
+        // A queue the server no longer has fails before it is asked (the
+        // library's own error): the server says so when asked.
+        if (failureOf(status) == PrintFailure::Unfinished && !serverHoldsQueue(http, choices.printer)) {
+            words = "no queue " + choices.printer + " (" + words + ")";
+            status = IPP_STATUS_ERROR_NOT_FOUND;
+        }
+        submitted.failure = failureOf(status);
+        // The status's name first (printFailureReason reads it), then the
+        // server's own words.
+        submitted.detail = std::string(ippErrorString(status)) + ": " + words;
     }
     cupsFreeOptions(count, options);
     httpClose(http);
@@ -198,6 +210,34 @@ void PrintJob::abandon() {
     ended_ = true;
     page_->endDocument();
     removeJobFile(file_);
+}
+
+PrintReason printFailureReason(const PrintJobRef& job) {
+    if (!job || job->failure() == PrintFailure::None) return PrintReason::None;
+    if (job->failure() == PrintFailure::Unreachable) return PrintReason::NoAnswer;
+    // A job the server answered: its detail begins with the status's name.
+    const std::string detail = job->failureDetail();
+    const size_t colon = detail.find(':');
+    const ipp_status_t status =
+        colon == std::string::npos ? IPP_STATUS_CUPS_INVALID : ippErrorValue(detail.substr(0, colon).c_str());
+    if (status == IPP_STATUS_CUPS_INVALID || status == IPP_STATUS_OK) {
+        // No status: the file was cut short before anything was sent.
+        return job->failure() == PrintFailure::Unfinished ? PrintReason::FileNotWhole : PrintReason::Other;
+    }
+    switch (status) {
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return PrintReason::NotAccepting;
+        case IPP_STATUS_ERROR_NOT_FOUND: return PrintReason::NoSuchPrinter;
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED: return PrintReason::NotAllowed;
+        case IPP_STATUS_ERROR_NOT_POSSIBLE:
+        case IPP_STATUS_ERROR_BAD_REQUEST:
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES: return PrintReason::NotTaken;
+        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        case IPP_STATUS_ERROR_TIMEOUT: return PrintReason::NoAnswer;
+        default: break;
+    }
+    return PrintReason::Other;
 }
 
 int removeLeftoverPrintJobFiles() { return removeLeftoverTemporaryFiles(detail::kPrintJobName); }

@@ -1,0 +1,14 @@
+#pragma once
+// Whether a printer queue answers before its print dialog opens: the print
+// dialog offers only a PDF file when no printer answers, so a print the
+// person meant for a printer would go to a file without a word.
+#include <string>
+
+namespace plat {
+
+// True when the printing system's server answers and holds the queue. The
+// server is asked aside (a thread of its own, at most a few seconds), the
+// windows drawing meanwhile.
+bool printerAnswers(const std::string& queue);
+
+}  // namespace plat
