@@ -75,11 +75,15 @@ plat::PrintJobRef printerOpenDiabox(const uiEventRef& event, plat::PrinterSetup&
 }
 
 bool printerAnswersOrFileChosen(std::optional<plat::PrintChoices>& last) {
-    if (!last || last->printer.empty() || plat::printerAnswers(last->printer)) return true;
-    trace::put("print: the printer " + last->printer + " does not answer");
+    // The printer the dialog would open on: the story's last one, or, for
+    // its first print, the person's default printer. A last print to a file
+    // names none: the person chose the file.
+    const std::string printer = last ? last->printer : plat::usersDefaultPrinter();
+    if (printer.empty() || plat::printerAnswers(printer)) return true;
+    trace::put("print: the printer " + printer + " does not answer");
     plat::MessageBoxRequest ask;
     ask.icon = plat::MessageBoxIcon::Caution;
-    ask.text = MU("printNoPrinter1") + last->printer + MU("printNoPrinter2");
+    ask.text = MU("printNoPrinter1") + printer + MU("printNoPrinter2");
     ask.buttons = {MU("bYes"), MU("bCancel")};
     ask.defaultButton = 0;
     ask.cancelButton = 1;
@@ -88,8 +92,10 @@ bool printerAnswersOrFileChosen(std::optional<plat::PrintChoices>& last) {
         return false;
     }
     // The dialog opens on a PDF file, the last print's other choices kept.
-    last->printer.clear();
-    last->queueOptions.clear();
+    if (last) {
+        last->printer.clear();
+        last->queueOptions.clear();
+    }
     return true;
 }
 

@@ -338,6 +338,59 @@ TEST_F(QueuePrinting, ALastPrinterThatDoesNotAnswerIsSaidBeforeTheDialogOffersAF
     }
 }
 
+// A story's first print (no last printer) opens the dialog on the person's
+// default printer: when that one does not answer, the same box says so
+// before the dialog would offer only a file. No default, or one that
+// answers: nothing is asked.
+TEST_F(QueuePrinting, AFirstPrintAsksWhenTheDefaultPrinterDoesNotAnswer) {
+    struct Case {
+        const char* what;
+        const char* usersDefault;  // PRINTER, or null for none
+        bool serverStopped;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"default printer, server stopped", "duplex", true, true},
+        {"default printer answers", "duplex", false, false},
+        {"no default printer, server stopped", nullptr, true, false},
+    };
+    // The person's PRINTER as it was, given back however the test ends.
+    struct KeptPrinter {
+        const char* before = std::getenv("PRINTER");
+        std::string previous = before ? before : "";
+        ~KeptPrinter() {
+            if (before) ::setenv("PRINTER", previous.c_str(), 1);
+            else ::unsetenv("PRINTER");
+        }
+    } kept;
+    const std::string question = fileUtils::MU("printNoPrinter1") + "duplex" + fileUtils::MU("printNoPrinter2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.usersDefault) ::setenv("PRINTER", c.usersDefault, 1);
+        else ::unsetenv("PRINTER");
+        if (c.serverStopped) server->stop();
+        doc->lastPrint.reset();
+        pt::clearMessageBoxes();
+        pt::clearPrinterDialogs();
+        if (c.asked) pt::answerNextMessageBoxes({1});  // cancel: nothing printed
+        pt::PrintDialogAnswer a(true, {}, folder.file("first.pdf").string());
+        printOnce(a);
+        const auto& boxes = pt::shownMessageBoxes();
+        if (c.asked) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, question);
+            EXPECT_EQ(pt::shownPrinterDialogs().size(), 1u);  // the page setup only
+        } else {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(pt::shownPrinterDialogs().size(), 2u);
+        }
+        server.reset();
+        server = std::make_unique<pt::PrintServer>();
+        ASSERT_TRUE(server->ok());
+        ASSERT_TRUE(server->addQueue("duplex"));
+    }
+}
+
 // A print is all or nothing: a drawing that fails, or Escape, before the
 // last page leaves the queue without a job, no job file behind and a box
 // that says the print was cancelled; a print to a file leaves no file.

@@ -4,7 +4,10 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <future>
+#include <sstream>
 
 #include "platform/loop/EventLoop.h"
 
@@ -23,6 +26,20 @@ bool askServer(const std::string& queue) {
     const bool held = detail::serverHoldsQueue(http, queue);
     httpClose(http);
     return held;
+}
+
+// The queue named by the last "Default" line of an lpoptions file ("Default
+// name" or "Default name/instance"); empty when the file names none.
+std::string defaultIn(const std::string& path) {
+    std::ifstream in(path);
+    std::string named;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string key, dest;
+        if (!(words >> key >> dest) || key != "Default") continue;
+        named = dest.substr(0, dest.find('/'));
+    }
+    return named;
 }
 
 }  // namespace
@@ -51,6 +68,21 @@ bool printerAnswers(const std::string& queue) {
     std::future<bool> answer = std::async(std::launch::async, [queue] { return askServer(queue); });
     while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
     return answer.get();
+}
+
+std::string usersDefaultPrinter() {
+    for (const char* name : {"LPDEST", "PRINTER"}) {
+        const char* v = std::getenv(name);
+        // "lp" is what many shells set PRINTER to without meaning a queue.
+        if (v && *v && !(std::string(name) == "PRINTER" && std::string(v) == "lp"))
+            return std::string(v).substr(0, std::string(v).find('/'));
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        const std::string own = defaultIn(std::string(home) + "/.cups/lpoptions");
+        if (!own.empty()) return own;
+    }
+    const char* root = std::getenv("CUPS_SERVERROOT");
+    return defaultIn(std::string(root && *root ? root : "/etc/cups") + "/lpoptions");
 }
 
 }  // namespace plat

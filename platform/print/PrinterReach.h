@@ -11,4 +11,10 @@ namespace plat {
 // windows drawing meanwhile.
 bool printerAnswers(const std::string& queue);
 
+// The person's own default printer as the printing system's settings on this
+// computer name it (LPDEST, then PRINTER, then the Default line of
+// ~/.cups/lpoptions, then of the system's lpoptions), without asking any
+// server; empty when none is named.
+std::string usersDefaultPrinter();
+
 }  // namespace plat
