@@ -64,10 +64,15 @@ begin_stage "ctest"
 # The fuzz targets' clang build (the fuzz stage runs them) goes on beside
 # the tests at the lowest priority: it takes only the time the tests leave
 # idle (waiting on their X servers, children and event loops), so the
-# tests' own pace is the same.
+# tests' own pace is the same. It stays in the run's session: a session of
+# its own would be a scheduling group of its own (the kernel's autogroups),
+# given as much time as the tests whatever its priority. Job control gives
+# it a process group of its own, to stop it with all its compilers.
 if selected fuzz; then
-  setsid nice -n 19 bash scripts/fuzz.sh --build-only >build/test/fuzz-build.log 2>&1 &
+  set -m
+  nice -n 19 bash scripts/fuzz.sh --build-only >build/test/fuzz-build.log 2>&1 &
   fuzzBuild=$!
+  set +m
 fi
 export QT_QPA_PLATFORM=offscreen
 # intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes some
