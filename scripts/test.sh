@@ -70,7 +70,7 @@ begin_stage "ctest"
 # it a process group of its own, to stop it with all its compilers.
 if selected fuzz; then
   set -m
-  nice -n 19 bash scripts/fuzz.sh --build-only >build/test/fuzz-build.log 2>&1 &
+  nice -n 19 bash scripts/fuzz.sh --build-only </dev/null >build/test/fuzz-build.log 2>&1 &
   fuzzBuild=$!
   set +m
 fi
