@@ -6,14 +6,23 @@
 # pictures of every format the program reads. What a run finds is left in
 # build-fuzz/crashes/; the run then fails.
 #   scripts/fuzz.sh [seconds] [target...]   default 600 s each, every target
+#   scripts/fuzz.sh --build-only [target...]  builds them, runs none (the test
+#                                command builds them beside its tests)
 # Targets: fuzz_store_file (the store with values of its own),
 # fuzz_store_values (every value reader of a story), fuzz_picture_bytes
 # (the picture readers). Needs clang-14 and libclang-rt-14-dev (installed
 # here when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-600}"
-shift || true
+buildOnly=0
+if [ "${1:-}" = "--build-only" ]; then
+  buildOnly=1
+  shift
+  seconds=0
+else
+  seconds="${1:-600}"
+  shift || true
+fi
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_store_file fuzz_store_values fuzz_picture_bytes)
 for p in clang-14 libclang-rt-14-dev; do
@@ -25,6 +34,7 @@ done
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DJUX_FUZZ=ON -DJUX_TESTS=OFF >/dev/null
 ninja -C build-fuzz -j"${JUX_FUZZ_JOBS:-4}" "${targets[@]}"
+[ "$buildOnly" = 0 ] || exit 0
 
 # The seeds of each kind of target.
 seeds=build-fuzz/seeds

@@ -9,8 +9,10 @@ begin_stage() {
   stage="$1"
   stage_start=$SECONDS
 }
+#   stage_failed [STATUS]  the exit trap (STATUS: the run's, when the trap
+#                          of a script that sources this did something first)
 stage_failed() {
-  local rc=$?
+  local rc=${1:-$?}
   if [ $rc -ne 0 ] && [ -n "$stage" ]; then
     echo "== $stage FAILED after $((SECONDS - stage_start)) s (exit status $rc)"
   fi

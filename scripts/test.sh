@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything with AddressSanitizer and UBSan
 # (the benchmarks included), and runs every test, under ctest and then each
 # executable as one whole process, then every fuzz target briefly (built
-# with clang), then every benchmark once, briefly, then
+# with clang, beside the tests), then every benchmark once, briefly, then
 # checks the program installed and packaged.
 # Exits non-zero, naming the stage, when a test or a benchmark fails, when a
 # test did not run (skipped for a missing tool or display, or disabled: each
@@ -46,6 +46,9 @@ all_ran() {
 # Each stage's time, to see where a run's time goes; a stage that fails is
 # named with its time.
 source scripts/stages.sh
+# A build left running beside the tests is stopped when the run ends early.
+fuzzBuild=""
+trap 'rc=$?; if [ -n "$fuzzBuild" ]; then kill -- -"$fuzzBuild" 2>/dev/null || true; fi; stage_failed $rc' EXIT
 # The layering against the map's folder table: no include of a higher floor,
 # no Qt header outside platform/, no library linking upward (a second).
 begin_stage "layers"
@@ -58,6 +61,19 @@ export CCACHE_NOHASHDIR=1
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJUX_SANITIZE=ON -DJUX_TESTS=ON -DJUX_BENCH=ON >/dev/null
 cmake --build build/test
 begin_stage "ctest"
+# The fuzz targets' clang build (the fuzz stage runs them) goes on beside
+# the tests at the lowest priority: it takes only the time the tests leave
+# idle (waiting on their X servers, children and event loops), so the
+# tests' own pace is the same. It stays in the run's session: a session of
+# its own would be a scheduling group of its own (the kernel's autogroups),
+# given as much time as the tests whatever its priority. Job control gives
+# it a process group of its own, to stop it with all its compilers.
+if selected fuzz; then
+  set -m
+  nice -n 19 bash scripts/fuzz.sh --build-only </dev/null >build/test/fuzz-build.log 2>&1 &
+  fuzzBuild=$!
+  set +m
+fi
 export QT_QPA_PLATFORM=offscreen
 # intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes some
 # blocks of a library's dynamic thread-local storage for an old glibc's and
@@ -107,6 +123,15 @@ begin_stage "fuzz"
 # reader takes wrongly, fails the run (scripts/fuzz.sh). With the full run,
 # or when the label names it (-L 'store|fuzz').
 if selected fuzz; then
+  waited=$SECONDS
+  if ! wait "$fuzzBuild"; then
+    fuzzBuild=""
+    tail -n 60 build/test/fuzz-build.log
+    echo "the fuzz targets' build FAILED (log: build/test/fuzz-build.log)"
+    exit 1
+  fi
+  fuzzBuild=""
+  echo "fuzz targets built beside the tests (waited $((SECONDS - waited)) s for the build here)"
   bash scripts/fuzz.sh "${JUX_FUZZ_SECONDS:-20}"
 fi
 begin_stage "benchmarks"

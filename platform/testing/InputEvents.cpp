@@ -5,14 +5,46 @@
 #include <QMouseEvent>
 
 #include <cctype>
+#include <utility>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 namespace plat::testing {
+namespace {
+Qt::KeyboardModifiers modifiersOf(HeldModifiers held) {
+    Qt::KeyboardModifiers m;
+    if (held.command) m |= Qt::ControlModifier;
+    if (held.shift) m |= Qt::ShiftModifier;
+    if (held.option) m |= Qt::AltModifier;
+    return m;
+}
+
+// The modifier keys held for a key, released as the window system delivers
+// their releases (QtTest's entry, delivered at once), each carrying the keys
+// still held. A key press sent with
+// modifiers leaves them as the keyboard's state (Qt's shortcut check takes
+// the press's modifiers for it), and the offscreen platform answers the
+// live modifiers from that state: without the releases the next test would
+// find Command still held. Ends with the state found before the key.
+void releaseModifierKeys(QWidget* w, Qt::KeyboardModifiers held, Qt::KeyboardModifiers found) {
+    QWindow* window = w->window()->windowHandle();
+    Qt::KeyboardModifiers remaining = held | found;
+    const std::pair<Qt::KeyboardModifier, Qt::Key> keys[] = {
+        {Qt::AltModifier, Qt::Key_Alt}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}};
+    for (const auto& [modifier, key] : keys) {
+        if (!(held & modifier) || (found & modifier)) continue;
+        remaining &= ~modifier;
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, remaining);
+    }
+}
+}  // namespace
+
 void commitInputMethodText(Canvas& canvas, const std::string& text) {
     auto* w = static_cast<QWidget*>(canvas.nativeHandle());
     if (!w) return;
@@ -24,10 +56,8 @@ void commitInputMethodText(Canvas& canvas, const std::string& text) {
 void typeKeyOnCanvas(Canvas& canvas, char key, HeldModifiers held) {
     auto* w = static_cast<QWidget*>(canvas.nativeHandle());
     if (!w) return;
-    Qt::KeyboardModifiers m;
-    if (held.command) m |= Qt::ControlModifier;
-    if (held.shift) m |= Qt::ShiftModifier;
-    if (held.option) m |= Qt::AltModifier;
+    const Qt::KeyboardModifiers found = QGuiApplication::keyboardModifiers();
+    const Qt::KeyboardModifiers m = modifiersOf(held);
     const char lower = char(std::tolower(static_cast<unsigned char>(key)));
     const int code = lower >= 'a' && lower <= 'z' ? Qt::Key_A + (lower - 'a') : int(static_cast<unsigned char>(key));
     // As X11 gives it: with Ctrl a letter's text is its control character.
@@ -37,21 +67,21 @@ void typeKeyOnCanvas(Canvas& canvas, char key, HeldModifiers held) {
     QCoreApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, code, m, text);
     QCoreApplication::sendEvent(w, &release);
+    releaseModifierKeys(w, m, found);
 }
 
 void pressKeyOnCanvas(Canvas& canvas, const std::string& keyName, HeldModifiers held) {
     auto* w = static_cast<QWidget*>(canvas.nativeHandle());
     const QKeySequence named = QKeySequence::fromString(QString::fromStdString(keyName), QKeySequence::PortableText);
     if (!w || named.isEmpty()) return;
-    Qt::KeyboardModifiers m;
-    if (held.command) m |= Qt::ControlModifier;
-    if (held.shift) m |= Qt::ShiftModifier;
-    if (held.option) m |= Qt::AltModifier;
+    const Qt::KeyboardModifiers found = QGuiApplication::keyboardModifiers();
+    const Qt::KeyboardModifiers m = modifiersOf(held);
     const int code = named[0].key();
     QKeyEvent press(QEvent::KeyPress, code, m);
     QCoreApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, code, m);
     QCoreApplication::sendEvent(w, &release);
+    releaseModifierKeys(w, m, found);
 }
 
 void clickCanvas(Canvas& canvas, int x, int y) {

@@ -123,4 +123,19 @@ TEST_F(EventModifiers, AKeyHeldDuringAYieldKeepsItsModifiersWhenGivenBack) {
     EXPECT_EQ(canvas.log, (std::vector<std::string>{"key s: cmd ", "key a: "}));
 }
 
+// The harness's keys, typed with modifiers held as the platform delivers
+// them, read those modifiers; after them the modifier keys are up again, as
+// they were before, so that a later test does not find Command held.
+TEST_F(EventModifiers, TheHarnessKeysLeaveTheModifierKeysAsTheyFoundThem) {
+    ASSERT_EQ(modifiersNow(), "");
+    plat::testing::typeKeyOnCanvas(canvas, 's', {true, true, true});
+    ASSERT_EQ(canvas.log.size(), 1u);
+    EXPECT_EQ(canvas.log[0].substr(canvas.log[0].find(':')), ": cmd shift option ");
+    EXPECT_EQ(modifiersNow(), "");
+    plat::testing::pressKeyOnCanvas(canvas, "Home", {true, false, false});
+    EXPECT_EQ(modifiersNow(), "");
+    plat::testing::typeKeyOnCanvas(canvas, 'a', {false, true, false});
+    EXPECT_EQ(modifiersNow(), "");
+}
+
 }  // namespace

@@ -16,6 +16,10 @@ check "failing run" "$out" $'== first took 0 s\n== second FAILED after 0 s (exit
 out=$(bash -c "set -euo pipefail; source '$stages'; begin_stage build; (exit 3)" 2>&1)
 check "the failing command's status is kept" "$?" "3"
 check "its stage is named" "$out" "== build FAILED after 0 s (exit status 3)"
+# A script's own exit trap (stopping a build left running) hands on the status.
+out=$(bash -c "set -euo pipefail; source '$stages'; trap 'rc=\$?; true; stage_failed \$rc' EXIT; begin_stage fuzz; (exit 4)" 2>&1)
+check "a script's own trap keeps the status" "$?" "4"
+check "and names the stage" "$out" "== fuzz FAILED after 0 s (exit status 4)"
 out=$(bash -c "set -euo pipefail; source '$stages'; begin_stage only; begin_stage ''; echo done" 2>&1)
 check "exit status of a passing run" "$?" "0"
 check "passing run" "$out" $'== only took 0 s\ndone'
