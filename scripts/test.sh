@@ -46,9 +46,11 @@ all_ran() {
 # Each stage's time, to see where a run's time goes; a stage that fails is
 # named with its time.
 source scripts/stages.sh
-# A build left running beside the tests is stopped when the run ends early.
+# What runs beside the tests (the fuzz build, the program tests' whole run) is
+# stopped when the run ends early.
 fuzzBuild=""
-trap 'rc=$?; if [ -n "$fuzzBuild" ]; then kill -- -"$fuzzBuild" 2>/dev/null || true; fi; stage_failed $rc' EXIT
+appWhole=""
+trap 'rc=$?; for group in $fuzzBuild $appWhole; do kill -- -"$group" 2>/dev/null || true; done; stage_failed $rc' EXIT
 # The layering against the map's folder table: no include of a higher floor,
 # no Qt header outside platform/, no library linking upward (a second).
 begin_stage "layers"
@@ -87,14 +89,9 @@ jobs=$(nproc)
 results="$PWD/build/test/results"
 rm -rf "$results"
 mkdir -p "$results"
-ctest --test-dir build/test --output-on-failure --no-tests=error -j "$jobs" \
-  --output-junit "$results/ctest.xml" ${label:+-L "$label"}
-all_ran "$results/ctest.xml"
-begin_stage "whole runs"
-
-# Then each test executable once as one whole process, as a developer runs
-# it: a test that depends on what ran before it (a registry left filled, a
-# sprite left alive) fails here although it passes alone under ctest.
+# Each test executable's whole run (the next stage): the program's own
+# tests' is long and mostly waits (on their X servers, window managers and
+# children), so it starts now, beside ctest, and the next stage waits for it.
 run_whole() {
   local exe="$1" log="build/test/$(basename "$1").whole.log"
   if "$exe" --gtest_brief=1 --gtest_output="xml:$results/$(basename "$1").whole.xml" >"$log" 2>&1; then
@@ -107,13 +104,39 @@ run_whole() {
 }
 export -f run_whole
 export results
+besideCtest=build/test/bin/app_tests
+if selected app && [ -x "$besideCtest" ]; then
+  # A process group of its own, which a run that ends early stops whole.
+  set -m
+  run_whole "$besideCtest" </dev/null >build/test/app_tests.whole.status 2>&1 &
+  appWhole=$!
+  set +m
+fi
+ctest --test-dir build/test --output-on-failure --no-tests=error -j "$jobs" \
+  --output-junit "$results/ctest.xml" ${label:+-L "$label"}
+all_ran "$results/ctest.xml"
+begin_stage "whole runs"
+
+# Then each test executable once as one whole process, as a developer runs
+# it: a test that depends on what ran before it (a registry left filled, a
+# sprite left alive) fails here although it passes alone under ctest.
 wholeRuns=()
 for exe in build/test/bin/*_tests; do
   name=$(basename "$exe")
+  [ "$exe" = "$besideCtest" ] && continue
   if selected "${name%_tests}"; then wholeRuns+=("$exe"); fi
 done
+wholeFailed=0
 if [ ${#wholeRuns[@]} -gt 0 ]; then
-  printf '%s\n' "${wholeRuns[@]}" | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {}
+  printf '%s\n' "${wholeRuns[@]}" | xargs -P "$jobs" -I{} bash -c 'run_whole "$@"' _ {} || wholeFailed=1
+fi
+if [ -n "$appWhole" ]; then
+  wait "$appWhole" || wholeFailed=1
+  appWhole=""
+  cat build/test/app_tests.whole.status
+fi
+[ "$wholeFailed" = 0 ] || exit 1
+if compgen -G "$results/*.whole.xml" >/dev/null; then
   all_ran "$results"/*.whole.xml
 fi
 begin_stage "fuzz"
