@@ -63,7 +63,9 @@ void drelLayoutView::nextFrame(const uiEventRef& ev) {
             break;
         case 1:
             if (justSelectedByTool) {
-                scrollForEditor(ev, justSelectedByTool->getBounds(), nullptr);
+                // A scroll draws nothing by itself: the window shows it now,
+                // not at the next event that redraws.
+                if (scrollForEditor(ev, justSelectedByTool->getBounds(), nullptr) && ev) mustRedraw(ev, 0);
                 justSelectedByTool = nullptr;
             }
             break;

@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
+#include "platform/gfx/Picture.h"
 #include "docframe/kivDocument.h"
 #include "editing/undos.h"
 #include "manuscript/drelEditView.h"
@@ -25,16 +27,21 @@ class BookKeepsPlace : public programStory::Fixture<> {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(startProgram(1, true)); }
     uiEventRef event() { return uiEvent::make(canvas.get()); }
-    // The pipeline run to rest and the selected page brought into sight, as
-    // the canvas's ticks do.
+    // The pipeline run to rest and the selected page brought into sight by
+    // the canvas's own ticks, which draw only what was asked for.
     void settle() {
         for (int tick = 0; tick < 400 && !(layout->phase == 1 && layout->finishedLoading && !layout->justSelectedByTool);
-             ++tick) {
-            canvas->drawRemote();
-            layout->nextFrame(event());
-        }
-        canvas->drawRemote();
+             ++tick)
+            canvas->nextFrame();
+        canvas->nextFrame();
         ASSERT_EQ(layout->phase, 1);
+    }
+    // What the window shows is the view as it is: the ticks drew the last
+    // scroll, so a full redraw now changes no pixel.
+    void expectShownAsItIs() {
+        const std::vector<uint8_t> shown = canvas->bufferView->encodePNG();
+        canvas->drawRemote();
+        EXPECT_TRUE(shown == canvas->bufferView->encodePNG()) << "the window shows an older scroll than the view's";
     }
     // The writer's step kept, page `index` selected, its number in the
     // field, and the page in sight: across whole, its top between the top
@@ -109,6 +116,7 @@ TEST_F(BookKeepsPlace, TheWritersZoomStepAndPageStay) {
         ASSERT_NO_FATAL_FAILURE(settle());
         ASSERT_EQ(canvas->theDocument, layout);
         expectKept(4, 19);
+        expectShownAsItIs();
     }
 }
 
