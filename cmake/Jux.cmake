@@ -46,8 +46,20 @@ function(jux_use_pch target kind)
   endif()
 endfunction()
 
+# jux_pointer_checks(<target>): in the sanitizer build, <target> also
+# compiles UBSan's check of every pointer access (null and alignment), which
+# the top CMakeLists.txt leaves out elsewhere: for the libraries that handle
+# raw memory and outside bytes (POINTER_CHECKS of jux_library, jux_tests and
+# jux_platform_part) and their tests.
+function(jux_pointer_checks target)
+  if(JUX_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=null,alignment)
+  endif()
+endfunction()
+
+# jux_library(<folder> [DEPS <folders>] [POINTER_CHECKS])
 function(jux_library name)
-  cmake_parse_arguments(JL "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(JL "POINTER_CHECKS" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   list(FILTER srcs EXCLUDE REGEX "/testing/")
@@ -70,6 +82,9 @@ function(jux_library name)
   if(srcs)
     add_library(${target} STATIC ${srcs})
     jux_use_pch(${target} std)
+    if(JL_POINTER_CHECKS)
+      jux_pointer_checks(${target})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     foreach(dep IN LISTS JL_DEPS)
       target_link_libraries(${target} PUBLIC jux_${dep})
@@ -83,11 +98,12 @@ function(jux_library name)
   endif()
 endfunction()
 
-# jux_tests(<folder> [OWN_PCH]): OWN_PCH precompiles the test headers for
-# this executable alone (for tests compiled with other flags, such as the
-# position-independent code Qt asks of its users).
+# jux_tests(<folder> [OWN_PCH] [POINTER_CHECKS]): OWN_PCH precompiles the test
+# headers for this executable alone (for tests compiled with other flags, such
+# as the position-independent code Qt asks of its users). POINTER_CHECKS: see
+# jux_pointer_checks.
 function(jux_tests name)
-  cmake_parse_arguments(JT "OWN_PCH" "" "" ${ARGN})
+  cmake_parse_arguments(JT "OWN_PCH;POINTER_CHECKS" "" "" ${ARGN})
   if(NOT JUX_TESTS)
     return()
   endif()
@@ -97,6 +113,9 @@ function(jux_tests name)
   endif()
   set(target ${name}_tests)
   add_executable(${target} ${tsrcs})
+  if(JT_POINTER_CHECKS)
+    jux_pointer_checks(${target})
+  endif()
   if(NOT JT_OWN_PCH)
     jux_use_pch(${target} tests)
   elseif(JUX_PCH)
