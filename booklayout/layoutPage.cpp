@@ -63,7 +63,7 @@ void layoutPage::linkStuff() {
     }
 }
 
-void layoutPage::prepareSerialize(const ddSerializableRef&) {
+void layoutPage::prepareSerialize(ddArray*) {
     if (!dataID) return;
     dataID->a = {layStyle, textOnTop ? 1 : 0, withImaBorder};
 }

@@ -52,7 +52,7 @@ public:
     void linkStuff() override;
     kivObjectRef clone() override;
     // Rewrites the stored list from the fields just before it is written.
-    void prepareSerialize(const ddSerializableRef& value) override;
+    void prepareSerialize(ddArray* value) override;
 
     // Stores the three values as given; callers follow it with prepareRect.
     virtual void setStyle(int32_t style, bool onTop, bool verso);

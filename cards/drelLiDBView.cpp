@@ -319,7 +319,7 @@ void drelLiDBView::keepTabsInSight(const uiEventRef& ev) {
     if (shown < lowest) scrollTo(ev, ctx->sx, plat::toInt32(ctx->sy + (lowest - shown)), false);
 }
 
-void drelLiDBView::prepareSerialize(const ddSerializableRef& list) {
-    if (selectionID && list.get() == static_cast<ddSerializable*>(selectionID.get()))
+void drelLiDBView::prepareSerialize(ddArray* list) {
+    if (selectionID && list == selectionID.get())
         kiv::fillIDlist(selectionID, selection, false);
 }

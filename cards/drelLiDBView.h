@@ -134,7 +134,7 @@ public:
     // or the focus-point banner below it (a low window): they stay in sight.
     virtual void keepTabsInSight(const uiEventRef& ev);
     // Refills "SELECTION" only; "CONTENT" is left as it is.
-    void prepareSerialize(const ddSerializableRef& list) override;
+    void prepareSerialize(ddArray* list) override;
 
     // ---- Editing and lookup.
     // The two tool buttons, told apart by their icon name.

@@ -119,7 +119,7 @@ void kivFldText::beKivFldText(const kivFldTextRef& other) {
     copyParts(*other);
 }
 
-void kivFldText::prepareSerialize(const ddSerializableRef& list) {
-    if (!dataID || list.get() != static_cast<ddSerializable*>(dataID.get())) return;
+void kivFldText::prepareSerialize(ddArray* list) {
+    if (!dataID || list != dataID.get()) return;
     dataID->a = {dontEdit ? 1 : 0, dontSelect ? 1 : 0, doClearUnderneath ? 1 : 0, hidden ? 1 : 0, autoSearch ? 1 : 0};
 }

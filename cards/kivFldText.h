@@ -54,7 +54,7 @@ public:
     // The bases' copies, the bounds, and copies of both parts owned by this field.
     virtual void beKivFldText(const kivFldTextRef& other);
     // Refills the flag list with the five flags, 1 or 0, just before it is written.
-    void prepareSerialize(const ddSerializableRef& list) override;
+    void prepareSerialize(ddArray* list) override;
 
 protected:
     kivFieldRef newOfKind() override { return make(); }

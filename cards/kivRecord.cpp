@@ -58,8 +58,8 @@ void kivRecord::linkStuff() {
     recalcBounds();
 }
 
-void kivRecord::prepareSerialize(const ddSerializableRef& list) {
-    if (contentID && list.get() == static_cast<ddSerializable*>(contentID.get())) kiv::fillIDlist(contentID, content, false);
+void kivRecord::prepareSerialize(ddArray* list) {
+    if (contentID && list == contentID.get()) kiv::fillIDlist(contentID, content, false);
 }
 
 kivFieldRef kivRecord::findField(const std::string& name) {

@@ -34,7 +34,7 @@ public:
     // already held the card's view and identifiers.
     void linkStuff() override;
     // Refills the field list, in list order, without the fields that have no identifier.
-    void prepareSerialize(const ddSerializableRef& list) override;
+    void prepareSerialize(ddArray* list) override;
     // The first field answering to the name: its value (even ""), "" for none.
     virtual std::string value(const std::string& name);
     // Sets the value of the first field answering to the name; nothing for none.

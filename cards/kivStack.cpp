@@ -38,8 +38,8 @@ void kivStack::linkStuff() {
     recalcBounds();
 }
 
-void kivStack::prepareSerialize(const ddSerializableRef& list) {
-    if (contentID && list.get() == static_cast<ddSerializable*>(contentID.get())) kiv::fillIDlist(contentID, content, false);
+void kivStack::prepareSerialize(ddArray* list) {
+    if (contentID && list == contentID.get()) kiv::fillIDlist(contentID, content, false);
 }
 
 std::string kivStack::value(const std::string& name) {

@@ -23,7 +23,7 @@ public:
     // identifier becomes a bound card (an empty one when nothing is stored
     // under it), an entry 0 a card without identifier, dropped at the next save.
     void linkStuff() override;
-    void prepareSerialize(const ddSerializableRef& list) override;
+    void prepareSerialize(ddArray* list) override;
     // The first value that is not "" among the cards, in stack order.
     virtual std::string value(const std::string& name);
     virtual kivFieldRef findField(const std::string& name);

@@ -291,7 +291,7 @@ void kivDocument::action(const uiEventRef&, const uiSpriteRef&, const plat::Vari
 
 undoContextRef kivDocument::undo(const uiEventRef&, const undoContextRef&) { return nullptr; }
 
-void kivDocument::prepareSerialize(const ddSerializableRef&) {
+void kivDocument::prepareSerialize(ddArray*) {
     if (!privateWin) return;
     winLoc->becomes(privateWin->left(), privateWin->top());
     winDim->setW(privateWin->width());

@@ -126,7 +126,7 @@ public:
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     undoContextRef undo(const uiEventRef& ev, const undoContextRef& record) override;
     // Copies the window's place and size into winLoc and winDim.
-    void prepareSerialize(const ddSerializableRef& value) override;
+    void prepareSerialize(ddArray* value) override;
     virtual void winActivate() {}
     virtual void winDeactivate() {}
     virtual void winMovedOrResized() {}

@@ -104,9 +104,8 @@ void kivView::newIDforObject(const kivObjectRef& object) {
     if (!object->pID()) object->setPID(store->asIDsystem(plat::Variant()));
 }
 
-void kivView::prepareSerialize(const ddSerializableRef& list) {
-    auto ids = std::dynamic_pointer_cast<ddArray>(list);
-    if (ids && ids == contentID)
+void kivView::prepareSerialize(ddArray* list) {
+    if (list && list == contentID.get())
         kiv::fillIDlist(contentID, content, false);
     else
         kiv::fillIDlist(selectionID, selection, false);

@@ -107,7 +107,7 @@ public:
     // the view's store (a fresh one for an object of another document).
     virtual void newIDforObject(const kivObjectRef& object);
     // Refreshes "CONTENT" or "SELECTION" just before the store writes it.
-    void prepareSerialize(const ddSerializableRef& list) override;
+    void prepareSerialize(ddArray* list) override;
     virtual void ddAttach();
     virtual void ddDetach();
     virtual void loadContent() {}

@@ -77,7 +77,7 @@ public:
     // "NOTESTACK" lists the notes in drawing order, the frontmost last; a
     // story read back stacks its notes so (a story saved without that list
     // keeps the stored order).
-    void prepareSerialize(const ddSerializableRef& list) override;
+    void prepareSerialize(ddArray* list) override;
     void restoreNoteStacking();
     ddArrayRef noteStackID;
     int32_t noteK(int32_t i) const;

@@ -98,8 +98,8 @@ void drelEditView::sortNotes() {
     }
 }
 
-void drelEditView::prepareSerialize(const ddSerializableRef& list) {
-    if (list && list == noteStackID) {
+void drelEditView::prepareSerialize(ddArray* list) {
+    if (list && list == noteStackID.get()) {
         noteStackID->empty();
         for (int32_t i = 0; i <= content->uBound(); ++i)
             if (auto note = std::dynamic_pointer_cast<drelNote>(content->getObjBlindly(i)); note && note->pID())
@@ -107,8 +107,8 @@ void drelEditView::prepareSerialize(const ddSerializableRef& list) {
         return;
     }
     drelView::prepareSerialize(list);
-    if (!list || list != contentID || !noteList) return;
-    std::vector<int32_t>& stored = contentID->a;
+    if (!list || list != contentID.get() || !noteList) return;
+    ddNumbers& stored = contentID->a;
     auto listed = [&stored](int32_t n) { return std::find(stored.begin(), stored.end(), n) != stored.end(); };
     // The notes in rank order, and the places of the stored list they hold.
     std::vector<int32_t> ranked;

@@ -103,8 +103,7 @@ void drelElastiPlan::linkStuff() {
     moveTo(loc->x, loc->y);
 }
 
-void drelElastiPlan::prepareSerialize(const ddSerializableRef& value) {
-    auto list = std::dynamic_pointer_cast<ddArray>(value);
+void drelElastiPlan::prepareSerialize(ddArray* list) {
     if (!list) return;
     list->a.resize(3, 0);
     list->a[0] = zone;

@@ -58,7 +58,7 @@ public:
     kivObjectRef clone() override;
     bool focusGetting(const uiEventRef& ev) override;
     // "ZONE&QUIET" from the fields, just before it is written.
-    void prepareSerialize(const ddSerializableRef& value) override;
+    void prepareSerialize(ddArray* value) override;
 
     // ---- planElastickerABLE (what the manuscript reads).
     int32_t planZone() const override { return zone; }

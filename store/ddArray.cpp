@@ -38,7 +38,7 @@ std::string ddArray::toStr() const {
 }
 
 void ddArray::tellOwner() {
-    if (auto owner = oups.lock()) owner->prepareSerialize(weak_from_this().lock());
+    if (auto owner = oups.lock()) owner->prepareSerialize(this);
 }
 
 std::string ddArray::serializeDUMP() {

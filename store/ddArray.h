@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "store/ddNumbers.h"
 #include "store/ddSerializable.h"
 
 class ddID;
@@ -16,12 +17,13 @@ using ddIDRef = std::shared_ptr<ddID>;
 class ddArray;
 using ddArrayRef = std::shared_ptr<ddArray>;
 
-class ddArray : public plat::Object, public ddSerializable, public std::enable_shared_from_this<ddArray> {
+class ddArray : public plat::Object, public ddSerializable {
 public:
     ddArray() = default;
     static ddArrayRef make() { return std::make_shared<ddArray>(); }
 
-    std::vector<int32_t> a;
+    // The numbers; the first few lie inside the list (see ddNumbers).
+    ddNumbers a;
 
     // The owner told before writing and dumping; none for a list read from a
     // file until its owner binds it again. Not owned: the owner holds the list.

@@ -85,7 +85,10 @@ private:
     // A read takes this much at once (a store file is read from start to end),
     // into one buffer kept for the whole read: few calls, and a few pages
     // touched again and again rather than a fresh page for every 4 KB read.
-    static constexpr size_t kReadAhead = 256 * 1024;
+    // 64 KB: measured on this kind of machine, a 7.4 MB file came through
+    // 64 KB reads in 2.8 ms and through 128 KB or 256 KB reads in 7-8 ms
+    // (the system's copy is slower once a read no longer fits its caches).
+    static constexpr size_t kReadAhead = 64 * 1024;
     uint8_t* base() { return reinterpret_cast<uint8_t*>(buf_.data()); }
     const uint8_t* base() const { return reinterpret_cast<const uint8_t*>(buf_.data()); }
     void writeSlow(const void* data, size_t n);

@@ -10,6 +10,7 @@
 
 #include "platform/base/Variant.h"
 
+class ddArray;
 class ddDepot;
 class ddStream;
 
@@ -41,7 +42,7 @@ public:
 class ddSerialNoticable {
 public:
     virtual ~ddSerialNoticable() = default;
-    virtual void prepareSerialize(const ddSerializableRef& value) = 0;
+    virtual void prepareSerialize(ddArray* list) = 0;
 };
 
 using ddSerialNoticableRef = std::shared_ptr<ddSerialNoticable>;

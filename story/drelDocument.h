@@ -43,7 +43,7 @@ public:
 
     // ---- Hooks of kivDocument.
     void linkStuff() override;
-    void prepareSerialize(const ddSerializableRef& value) override;
+    void prepareSerialize(ddArray* value) override;
     void winMovedOrResized() override;
     void initInterfaceLayer() override;
     void viewActivate(const bVContextRef& context, const bGContextRef& transform, const kivListRef& selection,

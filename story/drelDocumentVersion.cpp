@@ -101,13 +101,13 @@ int32_t drelDocument::getDocumentLanguage(const ddArrayRef& data) {
     return lang;
 }
 
-void drelDocument::prepareSerialize(const ddSerializableRef& value) {
-    if (value && permData && value.get() == static_cast<ddSerializable*>(permData.get())) {
+void drelDocument::prepareSerialize(ddArray* list) {
+    if (list && list == permData.get()) {
         while (permData->uBound() < 1) permData->append(0);
         kivViewRef current = view();
         permData->a[0] = current ? current->pID() : 0;
         permData->a[1] = globDrel::theApplicationLanguage;
         return;
     }
-    kivDocument::prepareSerialize(value);
+    kivDocument::prepareSerialize(list);
 }

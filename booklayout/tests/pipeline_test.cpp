@@ -243,7 +243,7 @@ TEST_F(LayoutPipeline, StoredPagesComeBackInOrderAndOthersAreSkipped) {
     auto strayProps = ddStuff::make();
     strayProps->setGather(stray);
     strayProps->setAt("CLASS", plat::Variant(std::static_pointer_cast<plat::Object>(pClassID::make("mPAG"))));
-    view->prepareSerialize(view->contentID);  // the pages' identifiers, as a save writes them
+    view->prepareSerialize(view->contentID.get());  // the pages' identifiers, as a save writes them
     view->contentID->a.insert(view->contentID->a.begin() + 1, stray->no());
     view->contentID->setOups(nullptr);
     WriteResult written = writeToMemory(dd);

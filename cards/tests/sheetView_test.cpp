@@ -410,8 +410,8 @@ TEST_F(SheetFixture, PasteAndDuplicateTakeOnlyWhatFitsThePage) {
 
 TEST_F(SheetFixture, SelectionListIsWrittenContentListIsNot) {
     sheet->selectAddAlone(card(0));
-    sheet->prepareSerialize(sheet->selectionID);
+    sheet->prepareSerialize(sheet->selectionID.get());
     EXPECT_EQ(sheet->selectionID->uBound(), 0);
-    sheet->prepareSerialize(sheet->contentID);
+    sheet->prepareSerialize(sheet->contentID.get());
     EXPECT_EQ(sheet->contentID->uBound(), -1);
 }

@@ -82,7 +82,7 @@ TEST_F(TextField, StoredFlagsAreReadAsTheyStandAndWrittenBackAsOnes) {
         EXPECT_EQ(back->doClearUnderneath, c.clear);
         EXPECT_EQ(back->hidden, c.hidden);
         EXPECT_EQ(back->autoSearch, c.search);
-        back->prepareSerialize(back->dataID);
+        back->prepareSerialize(back->dataID.get());
         EXPECT_EQ(back->dataID->a, c.written);
     }
 }

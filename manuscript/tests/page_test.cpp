@@ -80,7 +80,7 @@ TEST_F(PageTest, LoadingPutsThePageFirstDropsASecondPageAndSkipsUnknownCodes) {
     EXPECT_EQ(again->content->uBound(), 0);
     EXPECT_EQ(again->content->getObj(0), again->thePage);
     // The list written at the next save holds only the page.
-    again->prepareSerialize(again->contentID);
+    again->prepareSerialize(again->contentID.get());
     ASSERT_EQ(again->contentID->uBound(), 0);
     EXPECT_EQ(again->contentID->get(0), first->no());
 }

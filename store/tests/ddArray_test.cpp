@@ -171,9 +171,8 @@ TEST(ddArrayBody, DamagedBodiesAreRefused) {
 // An owner that refills its list with its current objects.
 class Owner : public ddSerialNoticable {
 public:
-    void prepareSerialize(const ddSerializableRef& value) override {
+    void prepareSerialize(ddArray* list) override {
         ++calls;
-        auto list = std::dynamic_pointer_cast<ddArray>(value);
         ASSERT_TRUE(list);
         list->empty();
         for (int32_t v : current) list->append(v);

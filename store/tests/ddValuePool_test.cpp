@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -155,13 +156,17 @@ TEST(LargePageColumns, GrowPastALargePageKeepingTheirEntries) {
     EXPECT_TRUE(none.empty());
 }
 
+// A value that hands out shared pointers to itself.
+struct SelfShared : plat::Object, std::enable_shared_from_this<SelfShared> {};
+
 TEST(ValuePool, ValuesMadeInItAreOrdinarySharedValues) {
     std::weak_ptr<ddArray> gone;
     {
         auto list = ddMakeValue<ddArray>();
         list->append(7);
-        // The list's own shared pointer works as with any other maker.
-        EXPECT_EQ(list->weak_from_this().lock(), list);
+        // A value's own shared pointer works as with any other maker.
+        auto self = ddMakeValue<SelfShared>();
+        EXPECT_EQ(self->weak_from_this().lock(), self);
         std::shared_ptr<plat::Object> asObject = list;
         EXPECT_EQ(asObject.use_count(), 2);
         gone = list;
