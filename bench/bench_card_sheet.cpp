@@ -37,6 +37,7 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 800;
+const int kCards = benchSupport::scaled(1000);
 
 std::string bytesOf(const ddDepotRef& store) {
     auto mem = std::make_shared<plat::MemoryBinaryStream>();
@@ -67,7 +68,7 @@ const std::string& charactersFile() {
         benchSupport::startProduct();
         auto store = ddDepot::make();
         auto sheet = charactersSheet(store);
-        while (sheet->stack->content->uBound() < 999) sheet->addNewRecord(nullptr, true);
+        while (sheet->stack->content->uBound() < kCards - 1) sheet->addNewRecord(nullptr, true);
         for (int32_t i = 0; i <= sheet->stack->content->uBound(); ++i) {
             auto card = std::dynamic_pointer_cast<kivRecord>(sheet->stack->content->getBlindly(i));
             card->setValue("z3 desc", "Tall and quiet, character " + std::to_string(i) + " lives by the river");
@@ -90,7 +91,7 @@ BENCHMARK(BM_ReadStoreAlone)->Unit(benchmark::kMillisecond)->Iterations(benchSup
 
 // The sheet's index arranged and drawn on the surfaces.
 void drawIndex(benchmark::State& state, const drelCharViewRef& sheet, Surface& s) {
-    if (sheet->stack->content->uBound() != 999) state.SkipWithError("the sheet did not find its 1,000 cards");
+    if (sheet->stack->content->uBound() != kCards - 1) state.SkipWithError(("the sheet did not find its " + std::to_string(kCards) + " cards").c_str());
     sheet->stkDecorator->arrange();
     sheet->needDecoration = false;
     sheet->drawVisible(s.ev, s.g, s.finder);

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kCards = 500;
+const int kCards = benchSupport::scaled(500);
 const char* const kNowhere = "zzqx";
 const char* const kHitWord = benchSupport::kStoryHitWord;
 
@@ -113,7 +113,7 @@ void BM_PlainLoopPerHitInTheManuscriptText(benchmark::State& state) {
         hits = plainPass(text, kHitWord);
         benchmark::DoNotOptimize(hits);
     }
-    if (hits != benchSupport::kStoryWords / benchSupport::kStoryHitEvery) state.SkipWithError("not 5,000 hits");
+    if (hits != benchSupport::kStoryWords / benchSupport::kStoryHitEvery) state.SkipWithError("not one hit every 20 words");
     state.counters["hits"] = hits;
 }
 BENCHMARK(BM_PlainLoopPerHitInTheManuscriptText)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);

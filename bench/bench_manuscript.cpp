@@ -17,6 +17,7 @@
 #include "bench/support/benchMain.h"
 #include "bench/support/benchManuscript.h"
 #include "bench/support/benchProduct.h"
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchText.h"
 
 #include <cstdlib>
@@ -50,7 +51,7 @@
 
 namespace {
 
-constexpr int kParagraphs = 2000;
+const int kParagraphs = benchSupport::scaled(2000);
 constexpr int kCharsPerParagraph = 150;
 constexpr int kWidth = 1280, kHeight = 800;
 
@@ -170,7 +171,7 @@ void BM_PageTypeOneCharacterInTheMiddle(benchmark::State& state) {
     Manuscript m;
     typeAndDraw(state, m);
 }
-BENCHMARK(BM_PageTypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageTypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The same keystroke in stories of 10,000, 100,000 and 1,000,000 words.
 void BM_PageKeystrokeByStoryLength(benchmark::State& state) {
@@ -180,11 +181,11 @@ void BM_PageKeystrokeByStoryLength(benchmark::State& state) {
 }
 BENCHMARK(BM_PageKeystrokeByStoryLength)
     ->ArgName("words")
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->Arg(benchSupport::scaled(10000))
+    ->Arg(benchSupport::scaled(100000))
+    ->Arg(benchSupport::scaled(1000000))
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(benchSupport::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 // The text layer alone: one character typed in the middle, laid out.
@@ -193,7 +194,7 @@ void BM_TypeOneCharacterInTheMiddle(benchmark::State& state) {
     textPresenterRef t = m.view->thePage->story();
     benchSupport::typeOneCharacterInTheMiddle(state, t);
 }
-BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypeOneCharacterInTheMiddle)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // Binding the stored page: the page reads its records and lays the story out.
 void BM_PageBind(benchmark::State& state) {
@@ -215,7 +216,7 @@ void BM_PageBind(benchmark::State& state) {
     }
     state.counters["height"] = m.view->thePage->story()->height;
 }
-BENCHMARK(BM_PageBind)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageBind)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // The same story alone laid out in full at the column's width.
 void BM_FullLayout(benchmark::State& state) {
@@ -227,32 +228,32 @@ void BM_FullLayout(benchmark::State& state) {
     }
     state.counters["height"] = t->height;
 }
-BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullLayout)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_ExportHTML(benchmark::State& state) {
     Manuscript m;
     const plat::FolderItem nowhere("/nonexistent/story.html");
     for (auto _ : state) benchmark::DoNotOptimize(m.view->exportAsHTML(nullptr, nowhere).size());
 }
-BENCHMARK(BM_ExportHTML)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportHTML)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 void BM_ExportTXT(benchmark::State& state) {
     Manuscript m;
     for (auto _ : state) benchmark::DoNotOptimize(m.view->exportAsTXT(nullptr).size());
 }
-BENCHMARK(BM_ExportTXT)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportTXT)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // A plain join of the paragraphs' texts, the floor of both exports.
 void BM_PlainJoin(benchmark::State& state) {
     Manuscript m;
     for (auto _ : state) benchmark::DoNotOptimize(m.view->thePage->story()->xtractData("").size());
 }
-BENCHMARK(BM_PlainJoin)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainJoin)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
 // (d) The stretch of 10,000 characters from the middle of the story; with
 // elastickers, 200 of the 400 stand in it (every 50 characters) and 200
 // elsewhere.
-constexpr int32_t kStretch = 10000;
+const int32_t kStretch = benchSupport::scaled(10000);
 
 struct DeleteScene {
     Manuscript m;
@@ -312,7 +313,7 @@ BENCHMARK(BM_DeleteStretch)
     ->Args({1, 2})
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(benchSupport::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kParagraphs = 3000;
+const int kParagraphs = benchSupport::scaled(3000);
 constexpr int kCharsPerParagraph = 180;
 
 // A paragraph of made-up words, kCharsPerParagraph characters long.

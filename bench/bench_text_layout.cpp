@@ -32,7 +32,7 @@
 namespace {
 
 constexpr double kWidth = 468;
-constexpr int kParagraphs = 2000;
+const int kParagraphs = benchSupport::scaled(2000);
 constexpr int kWordsPerParagraph = 50;
 
 // A deterministic story of 100,000 words drawn from a vocabulary of 6,000
@@ -153,9 +153,9 @@ textPresenterRef storyOfWords(int words) {
 // The edits in the middle of a story of 10,000, 100,000 and 1,000,000 words.
 void inStoriesOfThreeSizes(benchmark::internal::Benchmark* b) {
     b->ArgName("words")
-        ->Arg(10000)
+        ->Arg(benchSupport::scaled(10000))
         ->Arg(kParagraphs * kWordsPerParagraph)
-        ->Arg(1000000)
+        ->Arg(benchSupport::scaled(1000000))
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(benchSupport::repetitions(5))
         ->ReportAggregatesOnly(true);

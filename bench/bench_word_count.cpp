@@ -68,7 +68,7 @@ void BM_WordCountOfTheWholeManuscript(benchmark::State& state) {
         benchmark::DoNotOptimize(s.lines.data());
     }
     if (s.lines[0] != globDrel::MU("wordcount05") + std::to_string(benchSupport::kStoryWords))
-        state.SkipWithError(("not 100,000 words: " + s.lines[0]).c_str());
+        state.SkipWithError(("not " + std::to_string(benchSupport::kStoryWords) + " words: " + s.lines[0]).c_str());
 }
 BENCHMARK(BM_WordCountOfTheWholeManuscript)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 
@@ -83,7 +83,7 @@ void BM_TwoBareExpressionPasses(benchmark::State& state) {
         sentences = bareCount(plain, globDrel::kSentencePattern);
         benchmark::DoNotOptimize(words + sentences);
     }
-    if (words != benchSupport::kStoryWords) state.SkipWithError("not 100,000 words");
+    if (words != benchSupport::kStoryWords) state.SkipWithError(("not " + std::to_string(benchSupport::kStoryWords) + " words").c_str());
     state.counters["sentences"] = sentences;
 }
 BENCHMARK(BM_TwoBareExpressionPasses)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);

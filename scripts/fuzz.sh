@@ -52,15 +52,35 @@ find store/tests/data platform/tests/data tools/pictures -type f \
   \( -iname '*.png' -o -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.gif' -o -iname '*.bmp' \) \
   -size -200k -exec cp {} "$seeds/pictures/" \; 2>/dev/null || true
 
-for target in "${targets[@]}"; do
+# One target, its output in build-fuzz/<target>.log.
+fuzz_one() {
+  local target="$1" kind
   case "$target" in
-    fuzz_picture_bytes) kind=pictures; maxLen=65536 ;;
-    *) kind=store; maxLen=65536 ;;
+    fuzz_picture_bytes) kind=pictures ;;
+    *) kind=store ;;
   esac
-  corpus="build-fuzz/corpus/$target"
+  local corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
-  echo "== $target for $seconds s"
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "build-fuzz/bin/$target" "$corpus" "$seeds/$kind" \
-    -max_total_time="$seconds" -max_len="$maxLen" -rss_limit_mb=4096 -timeout=20 \
-    -artifact_prefix="build-fuzz/crashes/$target-" -print_final_stats=1
+    -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=20 \
+    -artifact_prefix="build-fuzz/crashes/$target-" -print_final_stats=1 >"build-fuzz/$target.log" 2>&1
+}
+# The targets side by side, as many at once as there are cores: each has
+# its whole time on a core of its own. Each one's exit status goes to
+# build-fuzz/<target>.status.
+export -f fuzz_one
+export seconds seeds
+rm -f build-fuzz/*.status
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c \
+  'echo "== $1 for $seconds s"; fuzz_one "$1"; echo $? >"build-fuzz/$1.status"' _ {}
+failed=0
+for target in "${targets[@]}"; do
+  if [ "$(cat "build-fuzz/$target.status" 2>/dev/null)" = 0 ]; then
+    grep -E '^(stat::|Done )' "build-fuzz/$target.log" | sed "s/^/$target: /" || true
+  else
+    failed=1
+    echo "== $target FAILED (log: build-fuzz/$target.log)"
+    tail -n 60 "build-fuzz/$target.log"
+  fi
 done
+[ "$failed" = 0 ]

@@ -82,7 +82,12 @@ export QT_QPA_PLATFORM=offscreen
 # reads a bogus range from them, and the leak check at exit then dies in its
 # tracer (a test that passed reported as failed). Without the interception
 # those blocks are not scanned; every other root is.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
+# Leaks are looked for in each test executable's whole run (the next stage),
+# which runs every test ctest runs: a block a test leaks alone it leaks
+# there too, in the same process. Under ctest the leak check at each of the
+# 2,000-odd processes' exits (a scan of the whole heap) would only repeat it.
+asanOptions="abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
+export ASAN_OPTIONS="detect_leaks=0:$asanOptions"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
@@ -94,7 +99,7 @@ mkdir -p "$results"
 # children), so it starts now, beside ctest, and the next stage waits for it.
 run_whole() {
   local exe="$1" log="build/test/$(basename "$1").whole.log"
-  if "$exe" --gtest_brief=1 --gtest_output="xml:$results/$(basename "$1").whole.xml" >"$log" 2>&1; then
+  if ASAN_OPTIONS="detect_leaks=1:$asanOptions" "$exe" --gtest_brief=1 --gtest_output="xml:$results/$(basename "$1").whole.xml" >"$log" 2>&1; then
     echo "whole run passed: $(basename "$exe")"
   else
     echo "whole run FAILED: $(basename "$exe") (log: $log)"
@@ -103,7 +108,7 @@ run_whole() {
   fi
 }
 export -f run_whole
-export results
+export results asanOptions
 besideCtest=build/test/bin/app_tests
 if selected app && [ -x "$besideCtest" ]; then
   # A process group of its own, which a run that ends early stops whole.
@@ -165,7 +170,7 @@ begin_stage "benchmarks"
 # nothing here.
 run_bench() {
   local exe="$1" log="build/test/$(basename "$1").brief.log"
-  if JUX_BENCH_BRIEF=1 "$exe" --benchmark_repetitions=1 --benchmark_min_time=0.01 >"$log" 2>&1 &&
+  if ASAN_OPTIONS="detect_leaks=1:$asanOptions" JUX_BENCH_BRIEF=1 "$exe" --benchmark_repetitions=1 --benchmark_min_time=0.01 >"$log" 2>&1 &&
      ! grep -q "ERROR OCCURRED" "$log"; then
     echo "benchmark passed: $(basename "$exe")"
   else

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchRuns.h"
 #include "bench/support/benchText.h"
 #include "booklayout/pLayoutInfo.h"
 #include "platform/print/PrintDialogs.h"
@@ -23,7 +24,7 @@ inline bool startBookLayout() {
 // The book: 100,000 words in 2,000 paragraphs of 50, a chapter every 100
 // paragraphs, in the manuscript's body and chapter styles.
 inline textPresenterRef bookStory() {
-    static const std::vector<std::string> paragraphs = vocabularyParagraphs(2000, 50);
+    static const std::vector<std::string> paragraphs = vocabularyParagraphs(scaled(2000), 50);
     return chapteredStory(paragraphs, 100);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchRuns.h"
 #include "text/layout/textPresenter.h"
 
 namespace benchSupport {
@@ -36,10 +37,10 @@ std::string syllableStory(int words, int wordsPerParagraph, int hitEvery = 0, co
 // paragraph only.
 void typeOneCharacterInTheMiddle(benchmark::State& state, const textPresenterRef& t);
 
-// The story of the find and word-count benchmarks: 100,000 words in
-// paragraphs of 120, every 20th word the hit word, so that it occurs 5,000
-// times.
-constexpr int kStoryWords = 100000;
+// The story of the find and word-count benchmarks: 100,000 words (a tenth
+// in a brief run) in paragraphs of 120, every 20th word the hit word, so
+// that it occurs 5,000 times.
+inline const int kStoryWords = scaled(100000);
 constexpr int kStoryWordsPerParagraph = 120;
 constexpr int kStoryHitEvery = 20;
 constexpr const char* kStoryHitWord = "Loupiot";
