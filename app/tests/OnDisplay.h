@@ -33,6 +33,21 @@ inline void xdo(const std::string& args, int thenMs = 250) {
     plat::testing::runEventLoopFor(thenMs);
 }
 
+// The bound of a wait for the program (or the window manager) to answer,
+// on a machine that may be loaded: each wait ends as soon as what it waits
+// for holds.
+constexpr int kAnswerMs = 20000;
+
+// xdotool, then the program's own events until it has handled the keys and
+// clicks xdotool made and what they posted (handledWhatTheServerSent):
+// what a step then checks is what those keys did, however loaded the
+// machine. What comes later (a window the window manager maps or focuses,
+// a timer's work) is waited for as that state.
+inline void xdoHandled(const std::string& args) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+    ASSERT_TRUE(plat::testing::handledWhatTheServerSent()) << "the program did not handle: " << args;
+}
+
 // A point of a window's content area on the screen: a canvas fills its
 // window's content area, which starts below the menu bar.
 struct ScreenPoint {
@@ -46,6 +61,12 @@ inline ScreenPoint onScreen(const uiCanvasRef& canvas, double px, double py) {
 }
 inline std::string mouseTo(ScreenPoint p) {
     return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// The story has the keyboard: its window is the active one and its canvas
+// has the focus.
+inline bool hasTheKeyboard(const kivDocumentRef& story) {
+    return story->theWindow()->isActive() && story->theCanvas()->hasFocus();
 }
 
 // The fixture of the tests on a display: the user's folders are scratch

@@ -19,15 +19,26 @@ namespace {
 
 using namespace onDisplay;
 
-// The program's events run this long after each key press.
-constexpr int kAfterKeyMs = 300;
-
 // Another program takes the desktop's clipboard with that text: xclip
-// stays in the background serving it until another client takes it.
+// stays in the background serving it until another client takes it. It
+// has taken it once the X server names another owner.
 void otherProgramCopies(const std::string& text) {
+    const unsigned long before = plat::testing::clipboardOwner();
     const std::string command = "printf '%s' '" + text + "' | xclip -selection clipboard -i";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    plat::testing::runEventLoopFor(300);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil(
+        [&] {
+            const unsigned long now = plat::testing::clipboardOwner();
+            return now != 0 && now != before;
+        },
+        kAnswerMs))
+        << "xclip did not take the clipboard";
+}
+
+// Keys typed, then what the program made of them once it handled them.
+void keys(const std::string& which) { ASSERT_NO_FATAL_FAILURE(xdoHandled("key " + which)); }
+bool textBecomes(const uiTextEditorRef& e, const std::string& text) {
+    return plat::testing::runEventLoopUntil([&] { return e->text() == text; }, kAnswerMs);
 }
 
 // The story's paste button, among the tool panel's groups of buttons.
@@ -57,15 +68,16 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
     ASSERT_TRUE(paste);
     EXPECT_TRUE(paste->inactif);
     otherProgramCopies("lit");
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return !paste->inactif; }, 3000))
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return !paste->inactif; }, kAnswerMs))
         << "the paste button stays grey";
     ASSERT_TRUE(keyboardKept());
-    xdo("type ab", kAfterKeyMs);
+    xdo("type ab", 0);
+    textBecomes(e, "ab");
     ASSERT_EQ(e->text(), "ab");
     // Copied in the story: the clipboard is the program's own.
-    xdo("key ctrl+a", kAfterKeyMs);
-    xdo("key ctrl+c", kAfterKeyMs);
-    xdo("key End", kAfterKeyMs);
+    keys("ctrl+a");
+    keys("ctrl+c");
+    keys("End");
     std::string expected = "ab";
     const char* copied[] = {"first", "second"};
     for (int round = 0; round < 2; ++round) {
@@ -73,19 +85,20 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
         otherProgramCopies(copied[round]);
         ASSERT_TRUE(keyboardKept()) << "the story window lost the keyboard";
         if (round == 0) {
-            xdo("key ctrl+v", kAfterKeyMs);
+            keys("ctrl+v");
         } else {
             ASSERT_TRUE(plat::testing::pickMenuItem("EditPaste", -1, w));
-            plat::testing::runEventLoopFor(300);
         }
         expected += copied[round];
+        textBecomes(e, expected);
         EXPECT_EQ(e->text(), expected);
     }
     // Copied in the story again, it is the program's own text that comes.
-    xdo("key ctrl+a", kAfterKeyMs);
-    xdo("key ctrl+c", kAfterKeyMs);
-    xdo("key ctrl+End", kAfterKeyMs);
-    xdo("key ctrl+v", kAfterKeyMs);
+    keys("ctrl+a");
+    keys("ctrl+c");
+    keys("ctrl+End");
+    keys("ctrl+v");
+    textBecomes(e, expected + expected);
     EXPECT_EQ(e->text(), expected + expected);
     endTheChild();
 }

@@ -29,12 +29,12 @@ std::string nameOf(const kivDocumentRef& d) { return d && d->f ? d->f->docName :
 void chooseFromMenu(plat::Window& window, const std::string& menu, const std::string& item) {
     int x = 0, y = 0;
     ASSERT_TRUE(plat::testing::menuTitleOnScreen(window, menu, x, y)) << menu;
-    xdo("mousemove " + std::to_string(x) + " " + std::to_string(y), 150);
-    xdo("click 1", 500);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return plat::testing::openMenuItemOnScreen(item, x, y); }, 3000))
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("mousemove " + std::to_string(x) + " " + std::to_string(y)));
+    xdo("click 1", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return plat::testing::openMenuItemOnScreen(item, x, y); }, kAnswerMs))
         << item;
-    xdo("mousemove " + std::to_string(x) + " " + std::to_string(y), 200);
-    xdo("click 1", 600);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("mousemove " + std::to_string(x) + " " + std::to_string(y)));
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("click 1"));
 }
 
 TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
@@ -42,29 +42,35 @@ TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
     drelDocumentRef first;
     drelEditViewRef m;
     ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(first, m));
-    xdo("type ab", 400);
+    xdo("type ab", 0);
+    plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == "ab"; }, kAnswerMs);
     ASSERT_EQ(m->thePage->myEditor->text(), "ab");
 
     // Ctrl+N, then Ctrl+W: the new story in front closes, the first stays.
-    xdo("key ctrl+n", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, 5000));
+    xdo("key ctrl+n", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, kAnswerMs));
     kivDocumentRef second = globApp::documentList[1];
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000));
-    xdo("key ctrl+w", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs));
+    EXPECT_TRUE(second->theWindow()->isActive());
+    xdo("key ctrl+w", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, kAnswerMs));
     EXPECT_EQ(globApp::documentList[0], first) << "closed: " << nameOf(first);
 
     // A third story in front; the Window menu's first item brings the first
     // one in front with the keyboard: the letters go into its page.
-    xdo("key ctrl+n", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, 5000));
+    plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(first); }, kAnswerMs);
+    xdo("key ctrl+n", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, kAnswerMs));
     kivDocumentRef third = globApp::documentList[1];
     ASSERT_TRUE(third->theWindow());
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return third->theWindow()->isActive(); }, 3000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(third); }, kAnswerMs));
+    EXPECT_TRUE(third->theWindow()->isActive());
     ASSERT_NO_FATAL_FAILURE(chooseFromMenu(*third->theWindow(), globDrel::MU("mnuWindowMenu"), nameOf(first)));
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return first->theWindow()->isActive(); }, 3000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return first->theWindow()->isActive(); }, kAnswerMs));
     EXPECT_EQ(plat::Window::frontToBack().front(), first->theWindow().get());
-    xdo("type cd", 500);
+    plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(first); }, kAnswerMs);
+    xdo("type cd", 0);
+    plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == "abcd"; }, kAnswerMs);
     EXPECT_EQ(m->thePage->myEditor->text(), "abcd");
 
     // Saved and read back.

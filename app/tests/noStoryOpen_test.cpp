@@ -25,6 +25,14 @@ using NoStoryOpen = OnScratchFolders;
 // The splash as the program's only window: shown, with the keyboard, the
 // edition's name as its title, the menu bar, and how to go on (or the
 // credits).
+// The splash shows the credits, or the picture that says no story is open,
+// once the program has handled what was typed or clicked.
+void showsTheCredits(const SplashWindowRef& splash, bool credits) {
+    plat::testing::runEventLoopUntil(
+        [&] { return splash->myViewerProgress->bgpic == (credits ? globApp::generiquePic() : globApp::splashPic()); },
+        kAnswerMs);
+}
+
 void expectTheSplashStands(const SplashWindowRef& splash, bool credits) {
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->title(), globDrel::theApplicationName);
@@ -49,30 +57,33 @@ TEST_F(NoStoryOpen, ChildTheSplashStaysAndClosingItQuits) {
     plat::testing::runEventLoopFor(300);
 
     // Ctrl+W on the only story: the splash comes back with the keyboard.
-    xdo("key ctrl+w", 500);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.empty(); }, 5000));
+    xdo("key ctrl+w", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.empty(); }, kAnswerMs));
     SplashWindowRef splash = globApp::theSplashWindow();
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isActive(); }, 5000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isActive(); }, kAnswerMs));
     expectTheSplashStands(splash, false);
     // Return, then two clicks: never hidden.
-    xdo("key Return", 400);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("key Return"));
+    showsTheCredits(splash, true);
     expectTheSplashStands(splash, true);
-    xdo(mouseTo(onScreen(*splash, 200, 145)), 200);
-    xdo("click 1", 600);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled(mouseTo(onScreen(*splash, 200, 145))));
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("click 1"));
+    showsTheCredits(splash, false);
     expectTheSplashStands(splash, false);
-    xdo("click 1", 600);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("click 1"));
+    showsTheCredits(splash, true);
     expectTheSplashStands(splash, true);
     // Closed from the menu bar it is not: there is nothing to close.
     EXPECT_FALSE(plat::testing::menuItemEnabled("FileClose", -1, splash.get()));
 
     // File > New from it: a story, in front; the splash leaves.
-    xdo("key ctrl+n", 600);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
+    xdo("key ctrl+n", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, kAnswerMs));
     EXPECT_FALSE(splash->isVisible());
     // Closed, the splash stands again.
     globApp::documentList[0]->theWindow()->close();
     ASSERT_TRUE(globApp::documentList.empty());
-    plat::testing::runEventLoopFor(400);
+    plat::testing::runEventLoopUntil([&] { return splash->isVisible(); }, kAnswerMs);
     expectTheSplashStands(splash, false);
 
     // Its close button (the window manager's close message) quits: the

@@ -46,12 +46,14 @@ std::string shown(std::string caption) {
 void expectTheFileMenuOpens(plat::Window& window) {
     int x = 0, y = 0;
     ASSERT_TRUE(plat::testing::menuTitleOnScreen(window, shown(globDrel::MU("mnuFileMenu")), x, y));
-    xdo("mousemove " + std::to_string(x) + " " + std::to_string(y), 150);
-    xdo("click 1", 500);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("mousemove " + std::to_string(x) + " " + std::to_string(y)));
+    xdo("click 1", 0);
     EXPECT_TRUE(plat::testing::runEventLoopUntil(
-        [&] { return plat::testing::openMenuItemOnScreen(shown(globDrel::MU("mnuFileNew")), x, y); }, 3000))
+        [&] { return plat::testing::openMenuItemOnScreen(shown(globDrel::MU("mnuFileNew")), x, y); }, kAnswerMs))
         << "the File menu did not open";
-    xdo("key Escape", 300);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("key Escape"));
+    plat::testing::runEventLoopUntil(
+        [&] { return !plat::testing::openMenuItemOnScreen(shown(globDrel::MU("mnuFileNew")), x, y); }, kAnswerMs);
 }
 
 // The sizes of the icons a window gives the desktop: the program's own
@@ -74,72 +76,77 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     drelDocumentRef d;
     drelEditViewRef m;
     ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
-    xdo("type un-deux", 300);
+    xdo("type un-deux", 0);
+    plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == "un-deux"; }, kAnswerMs);
 
     // Ctrl+M, then Ctrl+W in the word count: the word count goes, the
     // story stays in front with the keyboard and its menus.
-    xdo("key ctrl+m", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil(wordCountShown, 3000));
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, 3000));
+    xdo("key ctrl+m", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil(wordCountShown, kAnswerMs));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, kAnswerMs));
     // Every window shows the program's icon.
     expectTheProgramsIcon(*d->theWindow(), "the story window");
     expectTheProgramsIcon(*globApp::theStatistiquesWindow(), "the word count");
-    xdo("key ctrl+w", 800);
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return !wordCountShown(); }, 3000)) << "the word count stays";
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("key ctrl+w"));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return !wordCountShown(); }, kAnswerMs)) << "the word count stays";
     ASSERT_EQ(globApp::documentList.size(), 1u) << "the story closed";
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return d->theWindow()->isActive(); }, 3000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return d->theWindow()->isActive(); }, kAnswerMs));
     ASSERT_NO_FATAL_FAILURE(expectTheFileMenuOpens(*d->theWindow()));
-    xdo("type x", 300);
+    plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(d); }, kAnswerMs);
+    xdo("type x", 0);
+    plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == "un-deuxx"; }, kAnswerMs);
     EXPECT_EQ(m->thePage->myEditor->text(), "un-deuxx");
 
     // The story closed while its word count stands over it: both go, and
     // the window that says no story is open works.
-    xdo("key ctrl+m", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil(wordCountShown, 3000));
+    xdo("key ctrl+m", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil(wordCountShown, kAnswerMs));
     d->setChanged(false);
     d->theWindow()->close();
-    plat::testing::runEventLoopFor(500);
+    plat::testing::runEventLoopUntil([] { return globApp::documentList.empty() && !wordCountShown(); }, kAnswerMs);
     ASSERT_TRUE(globApp::documentList.empty());
     EXPECT_FALSE(wordCountShown()) << "the word count stays without its story";
     SplashWindowRef splash = globApp::theSplashWindow();
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, 5000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, kAnswerMs));
     expectTheProgramsIcon(*splash, "the window that says no story is open");
     ASSERT_NO_FATAL_FAILURE(expectTheFileMenuOpens(*splash));
 
     // Ctrl+N from it; the find window over the new story goes with it.
-    xdo("key ctrl+n", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, 5000));
+    xdo("key ctrl+n", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 1; }, kAnswerMs));
     kivDocumentRef second = globApp::documentList[0];
-    EXPECT_TRUE(plat::testing::runEventLoopUntil(
-        [&] { return second->theWindow()->isActive() && second->theCanvas()->hasFocus(); }, 5000));
-    xdo("key ctrl+f", 800);
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs));
+    xdo("key ctrl+f", 0);
     FindReplaceRef find = globApp::theFindReplaceWindow();
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 8000));
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, kAnswerMs));
     // Escape from its field closes the find window, and so does its own
     // close control where no window manager gives it a close box; the story
     // has the keyboard again.
-    xdo("key Escape", 500);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("key Escape"));
+    plat::testing::runEventLoopUntil([&] { return !find->isVisible(); }, kAnswerMs);
     EXPECT_FALSE(find->isVisible()) << "Escape left the find window";
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, 3000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return second->theWindow()->isActive(); }, kAnswerMs));
     if (!plat::windowManagerRuns()) {
-        xdo("key ctrl+f", 800);
-        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 8000));
+        plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs);
+        xdo("key ctrl+f", 0);
+        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, kAnswerMs));
         ASSERT_TRUE(find->btnClose) << "no close control without a window manager";
-        xdo(mouseTo(onScreen(*find, find->btnClose->left() + find->btnClose->width() / 2,
-                             find->btnClose->top() + find->btnClose->height() / 2)),
-            150);
-        xdo("click 1", 500);
+        ASSERT_NO_FATAL_FAILURE(xdoHandled(mouseTo(onScreen(*find, find->btnClose->left() + find->btnClose->width() / 2,
+                                                            find->btnClose->top() + find->btnClose->height() / 2))));
+        ASSERT_NO_FATAL_FAILURE(xdoHandled("click 1"));
+        plat::testing::runEventLoopUntil([&] { return !find->isVisible(); }, kAnswerMs);
         EXPECT_FALSE(find->isVisible()) << "its close control left the find window";
     }
-    xdo("key ctrl+f", 800);
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, 8000));
+    plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs);
+    xdo("key ctrl+f", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible(); }, kAnswerMs));
     expectTheProgramsIcon(*find, "the find window");
     second->setChanged(false);
     second->theWindow()->close();
-    plat::testing::runEventLoopFor(500);
+    plat::testing::runEventLoopUntil([&] { return globApp::documentList.empty() && !find->isVisible(); }, kAnswerMs);
     ASSERT_TRUE(globApp::documentList.empty());
     EXPECT_FALSE(find->isVisible()) << "the find window stays without its story";
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, 5000));
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, kAnswerMs));
     ASSERT_NO_FATAL_FAILURE(expectTheFileMenuOpens(*splash));
     endTheChild();
 }
@@ -170,16 +177,6 @@ void expectSavedText(const drelDocumentRef& story, const std::filesystem::path& 
     ASSERT_TRUE(mBack);
     EXPECT_EQ(mBack->thePage->myEditor->text(), typed);
 }
-
-// The story has the keyboard: its window is the active one and its canvas
-// has the focus.
-bool hasTheKeyboard(const kivDocumentRef& story) {
-    return story->theWindow()->isActive() && story->theCanvas()->hasFocus();
-}
-
-// The bound of a wait for the program to answer keys, on a machine that
-// may be loaded: each wait ends as soon as what it waits for holds.
-constexpr int kAnswerMs = 20000;
 
 TEST_F(SmallWindowsGoWithStory, ChildTheToolLentForAClosedStoryComesBack) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of TheToolLentForAClosedStoryComesBack";

@@ -87,19 +87,22 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
     ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     // The splash of the start-up carried the edition's name.
     EXPECT_EQ(globApp::theSplashWindow()->title(), globDrel::theApplicationName);
-    xdo("type un deux", 300);
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("type un deux"));
 
     // The word count, by its shortcut; Escape closes it.
-    xdo("key ctrl+m", 800);
+    xdo("key ctrl+m", 0);
+    plat::testing::runEventLoopUntil([] { return globApp::statistiquesWindowExists(); }, kAnswerMs);
     ASSERT_TRUE(globApp::statistiquesWindowExists());
     ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*globApp::theStatistiquesWindow(), globDrel::MU("wordCountScreen"),
                                               d->theWindow().get()));
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, 3000));
-    xdo("key Escape", 600);
+    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, kAnswerMs));
+    ASSERT_NO_FATAL_FAILURE(xdoHandled("key Escape"));
+    plat::testing::runEventLoopUntil(
+        [] { return !(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible()); }, kAnswerMs);
     EXPECT_FALSE(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible());
 
     // The find window; without a window manager it lies clear of both bars.
-    xdo("key ctrl+f", 800);
+    xdo("key ctrl+f", 0);
     FindReplaceRef find = globApp::theFindReplaceWindow();
     ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*find, globDrel::MU("findWindowTitle"), d->theWindow().get()));
     if (!plat::windowManagerRuns()) {
@@ -116,7 +119,7 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
         }
     }
     find->hide();
-    plat::testing::runEventLoopFor(300);
+    plat::testing::runEventLoopUntil([&] { return !find->isVisible(); }, kAnswerMs);
 
     // The About box.
     ASSERT_TRUE(plat::testing::pickMenuItem("AppleAboutMe", -1, d->theWindow().get()));
@@ -159,13 +162,28 @@ TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) 
     ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     ASSERT_TRUE(m->ctx);
     uiCanvasRef canvas = d->theCanvas();
-    xdo("type un", 300);
-    xdo("key ctrl+f", 800);
+    xdo("type un", 0);
+    plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == "un"; }, kAnswerMs);
+    xdo("key ctrl+f", 0);
     FindReplaceRef find = globApp::theFindReplaceWindow();
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, 5000));
-    plat::testing::runEventLoopFor(500);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, kAnswerMs));
+    // Where it stands once placed (a window manager frames and places it a
+    // moment after it is shown): the same over a few frames.
     Box frame{};
     ASSERT_TRUE(plat::testing::frameOnScreen(*find, frame.left, frame.top, frame.right, frame.bottom));
+    int still = 0;
+    plat::testing::runEventLoopUntil(
+        [&] {
+            plat::testing::runEventLoopFor(50);
+            Box now{};
+            if (!plat::testing::frameOnScreen(*find, now.left, now.top, now.right, now.bottom)) return false;
+            const bool same = now.left == frame.left && now.top == frame.top && now.right == frame.right &&
+                              now.bottom == frame.bottom;
+            frame = now;
+            still = same ? still + 1 : 0;
+            return still >= 3;
+        },
+        kAnswerMs);
     const plat::Window& sw = *d->theWindow();
     std::printf("measured: screen %dx%d, story content at %d,%d %dx%d, find frame %d,%d..%d,%d\n",
                 plat::mainScreenWidth(), plat::mainScreenHeight(), sw.left(), sw.top(), sw.width(), sw.height(),
@@ -188,7 +206,8 @@ TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) 
                                           << y << ".." << barBox.right << "," << barBox.bottom;
     }
     // Still usable where it stands: its field takes the typing.
-    xdo("type loup", 300);
+    xdo("type loup", 0);
+    plat::testing::runEventLoopUntil([&] { return find->SearchFor->text() == "loup"; }, kAnswerMs);
     EXPECT_EQ(find->SearchFor->text(), "loup");
     endTheChild();
 }

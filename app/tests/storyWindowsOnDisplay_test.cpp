@@ -17,6 +17,7 @@
 #include "app/globAppEvents.h"
 #include "app/startup.h"
 #include "canvas/uiCanvas.h"
+#include "docframe/theTools.h"
 #include "cards/drelProjView.h"
 #include "cards/kivField.h"
 #include "docframe/bVContext.h"
@@ -40,11 +41,22 @@ using namespace onDisplay;
 
 // Whether the screen shows the canvas itself at that point of it (no other
 // window lies over it there): the pixel under the pointer is the canvas's.
-bool screenShowsCanvasAt(const uiCanvasRef& canvas, int cx, int cy) {
-    xdo(mouseTo(onScreen(canvas, cx, cy)), 150);
+bool screenShowsCanvasNow(const uiCanvasRef& canvas, int cx, int cy) {
     plat::Color seen;
     if (!plat::screenPixelUnderMouse(seen)) return false;
     return seen == canvas->bufferView->Graphics()->Pixel(cx, cy);
+}
+// That, a while after the pointer came there: what lies over the canvas
+// there has had the time to show.
+bool screenShowsCanvasAt(const uiCanvasRef& canvas, int cx, int cy) {
+    xdo(mouseTo(onScreen(canvas, cx, cy)), 150);
+    return screenShowsCanvasNow(canvas, cx, cy);
+}
+// That, as soon as the screen shows it (a window that comes up is drawn
+// on the screen a moment after it is shown).
+bool screenComesToShowCanvasAt(const uiCanvasRef& canvas, int cx, int cy) {
+    xdo(mouseTo(onScreen(canvas, cx, cy)), 0);
+    return plat::testing::runEventLoopUntil([&] { return screenShowsCanvasNow(canvas, cx, cy); }, kAnswerMs);
 }
 
 // The centre of an object of the view, on the screen.
@@ -74,16 +86,23 @@ TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // The pointer over the card (Escape would force the select tool).
-        xdo(mouseTo(at));
-        // Ctrl held over the card, then F: the find window comes up.
-        xdo("keydown ctrl", 400);
+        ASSERT_NO_FATAL_FAILURE(xdoHandled(mouseTo(at)));
+        const uiSpriteRef own = theTools::curTool();
+        // Ctrl held over the card until it lends the select tool, then F:
+        // the find window comes up.
+        xdo("keydown ctrl", 0);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, kAnswerMs))
+            << "Ctrl lends no tool";
         xdo("key ctrl+f", 0);
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return findWindow->isVisible() && findWindow->isActive(); }, 5000));
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return findWindow->isVisible() && findWindow->isActive(); }, kAnswerMs));
         // Let go in the find window, then back to the field with a click.
-        xdo("keyup ctrl", 400);
-        xdo(mouseTo(at));
-        xdo("click 1", 500);
-        xdo("type xyz", 500);
+        ASSERT_NO_FATAL_FAILURE(xdoHandled("keyup ctrl"));
+        xdo(mouseTo(at), 0);
+        ASSERT_NO_FATAL_FAILURE(xdoHandled("click 1"));
+        plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(d); }, kAnswerMs);
+        const std::string before = field->value();
+        xdo("type xyz", 0);
+        plat::testing::runEventLoopUntil([&] { return field->value() == before + "xyz"; }, kAnswerMs);
         EXPECT_EQ(field->value().substr(field->value().size() >= 3 ? field->value().size() - 3 : 0), "xyz")
             << field->value();
         // After that click in the story, the find window stays over it.
@@ -91,7 +110,7 @@ TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
         const int cy = findWindow->top() + findWindow->height() / 2 - d->theWindow()->top();
         EXPECT_FALSE(screenShowsCanvasAt(canvas, cx, cy));
         findWindow->hide();
-        plat::testing::runEventLoopFor(200);
+        plat::testing::runEventLoopUntil([&] { return !findWindow->isVisible() && hasTheKeyboard(d); }, kAnswerMs);
     }
     endTheChild();
 }
@@ -102,22 +121,27 @@ TEST_F(StoryWindowsOnDisplay, ChildAboutComesOverTheStoryAndTheNextKeyReachesIt)
     drelEditViewRef m;
     ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
     uiCanvasRef canvas = d->theCanvas();
-    xdo("type ab", 400);
+    xdo("type ab", 0);
+    plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == "ab"; }, kAnswerMs);
     ASSERT_EQ(m->thePage->myEditor->text(), "ab");
+    std::string typed = "ab";
     auto splash = globApp::theSplashWindow();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_TRUE(plat::testing::pickMenuItem("AppleAboutMe", -1, d->theWindow().get()));
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, 5000));
-        plat::testing::runEventLoopFor(300);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible() && splash->isActive(); }, kAnswerMs));
         // Seen over the story window, titled like the menu item.
         EXPECT_EQ(splash->title().rfind(globDrel::theApplicationLanguage == 0 ? "About" : "À propos", 0), 0u) << splash->title();
-        EXPECT_TRUE(screenShowsCanvasAt(splash->splashCanvas, 200, 145));
+        EXPECT_TRUE(screenComesToShowCanvasAt(splash->splashCanvas, 200, 145));
         // Escape dismisses it; the editor of the page stays; the next key types.
-        xdo("key Escape", 400);
+        ASSERT_NO_FATAL_FAILURE(xdoHandled("key Escape"));
+        plat::testing::runEventLoopUntil([&] { return !splash->isVisible(); }, kAnswerMs);
         EXPECT_FALSE(splash->isVisible());
         EXPECT_EQ(canvas->theEditor, m->thePage->myEditor->asFocusABLE());
-        xdo("type c", 400);
+        plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(d); }, kAnswerMs);
+        xdo("type c", 0);
+        typed += "c";
+        plat::testing::runEventLoopUntil([&] { return m->thePage->myEditor->text() == typed; }, kAnswerMs);
     }
     EXPECT_EQ(m->thePage->myEditor->text(), "abcc");
     endTheChild();

@@ -43,6 +43,22 @@ std::vector<plat::Color> shownPalette(const drelDocumentRef& d) {
     return pixels;
 }
 
+// The palette as it settles once what was typed is drawn (the canvas draws
+// at its frame ticks): the same from one frame to the next.
+std::vector<plat::Color> settledPalette(const drelDocumentRef& d, int timeoutMs) {
+    std::vector<plat::Color> last = shownPalette(d);
+    plat::testing::runEventLoopUntil(
+        [&] {
+            plat::testing::runEventLoopFor(uiCanvas::kFramePeriodMs);
+            std::vector<plat::Color> now = shownPalette(d);
+            const bool same = now == last;
+            last = std::move(now);
+            return same;
+        },
+        timeoutMs);
+    return last;
+}
+
 int differing(const std::vector<plat::Color>& a, const std::vector<plat::Color>& b) {
     if (a.size() != b.size()) return -1;
     int n = 0;
@@ -90,69 +106,79 @@ TEST_F(ToolBehindDialogs, ChildTheWritersToolStaysWhileADialogIsUp) {
             xdo(mouseTo(inPage), 0);
             xdo("type x", 0);  // right after typing in the page
             typed += "x";
-            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, 2000));
-            plat::testing::runEventLoopFor(100);
-            const std::vector<plat::Color> ownPalette = shownPalette(d);
+            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, kAnswerMs));
+            const std::vector<plat::Color> ownPalette = settledPalette(d, kAnswerMs);
             ASSERT_FALSE(ownPalette.empty());
             if (r.stylesPanel) {
                 ASSERT_TRUE(plat::testing::pickMenuItem("FormatModifyStyles", -1, d->theWindow().get()));
-                plat::testing::runEventLoopFor(300);
-                ASSERT_TRUE(canvas->theDialog);
+                ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return bool(canvas->theDialog); }, kAnswerMs));
             }
             xdo("keydown ctrl", 0);
             if (!r.stylesPanel) {
                 // Ctrl held over the page lends the other tool, and the
                 // palette shows it.
-                EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, 2000));
+                EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, kAnswerMs));
                 EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return differing(shownPalette(d), ownPalette) > 0; },
-                                                             2000))
+                                                             kAnswerMs))
                     << "the palette shows the lent tool";
             } else {
+                // Over the panel Ctrl lends nothing: held as long as over
+                // the page, its press handled.
+                ASSERT_TRUE(plat::testing::handledWhatTheServerSent());
                 plat::testing::runEventLoopFor(150);
             }
             plat::testing::runEventLoopFor(r.heldMs);
             bool wasUp = false;
             plat::testing::whenADialogIsUp([&] {
                 wasUp = true;
-                plat::testing::runEventLoopFor(150);
+                // The dialog takes the keyboard; the writer's tool is back,
+                // and the palette shows it.
+                EXPECT_TRUE(plat::testing::runEventLoopUntil(plat::testing::aDialogHasTheKeyboard, kAnswerMs))
+                    << "the dialog does not take the keyboard";
+                EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == own; }, kAnswerMs));
                 EXPECT_EQ(theTools::curTool(), own) << "while the dialog is up, Ctrl down";
                 if (!r.stylesPanel) {
+                    EXPECT_TRUE(plat::testing::runEventLoopUntil(
+                        [&] { return differing(shownPalette(d), ownPalette) == 0; }, kAnswerMs));
                     EXPECT_EQ(differing(shownPalette(d), ownPalette), 0) << "the palette shows the writer's tool";
                 }
-                if (r.ctrlAInside) xdo("key a", 150);
-                xdo("keyup ctrl", 150);
+                if (r.ctrlAInside) xdoHandled("key a");
+                xdoHandled("keyup ctrl");
                 EXPECT_EQ(theTools::curTool(), own) << "after Ctrl was let go in the dialog";
                 if (r.ctrlAInside) {
-                    xdo("key ctrl+a", 150);
+                    xdoHandled("key ctrl+a");
                     EXPECT_EQ(theTools::curTool(), own) << "after Ctrl+A in the dialog";
                 }
                 if (!r.stylesPanel) {
                     EXPECT_EQ(differing(shownPalette(d), ownPalette), 0) << "the palette shows the writer's tool";
                 }
-                xdo("key Escape", 150);
+                xdoHandled("key Escape");
                 // Escape did not reach the dialog: it is cancelled all the same.
                 EXPECT_FALSE(plat::testing::aDialogIsUp()) << "Escape did not reach the dialog";
                 plat::testing::cancelTheDialog();
             });
             xdo("key " + std::string(r.shortcut), 0);
-            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return wasUp && !plat::testing::aDialogIsUp(); }, 10000));
-            xdo("keyup ctrl", 100);  // had the dialog not come up
+            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return wasUp && !plat::testing::aDialogIsUp(); }, kAnswerMs));
+            ASSERT_NO_FATAL_FAILURE(xdoHandled("keyup ctrl"));  // had the dialog not come up
             EXPECT_TRUE(wasUp);
             // The styles panel closed as its Cancel does.
             if (auto panel = std::dynamic_pointer_cast<stylesDialog>(canvas->theDialog)) {
                 panel->close(canvas->eventDraw);
-                plat::testing::runEventLoopFor(300);
+                plat::testing::runEventLoopUntil([&] { return !canvas->theDialog; }, kAnswerMs);
             }
             EXPECT_FALSE(canvas->theDialog);
             EXPECT_EQ(theTools::curTool(), own) << "after the dialog";
-            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return differing(shownPalette(d), ownPalette) == 0; }, 1000))
+            EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return differing(shownPalette(d), ownPalette) == 0; },
+                                                         kAnswerMs))
                 << "the palette after the dialog";
-            // The next click and the letters typed act with the writer's tool.
+            // The next click and the letters typed act with the writer's
+            // tool, once the story has the keyboard back from the dialog.
+            plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(d); }, kAnswerMs);
             xdo(mouseTo(inPage), 0);
-            xdo("click 1", 200);
+            ASSERT_NO_FATAL_FAILURE(xdoHandled("click 1"));
             xdo("type y", 0);
             typed += "y";
-            plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, 2000);
+            plat::testing::runEventLoopUntil([&] { return editor->text().size() == typed.size(); }, kAnswerMs);
             EXPECT_EQ(canvas->theEditor, editor->asFocusABLE());
             const std::string text = editor->text();
             EXPECT_EQ(text.size(), typed.size()) << text;

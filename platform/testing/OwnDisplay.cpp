@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <thread>
 
 #include "platform/gui/Window.h"
+#include "platform/testing/InputEvents.h"
 
 extern char** environ;
 
@@ -108,6 +111,29 @@ void stop(int pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
+// Whether a window manager has taken over the display's screen: it names
+// itself on the root window (_NET_SUPPORTING_WM_CHECK, the desktop's
+// conventions) once it manages the screen's windows.
+bool windowManagerNamesItself(const std::string& display) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    bool named = false;
+    if (!xcb_connection_has_error(c)) {
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* a =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr);
+        if (a && a->atom != XCB_ATOM_NONE) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            xcb_get_property_reply_t* p =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, root, a->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            named = p && p->format == 32 && xcb_get_property_value_length(p) == 4;
+            std::free(p);
+        }
+        std::free(a);
+    }
+    xcb_disconnect(c);
+    return named;
+}
+
 }  // namespace
 
 OwnDisplay::OwnDisplay(bool withWindowManager, const std::string& screenSize) {
@@ -147,17 +173,33 @@ OwnDisplay::OwnDisplay(bool withWindowManager, const std::string& screenSize) {
     }
     name_ = ":" + number;
     if (withWindowManager) {
-        manager_ = spawn({"openbox", "--sm-disable"}, environmentWith({"DISPLAY=" + name_}), -1);
+        // What it says while it starts, to tell why it ended if it does.
+        char said[] = "/tmp/jux-openbox-XXXXXX";
+        const int saidFd = ::mkstemp(said);
+        manager_ = spawn({"openbox", "--sm-disable"}, environmentWith({"DISPLAY=" + name_}), saidFd);
+        if (saidFd >= 0) ::close(saidFd);
+        struct Unlink {
+            const char* path;
+            ~Unlink() { ::unlink(path); }
+        } saidGoes{said};
         if (manager_ <= 0) {
             whyNot_ = "openbox did not start";
             return;
         }
-        // Time for the window manager to take over the screen.
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        if (::waitpid(manager_, nullptr, WNOHANG) == manager_) {
-            manager_ = -1;
-            whyNot_ = "openbox ended at once";
-            return;
+        // Until the window manager has taken over the screen.
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!windowManagerNamesItself(name_)) {
+            if (::waitpid(manager_, nullptr, WNOHANG) == manager_) {
+                manager_ = -1;
+                std::ifstream in(said);
+                whyNot_ = "openbox ended at once: " + std::string(std::istreambuf_iterator<char>(in), {});
+                return;
+            }
+            if (std::chrono::steady_clock::now() > bound) {
+                whyNot_ = "openbox did not take over the screen within 20 s";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     ready_ = true;
@@ -333,6 +375,11 @@ QDialog* dialogUp() {
 
 bool aDialogIsUp() { return dialogUp() != nullptr; }
 
+bool aDialogHasTheKeyboard() {
+    QDialog* d = dialogUp();
+    return d && d->isActiveWindow();
+}
+
 void whenADialogIsUp(std::function<void()> fn, int timeoutMilliseconds) {
     auto* poll = new QTimer(qApp);
     auto waited = std::make_shared<int>(0);
@@ -348,6 +395,75 @@ void whenADialogIsUp(std::function<void()> fn, int timeoutMilliseconds) {
 
 void cancelTheDialog() {
     if (QDialog* d = dialogUp()) d->reject();
+}
+
+namespace {
+
+// Takes the harness's own messages off the program's X events as the event
+// loop handles them, in the order the server sent them.
+class HandledMarks : public QAbstractNativeEventFilter {
+public:
+    explicit HandledMarks(xcb_atom_t atom) : atom_(atom) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (m->type != atom_) return false;
+        seen = m->data.data32[0];
+        return true;
+    }
+    uint32_t seen = 0;
+
+private:
+    xcb_atom_t atom_;
+};
+
+}  // namespace
+
+bool handledWhatTheServerSent(int timeoutMilliseconds) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return false;
+    // A window of the harness's own, never mapped: a message sent to it
+    // with no event mask comes back to this program alone.
+    static HandledMarks* marks = nullptr;
+    static xcb_window_t target = XCB_WINDOW_NONE;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    static uint32_t serial = 0;
+    if (!marks) {
+        atom = atomNamed(c, "_JUX_TEST_HANDLED");
+        marks = new HandledMarks(atom);
+        QCoreApplication::instance()->installNativeEventFilter(marks);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        target = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, target, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    const uint32_t mark = ++serial;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = target;
+    e.type = atom;
+    e.data.data32[0] = mark;
+    xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    const bool back = runEventLoopUntil([&] { return marks->seen == mark; }, timeoutMilliseconds);
+    // The window-system events taken before the mark, delivered, and what
+    // their handling posted.
+    runEventLoopFor(1);
+    QCoreApplication::sendPostedEvents();
+    return back;
+}
+
+unsigned long clipboardOwner() {
+    xcb_connection_t* c = xConnection();
+    if (!c) return 0;
+    xcb_get_selection_owner_reply_t* r =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atomNamed(c, "CLIPBOARD")), nullptr);
+    const unsigned long owner = r ? r->owner : 0;
+    std::free(r);
+    return owner;
 }
 
 unsigned long xWindowOf(const Window& window) {

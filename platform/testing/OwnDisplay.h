@@ -84,8 +84,22 @@ bool openMenuItemOnScreen(const std::string& caption, int& x, int& y);
 // when none came up within the time.
 void whenADialogIsUp(std::function<void()> fn, int timeoutMilliseconds = 10000);
 bool aDialogIsUp();
+// The dialog that is up is the active window: the keys typed go to it.
+bool aDialogHasTheKeyboard();
 // Closes the dialog that is up as its Cancel does.
 void cancelTheDialog();
+
+// Runs the event loop until the program has handled every event the X
+// server sent it before the call (the keys and clicks of an xdotool that
+// has ended), and what their handling posted: a message the program sends
+// itself through the server comes back after them. False when it did not
+// come back within the time, or outside X. What a window manager does in
+// answer (mapping, focus) comes later: wait on that state itself.
+bool handledWhatTheServerSent(int timeoutMilliseconds = 20000);
+
+// The X window that owns the desktop's clipboard (the CLIPBOARD selection)
+// as the X server has it: 0 when none does, or outside X.
+unsigned long clipboardOwner();
 
 // The X window of a window of the program (0 outside X).
 unsigned long xWindowOf(const Window& window);
