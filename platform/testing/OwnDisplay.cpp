@@ -111,11 +111,11 @@ void stop(int pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
-// Whether a window manager has taken over the display's screen: it names
-// itself on the root window (_NET_SUPPORTING_WM_CHECK, the desktop's
-// conventions) once it manages the screen's windows.
-bool windowManagerNamesItself(const std::string& display) {
-    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+// Whether a window manager has taken over the screen of the display `c`
+// is connected to: it names itself on the root window
+// (_NET_SUPPORTING_WM_CHECK, the desktop's conventions) once it manages the
+// screen's windows.
+bool windowManagerNamesItself(xcb_connection_t* c) {
     bool named = false;
     if (!xcb_connection_has_error(c)) {
         const char* name = "_NET_SUPPORTING_WM_CHECK";
@@ -130,7 +130,6 @@ bool windowManagerNamesItself(const std::string& display) {
         }
         std::free(a);
     }
-    xcb_disconnect(c);
     return named;
 }
 
@@ -186,9 +185,17 @@ OwnDisplay::OwnDisplay(bool withWindowManager, const std::string& screenSize) {
             whyNot_ = "openbox did not start";
             return;
         }
-        // Until the window manager has taken over the screen.
+        // Until the window manager has taken over the screen, asked on one
+        // connection kept for the whole wait: Xvfb resets itself when its
+        // last client leaves, and a connection closed before openbox's own
+        // is made would have openbox meet a server in the middle of its
+        // reset, which refuses it.
+        struct Connection {
+            xcb_connection_t* c;
+            ~Connection() { xcb_disconnect(c); }
+        } asking{xcb_connect(name_.c_str(), nullptr)};
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!windowManagerNamesItself(name_)) {
+        while (!windowManagerNamesItself(asking.c)) {
             if (::waitpid(manager_, nullptr, WNOHANG) == manager_) {
                 manager_ = -1;
                 std::ifstream in(said);
