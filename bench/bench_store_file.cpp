@@ -73,13 +73,13 @@ constexpr int kProperties = 20;
 class BenchText : public plat::Object, public ddSerializable {
 public:
     BenchText() = default;
-    explicit BenchText(std::string t) : text(std::move(t)) {}
-    std::string serializeDUMP() override { return text; }
+    explicit BenchText(const std::string& t) : text(t) {}
+    std::string serializeDUMP() override { return text.str(); }
     int32_t serializTYP() const override { return 206; }
-    void serializeREAD(ddDepot*, int32_t, ddStream* s) override { text = fileUtils::readUTF8(*s); }
+    void serializeREAD(ddDepot*, int32_t, ddStream* s) override { fileUtils::readUTF8(*s, text); }
     void serializeWRITE(ddDepot*, ddStream& s) override { fileUtils::writeUTF8(s, text); }
     int32_t serializeVALUE() const override { return 0; }
-    std::string text;
+    ddText text;
 };
 
 class BenchPoint : public plat::Object, public ddSerializable {
@@ -173,7 +173,7 @@ void rowsOf(const ddDepotRef& dd, std::vector<Name>& names, std::vector<Row>& ro
             r.number = id->no();
         } else if (auto* t = dynamic_cast<BenchText*>(o)) {
             r.type = 206;
-            r.bytes = t->text;
+            r.bytes = t->text.str();
         } else if (auto* pt = dynamic_cast<BenchPoint*>(o)) {
             r.type = 202;
             r.bytes.assign(reinterpret_cast<const char*>(&pt->x), 8);

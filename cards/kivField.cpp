@@ -140,7 +140,7 @@ void kivField::beKivField(const kivFieldRef& other) {
     doClearUnderneath = other->doClearUnderneath;
     hidden = other->hidden;
     autoSearch = other->autoSearch;
-    myTag->text = other->myTag ? other->myTag->text : std::string();
+    myTag->text = other->myTag ? other->myTag->text.str() : std::string();
 }
 
 std::string kivField::label() {

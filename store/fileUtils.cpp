@@ -43,7 +43,7 @@ void need(ddStream& stream, int64_t bytes, const char* what) {
 }
 
 // Eight bytes at a time: a store writes hundreds of thousands of texts.
-bool isAscii(const std::string& text) {
+bool isAscii(std::string_view text) {
     const char* p = text.data();
     const size_t n = text.size();
     size_t i = 0;
@@ -68,18 +68,36 @@ std::string readUTF8(ddStream& stream) {
     return out;
 }
 
-void writeUTF8(ddStream& stream, const std::string& text) {
-    // Plain ASCII is UTF-8 already and is written as it is (no copy); anything
-    // else goes through the check.
-    auto put = [&stream](const std::string& utf8) {
+void readUTF8(ddStream& stream, ddText& into) {
+    int32_t n = stream.readInt32();
+    if (n < 0) throw ddStreamError("damaged data: a text of negative length " + plat::Str(int64_t(n)));
+    need(stream, n, "a text");
+    ddText out;
+    out.resize(size_t(n));
+    if (n > 0) stream.readBytes(out.data(), size_t(n));
+    into = std::move(out);
+}
+
+namespace {
+
+// Plain ASCII is UTF-8 already and is written as it is (no copy); anything
+// else goes through the check.
+void writeUTF8Bytes(ddStream& stream, std::string_view text) {
+    auto put = [&stream](std::string_view utf8) {
         stream.writeInt32(int32_t(utf8.size()));
         if (!utf8.empty()) stream.writeBytes(utf8.data(), utf8.size());
     };
     if (isAscii(text))
         put(text);
     else
-        put(textUtils::asUTF8(text));
+        put(textUtils::asUTF8(std::string(text)));
 }
+
+}  // namespace
+
+void writeUTF8(ddStream& stream, const std::string& text) { writeUTF8Bytes(stream, text); }
+
+void writeUTF8(ddStream& stream, const ddText& text) { writeUTF8Bytes(stream, text.view()); }
 
 plat::Color readColor(ddStream& stream) {
     need(stream, 3, "a colour");

@@ -20,6 +20,7 @@
 #include "platform/io/FolderItem.h"
 #include "platform/gfx/GraphicsFwd.h"
 #include "store/ddStream.h"
+#include "store/ddText.h"
 
 namespace fileUtils {
 
@@ -34,7 +35,10 @@ int applicationLanguage();
 // ---- Field codecs.
 // Count (Int32) then that many bytes, taken as UTF-8 as they are.
 std::string readUTF8(ddStream& stream);
+// The same into a pooled text, its bytes read straight into their place.
+void readUTF8(ddStream& stream, ddText& into);
 void writeUTF8(ddStream& stream, const std::string& text);
+void writeUTF8(ddStream& stream, const ddText& text);
 // Red, green, blue: one byte each.
 plat::Color readColor(ddStream& stream);
 void writeColor(ddStream& stream, const plat::Color& colour);

@@ -5,7 +5,7 @@
 #include "store/pFields.h"
 
 void pPlainString::serializeREAD(ddDepot*, int32_t, ddStream* stream) {
-    text = fileUtils::readUTF8(pFields::bodyStream(stream, "text"));
+    fileUtils::readUTF8(pFields::bodyStream(stream, "text"), text);
 }
 
 void pPlainString::serializeWRITE(ddDepot*, ddStream& stream) { fileUtils::writeUTF8(stream, text); }

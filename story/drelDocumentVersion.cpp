@@ -31,7 +31,7 @@ void drelDocument::linkStuffAppVersion() {
     // Only major and minor count: the third number never stops an opening.
     const int32_t stored = globApp::calcVersion2Integer(docAppVersion->text) / 100;
     const int32_t running = globApp::docVersionBigInt / 100;
-    const std::string message = " (" + docAppVersion->text + ")";
+    const std::string message = " (" + docAppVersion->text.str() + ")";
     // The running version is shown as everywhere else ("1.0.0"); the stored
     // text stays as it is.
     const std::string shown = globApp::versionText(globApp::versionNumbers(format));
