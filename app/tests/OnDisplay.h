@@ -48,6 +48,28 @@ inline void xdoHandled(const std::string& args) {
     ASSERT_TRUE(plat::testing::handledWhatTheServerSent()) << "the program did not handle: " << args;
 }
 
+// The window shown has the keyboard, and keeps it: active for the program,
+// the X server's focus in it, the same over three reads 50 ms apart (a
+// window manager that has just focused a new window may still move the
+// focus while it settles, and a key typed meanwhile goes elsewhere).
+// Bounded by kAnswerMs.
+inline bool keepsTheKeyboard(const plat::Window& w) {
+    auto hasIt = [&] { return w.isVisible() && w.isActive() && plat::testing::hasTheServersFocus(w); };
+    int steady = 0;
+    return plat::testing::runEventLoopUntil(
+        [&] {
+            if (!hasIt()) {
+                steady = 0;
+                plat::testing::runEventLoopFor(20);
+                return false;
+            }
+            if (++steady >= 3) return true;
+            plat::testing::runEventLoopFor(50);
+            return false;
+        },
+        kAnswerMs);
+}
+
 // A point of a window's content area on the screen: a canvas fills its
 // window's content area, which starts below the menu bar.
 struct ScreenPoint {

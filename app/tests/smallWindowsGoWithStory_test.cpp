@@ -83,7 +83,7 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     // story stays in front with the keyboard and its menus.
     xdo("key ctrl+m", 0);
     ASSERT_TRUE(plat::testing::runEventLoopUntil(wordCountShown, kAnswerMs));
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, kAnswerMs));
+    EXPECT_TRUE(keepsTheKeyboard(*globApp::theStatistiquesWindow()));
     // Every window shows the program's icon.
     expectTheProgramsIcon(*d->theWindow(), "the story window");
     expectTheProgramsIcon(*globApp::theStatistiquesWindow(), "the word count");
@@ -118,7 +118,7 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs));
     xdo("key ctrl+f", 0);
     FindReplaceRef find = globApp::theFindReplaceWindow();
-    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, kAnswerMs));
+    ASSERT_TRUE(keepsTheKeyboard(*find));
     // Escape from its field closes the find window, and so does its own
     // close control where no window manager gives it a close box; the story
     // has the keyboard again.
@@ -129,7 +129,7 @@ TEST_F(SmallWindowsGoWithStory, ChildNothingIsLeftBehind) {
     if (!plat::windowManagerRuns()) {
         plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(second); }, kAnswerMs);
         xdo("key ctrl+f", 0);
-        ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, kAnswerMs));
+        ASSERT_TRUE(keepsTheKeyboard(*find));
         ASSERT_TRUE(find->btnClose) << "no close control without a window manager";
         ASSERT_NO_FATAL_FAILURE(xdoHandled(mouseTo(onScreen(*find, find->btnClose->left() + find->btnClose->width() / 2,
                                                             find->btnClose->top() + find->btnClose->height() / 2))));

@@ -95,7 +95,7 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
     ASSERT_TRUE(globApp::statistiquesWindowExists());
     ASSERT_NO_FATAL_FAILURE(expectSmallWindow(*globApp::theStatistiquesWindow(), globDrel::MU("wordCountScreen"),
                                               d->theWindow().get()));
-    EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::theStatistiquesWindow()->isActive(); }, kAnswerMs));
+    EXPECT_TRUE(keepsTheKeyboard(*globApp::theStatistiquesWindow()));
     ASSERT_NO_FATAL_FAILURE(xdoHandled("key Escape"));
     plat::testing::runEventLoopUntil(
         [] { return !(globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible()); }, kAnswerMs);

@@ -94,7 +94,7 @@ TEST_F(StoryWindowsOnDisplay, ChildCtrlFThenAClickInAFieldTypesIntoIt) {
         EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() != own; }, kAnswerMs))
             << "Ctrl lends no tool";
         xdo("key ctrl+f", 0);
-        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return findWindow->isVisible() && findWindow->isActive(); }, kAnswerMs));
+        EXPECT_TRUE(keepsTheKeyboard(*findWindow));
         // Let go in the find window, then back to the field with a click.
         ASSERT_NO_FATAL_FAILURE(xdoHandled("keyup ctrl"));
         xdo(mouseTo(at), 0);

@@ -478,6 +478,26 @@ unsigned long xWindowOf(const Window& window) {
     return static_cast<QWidget*>(window.nativeHandle())->winId();
 }
 
+bool hasTheServersFocus(const Window& window) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return false;
+    const xcb_window_t own = xcb_window_t(xWindowOf(window));
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    xcb_window_t w = f ? f->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(f);
+    // Up from the focused window to the root.
+    while (w != xcb_window_t(XCB_WINDOW_NONE) && w != xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT)) {
+        if (w == own) return true;
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!t) return false;
+        const xcb_window_t parent = t->parent, root = t->root;
+        std::free(t);
+        if (w == root) return false;
+        w = parent;
+    }
+    return false;
+}
+
 bool frameOnScreen(const Window& window, int& left, int& top, int& right, int& bottom) {
     xcb_connection_t* c = xConnection();
     if (!c) return false;

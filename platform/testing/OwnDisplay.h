@@ -103,6 +103,10 @@ unsigned long clipboardOwner();
 
 // The X window of a window of the program (0 outside X).
 unsigned long xWindowOf(const Window& window);
+
+// Whether the X server's input focus is in the window (on it or on a window
+// inside it): where the server sends the keys xdotool types.
+bool hasTheServersFocus(const Window& window);
 // Where the window stands on the screen, its window manager's frame
 // included, as the X server has it (the window's own top-level ancestor):
 // left, top, right, bottom in screen pixels, right and bottom excluded.
