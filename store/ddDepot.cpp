@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/base/Strings.h"
 #include "store/ddIndiRef.h"
+#include "store/ddPagesAhead.h"
 #include "store/ddUtils.h"
 #include "store/ddValuePool.h"
 
@@ -300,11 +301,33 @@ void ddDepot::reserveRecords(size_t n) {
 
 void ddDepot::prefaultColumns() {
     constexpr size_t kAheadRecords = 8192;
+    // With a thread backing pages ahead: asked of it this many at a time,
+    // at least this far ahead of the records being appended.
+    constexpr size_t kAskedRecords = 16384;
     const size_t n = rec_.size();
-    const size_t ready = std::min({n + kAheadRecords, rec_.capacity(), vlu_.capacity()});
-    if (ready > n) {
+    const size_t room = std::min(rec_.capacity(), vlu_.capacity());
+    const size_t ready = std::min(n + kAheadRecords, room);
+    ddPagesAhead* ahead = ddPagesAhead::ofThisThread();
+    if (ahead && ahead->serial() != columnsAskedOf_) {
+        // What an earlier one was asked may not have been done.
+        columnsAsked_ = std::min(columnsAsked_, n);
+        columnsAskedOf_ = ahead->serial();
+    }
+    if (ready > n && (!ahead || columnsAsked_ < ready)) {
         ddPrefault(rec_.data() + n, (ready - n) * sizeof(Record));
         ddPrefault(vlu_.data() + n, (ready - n) * sizeof(plat::ObjectRef));
+    }
+    columnsAsked_ = std::max(columnsAsked_, ready);
+    if (ahead) {
+        if (columnsAsked_ < room && columnsAsked_ - ready < kAskedRecords) {
+            const size_t to = std::min(columnsAsked_ + kAskedRecords, room);
+            ahead->ask(rec_.data() + columnsAsked_, (to - columnsAsked_) * sizeof(Record));
+            ahead->ask(vlu_.data() + columnsAsked_, (to - columnsAsked_) * sizeof(plat::ObjectRef));
+            columnsAsked_ = to;
+        }
+        // A full column grows at the next append and frees its room: nothing
+        // asked of it may still be in progress then.
+        if (n == room) ahead->settle();
     }
     // A full column grows at the next append: its new room is made ready then.
     columnsReady_ = std::max(ready, n + 1);
@@ -323,6 +346,8 @@ void ddDepot::emptyAll() {
     rec_.clear();
     vlu_.clear();
     columnsReady_ = 0;
+    columnsAsked_ = 0;
+    columnsAskedOf_ = 0;
     noToIndex_.clear();
     byObject_.clear();
     lastObjectAt_ = SIZE_MAX;

@@ -298,6 +298,10 @@ private:
     // (ddPrefault): the room reserved for a file's records is made ready a
     // stretch at a time as they are appended, not one fault per page.
     size_t columnsReady_ = 0;
+    // While a thread backs pages ahead (ddPagesAhead): the records up to
+    // which the columns' room was asked of it (or made ready here), and its serial.
+    size_t columnsAsked_ = 0;
+    unsigned long columnsAskedOf_ = 0;
     void prefaultColumns();
     // The column's entry for a value that is not an identifier of this store.
     static plat::ObjectRef columnEntry(const plat::Variant& value, bool& boxed);

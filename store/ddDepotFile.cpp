@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -24,6 +25,7 @@
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/ddIndiRef.h"
+#include "store/ddPagesAhead.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddSerializable.h"
 #include "store/ddUtils.h"
@@ -38,6 +40,10 @@ constexpr int64_t kSmallestEntry = 5;      // a name length byte and the number
 constexpr size_t kAhead = 8;               // records between a value's prefetch and its write
 constexpr int64_t kValueBytesPerFileByte = 3;  // the value pool's room for a read, per byte of records
 constexpr int64_t kMostRecordsReserved = int64_t(1) << 22;  // records reserved for a read, at most
+// The bytes of records from which a read has its pages backed ahead by a
+// thread: below, the read takes a few milliseconds, and the thread's start
+// and end would be a good part of them.
+constexpr int64_t kPagesAheadFrom = int64_t(1) << 20;
 
 void yieldNow() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
@@ -436,6 +442,11 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             yieldNow();
         }
 
+        // A large file's records and values are backed with pages by a thread
+        // of its own, ahead of the reader (see ddPagesAhead.h); it ends with
+        // this block, before a damaged file's records are let go.
+        std::optional<ddPagesAhead> pagesAhead;
+        if (s.bytesLeft() >= kPagesAheadFrom) pagesAhead.emplace();
         // At most one record per 20 bytes left; the estimate is capped, so a
         // file of huge bodies does not reserve for records it cannot hold.
         // The room is only address space until records are put in it; the

@@ -1,5 +1,7 @@
 #include "store/ddValuePool.h"
 
+#include "store/ddPagesAhead.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -15,6 +17,9 @@ namespace {
 constexpr size_t kLargePage = ddLargePage;
 // A reserved piece is made ready this much at a time.
 constexpr size_t kStretch = 256 * 1024;
+// With a thread backing pages ahead (ddPagesAhead), the piece is asked of it
+// this much at a time, at least this far ahead of the stretch in use.
+constexpr size_t kAskedAhead = 1024 * 1024;
 }  // namespace
 
 void ddPrefault(void* at, size_t bytes) noexcept {
@@ -59,15 +64,31 @@ void ddSmallPool::reserve(size_t bytes) {
     next_ = static_cast<char*>(c);
     end_ = next_;
     pieceEnd_ = next_ + ((bytes + kLargePage - 1) & ~(kLargePage - 1));
+    askedEnd_ = next_;
     newChunk();
 }
 
 void ddSmallPool::newChunk() {
     if (end_ < pieceEnd_) {
-        // The next stretch of the reserved piece, backed with pages at once.
+        // The next stretch of the reserved piece, backed with pages at once,
+        // unless the thread backing pages ahead already has it.
         const size_t stretch = std::min(kStretch, size_t(pieceEnd_ - end_));
-        ddPrefault(end_, stretch);
+        ddPagesAhead* ahead = ddPagesAhead::ofThisThread();
+        if (ahead && ahead->serial() != askedOf_) {
+            // What an earlier one was asked may not have been done.
+            askedEnd_ = std::min(askedEnd_, end_);
+            askedOf_ = ahead->serial();
+        }
+        if (!ahead || askedEnd_ < end_ + stretch) {
+            ddPrefault(end_, stretch);
+            askedEnd_ = std::max(askedEnd_, end_ + stretch);
+        }
         end_ += stretch;
+        if (ahead && askedEnd_ < pieceEnd_ && size_t(askedEnd_ - end_) < kAskedAhead) {
+            const size_t more = std::min(kAskedAhead, size_t(pieceEnd_ - askedEnd_));
+            ahead->ask(askedEnd_, more);
+            askedEnd_ += more;
+        }
         if (size_t(end_ - next_) >= kLargest) return;
         // The piece's last bytes hold no block of every size: a chunk instead.
     }

@@ -80,6 +80,10 @@ private:
     // pages in one call to the system (a fault at each page's first touch
     // costs far more); end_ outside a piece.
     char* pieceEnd_ = nullptr;
+    // Inside a piece: the end of what was asked of the thread backing pages
+    // ahead, or made ready here (see ddPagesAhead.h).
+    char* askedEnd_ = nullptr;
+    unsigned long askedOf_ = 0;  // the serial of the one asked
     std::vector<void*> chunks_;
     std::vector<void*> large_;  // the pieces reserve made (freed with std::free)
 };
