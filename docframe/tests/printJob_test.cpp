@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <set>
@@ -509,6 +511,61 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(server->jobs("duplex").empty());
     EXPECT_TRUE(empty) << "a job file stayed behind";
+}
+
+// A print to a file is drawn beside it and put over it only once whole:
+// over an earlier file on a disk that fills meanwhile, the earlier file
+// stays as it was and nothing else stays beside it; with room, the new print
+// takes its place.
+TEST_F(QueuePrinting, APrintOverAnEarlierFileOnAFullDiskLeavesItWhole) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test mounts a small file system it fills";
+    const std::filesystem::path disk = folder.path() / "smalldisk";
+    std::filesystem::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no small file system can be made here";
+    struct Unmount {
+        std::filesystem::path at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{disk};
+    auto bytesOf = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto namesIn = [](const std::filesystem::path& d) {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(d)) names.insert(e.path().filename().string());
+        return names;
+    };
+    const std::filesystem::path earlier = disk / "boxes.pdf";
+    {
+        std::ofstream out(earlier, std::ios::binary);
+        out << "%PDF-1.4 the earlier print, kept whole\n%%EOF\n";
+    }
+    const std::string before = bytesOf(earlier);
+
+    // With room: the print takes the earlier file's place.
+    pt::clearMessageBoxes();
+    printOnce(pt::PrintDialogAnswer(true, {}, earlier.string()));
+    EXPECT_TRUE(pt::shownMessageBoxes().empty());
+    EXPECT_EQ(pt::pdfPageTexts(earlier.string()).size(), 3u);
+    EXPECT_EQ(namesIn(disk), (std::set<std::string>{"boxes.pdf"}));
+    const std::string printedOnce = bytesOf(earlier);
+
+    // The disk full but for a few bytes: the next print cannot be whole.
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    pt::clearMessageBoxes();
+    printOnce(pt::PrintDialogAnswer(true, {}, earlier.string()));
+    ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
+    EXPECT_EQ(bytesOf(earlier), printedOnce) << "the earlier print was not kept whole";
+    EXPECT_EQ(namesIn(disk), (std::set<std::string>{"boxes.pdf", "filler"}));
+    EXPECT_NE(printedOnce, before);
 }
 
 // A print job let go before it was ended (its drawing stopped by an error
