@@ -5,6 +5,7 @@
 // fronts and then the backs. The faces go through the one print loop of
 // every print (printJob::printFaces): all or nothing.
 #include <algorithm>
+#include <set>
 
 #include "booklayout/drelLayoutView.h"
 #include "canvas/ui.h"
@@ -35,15 +36,17 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
         return {};
     }
     if (ev && ev->stage) ev->stage->clearFinder();
-    // The dialog offers every printer page of the book: cover sheets first.
+    // The dialog's range is in the book's own page numbers, as the pages
+    // show them; "All" is the whole book, its covers too.
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
-    const int32_t offered = int32_t(sheets.size()) + suppSheets;
+    const int32_t offered = std::max(1, pagesCount() + 1);
     const std::string setupShown = printerSettings->setupString();
     // The sheets are imposed already: one to a printer page at their true
     // size, two-sided as the book's settings say, the binding on the edge
     // the pages turn on.
     plat::PrintOffer offer;
     offer.pageCount = offered;
+    offer.rangeLabel = globDrel::MU("printBookRange");
     offer.pagesPerSheet = false;
     offer.duplex = plat::Duplex::None;
     if (onePassTwoSided()) offer.duplex = bookDuplex();
@@ -62,7 +65,8 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     const int32_t total = int32_t(sheets.size()) + suppSheets;
     // "All" of the dialog is the whole book as it is now laid out.
-    jobLastPage = lastPageOfJob(*job, offered, total);
+    jobOfferedPages = offered;
+    jobLastPage = lastPageOfJob(*job, offered, std::max(1, pagesCount() + 1));
     const double scale = printerSettings->horizontalResolution() / 96.0;
     auto transform = bGContext::make();
     transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);
@@ -117,26 +121,39 @@ void drelLayoutView::print(const uiEventRef& ev) {
         job->abandon();
         return;
     }
-    // The sheet numbers of one copy. A book printed whole on two-sided paper
-    // in one pass goes by pieces of paper: a cover sheet with its back
-    // blank, then the page sheets two by two (the faces of one piece); the
-    // range takes every piece it touches, so that each piece printed folds.
-    // A pass prints its own faces of the range, in the dialog's page set.
+    // The sheet numbers of one copy. The range is in the book's own page
+    // numbers (the folios): it prints every sheet holding one of those
+    // pages, whole; "All" prints the cover sheets too. A book printed whole
+    // on two-sided paper in one pass goes by pieces of paper: a cover sheet
+    // with its back blank, then the page sheets two by two (the faces of
+    // one piece), and a range takes every piece it touches, so that each
+    // piece printed folds. A pass prints its own faces of those pieces (the
+    // fronts, then the backs of the same pieces), in the dialog's page set.
     const plat::PrintChoices& choices = job->choices();
     const bool onePass = onePassTwoSided();
+    const int32_t tot = g->printTotpages;
+    const bool all = first <= 1 && last >= jobOfferedPages;
+    // A sheet's piece of paper: two faces of a two-sided book, else the
+    // sheet alone.
+    auto pieceOf = [&](int32_t c) { return infoLayout->rectoVerso ? (c - suppSheets + 1) / 2 : c - suppSheets; };
+    std::set<int32_t> pieces;
+    for (int32_t c = suppSheets + 1; c <= tot; ++c) {
+        const layoutSheetRef& sheet = sheets[size_t(c - suppSheets - 1)];
+        for (const int32_t index : sheet->page)
+            if (index >= 0 && (all || (index + 1 >= first && index + 1 <= last))) pieces.insert(pieceOf(c));
+    }
     std::vector<int32_t> numbers;
-    const int32_t end = std::min(last, g->printTotpages);
     if (onePass) {
-        auto touched = [&](int32_t a, int32_t b) { return b >= first && a <= end; };
-        for (int32_t c = 1; c <= suppSheets; ++c)
-            if (touched(c, c)) numbers.insert(numbers.end(), {c, printJob::kBlank});
-        for (int32_t c = suppSheets + 1; c <= g->printTotpages; c += 2) {
-            const int32_t back = c + 1 <= g->printTotpages ? c + 1 : printJob::kBlank;
-            if (touched(c, back == printJob::kBlank ? c : back)) numbers.insert(numbers.end(), {c, back});
+        if (all)
+            for (int32_t c = 1; c <= suppSheets; ++c) numbers.insert(numbers.end(), {c, printJob::kBlank});
+        for (int32_t c = suppSheets + 1; c <= tot; c += 2) {
+            const int32_t back = c + 1 <= tot ? c + 1 : printJob::kBlank;
+            if (pieces.count(pieceOf(c))) numbers.insert(numbers.end(), {c, back});
         }
     } else {
-        for (int32_t c = std::max(1, first); c <= end; ++c) {
+        for (int32_t c = 1; c <= tot; ++c) {
             const bool cover = c <= suppSheets;
+            if (cover ? !all : !pieces.count(pieceOf(c))) continue;
             const bool inPass = allOrOne || (cover ? oneSide == 1 : (c - suppSheets) % 2 == oneSide);
             if (inPass && printJob::inPageSet(c, choices.pageSet)) numbers.push_back(c);
         }

@@ -144,6 +144,53 @@ TEST_F(BookPrinting, RangesAndCopies) {
     }
 }
 
+// The range is in the book's own page numbers: it prints the sheets that
+// hold those pages, whole (on two-sided paper the pieces of paper, in a
+// pass that pass's faces of them); "All" adds the cover sheets. The dialog
+// offers the book's pages and says so.
+TEST_F(BookPrinting, ARangeInTheBooksPageNumbersPrintsTheSheetsHoldingThem) {
+    struct Case {
+        const char* what;
+        int pages;
+        int32_t perSheet;
+        bool twoSided, covers;
+        int32_t which;  // 0 all, 1 fronts, 2 backs
+        int32_t first, last;
+        Pages faces;
+    };
+    const Case cases[] = {
+        {"page 4, one pass: the piece of pages 1 to 4", 18, 2, true, true, 0, 4, 4, {"4,1", "2,3"}},
+        {"page 2, one pass: the same piece", 18, 2, true, true, 0, 2, 2, {"4,1", "2,3"}},
+        {"pages 5 to 8, one pass", 18, 2, true, true, 0, 5, 8, {"8,5", "6,7"}},
+        {"page 18, one pass: the last piece", 18, 2, true, true, 0, 18, 18, {"17", "18"}},
+        {"all, one pass: the cover sheet and its blank back first", 18, 2, true, true, 0, 1, 18,
+         {"-", "-", "4,1", "2,3", "8,5", "6,7", "12,9", "10,11", "16,13", "14,15", "17", "18"}},
+        {"page 4, fronts: the front of its piece", 18, 2, true, true, 1, 4, 4, {"4,1"}},
+        {"page 4, backs: the back of the same piece", 18, 2, true, true, 2, 4, 4, {"2,3"}},
+        {"pages 3 to 6, backs", 18, 2, true, true, 2, 3, 6, {"2,3", "6,7"}},
+        {"page 4, two a sheet one-sided", 6, 2, false, false, 0, 4, 4, {"3,4"}},
+        {"page 2, one a sheet two-sided, backs", 3, 1, true, true, 2, 2, 2, {"2"}},
+        {"page 2, one a sheet two-sided, fronts: its piece's front", 3, 1, true, true, 1, 2, 2, {"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        book(c.pages, c.perSheet, c.twoSided, c.covers);
+        plat::testing::clearPrinterDialogs();
+        EXPECT_EQ(printed(c.which, c.first, c.last), c.faces);
+        ASSERT_EQ(plat::testing::shownPrinterDialogs().size(), 1u);
+        const auto& shown = plat::testing::shownPrinterDialogs()[0];
+        EXPECT_EQ(shown.offeredLastPage, c.pages);
+        EXPECT_EQ(shown.rangeLabel, globDrel::MU("printBookRange"));
+        // The strip counts the same pages, and the covers besides.
+        const int coverPages = c.covers ? 2 : 0;
+        EXPECT_EQ(view->information.rfind(globDrel::MU("LAYtot") + std::to_string(c.pages + coverPages) +
+                                              globDrel::MU("pg"),
+                                          0),
+                  0u)
+            << view->information;
+    }
+}
+
 // The folios of a printed face's left and right halves (0 for none).
 std::pair<int, int> halvesOf(const plat::testing::PdfPage& page) {
     std::pair<int, int> out{0, 0};
@@ -504,8 +551,9 @@ TEST_F(BookQueuePrinting, AOnePassBookletPrintsWholePiecesWhateverTheRangeOrPage
         {"odd pages: whole pieces, all of them", 1, plat::PrintRange::kLastPage, PageSet::Odd,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"even pages: the same", 1, plat::PrintRange::kLastPage, PageSet::Even, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"sheets 2 to 3: the two pieces they touch", 2, 3, PageSet::All, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"sheet 5 alone: its piece", 5, 5, PageSet::All, {9, 10, 11, 12}},
+        {"pages 2 to 5: the two pieces holding them", 2, 5, PageSet::All, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"page 4 alone: its piece", 4, 4, PageSet::All, {1, 2, 3, 4}},
+        {"page 10 alone: its piece", 10, 10, PageSet::All, {9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

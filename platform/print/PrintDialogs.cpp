@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
@@ -297,6 +298,13 @@ PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         dialog.setMinMax(1, total);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         printer.setFromTo(1, total);
+        // What the range's numbers count, where the range begins.
+        if (!given.rangeLabel.empty()) {
+            const QString label = QString::fromStdString(given.rangeLabel);
+            QTimer::singleShot(0, &dialog, [&dialog, label] {
+                if (auto* range = dialog.findChild<QAbstractButton*>("printRange")) range->setText(label);
+            });
+        }
         // A list of pages ("1,3-5") is not printed: only a range is offered.
         for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
             if (auto* pages = dialog.findChild<QWidget*>(name)) pages->setVisible(false);
