@@ -23,12 +23,15 @@
 
 preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso) {
-        // A box of its own, without a title: only the text tells what to do.
+        // A box of its own, without a title: only the text tells what to do,
+        // a step of the print (not a fault), with the edge the sheets turn
+        // on.
         plat::MessageBoxRequest box;
         box.untitled = true;
-        box.icon = plat::MessageBoxIcon::Stop;
+        box.icon = plat::MessageBoxIcon::Note;
+        const bool shortEdge = bookDuplex() == plat::Duplex::ShortSide;
         box.text = globDrel::MU("printPrepare1") + plat::EndOfLine + globDrel::MU("printPrepare2") +
-                   globDrel::MU("printPrepare3");
+                   globDrel::MU(shortEdge ? "printPrepare3" : "printPrepare3long");
         plat::ShowMessageBox(box);
     }
     if (!printerSettings) {
@@ -55,6 +58,13 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
         if (ev) mustRedraw(ev, 2);
         return {};
     }
+    // A PDF file printed later (from a PDF viewer, at a copier) says the
+    // edge its pieces of paper turn on, and that its sheets print at their
+    // true size.
+    plat::PdfViewerHints hints;
+    hints.trueSize = true;
+    if (onePassTwoSided()) hints.duplex = bookDuplex();
+    job->setViewerHints(hints);
     // The dialog may answer with the printer's own resolution or another
     // paper: the book is measured again where it is printed.
     if (!layOutForPrinter(ev, setupShown)) {

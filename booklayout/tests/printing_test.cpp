@@ -99,11 +99,38 @@ TEST_F(BookPrinting, ABookletPrintsItsFrontsThenItsBacks) {
     EXPECT_EQ(printed(2), (Pages{"2,3", "6,7"}));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     const auto& box = plat::testing::shownMessageBoxes()[0];
-    EXPECT_EQ(box.text, globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3"));
-    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
+    // Upright paper: its sheets turn on their long edge. A step of the
+    // print, not a fault: the information icon.
+    EXPECT_EQ(box.text,
+              globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3long"));
+    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Note);
     EXPECT_TRUE(box.untitled);
     // All in one pass: the cover sheet keeps its back blank.
     EXPECT_EQ(printed(0), (Pages{"-", "-", "4,1", "2,3", "8,5", "6,7"}));
+}
+
+// The reminder before the backs names the edge the sheets turn on over:
+// the short one for two pages side by side on landscape paper.
+TEST_F(BookPrinting, TheReminderBeforeTheBacksNamesTheEdgeToTurnOn) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "upright");
+        view->infoLayout->pagesBySheet = 2;
+        view->infoLayout->rectoVerso = true;
+        view->infoLayout->withCover = view->infoLayout->withBack = false;
+        story = storyOf(lines(35 * 4, "w"));
+        auto setup = letterSetup(150);
+        setup->paper = {"A3", 842, 1191};
+        setup->landscape = landscape;
+        runToRest(setup);
+        plat::testing::clearMessageBoxes();
+        printed(2);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string& text = plat::testing::shownMessageBoxes()[0].text;
+        const bool english = globDrel::theApplicationLanguage == 0;
+        const std::string edge = english ? (landscape ? "short edge" : "long edge")
+                                         : (landscape ? "bord court" : "bord long");
+        EXPECT_NE(text.find(edge), std::string::npos) << text;
+    }
 }
 
 TEST_F(BookPrinting, OnePageASheetTwoSided) {
@@ -237,6 +264,44 @@ TEST_F(BookPrinting, AllInOnePassToAFileFoldsIntoTheBookWithTheCoversBackBlank) 
         std::iota(expected.begin(), expected.end(), 1);
         EXPECT_EQ(readFolded(path, &blankBacks), expected);
         EXPECT_GE(blankBacks, 1);
+    }
+}
+
+// A book printed to a PDF file says, for the program that prints the file
+// later, the edge its pieces of paper turn on (the short one for two pages
+// side by side on landscape paper) and that it prints at its true size; the
+// file stays whole for a PDF reader.
+TEST_F(BookPrinting, APrintedBookSaysTheEdgeItsSheetsTurnOnAndItsTrueSize) {
+    struct Case {
+        const char* what;
+        bool landscape, twoSided;
+        int32_t which;
+        const char* preferences;
+    };
+    const Case cases[] = {
+        {"A3 landscape, two-sided, all in one pass", true, true, 0, "/Duplex /DuplexFlipShortEdge /PrintScaling /None"},
+        {"A3 upright, two-sided, all in one pass", false, true, 0, "/Duplex /DuplexFlipLongEdge /PrintScaling /None"},
+        {"the fronts alone: one-sided", true, true, 1, "/PrintScaling /None"},
+        {"a one-sided book", true, false, 0, "/PrintScaling /None"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->infoLayout->pagesBySheet = 2;
+        view->infoLayout->rectoVerso = c.twoSided;
+        view->infoLayout->withCover = view->infoLayout->withBack = true;
+        view->infoLayout->whichSheetsToPrint = c.which;
+        story = storyOf(lines(35 * 6, "w"));
+        auto setup = letterSetup(150);
+        setup->paper = {"A3", 842, 1191};
+        setup->landscape = c.landscape;
+        runToRest(setup);
+        const std::string path = (scratch / "hints.pdf").string();
+        plat::testing::answerNextPrintDialogs({{true, {}, path}});
+        view->print(event());
+        std::string fault;
+        EXPECT_EQ(plat::testing::pdfViewerPreferences(path, &fault), c.preferences) << fault;
+        EXPECT_EQ(plat::testing::pdfPageCount(path), view->sheetsPrinted);
+        EXPECT_GT(view->sheetsPrinted, 0);
     }
 }
 
