@@ -53,7 +53,8 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     offer.pagesPerSheet = false;
     offer.duplex = plat::Duplex::None;
     if (onePassTwoSided()) offer.duplex = bookDuplex();
-    plat::PrintJobRef job = printJob::open(ev, *printerSettings, offer, nameOfView());
+    // The job, and a PDF file of it, are named after the story and the book.
+    plat::PrintJobRef job = printJob::open(ev, *printerSettings, offer, globDrel::MU("printBookName"));
     if (!job) {
         if (ev) mustRedraw(ev, 2);
         return {};

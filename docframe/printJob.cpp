@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
@@ -60,6 +61,16 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     offer.jobName = story.empty() ? what : what.empty() ? story : story + " - " + what;
     const std::optional<plat::PrintChoices> before = doc ? doc->lastPrint : std::nullopt;
     if (before) offer.last = before;
+    // A last print to a file proposes a file of this print's own in its
+    // folder, named as the job is: never the file of another view's print,
+    // which this one would replace after a single question.
+    if (offer.last && !offer.last->outputFile.empty() && !offer.jobName.empty()) {
+        std::string name = offer.jobName;
+        for (char& c : name)
+            if (c == '/') c = '-';
+        offer.last->outputFile =
+            (std::filesystem::path(offer.last->outputFile).parent_path() / (name + ".pdf")).string();
+    }
     if (!fileUtils::printerAnswersOrFileChosen(offer.last)) return nullptr;
     plat::PrintJobRef job = fileUtils::printerOpenDiabox(ev, setup, offer);
     if (!job) return nullptr;

@@ -208,6 +208,11 @@ TEST_F(BookPrinting, ARangeInTheBooksPageNumbersPrintsTheSheetsHoldingThem) {
         const auto& shown = plat::testing::shownPrinterDialogs()[0];
         EXPECT_EQ(shown.offeredLastPage, c.pages);
         EXPECT_EQ(shown.rangeLabel, globDrel::MU("printBookRange"));
+        // The job, and a PDF file of it, are named after the story and the book.
+        const std::string book = globDrel::MU("printBookName");
+        EXPECT_TRUE(shown.jobName.size() >= book.size() &&
+                    shown.jobName.compare(shown.jobName.size() - book.size(), book.size(), book) == 0)
+            << shown.jobName;
         // The strip counts the same pages, and the covers besides.
         const int coverPages = c.covers ? 2 : 0;
         EXPECT_EQ(view->information.rfind(globDrel::MU("LAYtot") + std::to_string(c.pages + coverPages) +

@@ -225,6 +225,30 @@ TEST_F(QueuePrinting, TheNextDialogOpensOnTheStorysLastPrinterAndChoices) {
     EXPECT_FALSE(shown[3].openedOn->collate);
 }
 
+// After a print to a file, the next print of another view proposes a file
+// of its own in that folder, named after the story and that view: the
+// other view's file stays as it was.
+TEST_F(QueuePrinting, AfterAPrintToAFileTheNextViewProposesAFileOfItsOwn) {
+    view->setNameOfView("Manuscript");
+    const std::filesystem::path manuscript = folder.file("en-manuscript.pdf");
+    printOnce(pt::PrintDialogAnswer(true, {}, manuscript.string()));
+    ASSERT_EQ(pt::pdfPageTexts(manuscript.string()).size(), 3u);
+    const auto before = std::filesystem::last_write_time(manuscript);
+    view->setNameOfView("Book");
+    pt::clearPrinterDialogs();
+    pt::PrintDialogAnswer again(true, {1, 1, 1}, "");
+    again.asOpened = true;
+    printOnce(again);
+    const auto& shown = pt::shownPrinterDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(shown[1].openedOn);
+    const std::filesystem::path own = manuscript.parent_path() / (doc->f->docName + " - Book.pdf");
+    EXPECT_EQ(shown[1].openedOn->outputFile, own.string());
+    EXPECT_EQ(pt::pdfPageTexts(own.string()).size(), 1u);
+    EXPECT_EQ(pt::pdfPageTexts(manuscript.string()).size(), 3u);
+    EXPECT_EQ(std::filesystem::last_write_time(manuscript), before);
+}
+
 TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
     struct Case {
         const char* what;
