@@ -249,6 +249,57 @@ TEST_F(QueuePrinting, AfterAPrintToAFileTheNextViewProposesAFileOfItsOwn) {
     EXPECT_EQ(std::filesystem::last_write_time(manuscript), before);
 }
 
+// A paused printer (it takes jobs and keeps them waiting) is told before the
+// job goes: print there anyway, choose another printer (the dialog opens
+// again on the same choices), or cancel.
+TEST_F(QueuePrinting, APausedPrinterIsToldBeforeTheJobGoes) {
+    ASSERT_TRUE(server->pause("duplex"));
+    struct Case {
+        const char* what;
+        int answer;
+        size_t waiting, onLetter;  // jobs waiting on the paused queue, printed on the other one
+    };
+    const Case cases[] = {
+        {"cancel", 2, 0, 0},
+        {"another printer", 1, 0, 1},
+        {"print anyway", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pt::clearMessageBoxes();
+        pt::clearPrinterDialogs();
+        pt::answerNextMessageBoxes({c.answer});
+        pt::PrintDialogAnswer paused(true, {}, "");
+        paused.printer = "duplex";
+        paused.range.copies = 2;
+        pt::PrintDialogAnswer other(true, {}, "");
+        other.printer = "letter";
+        std::filesystem::remove(server->outputOf("letter"));
+        const size_t letterBefore = server->jobs("letter").size();
+        view->printerSettingsReviewed = false;
+        pt::answerNextPageSetups({{true, kSetupA4, 0}});
+        pt::answerNextPrintDialogs({paused, other});
+        view->print(event());
+        const auto& boxes = pt::shownMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printPaused1") + "duplex" +
+                                     fileUtils::MU("printPaused2"));
+        EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{fileUtils::MU("printPausedAnyway"),
+                                                              fileUtils::MU("printPausedOther"),
+                                                              fileUtils::MU("bCancel")}));
+        EXPECT_EQ(server->waitingJobs("duplex").size(), c.waiting);
+        const auto& dialogs = pt::shownPrinterDialogs();
+        ASSERT_EQ(dialogs.size(), c.answer == 1 ? 3u : 2u);  // the page setup, then the print dialog(s)
+        if (c.answer == 1) {
+            ASSERT_TRUE(dialogs[2].openedOn);
+            EXPECT_EQ(dialogs[2].openedOn->printer, "duplex");
+            EXPECT_EQ(dialogs[2].openedOn->copies, 2);
+            EXPECT_FALSE(server->waitForOutput("letter").empty());
+        }
+        EXPECT_EQ(server->jobs("letter").size() - letterBefore, c.onLetter);
+    }
+}
+
 TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
     struct Case {
         const char* what;
@@ -286,17 +337,6 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
             EXPECT_TRUE(server->jobs("duplex").empty());
         }
     }
-    // A paused queue takes the job, which waits: no box.
-    server.reset();
-    server = std::make_unique<pt::PrintServer>();
-    ASSERT_TRUE(server->addQueue("duplex"));
-    server->pause("duplex");
-    pt::clearMessageBoxes();
-    pt::PrintDialogAnswer a(true, {}, "");
-    a.printer = "duplex";
-    printOnce(a);
-    EXPECT_TRUE(pt::shownMessageBoxes().empty());
-    EXPECT_EQ(server->waitingJobs("duplex").size(), 1u);
 }
 
 // The story's last printer not answering when the next print begins (its
