@@ -111,7 +111,8 @@ void drelLayoutView::print(const uiEventRef& ev) {
     // The sheets name pages as the last run left them: while a run is under
     // way a sheet can name a page that is gone. A print asked meanwhile
     // waits for the book: it is laid out whole at once, behind the progress
-    // window (Escape stops it, and nothing is printed).
+    // window (Escape stops it, and nothing is printed), and drawn before the
+    // dialog, whose range then counts the book laid out.
     if (phase != 1) {
         if (!printerSettings) {
             ui::beepError();
@@ -120,6 +121,12 @@ void drelLayoutView::print(const uiEventRef& ev) {
         if (!layOutForPrinter(ev, std::string())) {
             if (ev) mustRedraw(ev, 2);
             return;
+        }
+        // The window shows the book laid out (its strip's count among it)
+        // behind the print dialog, which stops the canvas's ticks.
+        if (ev) {
+            mustRedraw(ev, 1);
+            if (ev->stage) ev->stage->serveRedrawRequests();
         }
     }
     const preparedPrint prepared = printPrepare(ev);

@@ -358,6 +358,32 @@ TEST_F(BookPrinting, APrintAskedDuringTheLayoutWaitsForIt) {
     EXPECT_EQ(printed(0), (Pages{"1", "2"}));
     EXPECT_EQ(plat::beepCount(), before);
     EXPECT_EQ(view->phase, 1);
+    // Turned two-sided, two pages a sheet, and printed at once: the dialog
+    // opens on the book laid out that way, drawn behind it (nothing left to
+    // draw), its range and the strip counting the same pages.
+    book(12, 1, false, false);
+    view->infoLayout->pagesBySheet = 2;
+    view->setRectoVerso(event(), true);
+    ASSERT_EQ(view->phase, 2);
+    ASSERT_EQ(view->sheets.size(), 12u);
+    std::string stripAtDialog;
+    bool drawnAtDialog = false;
+    size_t sheetsAtDialog = 0;
+    plat::setPrintDialogHandler([&](plat::PrinterSetup& setup) {
+        stripAtDialog = view->information;
+        drawnAtDialog = !canvas->redrawNeeded;
+        sheetsAtDialog = view->sheets.size();
+        return plat::testing::answerPrintDialog(setup);
+    });
+    plat::testing::clearPrinterDialogs();
+    const Pages faces = printed(0);
+    plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);
+    EXPECT_EQ(faces, (Pages{"4,1", "2,3", "8,5", "6,7", "12,9", "10,11"}));
+    EXPECT_EQ(sheetsAtDialog, 6u);
+    EXPECT_TRUE(drawnAtDialog);
+    EXPECT_EQ(stripAtDialog.rfind(globDrel::MU("LAYtot") + "12" + globDrel::MU("pg"), 0), 0u) << stripAtDialog;
+    ASSERT_EQ(plat::testing::shownPrinterDialogs().size(), 1u);
+    EXPECT_EQ(plat::testing::shownPrinterDialogs()[0].offeredLastPage, 12);
     // Escape typed while it lays the book out.
     book(3, 1, false, false);
     view->changePhase(event(), 2, 3);
