@@ -123,10 +123,13 @@ void drelLayoutView::print(const uiEventRef& ev) {
             return;
         }
         // The window shows the book laid out (its strip's count among it)
-        // behind the print dialog, which stops the canvas's ticks.
+        // behind the print dialog, which stops the canvas's ticks: drawn,
+        // and painted on the screen before the dialog opens.
         if (ev) {
             mustRedraw(ev, 1);
             if (ev->stage) ev->stage->serveRedrawRequests();
+            // The window's painting runs now, before the dialog's own loop.
+            plat::waitForEvents(0);
         }
     }
     const preparedPrint prepared = printPrepare(ev);
