@@ -221,7 +221,8 @@ bool PrintJob::finish() {
         return false;
     }
     if (choices_.printer.empty()) {
-        if (std::string why = addPdfViewerHints(file_, hints_); !why.empty()) {
+        // The hints go into a file of the program's own, never a device.
+        if (std::string why = target_.empty() ? std::string() : addPdfViewerHints(file_, hints_); !why.empty()) {
             failure_ = PrintFailure::Unfinished;
             failureDetail_ = why;
             removeJobFile(file_);

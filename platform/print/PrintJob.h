@@ -73,7 +73,7 @@ public:
     void abandon();
     // The hints a PDF file chosen carries for the program that prints it
     // later (the edge its sheets turn on, its true size); set before
-    // finish().
+    // finish(). A device chosen as the output, and a queue's job, get none.
     void setViewerHints(const PdfViewerHints& hints) { hints_ = hints; }
 
 private:
