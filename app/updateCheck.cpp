@@ -105,13 +105,13 @@ void startAutoCheckUpdate() {
     trace::put("start---AutoCheckOnce");
     const double start = plat::Microseconds();
     std::optional<plat::FolderItem> folder = prefs::myPreferencesFolder();
-    if (updateAddressesArePlaceholders()) {
-        fileFlagNoWebCheck.reset();
-        trace::put("The update addresses are placeholders: no check for updates");
-    } else if (!machineAllowsAutoCheck()) {
+    if (!machineAllowsAutoCheck()) {
         if (folder) fileFlagNoWebCheck = folder->Child(kNoAutoCheckFileName);
         trace::put("The computer is set: 'NOT to autoCheck' for Updates, for every account");
         enableAutoCheckUpdate();
+    } else if (updateAddressesArePlaceholders()) {
+        fileFlagNoWebCheck.reset();
+        trace::put("The update addresses are placeholders: no check for updates");
     } else if (!folder) {
         fileFlagNoWebCheck.reset();
         trace::put("Can't get to pref folder...?");
