@@ -44,7 +44,9 @@
 #     edition leaves the other whole, purging leaves nothing;
 #  8. the hardening flags: the installed program binds every symbol at
 #     start-up under full RELRO and is position-independent, and a release
-#     folder compiles with Debian's stack protection and _FORTIFY_SOURCE.
+#     folder compiles with Debian's stack protection and _FORTIFY_SOURCE,
+#     the platform's file layer without a warning (_FORTIFY_SOURCE warns of
+#     an unchecked result); the README says how to build the tools it lists.
 # Fails at the first check that does not hold, naming it. Exits 77 with a
 # line "skipped: reason" when a tool or a mount namespace is missing.
 #   bash scripts/checkInstall.sh [BUILD_FOLDER]     (default build/test)
@@ -145,6 +147,10 @@ checkInstalled() {
   local man="$prefix/share/man/man1/juxzerore-$ed.1.gz"
   [ -f "$man" ] || fail "no manual page share/man/man1/juxzerore-$ed.1.gz"
   gzip -dc "$man" | grep -q "^\.SH FILES" || fail "the manual page of juxzerore-$ed has no FILES"
+  # Started without a story the program opens an empty one (the runs below
+  # start it with one; the program's own tests, without).
+  gzip -dc "$man" | grep -q "none, the program opens a new, empty story" && ! gzip -dc "$man" | grep -qi "splash" ||
+    fail "the manual page of juxzerore-$ed does not say that the program starts with an empty story"
   local package
   for package in "juxzerore-$ed" juxzerore-common; do
     [ "$(head -n1 "$prefix/share/doc/$package/copyright" 2>/dev/null)" = \
@@ -631,7 +637,7 @@ readelf -d "$program" | grep -Eq 'BIND_NOW|Flags:.* NOW( |$)' || fail "the progr
 readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
 readelf -hW "$program" | grep -Eq 'Type: +DYN' || fail "the program is not position-independent"
 # A release folder (configured only) compiles with Debian's flags.
-cmake -S "$repo" -B "$scratch/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF -DJUX_BENCH=OFF \
+cmake -S "$repo" -B "$scratch/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF -DJUX_BENCH=OFF -DJUX_UNITY=OFF \
   >"$scratch/configure-release.log" 2>&1 || { tail -n 20 "$scratch/configure-release.log"; fail "configuring a release folder"; }
 # The program's own compile (its main.cpp, alone or in its unity batch).
 command=$(grep -m1 -e '"command":.*app/main\.cpp' -e '"command":.*/juxzerore\.dir/' "$scratch/release/compile_commands.json" || true)
@@ -640,4 +646,15 @@ for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protectio
   [[ " $command " == *" $flag "* ]] || fail "a release folder does not compile with $flag: $command"
 done
 grep -q -- '-Wl,-z,relro -Wl,-z,now' "$scratch/release/build.ninja" || fail "a release folder does not link with -z relro -z now"
-passed "the program binds at start-up under RELRO and is position-independent; a release folder compiles with Debian's hardening flags"
+cmake --build "$scratch/release" --target jux_platform_io -- -j 6 -l 14 >"$scratch/build-release.log" 2>&1 ||
+  { tail -n 20 "$scratch/build-release.log"; fail "building the platform's file layer in a release folder"; }
+! grep -q "warning:" "$scratch/build-release.log" ||
+  fail "a release folder's build warns: $(grep -m3 "warning:" "$scratch/build-release.log")"
+# The tools the README lists beside the program are the build folder's
+# targets, and it says how to build them (run.sh builds the program alone).
+grep -qF '`cmake --build build/release`' README.md || fail "the README does not say how to build the tools it lists"
+for tool in $(sed -n '/^`run.sh` builds the program/,/^Build folders/p' README.md | grep '^- `' | sed 's/`: .*//' |
+              grep -o '`[A-Za-z_]*' | tr -d '`'); do
+  grep -q "^build bin/$tool:" "$build/build.ninja" || fail "the README lists the tool $tool, which $build does not build"
+done
+passed "the program binds at start-up under RELRO and is position-independent; a release folder compiles with Debian's hardening flags, its file layer without a warning; the README's tools are the build's"
