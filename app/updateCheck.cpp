@@ -107,6 +107,7 @@ void startAutoCheckUpdate() {
     std::optional<plat::FolderItem> folder = prefs::myPreferencesFolder();
     if (!machineAllowsAutoCheck()) {
         if (folder) fileFlagNoWebCheck = folder->Child(kNoAutoCheckFileName);
+        else fileFlagNoWebCheck.reset();
         trace::put("The computer is set: 'NOT to autoCheck' for Updates, for every account");
         enableAutoCheckUpdate();
     } else if (updateAddressesArePlaceholders()) {
