@@ -49,7 +49,9 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     // the pages turn on.
     plat::PrintOffer offer;
     offer.pageCount = offered;
-    offer.rangeLabel = globDrel::MU("printBookRange");
+    // The dialog says its numbers are the book's pages, and that the covers
+    // (counted by the strip besides) come with "All" only.
+    offer.rangeLabel = globDrel::MU(suppSheets > 0 ? "printBookRangeCovers" : "printBookRange");
     offer.pagesPerSheet = false;
     offer.duplex = plat::Duplex::None;
     if (onePassTwoSided()) offer.duplex = bookDuplex();

@@ -207,7 +207,7 @@ TEST_F(BookPrinting, ARangeInTheBooksPageNumbersPrintsTheSheetsHoldingThem) {
         ASSERT_EQ(plat::testing::shownPrinterDialogs().size(), 1u);
         const auto& shown = plat::testing::shownPrinterDialogs()[0];
         EXPECT_EQ(shown.offeredLastPage, c.pages);
-        EXPECT_EQ(shown.rangeLabel, globDrel::MU("printBookRange"));
+        EXPECT_EQ(shown.rangeLabel, globDrel::MU(c.covers ? "printBookRangeCovers" : "printBookRange"));
         // The job, and a PDF file of it, are named after the story and the book.
         const std::string book = globDrel::MU("printBookName");
         EXPECT_TRUE(shown.jobName.size() >= book.size() &&
