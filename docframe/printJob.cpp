@@ -9,6 +9,7 @@
 #include "docframe/kivDocuments.h"
 #include "docframe/kivFile.h"
 #include "docframe/printerDialogs.h"
+#include "docframe/progressScope.h"
 #include "foundation/trace.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
@@ -141,7 +142,8 @@ const char* reasonKey(plat::PrintReason reason) {
         case plat::PrintReason::NoAnswer: return "printWhyNoAnswer";
         case plat::PrintReason::FileNotWhole: return "printWhyFileNotWhole";
         case plat::PrintReason::None:
-        case plat::PrintReason::Other: break;
+        case plat::PrintReason::Other:
+        case plat::PrintReason::Cancelled: break;
     }
     return "printWhyOther";
 }
@@ -149,16 +151,31 @@ const char* reasonKey(plat::PrintReason reason) {
 }  // namespace
 
 bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
-    if (!job || job->finish()) return true;
-    const char* key = "printUnfinished";
-    if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
-    if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
+    if (!job) return true;
+    bool printed = false;
+    if (job->choices().printer.empty()) {
+        printed = job->finish();
+    } else {
+        // A job handed to a queue waits for its server: the progress window
+        // says so, and how to stop it, until the server answers.
+        progressScope progress(fileUtils::MU("LAYBTNprint"));
+        if (ui::theProgressDisplay.lock()) ui::progressStart(fileUtils::MU("printSending"), -1);
+        printed = job->finish();
+    }
+    if (printed) return true;
     trace::put("print: not printed: " + job->failureDetail());
     ui::beepError();
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
-    box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
-    box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
+    if (job->failure() == plat::PrintFailure::Cancelled) {
+        box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU("printCancelledSending");
+    } else {
+        const char* key = "printUnfinished";
+        if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
+        if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
+        box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
+        box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
+    }
     plat::ShowMessageBox(box);
     return false;
 }
