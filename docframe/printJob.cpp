@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
@@ -157,8 +158,10 @@ bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
         printed = job->finish();
     } else {
         // A job handed to a queue waits for its server: the progress window
-        // says so, and how to stop it, until the server answers.
-        progressScope progress(fileUtils::MU("LAYBTNprint"));
+        // says so, and how to stop it, until the server answers (the
+        // window of a longer piece of work already showing says it too).
+        std::optional<progressScope> progress;
+        if (ui::theProgressDisplay.expired()) progress.emplace(fileUtils::MU("LAYBTNprint"));
         if (ui::theProgressDisplay.lock()) ui::progressStart(fileUtils::MU("printSending"), -1);
         printed = job->finish();
     }
