@@ -161,8 +161,8 @@ bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
         // says so, and how to stop it, until the server answers (the
         // window of a longer piece of work already showing says it too).
         std::optional<progressScope> progress;
-        if (ui::theProgressDisplay.expired()) progress.emplace(fileUtils::MU("LAYBTNprint"));
-        if (ui::theProgressDisplay.lock()) ui::progressStart(fileUtils::MU("printSending"), -1);
+        if (ui::theProgressDisplay.expired()) progress.emplace(fileUtils::MU("printSending"));
+        if (ui::theProgressDisplay.lock()) ui::progressStart(fileUtils::MU("printSendingCancel"), -1);
         printed = job->finish();
     }
     if (printed) return true;

@@ -350,7 +350,7 @@ class SilentWhenSending : public FakeProgressWindow {
 public:
     void setText(const std::string& text) override {
         FakeProgressWindow::setText(text);
-        if (text != T("printSending")) return;
+        if (text != T("printSendingCancel")) return;
         silent = std::make_unique<pt::SilentPrintServer>(std::chrono::seconds(60));
         pt::postCancelKey();
     }
@@ -374,8 +374,8 @@ TEST_F(QueuePrinting, EscapeWhileTheJobIsSentToASilentServerCancelsItWithItsBox)
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelledSending"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, "");
-    EXPECT_EQ(sending->lines.front(), T("printSending"));
-    EXPECT_EQ(sending->littleTitles.front(), T("LAYBTNprint"));
+    EXPECT_EQ(sending->littleTitles.front(), T("printSending"));
+    EXPECT_EQ(sending->lines.front(), T("printSendingCancel"));
     EXPECT_FALSE(sending->shown);
     EXPECT_TRUE(ui::theProgressDisplay.expired());
     sending->silent.reset();
