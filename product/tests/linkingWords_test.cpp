@@ -376,10 +376,11 @@ TEST_F(LinkingWords, EnglishWordsThatLookAlikeAreEntriesOfTheirOwn) {
     std::set<std::string> soExamples = {rewoPage[7]->choicesExamp[7], rewoPage[8]->choicesExamp[0],
                                         rewoPage[10]->choicesExamp[5]};
     EXPECT_EQ(soExamples.size(), 3u);
-    // The one-character ellipsis, without a space after it in Cause and with
-    // one in Effect: two different strings.
-    EXPECT_EQ(rewoPage[7]->choices.back(), "If\xE2\x80\xA6then");
+    // The one-character ellipsis and a space after it, in Cause as in Effect,
+    // each with an example of its own.
+    EXPECT_EQ(rewoPage[7]->choices.back(), "If\xE2\x80\xA6 then");
     EXPECT_EQ(rewoPage[8]->choices[1], "If\xE2\x80\xA6 then");
+    EXPECT_NE(rewoPage[7]->choicesExamp.back(), rewoPage[8]->choicesExamp[1]);
     // Capitals kept; "Every day", the adverb, in two words.
     EXPECT_EQ(rewoPage[0]->choices.back(), "On the horizon");
     EXPECT_EQ(rewoPage[4]->choices.front(), "Every day");
