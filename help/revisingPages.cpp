@@ -19,7 +19,7 @@ hyperPresenterRef makeC3_01() {
     b.runs(7).text("• supprimer ", 6).text("des sections et couper les passages trop longs.", 4);
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF");
+        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF");
         b.pdfLinkParagraph("G3-1 Revision.PDF", "Imprimer la grille de vérification : Révision.PDF");
         b.pdfLinkParagraph("G3-2 Lecteurs.PDF", "Imprimer la grille : Commentaires des lecteurs.PDF");
     });
@@ -34,7 +34,7 @@ hyperPresenterRef makeC3_02() {
     b.item("• Des personnages bien campés", 9, 6);
     b.item("Le lecteur doit pouvoir croire à tes personnages et les imaginer.", 7, 4);
     b.item("• De l’action", 9, 6);
-    b.item("Garde ton lecteur en haleine, lance-le sur de fausses pistes, multiplie les rebondissements...", 7, 4);
+    b.item("Garde ton lecteur en haleine, lance-le sur de fausses pistes, multiplie les rebondissements…", 7, 4);
     b.item("• Un déroulement logique", 9, 6);
     b.item("Ton histoire doit se tenir : les actions arrivent dans le bon ordre et aucune intrigue n’est laissée "
            "en suspens.",
