@@ -99,8 +99,6 @@ constexpr rewoWordRow kAjouter[] = {
     {"Par exemple", "Les extraterrestres aiment les plats bizarres, par exemple les cornichons au chocolat."},
     {"Pour illustrer",
      "Les dragons sont très gourmands. Pour illustrer cela, voici le goûter de Flamme : trois gâteaux et un seau de miel."},
-    {"Ainsi que", "La reine invita les grenouilles, ainsi que les escargots, à son bal."},
-    {"En outre", "Le voyage fut long ; en outre, il pleuvait des grenouilles."},
 };
 
 // 6 Comparer
@@ -117,6 +115,7 @@ constexpr rewoWordRow kComparer[] = {
     {"De même que", "De même que le lièvre, la tortue voulait gagner la course."},
     {"D’autant plus que", "J’aime ce château, d’autant plus que son toboggan est géant."},
     {"C’est comme", "Voler sur un tapis magique, c’est comme faire du vélo dans les nuages."},
+    {"Ainsi que", "Le petit dragon crachait des flammes, ainsi que le faisait son père avant lui."},
 };
 
 // 7 Cause
@@ -185,6 +184,7 @@ constexpr rewoWordRow kEnchainer[] = {
     {"Au même moment", "Le téléphone sonna et, au même moment, quelqu’un frappa à la porte."},
     {"Par la suite",
      "Nous avons patiné sur le lac. Par la suite, nous avons bu un chocolat chaud avec les pingouins."},
+    {"En outre", "Le voyage fut long ; en outre, il pleuvait des grenouilles."},
 };
 
 // 11 Conclure

@@ -80,7 +80,7 @@ TEST_P(StatisticsWindow, WithoutATextEditorTheTwoTextsAndThreeLineEnds) {
     const int lang = GetParam();
     EXPECT_EQ(w->statistiquesHEAD->text(), lang == 0 ? "No text is being edited!" : "Aucun texte n'est en cours de modification.");
     EXPECT_EQ(w->statistiquesFLD->text(),
-              std::string(lang == 0 ? "Nothing to calculate..." : "Rien à calculer...") + eol + eol + eol);
+              std::string(lang == 0 ? "Nothing to calculate…" : "Rien à calculer…") + eol + eol + eol);
 }
 
 TEST_P(StatisticsWindow, OkOrTheCloseBoxLetsItGoAndTheNextCountMakesANewOne) {
