@@ -123,7 +123,7 @@ hyperPresenterRef makeC3_07() {
 hyperPresenterRef makeC3_08() {
     helpPageBuilder b("C3-08", "I0-7", family::advice);
     b.title("Pour imaginer… il faut se multiplier !");
-    b.body("Walt Disney (1901-1966) était passé maître dans l’art d’adopter des points de vue différents, pour "
+    b.body("Walt Disney (1901–1966) était passé maître dans l’art d’adopter des points de vue différents, pour "
            "que son public soit satisfait de ce qu’il voyait, entendait et ressentait. Pour bâtir un film, il "
            "jouait tour à tour trois rôles :");
     b.item("1) le RÊVEUR, qui laisse aller son imagination ;", 7, 1);
