@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLibraryInfo>
@@ -31,15 +33,23 @@ struct Row {
 Row dialogRows(const QString& root) {
     QFileSystemModel model;
     const QModelIndex top = model.setRootPath(root);
-    for (int i = 0; i < 500 && model.rowCount(top) < 2; ++i) QCoreApplication::processEvents();
     Row r;
-    for (int i = 0; i < model.rowCount(top); ++i) {
-        const QModelIndex name = model.index(i, 0, top);
-        if (model.isDir(name)) r.folderType = model.data(name.siblingAtColumn(2)).toString();
-        else {
-            r.fileSize = model.data(name.siblingAtColumn(1)).toString();
-            r.fileDate = model.data(name.siblingAtColumn(3)).toString();
+    // The model reads the folder on a thread of its own: its rows, then
+    // their details, come in as the events are handled.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        r = Row{};
+        for (int i = 0; i < model.rowCount(top); ++i) {
+            const QModelIndex name = model.index(i, 0, top);
+            if (model.isDir(name)) r.folderType = model.data(name.siblingAtColumn(2)).toString();
+            else {
+                r.fileSize = model.data(name.siblingAtColumn(1)).toString();
+                r.fileDate = model.data(name.siblingAtColumn(3)).toString();
+            }
         }
+        if (!r.folderType.isEmpty() && !r.fileSize.isEmpty() && !r.fileDate.isEmpty()) break;
     }
     return r;
 }

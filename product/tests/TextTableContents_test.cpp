@@ -3,6 +3,8 @@
 // case-blind lookup, missing keys and the reverse lookup of shared texts.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -98,6 +100,9 @@ TEST_P(ShippedTable, RowsWrittenForThisProductAreTranslated) {
 }
 
 TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
+    // The boxes quote names in the edition's marks.
+    const auto previousLanguage = fileUtils::languageHook;
+    fileUtils::languageHook = [language = lang()] { return language; };
     struct Case {
         std::string joined;
         const char* english;
@@ -110,13 +115,14 @@ TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
         {MU("delElas1") + "3" + MU("delElas2"), "Remove 3 elastickers", "Enlever 3 élasticollants"},
         {MU("undo") + MU("undoTyp"), "Undo Insert Text", "Annuler Insérer du texte"},
         {"{" + MU("tplTit") + "}", "{TITLE}", "{TITRE}"},
-        {"\"a.jux\"" + MU("dlogNotJUXDoc") + " (" + MU("fileWhyNotStory") + ").",
-         "\"a.jux\" is not a Jux story (not a story file).",
-         "\"a.jux\" n'est pas une histoire Jux (ce n'est pas un fichier d'histoire)."},
+        {fileUtils::quotedName("a.jux") + MU("dlogNotJUXDoc") + ".",
+         "\xE2\x80\x9C" "a.jux\xE2\x80\x9D is not a Jux story.",
+         "\xC2\xAB\xC2\xA0" "a.jux\xC2\xA0\xC2\xBB n'est pas une histoire Jux."},
         {MU("wordcount05") + "4", "Word count: ...................... 4", "Nombre de mots : ........................ 4"},
         {MU("wordcount07") + "1", "Paragraph count: ............... 1", "Nombre de paragraphes : ............ 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.joined, inLanguage(lang(), c.english, c.french));
+    fileUtils::languageHook = previousLanguage;
 }
 
 TEST_P(ShippedTable, KeysAreFoundWhateverTheirCase) {
