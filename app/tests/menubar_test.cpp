@@ -177,9 +177,9 @@ viewMenu "&Workspace" on
 WindowMenu "W&indow" on
   WindowMenuList "(no open story)" off
 HelpMenu "&Help" on
-  HelpAskTip "Ask Bavik for Advice" Cmd+H on
-  helpAskPDFlist "Browse the PDF Index" on
-  helpAskIndex "Browse the Advice Index" on
+  HelpAskTip "Ask Bavik for Advice (in French)" Cmd+H on
+  helpAskPDFlist "Browse the PDF Index (in French)" on
+  helpAskIndex "Browse the Advice Index (in French)" on
   az1 -
   HelpOpenPDF "Open the User's Guide (PDF)" on
   UntitledItem -
@@ -237,7 +237,7 @@ TEST_P(MenuBar, WithoutThePdfFolderTheHelpMenuLosesItsPdfIndex) {
     drelMenubar::dropPdfIndexItem(bar);  // only that item ever goes
     plat::MenuItemRef help = bar->child("HelpMenu");
     EXPECT_EQ(help->count(), 11);
-    EXPECT_EQ(help->item(1)->text(), GetParam() == 0 ? "Browse the Advice Index" : "Consulter l'index des conseils");
+    EXPECT_EQ(help->item(1)->text(), GetParam() == 0 ? "Browse the Advice Index (in French)" : "Consulter l'index des conseils");
     EXPECT_EQ(bar->find("helpAskPDFlist"), nullptr);
 }
 

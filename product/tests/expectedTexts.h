@@ -336,6 +336,7 @@ inline constexpr ExpectedText kExpectedTexts[] = {
     {"storyline04", "4. Falling Action", "4. Dénouement"},
     {"storyline05", "5. Denouement", "5. Situation finale"},
     {"wordcount01", "No text is being edited!", "Aucun texte n'est en cours de modification."},
+    {"bulleInFrench", "Tips in French \u00B7 English guide: Help menu", "Conseils en fran\u00E7ais"},
     {"wordcount02", "Nothing to calculate…", "Rien à calculer…"},
     {"wordcount03", "Statistics for selected text only:", "Statistiques sur la sélection seulement :"},
     {"wordcount04", "Statistics for the whole text:", "Statistiques sur tout le texte :"},
