@@ -86,7 +86,7 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
         {"exOUIE", "Five senses - Hearing", "Cinq sens - l\u2019ouïe"},
         {"exCALME", "Energetic / Calm", "Énergique / Calme"},
         {"exAUTRES", "Other strengths / Weaknesses", "Autres caractéristiques"},
-        {"exPSEUL", "Prepositions for Transport", "Participe passé - seul"},
+        {"exPSEUL", "Travel Prepositions", "Participe passé - seul"},
         {"exPETRE", "Masculine and Feminine", "Participe passé - avec être"},
         {"exPAVOIR", "Special Plurals", "Participe passé - avec avoir"},
         {"exDIRE1",
