@@ -115,7 +115,7 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     if (!job->choices().paperTaken) {
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + story + "\"" + fileUtils::MU("printNoPaper");
+        ask.text = fileUtils::quotedName(story) + fileUtils::MU("printNoPaper");
         ask.buttons = {fileUtils::MU("LAYBTNprint"), fileUtils::MU("bCancel")};
         ask.defaultButton = 1;
         ask.cancelButton = 1;
@@ -157,7 +157,7 @@ bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
     ui::beepError();
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
-    box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
+    box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU(key);
     box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
     plat::ShowMessageBox(box);
     return false;
@@ -190,7 +190,7 @@ bool printFaces(const uiEventRef& ev, const plat::PrintJobRef& job, const std::v
     ui::beepError();
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
-    box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU("printCancelled");
+    box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU("printCancelled");
     plat::ShowMessageBox(box);
     return false;
 }

@@ -65,9 +65,9 @@ struct Texts {
 const Texts kEnglish = {
     "Cannot read the file [",
     "Cannot write the file [",
-    "Possibly caused by access restrictions or because the file is owned by another user.",
-    "Please choose another file...",
-    "Please try saving it under another name or location...",
+    "This may be because of access restrictions, or because the file belongs to another user.",
+    "Please choose another file.",
+    "Please try saving it under another name or in another place.",
 };
 
 const Texts kFrench = {

@@ -5,6 +5,8 @@
 // print that did not reach its printer.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -331,7 +333,7 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
         printOnce(a);
         EXPECT_EQ(plat::beepCount(), beeps + 1);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU(c.reason));
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU(c.reason));
         EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU(c.why));
         if (server->ok()) {
             EXPECT_TRUE(server->jobs("duplex").empty());
@@ -526,7 +528,7 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
             EXPECT_TRUE(made[0].size() > 4 && made[0].compare(made[0].size() - 4, 4, ".tmp") == 0) << made[0];
         }
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelled"));
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printCancelled"));
         job.reset();
         EXPECT_TRUE(server->jobs("duplex").empty());
         EXPECT_EQ(jobFiles(), filesBefore);
@@ -549,7 +551,7 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     pt::PrintDialogAnswer a(true, {}, "/dev/full");
     printOnce(a);
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printUnfinished"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 
@@ -571,7 +573,7 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     const bool empty = std::filesystem::is_empty(full);
     ::umount(full.c_str());
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printUnfinished"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(server->jobs("duplex").empty());
     EXPECT_TRUE(empty) << "a job file stayed behind";
@@ -656,7 +658,7 @@ TEST_F(QueuePrinting, APrinterWithoutThePaperAsksBeforeAnythingPrints) {
         a.printer = "noa4";
         printOnce(a);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printNoPaper"));
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printNoPaper"));
         EXPECT_EQ(server->jobs("noa4").size(), answer == 0 ? 1u : 0u);
     }
 }
