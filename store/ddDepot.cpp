@@ -162,7 +162,8 @@ int32_t ddDepot::appendColumn(int32_t number, int32_t objectSlot, int32_t proper
         for (int32_t i = 0; i < index; ++i)
             if (rec_[size_t(i)].no != kDeletedNo) noToIndex_.emplace(rec_[size_t(i)].no, i);
     }
-    if (!noToIndex_.emplace(number, index).second) repeatedNumbers_ = true;
+    // try_emplace: a repeated number (a damaged file's) makes no entry at all.
+    if (!noToIndex_.try_emplace(number, index).second) repeatedNumbers_ = true;
     return index;
 }
 

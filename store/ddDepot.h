@@ -160,6 +160,12 @@ public:
     // store empty, never half read. The file is required.
     int32_t fileWriteBin(const BinaryFileRef& file);
     int32_t fileReadBin(const BinaryFileRef& file);
+    // The read of a file that must hold a store of one kind (a story): its
+    // identifier table names at least one of these (compared as the store
+    // compares names), else no record could give the store what that kind
+    // needs, and the file is refused as not a store file as soon as the
+    // table is read, before any record. Empty: any store file.
+    std::vector<std::string> namesOneMustHold;
     // The identifier for an entry of a file's identifier table, or nil.
     ddIDRef fileReadUniqID(int32_t number, const std::string& name);
     // The identifier for the object or property number of a record read, or nil.

@@ -24,6 +24,7 @@
 #include "testkit/TestSupport.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
+#include "foundation/trace.h"
 #include "store/ddFile.h"
 #include "store/fileMessages.h"
 #include "store/ddUtils.h"
@@ -421,9 +422,11 @@ TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
 TEST_F(StoreFileBinding, AReasonForANewFileNamesTheFolderOrTheRefusedName) {
     const plat::FolderItem here(folder.path());
     EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EPERM), "fileWhyAccess, fileWhyCode " + std::to_string(EPERM));
-    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, ENOSPC), "fileWhyFull, fileWhyCode " + std::to_string(ENOSPC));
-    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EROFS),
-              "fileWhyReadOnlyDisk: " + folder.path().string() + ", fileWhyCode " + std::to_string(EROFS));
+    // A full disk and a read-only one are named by the folder the story is in.
+    for (const auto& [code, key] : {std::pair{ENOSPC, "fileWhyFull"}, std::pair{EDQUOT, "fileWhyFull"},
+                                    std::pair{EROFS, "fileWhyReadOnlyDisk"}})
+        EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, code),
+                  std::string(key) + ": " + folder.path().string() + ", fileWhyCode " + std::to_string(code));
     EXPECT_FALSE(fileMessages::isAccessReason(fileMessages::reasonOfNewFileIn(here, EROFS)));
 }
 
@@ -634,7 +637,7 @@ TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
         EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
         EXPECT_EQ(g->write(), 0);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhyInUse, fileWhyCode " +
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhySavedElsewhere, fileWhyCode " +
                                                                   std::to_string(EWOULDBLOCK)),
                   std::string::npos);
         EXPECT_EQ(folder.read("story.jux"), before);
@@ -870,7 +873,12 @@ TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
         EXPECT_EQ(shown.find(fileUtils::MU("fileWhyDamaged")) != std::string::npos, !c.diskFails) << shown;
-        EXPECT_EQ(shown.find(fileMessages::reasonOf(EIO)) != std::string::npos, c.diskFails) << shown;
+        // A disk failing is told with its own advice (the key put back, the
+        // story opened again), not the box's "choose another file".
+        EXPECT_EQ(shown.find(fileMessages::reasonOfRead(EIO)) != std::string::npos, c.diskFails) << shown;
+        const std::string plain = trace::readErrorText(target, fileUtils::applicationLanguage(), "x");
+        const std::string chooseAnother = plain.substr(plain.rfind('\n') + 1);
+        EXPECT_EQ(shown.find(chooseAnother) == std::string::npos, c.diskFails) << shown;
     }
 }
 
