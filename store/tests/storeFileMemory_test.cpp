@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StoreTestSupport.h"
 #include "testkit/ChildProcess.h"
@@ -71,24 +73,54 @@ int64_t residentNow() {
     return int64_t(resident) * ::sysconf(_SC_PAGESIZE);
 }
 
-TEST(StoreFileMemory, ACraftedFileOfSmallRecordsIsReadWithinTwiceItsSize) {
-    const int64_t size = int64_t(40) << 20;
+// The peak of resident memory a read of the file takes, in a child of its
+// own (the parent's peak is no measure): bytes above what the child held
+// before, and the read's count.
+std::pair<int64_t, int32_t> peakOfRead(const std::filesystem::path& p, std::vector<std::string> mustName) {
+    const std::string answer = plat::testing::inChildProcess([&] {
+        const int64_t before = residentNow();
+        auto f = ddFile::make();
+        f->linkDirect(plat::FolderItem(p), "", "");
+        f->depot->namesOneMustHold = mustName;
+        const ddReadReport report = f->read();
+        struct rusage use {};
+        ::getrusage(RUSAGE_SELF, &use);
+        return std::to_string(int64_t(use.ru_maxrss) * 1024 - before) + " " + std::to_string(report.count);
+    });
+    int64_t peak = -1;
+    int32_t count = -1;
+    std::sscanf(answer.c_str(), "%ld %d", &peak, &count);
+    return {peak, count};
+}
+
+// A file of more small records than a story has (about 5 million of 20
+// bytes): its columns are made for all it can hold at once, never grown (a
+// growing column holds its old and new room together), so the read stays
+// within twice the file's size; a file whose identifier table names nothing
+// a story holds is refused before its records take any memory.
+TEST(StoreFileMemory, ACraftedFileOfSmallRecordsTakesAtMostTwiceItsSize) {
+    const int64_t size = int64_t(96) << 20;
+    // The program's own beside the records: the reader's buffers and tables.
+    const int64_t own = int64_t(24) << 20;
     plat::testing::ScratchAppFolder folder;
-    for (const bool numbered : {true, false}) {
-        SCOPED_TRACE(numbered ? "numbered as a writer numbers" : "all numbered alike");
-        const std::filesystem::path p = folder.file("crafted.jux");
-        writeCraftedFile(p, size, numbered);
-        const std::string answer = plat::testing::inChildProcess([&] {
-            const int64_t before = residentNow();
-            auto f = ddFile::make();
-            f->linkDirect(plat::FolderItem(p), "", "");
-            const ddReadReport report = f->read();
-            struct rusage use {};
-            ::getrusage(RUSAGE_SELF, &use);
-            return std::to_string(int64_t(use.ru_maxrss) * 1024 - before) + " " + std::to_string(report.count);
-        });
-        std::printf("%s: %s\n", numbered ? "numbered" : "alike", answer.c_str());
-        std::filesystem::remove(p);
+    const std::filesystem::path p = folder.file("crafted.jux");
+    writeCraftedFile(p, size, true);
+    struct Case {
+        const char* what;
+        std::vector<std::string> mustName;
+        int64_t most;
+        bool read;
+    };
+    const Case cases[] = {
+        {"any store file", {}, 2 * size + own, true},
+        {"a story's file", {"APP_VERSION", "PERM_DATA"}, own, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [peak, count] = peakOfRead(p, c.mustName);
+        ASSERT_GE(peak, 0);
+        EXPECT_LE(peak, c.most) << "peak " << (peak >> 20) << " MB for a file of " << (size >> 20) << " MB";
+        EXPECT_EQ(count > 100, c.read) << count;
     }
 }
 
