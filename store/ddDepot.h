@@ -319,12 +319,18 @@ private:
     Busy busy_ = Busy::No;
 
     // While every record's number is its index (a store filled in memory),
-    // a number is looked up directly; otherwise through noToIndex_: record
-    // number -> lowest index carrying it (deleted records excluded).
+    // a number is looked up directly; otherwise through byNumber_: (number,
+    // index) of the records, sorted by number then index, made when a number
+    // is first looked up (never while a file is read: a file of millions of
+    // records takes no memory for it then) and kept by appends of higher
+    // numbers. An entry whose record no longer carries its number (deleted)
+    // is passed over; the lowest index still carrying it is the answer.
     bool numbersAreIndices_ = true;
-    std::unordered_map<int32_t, int32_t> noToIndex_;
-    // Whether some number was appended twice (only a damaged file does that).
-    bool repeatedNumbers_ = false;
+    mutable std::vector<std::pair<int32_t, int32_t>> byNumber_;
+    mutable bool byNumberMade_ = false;
+    // Entries of byNumber_ whose record was deleted since it was made.
+    mutable size_t byNumberGone_ = 0;
+    void makeByNumber() const;
     int32_t firstDeleted_ = -1;
     // Object identifier number -> indices of the records with that object, ascending.
     ddObjectIndex byObject_;

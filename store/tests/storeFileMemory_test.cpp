@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,9 +32,10 @@ void put32(std::string& out, int32_t v) {
 
 // A well-formed store file of about `bytes` bytes: two identifiers, then
 // records of 20 bytes, each giving the object "page" an identifier value.
-// numbered says how the records are numbered: 1, 2, 3... as a writer
-// numbers them, or all alike.
-void writeCraftedFile(const std::filesystem::path& p, int64_t bytes, bool numbered) {
+// The records are numbered from first on: 1 gives each its place in the
+// store, as a new store's writer numbers them; any other, numbers a lookup
+// must map to places.
+void writeCraftedFile(const std::filesystem::path& p, int64_t bytes, int32_t first) {
     std::string head;
     const std::string token = "TOLVEKddFile 0.3";
     head += char(token.size());
@@ -46,20 +48,25 @@ void writeCraftedFile(const std::filesystem::path& p, int64_t bytes, bool number
     }
     std::ofstream out(p, std::ios::binary);
     out << head;
-    std::string chunk;
     const int64_t records = (bytes - int64_t(head.size())) / 20;
-    for (int64_t i = 0; i < records; ++i) {
-        put32(chunk, numbered ? int32_t(i + 1) : 7);
-        put32(chunk, 1);
-        put32(chunk, 2);
-        put32(chunk, -1);
-        put32(chunk, 1);
-        if (chunk.size() >= (1u << 20)) {
-            out << chunk;
-            chunk.clear();
+    constexpr int64_t kChunk = 1 << 16;
+    std::vector<unsigned char> chunk(size_t(kChunk) * 20);
+    auto at = [](unsigned char* b, int32_t v) {
+        const uint32_t u = uint32_t(v);
+        b[0] = uint8_t(u >> 24), b[1] = uint8_t(u >> 16), b[2] = uint8_t(u >> 8), b[3] = uint8_t(u);
+    };
+    for (int64_t done = 0; done < records; done += kChunk) {
+        const int64_t n = std::min(kChunk, records - done);
+        for (int64_t i = 0; i < n; ++i) {
+            unsigned char* r = chunk.data() + i * 20;
+            at(r, first + int32_t(done + i));
+            at(r + 4, 1);
+            at(r + 8, 2);
+            at(r + 12, -1);
+            at(r + 16, 1);
         }
+        out.write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(n * 20));
     }
-    out << chunk;
 }
 
 // The resident memory of this process now, in bytes.
@@ -95,28 +102,33 @@ std::pair<int64_t, int32_t> peakOfRead(const std::filesystem::path& p, std::vect
 
 // A file of more small records than a story has (about 5 million of 20
 // bytes): its columns are made for all it can hold at once, never grown (a
-// growing column holds its old and new room together), so the read stays
-// within twice the file's size; a file whose identifier table names nothing
-// a story holds is refused before its records take any memory.
+// growing column holds its old and new room together), and the lookup of
+// records by number is made only when a number is looked up, not while the
+// file is read, so the read stays within twice the file's size, however the
+// records are numbered; a file whose identifier table names nothing a story
+// holds is refused before its records take any memory.
 TEST(StoreFileMemory, ACraftedFileOfSmallRecordsTakesAtMostTwiceItsSize) {
     const int64_t size = int64_t(96) << 20;
     // The program's own beside the records: the reader's buffers and tables.
     const int64_t own = int64_t(24) << 20;
     plat::testing::ScratchAppFolder folder;
-    const std::filesystem::path p = folder.file("crafted.jux");
-    writeCraftedFile(p, size, true);
     struct Case {
         const char* what;
+        int32_t firstNumber;
         std::vector<std::string> mustName;
         int64_t most;
         bool read;
     };
     const Case cases[] = {
-        {"any store file", {}, 2 * size + own, true},
-        {"a story's file", {"APP_VERSION", "PERM_DATA"}, own, false},
+        {"any store file, numbered by place", 1, {}, 2 * size + own, true},
+        {"a story's file", 1, {"APP_VERSION", "PERM_DATA"}, own, false},
+        {"any store file, numbered apart from place", 1000, {}, 2 * size + own, true},
     };
+    int32_t written = 0;
+    const std::filesystem::path p = folder.file("crafted.jux");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (written != c.firstNumber) writeCraftedFile(p, size, written = c.firstNumber);
         const auto [peak, count] = peakOfRead(p, c.mustName);
         ASSERT_GE(peak, 0);
         EXPECT_LE(peak, c.most) << "peak " << (peak >> 20) << " MB for a file of " << (size >> 20) << " MB";
