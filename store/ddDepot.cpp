@@ -31,6 +31,12 @@ std::string nameOf(const plat::Variant& v) {
 
 std::string ddDepot::nameKey(const std::string& storedName) { return plat::CaseFold(storedName); }
 
+bool ddDepot::namesAnyOf(const std::vector<std::string>& names) const {
+    for (const std::string& name : names)
+        if (nm2id_.find(nameKey(name)) || nm2id_.find(kSystemMark + nameKey(name))) return true;
+    return false;
+}
+
 void ddDepot::nameKeyInto(std::string& key, std::string_view storedName) {
     for (unsigned char c : storedName)
         if (c >= 0x80) {

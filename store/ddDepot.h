@@ -166,6 +166,9 @@ public:
     // needs, and the file is refused as not a store file as soon as the
     // table is read, before any record. Empty: any store file.
     std::vector<std::string> namesOneMustHold;
+    // Whether the identifier table holds one of the names, as an identifier's
+    // or a system identifier's (asIDsystem of the name).
+    bool namesAnyOf(const std::vector<std::string>& names) const;
     // The identifier for an entry of a file's identifier table, or nil.
     ddIDRef fileReadUniqID(int32_t number, const std::string& name);
     // The identifier for the object or property number of a record read, or nil.

@@ -445,12 +445,7 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
         // A file that cannot hold the kind of store asked for: refused now,
         // before its records take any memory.
         if (!namesOneMustHold.empty()) {
-            bool named = false;
-            for (const std::string& name : namesOneMustHold) {
-                nameKeyInto(key, name);
-                if (nm2id_.find(key)) named = true;
-            }
-            if (!named) {
+            if (!namesAnyOf(namesOneMustHold)) {
                 trace::put("ddDepot.fileReadBin: the identifier table names none of what the store must hold");
                 emptyAll();
                 file->fail("not a store file", true);
