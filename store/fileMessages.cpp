@@ -64,7 +64,7 @@ std::string reasonNamingFolder(const std::string& key, const plat::FolderItem& f
 std::string reasonOf(const plat::SaveTarget& refused) {
     // The link and where it points, as the link says it.
     if (refused.foreignLink)
-        return fileUtils::MU("fileWhyForeignLink") + ": " + refused.linkTarget + ", " + fileUtils::MU("fileWhyCode") +
+        return fileUtils::MU("fileWhyForeignLink") + " " + refused.linkTarget + ", " + fileUtils::MU("fileWhyCode") +
                " " + plat::Str(int64_t(refused.error));
     if (refused.othersInSharedFolder) return reason("fileWhyOthersInSharedFolder", refused.error);
     if (refused.readOnly) return reason("fileWhyReadOnly", refused.error);
