@@ -5,8 +5,10 @@
 // A write never goes over the bound file itself: the store is written into a
 // temporary file beside it, and only when everything was written does that
 // file take the bound file's place, in one rename. A bound file that is a
-// symbolic link is followed: the temporary file is made beside the file it
-// names, which it replaces, and the link stays. A bound file that may not be
+// symbolic link is followed where the system itself would follow it (not a
+// link another user planted in a sticky shared folder, which is refused):
+// the temporary file is made beside the file it names, which it replaces,
+// and the link stays. A bound file that may not be
 // written (its permission bits, for root as well, or a read-only disk) or is
 // not a regular file is refused before anything is written. A write that is
 // refused or fails leaves the old file as it was, shows the write-error box
