@@ -120,8 +120,13 @@ void giveTargetsOwnership(int fd, const FolderItem& target) {
         return;
     }
     const uid_t owner = ::geteuid() == 0 ? old.st_uid : uid_t(-1);
-    if (::fchown(fd, owner, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, owner, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // The group could not be kept (the saver is not of it): the file is
+        // the saver's own group's, which gets none of the old group's rights.
+        mode &= ~mode_t(S_ISGID | S_IRWXG);
+    }
+    (void)::fchmod(fd, mode);
 }
 
 // How many names createSiblingFile tries before it gives up.
