@@ -84,7 +84,7 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
         trace::put("print: the printer " + printer + " is paused");
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + story + "\"" + fileUtils::MU("printPaused1") + printer + fileUtils::MU("printPaused2");
+        ask.text = fileUtils::quotedName(story) + fileUtils::MU("printPaused1") + printer + fileUtils::MU("printPaused2");
         ask.buttons = {fileUtils::MU("printPausedAnyway"), fileUtils::MU("printPausedOther"), fileUtils::MU("bCancel")};
         ask.defaultButton = 1;
         ask.cancelButton = 2;

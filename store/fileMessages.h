@@ -15,8 +15,15 @@ namespace fileMessages {
 // The reason of a failed system call from its errno value, with the code;
 // "fileWhyUnknown" alone for 0.
 std::string reasonOf(int code);
+// The reason of a failed read: a read error (EIO) is told as a disk failing
+// or taken away, with the advice to put it back and open the story again;
+// otherwise reasonOf(code).
+std::string reasonOfRead(int code);
 // A reason of the text table by its key, with the code when it is not 0.
 std::string reason(const std::string& key, int code = 0);
+// A reason whose cause is the folder (or its disk): the folder's path follows
+// the reason, then the code when it is not 0.
+std::string reasonNamingFolder(const std::string& key, const plat::FolderItem& folder, int code);
 // The reason a save target was refused (plat::checkSaveTarget).
 std::string reasonOf(const plat::SaveTarget& refused);
 // The reason a new file (a save's temporary file) could not be made in the

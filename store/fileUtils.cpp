@@ -273,8 +273,11 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
         const plat::FolderItem named =
             chosenIsFile && !request.filters.empty() ? withFilterExtension(*chosen, request.filters.front()) : *chosen;
         // What can never be saved over is refused at once, with its reason,
-        // before any question about replacing it; the dialog comes back.
-        if (const plat::SaveTarget target = plat::checkSaveTarget(named); target.notRegular) {
+        // before any question about replacing it; the dialog comes back: no
+        // file (a folder, a device, a pipe), a link another user planted in
+        // a shared folder, another user's story in a shared sticky folder.
+        if (const plat::SaveTarget target = plat::checkSaveTarget(named);
+            target.notRegular || target.foreignLink || target.othersInSharedFolder) {
             fileMessages::writeError(named, fileMessages::reasonOf(target));
             request.defaultName = chosen->Name();
             request.initialFolder = chosen->Parent().NativePath();

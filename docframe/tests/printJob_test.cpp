@@ -284,7 +284,7 @@ TEST_F(QueuePrinting, APausedPrinterIsToldBeforeTheJobGoes) {
         view->print(event());
         const auto& boxes = pt::shownMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printPaused1") + "duplex" +
+        EXPECT_EQ(boxes[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printPaused1") + "duplex" +
                                      fileUtils::MU("printPaused2"));
         EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{fileUtils::MU("printPausedAnyway"),
                                                               fileUtils::MU("printPausedOther"),
@@ -627,7 +627,7 @@ TEST_F(QueuePrinting, APrintOverAnEarlierFileOnAFullDiskLeavesItWhole) {
     pt::clearMessageBoxes();
     printOnce(pt::PrintDialogAnswer(true, {}, earlier.string()));
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printUnfinished"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_EQ(bytesOf(earlier), printedOnce) << "the earlier print was not kept whole";
     EXPECT_EQ(namesIn(disk), (std::set<std::string>{"boxes.pdf", "filler"}));

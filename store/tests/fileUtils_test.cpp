@@ -2,6 +2,9 @@
 // conversion in memory and on disk, the question boxes and the file names.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/io/OpenFile.h"
 #include "platform/gfx/Picture.h"
+#include "testkit/ChildProcess.h"
 #include "testkit/TestSupport.h"
 #include "foundation/trace.h"
 #include "store/fileMessages.h"
@@ -425,6 +429,55 @@ TEST(FileMessages, OnlyAReasonOfAccessIsToldAsOne) {
             EXPECT_EQ(box.find("\n\n" + c.reason + "\n") != std::string::npos, !c.access) << box;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In a class's sticky shared folder, the save dialog refuses at once, with
+// its reason and before any question about replacing: a link another user
+// planted there (named with where it points), and another user's story
+// (which only its owner may replace there). The dialog comes back each time.
+TEST(SaveDialog, ASharedFoldersPlantedLinkAndAnothersStoryAreRefusedAtOnce) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the link and the story are another user's";
+    constexpr uid_t kChild = 4243, kClassmate = 4244;
+    plat::testing::ScratchAppFolder folder;
+    const std::filesystem::path shared = folder.path() / "shared", own = folder.path() / "own";
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(own);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
+    std::ofstream(own / "notes.txt") << "notes";
+    std::filesystem::create_symlink(own / "notes.txt", shared / "trap.jux");
+    ASSERT_EQ(::lchown((shared / "trap.jux").c_str(), kClassmate, kClassmate), 0);
+    std::ofstream(shared / "theirs.jux") << "theirs";
+    ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClassmate), 0);
+    ASSERT_EQ(::chmod((shared / "theirs.jux").c_str(), 0666), 0);
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
+            return std::string("not the child");
+        plat::testing::clearMessageBoxes();
+        plat::testing::answerNextFileDialogs({plat::FolderItem(shared / "trap.jux"),
+                                              plat::FolderItem(shared / "theirs.jux"),
+                                              plat::FolderItem(shared / "mine.jux")});
+        plat::FileDialogRequest request;
+        request.filters.push_back({"Story", {"jux"}});
+        const std::optional<plat::FolderItem> chosen = fileUtils::showSaveDialog(request);
+        std::string out = chosen ? chosen->Name() : std::string("none");
+        for (const auto& box : plat::testing::shownMessageBoxes()) out += "\n" + box.text;
+        return out;
+    });
+    const std::string expected =
+        "mine.jux\n" +
+        trace::writeErrorText(plat::FolderItem(shared / "trap.jux"), fileUtils::applicationLanguage(),
+                              fileUtils::MU("fileWhyForeignLink") + " " + (own / "notes.txt").string() + ", " +
+                                  fileUtils::MU("fileWhyCode") + " " + std::to_string(EACCES)) +
+        "\n" +
+        trace::writeErrorText(plat::FolderItem(shared / "theirs.jux"), fileUtils::applicationLanguage(),
+                              fileMessages::reason("fileWhyOthersInSharedFolder", EPERM));
+    EXPECT_EQ(answer, expected);
 }
 
 }  // namespace
