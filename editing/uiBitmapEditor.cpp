@@ -149,8 +149,9 @@ bRectRef uiBitmapEditor::fittedArea(double ax, double ay, double aw, double ah, 
 void uiBitmapEditor::drawSqueezed(const bGraphicsRef& view, double ax, double ay, double aw, double ah) {
     const plat::PictureRef& pic = bitmap->pic;
     const int32_t w = pic->Width(), h = pic->Height();
-    // The whole picture in its own shape, as large as the area allows.
-    const bRectRef fit = fittedArea(ax, ay, aw, ah, view->z());
+    // The whole picture in its own shape, as large as the area inside its
+    // outline allows: the outline hides none of it.
+    const bRectRef fit = fittedArea(ax + 1, ay + 1, aw - 2, ah - 2, view->z());
     const double dx = fit->x(), dy = fit->y(), dw = fit->w(), dh = fit->h();
     if (view->forPrinting) {
         // The printer gets the picture itself, scaled by the page at its own

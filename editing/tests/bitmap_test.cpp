@@ -49,11 +49,12 @@ TEST_F(BitmapEditor, SqueezedPictureKeepsItsShapeCentredWithItsPercentage) {
         Drawn drawn;
     };
     const Case cases[] = {
-        {400, 300, "50 %", {29, 29, 200, 150}},   // the area's own shape: all of it
-        {100, 300, "50 %", {104, 29, 50, 150}},   // tall: margins alike left and right
-        {300, 300, "50 %", {54, 29, 150, 150}},   // square
-        {800, 100, "25 %", {29, 91, 200, 25}},    // a panorama: bands above and below
-        {1000, 100, "20 %", {29, 94, 200, 20}},   // 10 to 1
+        // Inside the area's outline: 198 x 148 at (30, 30).
+        {400, 300, "49 %", {30, 30, 197, 148}},  // near the area's own shape
+        {100, 300, "49 %", {104, 30, 49, 147}},  // tall: margins alike left and right
+        {300, 300, "49 %", {55, 30, 148, 148}},  // square
+        {800, 100, "24 %", {33, 92, 192, 24}},   // a panorama: bands above and below
+        {1000, 100, "19 %", {34, 94, 190, 19}},  // 10 to 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -69,11 +70,6 @@ TEST_F(BitmapEditor, SqueezedPictureKeepsItsShapeCentredWithItsPercentage) {
                 if (d.x < 0) d.x = x;
                 d.w = x - d.x + 1;
             }
-        // The area's outline covers the picture's outermost pixels there.
-        if (d.x == 30) --d.x, ++d.w;
-        if (d.x + d.w == 228) ++d.w;
-        if (d.y == 30) --d.y, ++d.h;
-        if (d.y + d.h == 178) ++d.h;
         EXPECT_EQ(d.x, c.drawn.x);
         EXPECT_EQ(d.y, c.drawn.y);
         EXPECT_EQ(d.w, c.drawn.w);
@@ -82,10 +78,10 @@ TEST_F(BitmapEditor, SqueezedPictureKeepsItsShapeCentredWithItsPercentage) {
         const double shape = double(c.width) / c.height, drawnShape = double(d.w) / std::max(1, d.h);
         EXPECT_NEAR(drawnShape / shape, 1.0, 0.5 / std::max(d.w, d.h) + 1e-9);
         // What the picture leaves of the area shows the background.
-        if (d.y > 29) {
+        if (d.y > 30) {
             EXPECT_EQ(viewPixel(120, 30), back);
         }
-        if (d.x > 29) {
+        if (d.x > 30) {
             EXPECT_EQ(viewPixel(30, 100), back);
         }
         auto surface = std::make_shared<StringRecorder>();
@@ -108,13 +104,13 @@ TEST_F(BitmapEditor, SqueezedPictureKeepsItsShapeCentredWithItsPercentage) {
     }
     // The outlines around the area; the cache is the picture as drawn.
     RecordingBitmapEditorRef e = showBitmap(solid(400, 300, red), 218, 168, 20, 20);
-    EXPECT_EQ(count(red, 29, 29, 200, 150), 200 * 150 - 2 * 200 - 2 * 148);
+    EXPECT_EQ(count(red, 29, 29, 200, 150), 197 * 148);
     EXPECT_EQ(viewPixel(20, 20), plat::Color(0, 0, 0));
     EXPECT_EQ(viewPixel(29, 29), plat::Color(0, 0, 0));
     EXPECT_EQ(viewPixel(237, 187), plat::Color(0, 0, 0));
     ASSERT_NE(e->cache, nullptr);
-    EXPECT_EQ(e->cache->Width(), 200);
-    EXPECT_EQ(e->cache->Height(), 150);
+    EXPECT_EQ(e->cache->Width(), 197);
+    EXPECT_EQ(e->cache->Height(), 148);
     EXPECT_FALSE(e->mustRecalcCache);
     // The whole frame is the hit area.
     EXPECT_EQ(canvas->bufferFinder->Graphics()->Pixel(20, 20), e->CLKID->c);
