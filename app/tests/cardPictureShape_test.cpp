@@ -12,6 +12,7 @@
 #include "canvas/uiCanvas.h"
 #include "cards/drelProjView.h"
 #include "cards/kivFldImage.h"
+#include "platform/core/Numbers.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFiles.h"
@@ -145,8 +146,25 @@ TEST_F(CardPictureShape, APhotoKeepsItsShapeOnScreenInThePictureAndOnPaper) {
         EXPECT_LE(std::abs(left - right), 1) << "not centred across";
         EXPECT_LE(std::abs(above - below), 1) << "not centred down";
 
-        // The card's picture (File > Export > PNG).
-        within(photoBox(sheet->exportAsPNG(event())), "in the card's picture");
+        // The card's picture (File > Export > PNG), without the scale that
+        // the screen writes in the frame's bottom margin.
+        const plat::PictureRef exported = sheet->exportAsPNG(event());
+        within(photoBox(exported), "in the card's picture");
+        ASSERT_TRUE(sheet->bounds);
+        auto marks = [&e, m](const plat::PictureRef& picture, double z, double sx, double sy) {
+            int32_t n = 0;
+            plat::GraphicsRef g = picture->Graphics();
+            const int32_t y0 = plat::toInt32((e.topY + e.topH - m + 1) * z + sy), y1 = plat::toInt32((e.topY + e.topH - 1) * z + sy);
+            const int32_t x0 = plat::toInt32((e.topX + 2) * z + sx), x1 = plat::toInt32((e.topX + e.topW - 2) * z + sx);
+            // Anything drawn over the margin's own colour.
+            const plat::Color plain = g->Pixel(x0, y0);
+            for (int32_t y = y0; y < y1; ++y)
+                for (int32_t x = x0; x < x1; ++x)
+                    if (g->Pixel(x, y) != plain) ++n;
+            return n;
+        };
+        EXPECT_GT(marks(canvas->bufferView, z, sx, sy), 0) << "the screen shows the scale";
+        EXPECT_EQ(marks(exported, 1, 40 - sheet->bounds->x(), 40 - sheet->bounds->y()), 0) << "the card's picture shows the scale";
 
         // The printed card, read back from the PDF: the photo found on the
         // page, then its middle lines measured finely.
