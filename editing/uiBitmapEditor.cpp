@@ -303,7 +303,10 @@ void uiBitmapEditor::clipCutOrClear(const uiEventRef& ev, bool clear) {
 
 void uiBitmapEditor::clipPaste(const uiEventRef& ev) {
     const bClipboard& clip = theClipboard();
-    if (plat::PictureRef pic = clip.cPic) directInsertReplace(ev, pic);
+    if (plat::PictureRef pic = clip.cPic) {
+        directInsertReplace(ev, pic);
+        if (clip.cPicMadeSmaller) fileMessages::pastedPictureMadeSmaller();
+    }
     // A picture that could not be read is named, and the picture stays.
     else if (clip.cPicRefused != plat::PictureRefusal::None) fileMessages::pastedPictureRefused(clip.cPicRefused);
 }
