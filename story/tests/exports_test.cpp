@@ -268,9 +268,12 @@ TEST_F(StoryExports, NoPictureShowsItsBoxAndNoDialog) {
     plat::testing::clearMessageBoxes();
     EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPicture"));
-    EXPECT_EQ(globDrel::MU("exNoPicture", 0), "The picture of this page could not be made.");
-    EXPECT_EQ(globDrel::MU("exNoPicture", 1), "L'image de cette page n'a pas pu être créée.");
+    // The box names the reason.
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPictureMemory"));
+    EXPECT_EQ(globDrel::MU("exNoPictureMemory", 0),
+              "The picture of this page could not be made: there is not enough memory for it.");
+    EXPECT_EQ(globDrel::MU("exNoPictureMemory", 1),
+              "L'image de cette page n'a pas pu être créée : il n'y a pas assez de mémoire pour elle.");
     EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
     expectClosedDown();
 }
