@@ -88,7 +88,11 @@ bool drelLayoutView::clipPasteSpecial(const uiEventRef& ev) {
     plat::PictureRef copy = mathAndGraphics::duplicatePicture(clip->cPic);
     if (!copy) return false;
     setPageImageDirect(ev, page, copy);
-    if (clip->cPicMadeSmaller) fileMessages::pastedPictureMadeSmaller();
+    if (clip->cPicMadeSmaller) {
+        // The picture shows behind the box that says it was made smaller.
+        if (ev && ev->stage) ev->stage->drawRemote();
+        fileMessages::pastedPictureMadeSmaller();
+    }
     return true;
 }
 

@@ -305,7 +305,11 @@ void uiBitmapEditor::clipPaste(const uiEventRef& ev) {
     const bClipboard& clip = theClipboard();
     if (plat::PictureRef pic = clip.cPic) {
         directInsertReplace(ev, pic);
-        if (clip.cPicMadeSmaller) fileMessages::pastedPictureMadeSmaller();
+        if (clip.cPicMadeSmaller) {
+            // The picture shows behind the box that says it was made smaller.
+            if (ev && ev->stage) ev->stage->drawRemote();
+            fileMessages::pastedPictureMadeSmaller();
+        }
     }
     // A picture that could not be read is named, and the picture stays.
     else if (clip.cPicRefused != plat::PictureRefusal::None) fileMessages::pastedPictureRefused(clip.cPicRefused);

@@ -165,6 +165,23 @@ TEST_F(CardPictureShape, APhotoKeepsItsShapeOnScreenInThePictureAndOnPaper) {
         };
         EXPECT_GT(marks(canvas->bufferView, z, sx, sy), 0) << "the screen shows the scale";
         EXPECT_EQ(marks(exported, 1, 40 - sheet->bounds->x(), 40 - sheet->bounds->y()), 0) << "the card's picture shows the scale";
+        // Nor the field's little "i" button, at the top right of its label and frame.
+        ASSERT_TRUE(field->selectBounds && !field->btnLittle.empty() && field->btnLittle.front());
+        auto button = [&](const plat::PictureRef& picture, double zz, double ox, double oy) {
+            const double r = field->btnLittle.front()->diametre / 2;
+            const double cx = field->selectBounds->x() + field->selectBounds->w() - r - 2, cy = field->selectBounds->y() + r - 2;
+            plat::GraphicsRef g = picture->Graphics();
+            const int32_t x0 = plat::toInt32((cx - r) * zz + ox), y0 = plat::toInt32((cy - r) * zz + oy);
+            const int32_t x1 = plat::toInt32((cx + r) * zz + ox), y1 = plat::toInt32((cy + r) * zz + oy);
+            const plat::Color plain = g->Pixel(x0 - 3, y0 + 1);
+            int32_t n = 0;
+            for (int32_t y = y0; y <= y1; ++y)
+                for (int32_t x = x0; x <= x1; ++x)
+                    if (g->Pixel(x, y) != plain) ++n;
+            return n;
+        };
+        EXPECT_GT(button(canvas->bufferView, z, sx, sy), 0) << "the screen shows the button";
+        EXPECT_EQ(button(exported, 1, 40 - sheet->bounds->x(), 40 - sheet->bounds->y()), 0) << "the card's picture shows the button";
 
         // The printed card, read back from the PDF: the photo found on the
         // page, then its middle lines measured finely.

@@ -60,8 +60,9 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     ASSERT_EQ(keys.size(), 365u);
     // Exactly these rows, the 187 vocabulary and strategy rows, the 64
     // menu captions, the 5 texts of the find window, the 38 texts of the
-    // file dialogs and boxes, the 12 of printing and the 4 of the exports, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 365 + 187 + 64 + 5 + 38 + 12 + 4);
+    // file dialogs and boxes, the 12 of printing, read from their own files,
+    // and the 8 of the exports.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 365 + 187 + 64 + 5 + 39 + 12 + 8);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -141,7 +142,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 675);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 680);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -240,7 +241,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 675);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 680);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {
