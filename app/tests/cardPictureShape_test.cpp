@@ -171,9 +171,10 @@ TEST_F(CardPictureShape, APhotoKeepsItsShapeOnScreenInThePictureAndOnPaper) {
             const double r = field->btnLittle.front()->diametre / 2;
             const double cx = field->selectBounds->x() + field->selectBounds->w() - r - 2, cy = field->selectBounds->y() + r - 2;
             plat::GraphicsRef g = picture->Graphics();
-            const int32_t x0 = plat::toInt32((cx - r) * zz + ox), y0 = plat::toInt32((cy - r) * zz + oy);
+            // Below the rule over the label, which the button's top edge meets.
+            const int32_t x0 = plat::toInt32((cx - r) * zz + ox), y0 = plat::toInt32((cy - r + 4) * zz + oy);
             const int32_t x1 = plat::toInt32((cx + r) * zz + ox), y1 = plat::toInt32((cy + r) * zz + oy);
-            const plat::Color plain = g->Pixel(x0 - 3, y0 + 1);
+            const plat::Color plain = g->Pixel(x0 - 3, y0 + 2);
             int32_t n = 0;
             for (int32_t y = y0; y <= y1; ++y)
                 for (int32_t x = x0; x <= x1; ++x)

@@ -278,6 +278,23 @@ TEST_F(StoryExports, NoPictureShowsItsBoxAndNoDialog) {
     expectClosedDown();
 }
 
+TEST_F(StoryExports, AViewWiderThanAPictureCanBeNamesWhyAndShowsNoDialog) {
+    auto d = storyOnManuscript();
+    exportView(d)->contentWidth = 20000;
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPictureTooWide"));
+    EXPECT_EQ(globDrel::MU("exNoPictureTooWide", 0),
+              "The picture of this page could not be made: it would be wider than a picture can be (16,384 pixels).");
+    EXPECT_EQ(globDrel::MU("exNoPictureTooWide", 1),
+              "L'image de cette page n'a pas pu être créée : elle serait plus large qu'une image ne peut l'être (16 384 "
+              "pixels).");
+    EXPECT_EQ(exportView(d)->pictureRequests, 0);
+    EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
+    expectClosedDown();
+}
+
 TEST_F(StoryExports, NoViewNoPictureExportAndTheOthersOnlyCloseDown) {
     auto d = storyOnManuscript();
     d->theCanvas()->theDocument = nullptr;
