@@ -161,6 +161,8 @@ void pictureMadeSmaller(const plat::FolderItem& file) {
     plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("filePictureMadeSmaller"));
 }
 
+void pastedPictureMadeSmaller() { plat::MsgBox(fileUtils::MU("picturePasted") + fileUtils::MU("filePictureMadeSmaller")); }
+
 void writeError(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;
     trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));

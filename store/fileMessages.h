@@ -61,6 +61,8 @@ void storyPictureLeftOut(const plat::FolderItem& file);
 // The box that tells that the picture of that file was made smaller to fit
 // a story's limits, keeping its shape.
 void pictureMadeSmaller(const plat::FolderItem& file);
+// The same sentence for a pasted picture, which has no file name.
+void pastedPictureMadeSmaller();
 
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
 // Asks before a save replaces a file of another user, which then belongs to
