@@ -60,7 +60,7 @@ bool writeParts(kivView& view, const uiEventRef& ev, const plat::FolderItem& cho
         // One question for them all, named by the first that exists.
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + f.Name() + "\"" + globDrel::MU("fileExistsReplace");
+        ask.text = fileUtils::quotedName(f.Name()) + globDrel::MU("fileExistsReplace");
         ask.explanation = f.Parent().NativePath();
         ask.buttons = {globDrel::MU("bReplace"), globDrel::MU("bCancel")};
         ask.defaultButton = 1;
@@ -78,8 +78,8 @@ bool writeParts(kivView& view, const uiEventRef& ev, const plat::FolderItem& cho
     if (!made) plat::MsgBox(globDrel::MU("exNoPictureMemory"));
     if (!made || !written) return false;
     plat::MsgBox(globDrel::MU("exPictureInParts1") + std::to_string(parts.size()) + globDrel::MU("exPictureInParts2") +
-                 "\"" + partFile(chosen, 0).Name() + "\"" + globDrel::MU("exPictureInParts3") + "\"" +
-                 partFile(chosen, parts.size() - 1).Name() + "\".");
+                 fileUtils::quotedName(partFile(chosen, 0).Name()) + globDrel::MU("exPictureInParts3") +
+                 fileUtils::quotedName(partFile(chosen, parts.size() - 1).Name()) + ".");
     return true;
 }
 

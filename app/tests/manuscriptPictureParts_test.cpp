@@ -152,7 +152,7 @@ void ManuscriptPictureParts::writeTallStoryAndExport(int32_t style) {
     ASSERT_EQ(boxes.size(), 1u);
     const std::string n = std::to_string(parts.size());
     EXPECT_EQ(boxes[0].text, "This page is taller than one picture can be (16,384 pixels): it was written as " + n +
-                                 " pictures, from \"tale-1.png\" to \"tale-" + n + ".png\".");
+                                 " pictures, from \u201Ctale-1.png\u201D to \u201Ctale-" + n + ".png\u201D.");
     EXPECT_EQ(globDrel::MU("exPictureInParts1", 1) + n + globDrel::MU("exPictureInParts2", 1) + "A" +
                   globDrel::MU("exPictureInParts3", 1) + "B",
               "Cette page est plus haute qu'une image ne peut l'être (16 384 pixels) : elle a été écrite en " + n +
