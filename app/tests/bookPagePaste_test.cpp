@@ -125,8 +125,7 @@ TEST_F(BookPagePaste, APastedPhotoMadeSmallerSaysSoInEitherEdition) {
          "The pasted picture was larger than a picture of the story can be: it was made smaller to fit, keeping its "
          "shape."},
         {1, true,
-         "L'image collée était plus grande que ce qu'une image de l'histoire peut être : elle a été réduite pour "
-         "tenir, sans changer de forme."},
+         "L'image collée était trop grande : elle a été réduite sans être déformée."},
         {0, false,
          "The pasted picture was larger than a picture of the story can be: it was made smaller to fit, keeping its "
          "shape."},
