@@ -15,6 +15,7 @@
 #include "manuscript/drelPage.h"
 #include "editing/uiTextEditor.h"
 #include "platform/io/FolderItem.h"
+#include "docframe/theTools.h"
 #include "product/globDrelTexts.h"
 
 namespace {
@@ -91,6 +92,39 @@ TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
 
 TEST_F(FrontStory, TheStoryInFrontTakesTheKeysAndTheCommands) {
     onOwnDisplays("FrontStory.ChildTheStoryInFrontTakesTheKeysAndTheCommands");
+}
+
+// Ctrl+N, Ctrl+W and a letter typed in one go, all sent before the program
+// has even opened the new story: the letter goes into the story left in
+// front once the new one has closed, and the Ctrl held for both shortcuts
+// leaves the writer's tool there. Ten rounds.
+TEST_F(FrontStory, ChildALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront";
+    drelDocumentRef first;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(first, m));
+    WritersTool tool;
+    ASSERT_NO_FATAL_FAILURE(takeTheWritersTool(first, m, tool));
+    std::string typed;
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string letter(1, char('a' + round - 1));
+        typed += letter;
+        xdo("keydown ctrl key n key w keyup ctrl type " + letter, 0);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil(
+            [&] { return m->thePage->myEditor->text() == typed && globApp::documentList.size() == 1; }, kAnswerMs));
+        EXPECT_EQ(m->thePage->myEditor->text(), typed);
+        ASSERT_EQ(globApp::documentList.size(), 1u);
+        EXPECT_EQ(globApp::documentList[0], first);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == tool.own; }, kAnswerMs))
+            << "the writer's tool once Ctrl is up";
+        if (::testing::Test::HasFailure()) endTheChild();
+    }
+    endTheChild();
+}
+
+TEST_F(FrontStory, ALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront) {
+    onOwnDisplays("FrontStory.ChildALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront");
 }
 
 }  // namespace

@@ -278,9 +278,25 @@ struct Window::Impl {
     }
 };
 
+namespace {
+// The control with the keyboard in the window in front (the last shown,
+// raised or activated, visible): where a key held while the program was
+// busy goes when the control it was typed into has gone or lies behind.
+QObject* keyTargetInFront() {
+    for (Window* w : order()) {
+        auto* widget = static_cast<QWidget*>(w->nativeHandle());
+        if (!widget || !widget->isVisible()) continue;
+        QWidget* focus = widget->focusWidget();
+        return focus ? focus : widget;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Window::Window(const std::string& title, int width, int height) : d_(std::make_unique<Impl>()) {
     d_->widget.owner = this;
     detail::trackPointerPositions();
+    detail::setHeldKeyTarget(&keyTargetInFront);
     setTitle(title);
     d_->widget.resize(width, height);
     order().push_back(this);
@@ -563,10 +579,14 @@ void giveKeyboardBack(QWidget* window, QWidget* focus) {
 
 namespace {
 int gModalDialogs = 0;
+unsigned long gModalDialogsShown = 0;
 }  // namespace
+
+void countModalDialogShown() { ++gModalDialogsShown; }
 
 ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
     ++gModalDialogs;
+    countModalDialogShown();
     // The keys held for the dialog's shortcut lend no tool while it is up.
     modifierKeysReleased(true);
     if (!parent_) return;
@@ -583,5 +603,6 @@ ModalDialogScope::~ModalDialogScope() {
 }  // namespace detail
 
 bool modalDialogIsUp() { return detail::gModalDialogs > 0; }
+unsigned long modalDialogsShown() { return detail::gModalDialogsShown; }
 
 }  // namespace plat

@@ -60,6 +60,14 @@ Window* commandWindowOf(Window* window);
 // that takes the focus (the canvas of a story window).
 void giveKeyboardBack(QWidget* window, QWidget* focus = nullptr);
 
+// A request answered by the X server (none elsewhere): every event the server
+// sent before it has reached the program's connection.
+void roundTripToDisplay();
+
+// Counts a modal dialog that came up (modalDialogsShown): every one shown in
+// a ModalDialogScope, and one a test's handler answers in its place.
+void countModalDialogShown();
+
 // For the length of a modal dialog of the program: the dialog's parent is
 // the front story window; when the dialog is over, that window is active
 // again and the control that had the keyboard has it again.
