@@ -587,6 +587,9 @@ void countModalDialogShown() { ++gModalDialogsShown; }
 ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
     ++gModalDialogs;
     countModalDialogShown();
+    // The dialog waits for the writer: no busy pointer over it or over the
+    // story behind (a yield of the command made before it put one up).
+    hideBusyCursor();
     // The keys held for the dialog's shortcut lend no tool while it is up.
     modifierKeysReleased(true);
     if (!parent_) return;

@@ -273,6 +273,12 @@ CommandAhead::~CommandAhead() {
     if (gDepth == 0) giveBackHeldInput();
 }
 
+void hideBusyCursor() {
+    if (!gWaitCursorShown) return;
+    gWaitCursorShown = false;
+    QApplication::restoreOverrideCursor();
+}
+
 bool commandAheadPending() { return gCommandsAhead > 0; }
 
 void setHeldKeyTarget(QObject* (*target)()) { gHeldKeyTarget = target; }

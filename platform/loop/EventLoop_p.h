@@ -25,6 +25,10 @@ public:
 };
 bool painting();
 
+// Takes the busy pointer a yield put up away until the next yield: a modal
+// dialog coming up waits for the writer, not for the program.
+void hideBusyCursor();
+
 // A command chosen ahead (a shortcut typed, or a menu item picked, while the
 // program was still busy) runs once no handler runs; the keys and clicks
 // that come after it meanwhile are held, and given back in order once it has
