@@ -17,4 +17,7 @@ for folder in "$@"; do
   grep -q "^bin/${folder}_tests:" <<<"$known" && targets+=("${folder}_tests")
 done
 [ ${#targets[@]} -gt 0 ] || { echo "no test executable for: $*"; exit 1; }
+# What those tests read beside the program that the executables do not
+# build themselves: the icons every window shows.
+grep -q "^desktopIcons:" <<<"$known" && targets+=(desktopIcons)
 cmake --build "$build" --target "${targets[@]}"

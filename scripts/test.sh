@@ -177,7 +177,7 @@ if [ -n "$optimisedBuild" ]; then
   fi
   optimisedBuild=""
   echo "optimised tests built beside the tests (waited $((SECONDS - waited)) s for the build here)"
-  if ownDisplay=$(bash scripts/ownDisplayTests.sh build/test-release "${displayFolders[@]}" 2>/dev/null); then
+  if ownDisplay=$(bash scripts/ownDisplayTests.sh . "${displayFolders[@]}"); then
     ctest --test-dir build/test-release --output-on-failure --no-tests=error -j "$jobs" \
       --output-junit "$results/ctest-optimised.xml" -R "$ownDisplay"
     all_ran "$results/ctest-optimised.xml"
