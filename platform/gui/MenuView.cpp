@@ -96,11 +96,10 @@ void chooseWhenNoHandlerRuns(std::function<void()> choose) {
         // The keys the display already sent are taken first, and held: a
         // letter typed right after Ctrl+W was sent to the story Ctrl+W
         // closes, and would be lost with its window.
-        detail::roundTripToDisplay();
-        {
+        detail::takeInWhatTheDisplaySent([] {
             HandlerScope busy;  // nothing else runs meanwhile
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
+        });
         // The command's own dialogs take the keys typed into them; what
         // was held is given back once it has run.
         ahead->begins();

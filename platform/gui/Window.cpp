@@ -303,6 +303,14 @@ Window::Window(const std::string& title, int width, int height) : d_(std::make_u
 }
 
 Window::~Window() {
+    // The keys the display already sent to this window are taken in before
+    // its X window goes (an event of a window Qt no longer knows is dropped):
+    // held as during a yield, they go to the window in front once no handler
+    // runs (a letter typed right after Ctrl+W).
+    if (d_->widget.testAttribute(Qt::WA_WState_Created) && QCoreApplication::instance() &&
+        !QCoreApplication::closingDown()) {
+        detail::takeInWhatTheDisplaySent([] { waitForEvents(5); });
+    }
     detail::deleteMenuBarView(d_->barView);
     d_->barView = nullptr;
     auto& o = order();

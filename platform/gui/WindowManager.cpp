@@ -1,6 +1,8 @@
 // Whether a window manager runs on the display. Without one (a bare X
 // server, as in a kiosk or a test display) nobody maximises, places or
 // decorates a window: the program does what it must itself.
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QString>
@@ -8,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,11 +18,65 @@
 
 namespace plat::detail {
 
-void roundTripToDisplay() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+namespace {
+// Takes the program's own marks off its X events as the event loop handles
+// them, in the order the server sent them.
+class InputMarks : public QAbstractNativeEventFilter {
+public:
+    explicit InputMarks(xcb_atom_t atom) : atom_(atom) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (m->type != atom_) return false;
+        seen = m->data.data32[0];
+        return true;
+    }
+    uint32_t seen = 0;
+
+private:
+    xcb_atom_t atom_;
+};
+}  // namespace
+
+void takeInWhatTheDisplaySent(const std::function<void()>& process) {
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (c) std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!c) return;
+    // A window of the program's own, never mapped: a message sent to it with
+    // no event mask comes back to this program alone.
+    static InputMarks* marks = nullptr;
+    static xcb_window_t target = XCB_WINDOW_NONE;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    static uint32_t serial = 0;
+    if (!marks) {
+        static const char kMark[] = "_JUX_INPUT_MARK";
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(kMark)), kMark), nullptr);
+        atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        marks = new InputMarks(atom);
+        QCoreApplication::instance()->installNativeEventFilter(marks);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        target = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, target, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    const uint32_t mark = ++serial;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = target;
+    e.type = atom;
+    e.data.data32[0] = mark;
+    xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    do process();
+    while (marks->seen != mark && std::chrono::steady_clock::now() < until);
 }
 
 bool windowManagerRuns() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Inside platform/ only: the story window that dialogs and the small
 // windows belong to.
 #include <QPoint>
@@ -60,9 +61,11 @@ Window* commandWindowOf(Window* window);
 // that takes the focus (the canvas of a story window).
 void giveKeyboardBack(QWidget* window, QWidget* focus = nullptr);
 
-// A request answered by the X server (none elsewhere): every event the server
-// sent before it has reached the program's connection.
-void roundTripToDisplay();
+// Every event the X server sent before this call reaches the program: a
+// message the program sends itself through the server comes back after them,
+// and process (a turn of the event loop) runs until it is back, at most
+// 250 ms; nothing elsewhere than on X11.
+void takeInWhatTheDisplaySent(const std::function<void()>& process);
 
 // Counts a modal dialog that came up (modalDialogsShown): every one shown in
 // a ModalDialogScope, and one a test's handler answers in its place.
