@@ -130,7 +130,7 @@ int kivDocument::askAboutAnotherSave() {
     // default.
     plat::MessageBoxRequest ask;
     ask.icon = plat::MessageBoxIcon::Caution;
-    ask.text = "\"" + f->docName + "\"" + fileUtils::MU("fileChangedOnDisk");
+    ask.text = fileUtils::quotedName(f->docName) + fileUtils::MU("fileChangedOnDisk");
     ask.explanation = fileUtils::MU("fileChangedOnDiskWhy");
     ask.buttons = {fileUtils::MU("bSaveAs"), fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
     ask.defaultButton = 0;

@@ -9,6 +9,7 @@
 #include "editing/editorHooks.h"
 #include "foundation/mathAndGraphics.h"
 #include "store/fileMessages.h"
+#include "store/fileUtils.h"
 #include "foundation/trace.h"
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
@@ -143,7 +144,9 @@ void uiBitmapEditor::drawSqueezed(const bGraphicsRef& view, double ax, double ay
     }
 
     const double m = margFrame;
-    const std::string label = plat::Str(plat::RoundInt(100.0 * aw / w)) + " %";
+    // French puts a space before the per cent sign, English none.
+    const std::string label =
+        plat::Str(plat::RoundInt(100.0 * aw / w)) + (fileUtils::applicationLanguage() == 1 ? "\xC2\xA0%" : "%");
     view->setForeColor(foreColor);
     view->textSettings(globDrel::theFontSystem, m - 1, false, false, false);
     view->drawString(label, ax + 2, ay + ah + m - 2, -999);

@@ -50,7 +50,9 @@ namespace {
 // A reason whose cause is the folder: its path follows the reason.
 std::string reasonNamingFolder(const std::string& key, const plat::FolderItem& folder, int code) {
     const std::string path = folder.path().empty() ? std::string(".") : folder.NativePath();
-    std::string out = fileUtils::MU(key) + ": " + path;
+    // French puts a no-break space before the colon.
+    const char* colon = fileUtils::applicationLanguage() == 1 ? "\xC2\xA0: " : ": ";
+    std::string out = fileUtils::MU(key) + colon + path;
     if (code != 0) out += ", " + fileUtils::MU("fileWhyCode") + " " + plat::Str(int64_t(code));
     return out;
 }
@@ -138,11 +140,11 @@ void readError(const plat::FolderItem& file, const std::string& why) {
 }
 
 void storyPictureLeftOut(const plat::FolderItem& file) {
-    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("fileStoryPictureLeftOut"));
+    plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("fileStoryPictureLeftOut"));
 }
 
 void pictureMadeSmaller(const plat::FolderItem& file) {
-    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("filePictureMadeSmaller"));
+    plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("filePictureMadeSmaller"));
 }
 
 void writeError(const plat::FolderItem& file, const std::string& why) {
@@ -153,7 +155,7 @@ void writeError(const plat::FolderItem& file, const std::string& why) {
 bool askOwnerChanges(const plat::FolderItem& file) {
     plat::MessageBoxRequest ask;
     ask.icon = plat::MessageBoxIcon::Caution;
-    ask.text = "\"" + file.Name() + "\"" + fileUtils::MU("fileOwnerChanges");
+    ask.text = fileUtils::quotedName(file.Name()) + fileUtils::MU("fileOwnerChanges");
     ask.explanation = file.Parent().NativePath();
     ask.buttons = {fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
     ask.defaultButton = 1;

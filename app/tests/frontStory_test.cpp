@@ -6,6 +6,8 @@
 // holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 
@@ -27,8 +29,10 @@ using FrontStory = OnScratchFolders;
 
 std::string nameOf(const kivDocumentRef& d) { return d && d->f ? d->f->docName : std::string(); }
 
-// Chooses an item of a menu of the front window's bar by real clicks.
-void chooseFromMenu(plat::Window& window, const std::string& menu, const std::string& item) {
+// Chooses an item of a menu of the front window's bar by real clicks (the
+// menu named by its caption, its access key's mark left out as shown).
+void chooseFromMenu(plat::Window& window, std::string menu, const std::string& item) {
+    menu.erase(std::remove(menu.begin(), menu.end(), '&'), menu.end());
     int x = 0, y = 0;
     ASSERT_TRUE(plat::testing::menuTitleOnScreen(window, menu, x, y)) << menu;
     ASSERT_NO_FATAL_FAILURE(xdoHandled("mousemove " + std::to_string(x) + " " + std::to_string(y)));

@@ -59,9 +59,9 @@ TEST_P(StorySave, AStoryMarkedReadOnlyIsNotSavedOverAndTheBoxSaysWhy) {
     EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
-              lang() == 0 ? "Cannot write the file [Conte.jux]\n\nPossibly caused by access restrictions or because "
-                            "the file is owned by another user. (the file is read-only, error 13)\nPlease try saving "
-                            "it under another name or location..."
+              lang() == 0 ? "Cannot write the file [Conte.jux]\n\nThis may be because of access restrictions, or "
+                            "because the file belongs to another user. (the file is read-only, error 13)\nPlease "
+                            "try saving it under another name or in another place."
                           : "Impossible d'écrire dans le fichier [Conte.jux]\n\nCela vient peut-être de "
                             "restrictions d'accès, ou le fichier appartient à un autre utilisateur. (le fichier "
                             "est en lecture seule, erreur 13)\nEnregistre-le plutôt sous un autre nom ou à "

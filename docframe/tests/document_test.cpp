@@ -2,6 +2,8 @@
 // the question before closing and its three answers, templates.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -167,7 +169,7 @@ TEST_P(Document, CloseQuestionAndItsThreeAnswers) {
 
         ASSERT_EQ(boxes().size(), 1u);
         const auto& q = boxes()[0];
-        EXPECT_EQ(q.text, "\"" + d->f->docName + "\"" + T("MESSshouldSave"));
+        EXPECT_EQ(q.text, fileUtils::quotedName(d->f->docName) + T("MESSshouldSave"));
         EXPECT_EQ(q.explanation, T("closeDocNoSave"));
         EXPECT_EQ(q.buttons, (std::vector<std::string>{T("bSave"), T("bClose"), T("bCancel")}));
         EXPECT_EQ(q.icon, plat::MessageBoxIcon::Caution);
@@ -240,7 +242,7 @@ TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
         plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Autre.jux"))});
         EXPECT_EQ(second->save(), c.saved);
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
         EXPECT_EQ(boxes()[0].buttons, (std::vector<std::string>{T("bSaveAs"), T("bReplace"), T("bCancel")}));
         EXPECT_EQ(boxes()[0].defaultButton, kSaveAs);
         EXPECT_EQ(bytesOf(file) == firstVersion, std::string(c.fileHolds) == "first");
@@ -253,7 +255,7 @@ TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
             plat::testing::answerNextMessageBoxes({2});
             EXPECT_TRUE(second->cancelClose());
             ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("MESSshouldSave"));
+            EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("MESSshouldSave"));
         }
         if (c.answer == kReplace) {
             // Now the first window's version is the older one.
@@ -309,7 +311,7 @@ TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayAsksFirst) {
         EXPECT_EQ(saved, c.secondSavedMeanwhile);
         ASSERT_EQ(questions, c.answersMeanwhile.size());
         for (size_t i = 0; i < questions; ++i) {
-            EXPECT_EQ(boxes()[i].text, "\"Conte\"" + T("fileChangedOnDisk"));
+            EXPECT_EQ(boxes()[i].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
             EXPECT_EQ(boxes()[i].buttons, (std::vector<std::string>{T("bSaveAs"), T("bReplace"), T("bCancel")}));
         }
         EXPECT_NE(bytesOf(file).find("first's words"), std::string::npos);
@@ -322,7 +324,7 @@ TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayAsksFirst) {
             plat::testing::answerNextMessageBoxes({kReplace});
             EXPECT_TRUE(second->save());
             ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+            EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
             EXPECT_NE(bytesOf(file).find("second's words"), std::string::npos);
             EXPECT_FALSE(second->changed());
         }
@@ -369,7 +371,7 @@ TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
         ASSERT_TRUE(inFlush);
         EXPECT_FALSE(otherSaved);
         ASSERT_EQ(questions, 2u);
-        for (size_t i = 0; i < questions; ++i) EXPECT_EQ(boxes()[i].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        for (size_t i = 0; i < questions; ++i) EXPECT_EQ(boxes()[i].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
         EXPECT_FALSE(held->changed());
         EXPECT_TRUE(other->changed());
         plat::testing::clearMessageBoxes();
@@ -385,7 +387,7 @@ TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
         plat::testing::answerNextMessageBoxes({kReplace});
         EXPECT_TRUE(held->save());
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
         EXPECT_NE(bytesOf(file).find("held again"), std::string::npos);
         EXPECT_EQ(bytesOf(file).find("other words"), std::string::npos);
         EXPECT_EQ(namesIn(folder.path()).size(), 1u);  // no temporary file left
@@ -438,7 +440,7 @@ TEST_P(Document, SaveAsAddsTheExtensionAndAsksBeforeReplacingWhatTheNameMeets) {
     plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("conte"))});
     EXPECT_FALSE(other->saveAs());
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "\"conte.jux\"" + T("fileExistsReplace"));
+    EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("conte.jux") + T("fileExistsReplace"));
     EXPECT_EQ(boxes()[0].defaultButton, 1);
     ASSERT_EQ(plat::testing::shownFileDialogs().size(), 2u);
     EXPECT_EQ(plat::testing::shownFileDialogs()[1].defaultName, "conte.jux");

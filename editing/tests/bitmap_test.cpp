@@ -4,6 +4,7 @@
 #include "editing/tests/bitmap_fixture.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/core/Exceptions.h"
+#include "store/fileUtils.h"
 
 using namespace edtest;
 
@@ -34,12 +35,16 @@ TEST_F(BitmapEditor, FrameFollowsTheViewerAboveTheMinimumSize) {
 }
 
 TEST_F(BitmapEditor, SqueezedPictureFillsTheAreaWithItsPercentage) {
+    // English writes the per cent sign close up, French after a no-break space.
     struct Case {
         int32_t width;
+        int language;
         std::string label;
     };
-    for (const Case& c : {Case{400, "50 %"}, Case{100, "200 %"}, Case{300, "67 %"}}) {
+    const auto previousLanguage = fileUtils::languageHook;
+    for (const Case& c : {Case{400, 0, "50%"}, Case{100, 0, "200%"}, Case{300, 0, "67%"}, Case{300, 1, "67\xC2\xA0%"}}) {
         SCOPED_TRACE(c.label);
+        fileUtils::languageHook = [language = c.language] { return language; };
         RecordingBitmapEditorRef e = showBitmap(solid(c.width, 300, red), 218, 168, 20, 20);
         auto surface = std::make_shared<StringRecorder>();
         surface->use(canvas->bufferView, nullptr);
@@ -51,6 +56,7 @@ TEST_F(BitmapEditor, SqueezedPictureFillsTheAreaWithItsPercentage) {
         EXPECT_EQ(surface->strings[0].size, 8);
         list->removeAll();
     }
+    fileUtils::languageHook = previousLanguage;
     // The whole 200 x 150 area shows the picture; the outlines around it.
     RecordingBitmapEditorRef e = showBitmap(solid(400, 300, red), 218, 168, 20, 20);
     EXPECT_EQ(count(red, 29, 29, 200, 150), 200 * 150 - 2 * 200 - 2 * 148);

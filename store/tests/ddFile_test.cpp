@@ -402,7 +402,7 @@ TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
             return std::string(saved ? "saved" : "not saved") + " " + std::to_string(boxes.size()) + " " +
                    (boxes.empty() ? std::string() : boxes[0].text);
         });
-        EXPECT_EQ(shown, std::string(answer == 0 ? "saved" : "not saved") + " 1 \"story.jux\"fileOwnerChanges");
+        EXPECT_EQ(shown, std::string(answer == 0 ? "saved" : "not saved") + " 1 “story.jux”fileOwnerChanges");
         struct stat st;
         ASSERT_EQ(::stat(story.path().c_str(), &st), 0);
         EXPECT_EQ(st.st_gid, kGroup);
@@ -838,7 +838,7 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
         EXPECT_EQ(kept, 2 - damaged);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
-        EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
+        EXPECT_EQ(shown, "“story.jux”" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
+#include "store/fileMessages.h"
+#include "store/fileUtils.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/io/OpenFile.h"
 #include "platform/gfx/Picture.h"
@@ -233,19 +235,42 @@ TEST(QuestionBoxes, ButtonsAndAnswers) {
         plat::testing::answerNextMessageBoxes({row.button});
         EXPECT_EQ(fileUtils::queryDlogSave("Story"), row.answer);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, "\"Story\"<MESSshouldSave>");
+        EXPECT_EQ(shown[0].text, "“Story”<MESSshouldSave>");
         EXPECT_EQ(shown[0].explanation, "<closeDocNoSave>");
         EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"<bSave>", "<bClose>", "<bCancel>"}));
         EXPECT_EQ(shown[0].cancelButton, 2);
     }
     plat::testing::clearMessageBoxes();
     EXPECT_EQ(fileUtils::queryDlogNotFound(plat::FolderItem("/tmp/some/Story.jux"), 2), 1);
-    EXPECT_EQ(shown[0].text, "\"Story.jux\"<dlogNotJUXDoc> (<fileWhyNotStory>).");
+    EXPECT_EQ(shown[0].text, "“Story.jux”<dlogNotJUXDoc>.");
     EXPECT_EQ(shown[0].explanation, "/tmp/some/Story.jux");
     plat::testing::answerNextMessageBoxes({1});
     EXPECT_EQ(fileUtils::queryDlogRevert("Story"), 0);
     EXPECT_EQ(shown[1].buttons, (std::vector<std::string>{"<bRevert>", "<bCancel>"}));
     fileUtils::textHook = nullptr;
+}
+
+// A name in a box stands in the edition's quotation marks, and a folder's
+// path after the reason's colon takes French spacing in French.
+TEST(QuestionBoxes, NamesInTheEditionsQuotesAndTheColonsSpace) {
+    const struct {
+        int language;
+        const char* quoted;
+        const char* folderReason;
+    } cases[] = {
+        {0, "\xE2\x80\x9CSans titre 1\xE2\x80\x9D", "<fileWhyReadOnlyDisk>: /nowhere, <fileWhyCode> 30"},
+        {1, "\xC2\xAB\xC2\xA0Sans titre 1\xC2\xA0\xC2\xBB", "<fileWhyReadOnlyDisk>\xC2\xA0: /nowhere, <fileWhyCode> 30"},
+    };
+    const auto previousLanguage = fileUtils::languageHook;
+    const auto previousText = fileUtils::textHook;
+    fileUtils::textHook = [](const std::string& key) { return "<" + key + ">"; };
+    for (const auto& c : cases) {
+        fileUtils::languageHook = [language = c.language] { return language; };
+        EXPECT_EQ(fileUtils::quotedName("Sans titre 1"), c.quoted);
+        EXPECT_EQ(fileMessages::reasonOfNewFileIn(plat::FolderItem("/nowhere"), EROFS), c.folderReason);
+    }
+    fileUtils::languageHook = previousLanguage;
+    fileUtils::textHook = previousText;
 }
 
 TEST(FileNames, TemporaryNamesAndExtensions) {

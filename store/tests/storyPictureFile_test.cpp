@@ -344,7 +344,7 @@ TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
         // Told once, without asking for another file: the story is open.
-        EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut"));
+        EXPECT_EQ(shown, "“story.jux”" + fileUtils::MU("fileStoryPictureLeftOut"));
     }
 }
 
