@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+
 #include <algorithm>
 
 #include "platform/loop/EventLoop.h"
@@ -279,6 +281,30 @@ struct Window::Impl {
 };
 
 namespace {
+QObject* keyTargetInFront();
+
+// A key that reaches a window no longer shown (closed while the key was on
+// its way) goes to the control with the keyboard in the window in front.
+class KeysOfHiddenWindows : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        QWidget* top = nullptr;
+        if (auto* w = qobject_cast<QWidget*>(obj)) top = w->window();
+        else if (auto* qw = qobject_cast<QWindow*>(obj)) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->windowHandle() == qw) top = t;
+        }
+        if (!top || top->isVisible()) return false;
+        QObject* front = keyTargetInFront();
+        auto* frontWidget = qobject_cast<QWidget*>(front);
+        if (!front || (frontWidget && frontWidget->window() == top)) return false;
+        std::unique_ptr<QEvent> copy(e->clone());
+        QCoreApplication::sendEvent(front, copy.get());
+        return true;
+    }
+};
+
 // The control with the keyboard in the window in front (the last shown,
 // raised or activated, visible): where a key held while the program was
 // busy goes when the control it was typed into has gone or lies behind.
@@ -297,6 +323,12 @@ Window::Window(const std::string& title, int width, int height) : d_(std::make_u
     d_->widget.owner = this;
     detail::trackPointerPositions();
     detail::setHeldKeyTarget(&keyTargetInFront);
+    static KeysOfHiddenWindows* hiddenKeys = nullptr;
+    if (!hiddenKeys && QCoreApplication::instance()) {
+        hiddenKeys = new KeysOfHiddenWindows;
+        hiddenKeys->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(hiddenKeys);
+    }
     setTitle(title);
     d_->widget.resize(width, height);
     order().push_back(this);
@@ -428,6 +460,7 @@ void Window::activate() {
     bringToFront(this);
     d_->widget.raise();
     d_->widget.activateWindow();
+    detail::moveInputFocusTo(&d_->widget);
 }
 bool Window::isActive() const { return d_->widget.isActiveWindow(); }
 void Window::takeFocus() { d_->widget.setFocus(Qt::OtherFocusReason); }

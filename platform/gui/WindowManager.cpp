@@ -3,6 +3,7 @@
 // decorates a window: the program does what it must itself.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QString>
@@ -77,6 +78,33 @@ void takeInWhatTheDisplaySent(const std::function<void()>& process) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     do process();
     while (marks->seen != mark && std::chrono::steady_clock::now() < until);
+}
+
+void moveInputFocusTo(QWidget* window) {
+    if (!window || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created)) return;
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto target = xcb_window_t(window->winId());
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t now = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    if (now == target) return;
+    // Only from a window of the program's own: the keyboard moves between
+    // its windows, it is never taken from another program.
+    bool ours = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        ours = ours || (w->testAttribute(Qt::WA_WState_Created) && xcb_window_t(w->winId()) == now);
+    if (!ours) return;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, target), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    if (!viewable) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
+    xcb_flush(c);
 }
 
 bool windowManagerRuns() {
