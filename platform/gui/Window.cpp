@@ -283,12 +283,15 @@ struct Window::Impl {
 namespace {
 QObject* keyTargetInFront();
 
-// A key that reaches a window no longer shown (closed while the key was on
-// its way) goes to the control with the keyboard in the window in front.
+// A key of the display that reaches a window no longer shown (closed while
+// the key was on its way) goes to the control with the keyboard in the
+// window in front.
 class KeysOfHiddenWindows : public QObject {
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        // Only the display's own keys: a key a control is handed in code
+        // reaches it, shown or not.
+        if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !e->spontaneous()) return false;
         QWidget* top = nullptr;
         if (auto* w = qobject_cast<QWidget*>(obj)) top = w->window();
         else if (auto* qw = qobject_cast<QWindow*>(obj)) {
