@@ -104,7 +104,9 @@ void uiCanvas::GotFocus() {
 
 void uiCanvas::ModifierKeysReleased() {
     const uiCanvasRef alive = holdDuringEvent();
-    if (havingBadDreams) return;
+    // Also asleep (behind the print dialogs, told as each comes up): a tool
+    // lent meanwhile goes back, and the tool buttons show it behind the
+    // dialog.
     giveBackLentTool(true);
 }
 
