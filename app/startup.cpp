@@ -71,6 +71,7 @@ int runEventLoop() {
 int run(int argc, char** argv) {
     // The file types are known before the application object exists.
     FileTypes::_Initialize();
+    plat::setEditionLocale(globDrel::editionLanguage() == 0 ? "en_GB" : "fr_FR");
     plat::Application app(argc, argv);
     plat::loadSystemTranslations(globDrel::editionLanguage() == 0 ? "en" : "fr");
     return runEventLoop();

@@ -1,6 +1,7 @@
 #include "app/wordCount.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
@@ -19,8 +20,13 @@
 
 namespace globDrel {
 
-const char* const kWordPattern = "[^\\s\\-']+";
-const char* const kSentencePattern = "\\S+[.!?]\\s+";
+const char* const kWordPattern =
+    "(?:[LlDdJjMmTtSsNnCc]|[Qq]u|[Jj]usqu|[Ll]orsqu|[Pp]uisqu|[Qq]uoiqu)'(?=[A-Za-z0-9])"
+    "|[A-Za-z0-9]+(?:[-'][A-Za-z0-9]+|(?<=[0-9])[.,][0-9]+)*";
+const char* const kSentencePattern =
+    "[A-Za-z0-9](?:[ \\t]*[\"')\\]])*[ \\t]*[.!?]+"
+    "(?>(?:\\s*[\"')\\]](?![A-Za-z0-9]))*)"
+    "(?=\\s+[^a-z\\s]|\\s*$)";
 
 namespace {
 
@@ -77,6 +83,16 @@ char extendedBase(char32_t c) {
     return c >= 0x100 && c <= 0x17F ? extA[c - 0x100] : 0;
 }
 
+// 1 when words follow the text's last ".", "!" or "?" (or the text holds
+// words and none of them): the last sentence, finished without its mark.
+int32_t unfinishedSentence(const std::string& ascii) {
+    const size_t lastMark = ascii.find_last_of(".!?");
+    const size_t from = lastMark == std::string::npos ? 0 : lastMark + 1;
+    for (size_t i = from; i < ascii.size(); ++i)
+        if (std::isalnum(static_cast<unsigned char>(ascii[i]))) return 1;
+    return 0;
+}
+
 }  // namespace
 
 std::string asciiForCounting(const std::string& utf8) {
@@ -97,6 +113,15 @@ std::string asciiForCounting(const std::string& utf8) {
             case 0x2026: out += "..."; continue;
             case 0x00A0: case 0x202F: case 0x2007: out += ' '; continue;
             default: break;
+        }
+        if (c >= 0x2000 && c <= 0x200B) {  // the typographic spaces
+            out += ' ';
+            continue;
+        }
+        if ((c >= 0x2000 && c <= 0x206F) || (c >= 0x2190 && c <= 0x2BFF) || (c >= 0x1F000 && c <= 0x1FAFF) ||
+            c == 0xA1 || c == 0xA7 || c == 0xB6 || c == 0xB7 || c == 0xBF) {
+            out += '#';
+            continue;
         }
         if (const char* base = baseOf(c)) {
             out += base;
@@ -168,7 +193,7 @@ wordStatistics calculerLesStatistiques(uiCanvas* canvas, const std::function<voi
     const int32_t words = calculerUneStatistique(plain, kWordPattern, onError);
     const int32_t sentences = calculerUneStatistique(plain, kSentencePattern, onError);
     s.lines[0] = MU("wordcount05") + std::to_string(words);
-    s.lines[1] = MU("wordcount06") + std::to_string(std::max(sentences, words > 0 ? 1 : 0));
+    s.lines[1] = MU("wordcount06") + std::to_string(sentences < 0 ? sentences : sentences + unfinishedSentence(plain));
     s.lines[2] = MU("wordcount07") + std::to_string(paragraphs);
     if (manuscript) s.lines[3] = MU("wordcount08") + std::to_string(chapters);
     return s;

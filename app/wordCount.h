@@ -12,16 +12,27 @@ class uiCanvas;
 
 namespace globDrel {
 
-// A run of characters other than whitespace, hyphen and straight apostrophe.
+// A word, counted as a teacher counts one: a run of letters and digits,
+// hyphens joining its parts ("dit-il", "arc-en-ciel", "peut-être" are one
+// word each, as the dictionary holds them), an apostrophe inside it keeping
+// it whole ("aujourd'hui", "quelqu'un", "don't") except after an elided
+// French word, which is a word of its own ("l'ami", "qu'il", "jusqu'à" are
+// two: the article, pronoun or conjunction is read and written as one).
+// A number is one word ("3.5", "2,75"). Marks standing alone ("!", "?", ":", ";", "«", "»", "-") are no words.
 extern const char* const kWordPattern;
-// A run of non-whitespace ending in ".", "!" or "?", then whitespace.
+// A sentence end: the last letter or digit of the sentence, its closing
+// quotes or brackets, the marks ".", "!", "?" or "..." (a space before them,
+// as French is typed, keeps them in their sentence), the quotes and brackets
+// that close after them, then white space and a next sentence that does not
+// begin with a small letter ("« Super ! » dit-il" goes on), or the text's end.
 extern const char* const kSentencePattern;
 
 // The text as ASCII for counting: accented Latin letters lose their accents
 // (é→e, ç→c), œ→oe, æ→ae, ß→ss, curly apostrophes→', curly and angle quotes→",
-// en and em dashes→-, the ellipsis→..., no-break spaces→space; any other
-// character outside ASCII becomes the letter x, so it stays inside its word
-// and never ends a sentence.
+// en and em dashes→-, the ellipsis→..., no-break spaces→space; the other
+// punctuation, arrows, symbols and pictures become "#", so they stand alone
+// as marks; any other character outside ASCII becomes the letter x, so it
+// stays inside its word and never ends a sentence.
 std::string asciiForCounting(const std::string& utf8);
 
 // The number of successive matches of the pattern in the text, each one

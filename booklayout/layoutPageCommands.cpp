@@ -68,6 +68,8 @@ void drelLayoutView::setPageImageDirect(const uiEventRef& ev, const layoutPageRe
     if (!page->myImage) return;  // a page is always bound to its picture value
     undoPrepare(ev, page);
     page->myImage->pic = picture;
+    // Shown at the next frame: nothing else redraws a page already selected.
+    if (ev && ev->stage) mustRedraw(ev, 0);
 }
 
 bool drelLayoutView::clipPasteSpecial(const uiEventRef& ev) {
@@ -86,6 +88,11 @@ bool drelLayoutView::clipPasteSpecial(const uiEventRef& ev) {
     plat::PictureRef copy = mathAndGraphics::duplicatePicture(clip->cPic);
     if (!copy) return false;
     setPageImageDirect(ev, page, copy);
+    if (clip->cPicMadeSmaller) {
+        // The picture shows behind the box that says it was made smaller.
+        if (ev && ev->stage) ev->stage->drawRemote();
+        fileMessages::pastedPictureMadeSmaller();
+    }
     return true;
 }
 

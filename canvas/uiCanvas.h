@@ -42,6 +42,7 @@ public:
     bool drawingDocument = false;   // true while the document layer draws
     int32_t emptyRefresh = 0;       // further ticks that must each redraw
     uiEventRef eventClic;           // the press event, "CLIC"
+    unsigned long dialogsBeforePress = 0;  // modal dialogs shown before the last press
     uiEventRef eventDraw;           // the draw event, "DRAW"
     uiEventRef eventOver;           // the move event, "OVER"
     bool forceRedraw = true;        // redraw at the next paint

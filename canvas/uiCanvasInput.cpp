@@ -4,6 +4,7 @@
 #include "canvas/uiHooks.h"
 #include "foundation/trace.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/gui/ModalDialogs.h"
 #include "platform/gui/Window.h"
 
 namespace {
@@ -103,7 +104,9 @@ void uiCanvas::GotFocus() {
 
 void uiCanvas::ModifierKeysReleased() {
     const uiCanvasRef alive = holdDuringEvent();
-    if (havingBadDreams) return;
+    // Also asleep (behind the print dialogs, told as each comes up): a tool
+    // lent meanwhile goes back, and the tool buttons show it behind the
+    // dialog.
     giveBackLentTool(true);
 }
 
@@ -133,6 +136,8 @@ void uiCanvas::LostFocus() {
     InputNoBusyCursor quiet;
     iHaveTheFocus = false;
     trace::put("canvas.LOSTfocus() " + windowTitle(*this));
+    // The next press, once the keyboard is back, begins a new click.
+    if (eventClic) eventClic->chrono = 0;
     snapEventDraw();
     // The release of the keys that lent a tool goes to the window that has
     // the keyboard now: the writer's tool comes back at once.
@@ -147,6 +152,12 @@ bool uiCanvas::mouseDownInternal(int32_t x, int32_t y) {
     // end that press now, but outside every sprite, so that its target does
     // not take the new press's place for a completed click.
     if (wasClicked) mouseUpInternal(kNowhere, kNowhere);
+    // A press after a modal dialog begins a new click: the writer dealt with
+    // the dialog in between, however quickly.
+    if (const unsigned long shown = plat::modalDialogsShown(); shown != dialogsBeforePress) {
+        dialogsBeforePress = shown;
+        eventClic->chrono = 0;
+    }
     snapThisEvent(eventClic, x, y);
     if (uiSpriteRef target = eventClic->target) {
         if (target->mouseDown(eventClic)) {

@@ -1,3 +1,4 @@
+#include "foundation/pictureSurface.h"
 #include "cards/kivField.h"
 
 #include "cards/cardSheetABLE.h"
@@ -40,7 +41,8 @@ void kivField::draw(const uiEventRef& ev, const bGraphicsRef& g, const bGraphics
         }
         drawLabel(ev, g, finder);
     }
-    drawLiButtons(ev, x + w, y, 4, g, finder);
+    // The little buttons are the screen's: a picture of the view shows the content alone.
+    if (!pictureSurface::isPicture(g.get())) drawLiButtons(ev, x + w, y, 4, g, finder);
     if (uiEditorRef value = valueEditor()) {
         const bool editing = value->inEdition;
         if (editing || doClearUnderneath) {

@@ -51,6 +51,7 @@ void kivDocument::constructOpen(const plat::FolderItem& file) {
     progressScope progress(fileUtils::MU("docOpen") + name + "]");
     ui::progressStart(fileUtils::MU("docRead"), -1);
     ui::progressRun(-1);
+    if (f->ddf) f->ddf->depot->namesOneMustHold = namesADocumentHolds();
     f->read();
     ui::progressRun(-1);
     if (f->readFailed()) {
@@ -130,7 +131,7 @@ int kivDocument::askAboutAnotherSave() {
     // default.
     plat::MessageBoxRequest ask;
     ask.icon = plat::MessageBoxIcon::Caution;
-    ask.text = "\"" + f->docName + "\"" + fileUtils::MU("fileChangedOnDisk");
+    ask.text = fileUtils::quotedName(f->docName) + fileUtils::MU("fileChangedOnDisk");
     ask.explanation = fileUtils::MU("fileChangedOnDiskWhy");
     ask.buttons = {fileUtils::MU("bSaveAs"), fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
     ask.defaultButton = 0;
@@ -138,6 +139,35 @@ int kivDocument::askAboutAnotherSave() {
     const int answer = plat::ShowMessageBox(ask);
     trace::put("kivDocument.save: the file changed on disk or is being saved; answer " + plat::Str(int64_t(answer)));
     return answer;
+}
+
+bool kivDocument::askToRetryAnotherSave() {
+    // Another window or another computer's copy of the program is saving the
+    // story this moment: its save ends soon, and Try Again waits for it.
+    plat::MessageBoxRequest ask;
+    ask.icon = plat::MessageBoxIcon::Caution;
+    ask.text = fileUtils::quotedName(f->docName) + fileUtils::MU("fileSavedElsewhere");
+    ask.buttons = {fileUtils::MU("bTryAgain"), fileUtils::MU("bCancel")};
+    ask.defaultButton = 0;
+    ask.cancelButton = 1;
+    const int answer = plat::ShowMessageBox(ask);
+    trace::put("kivDocument.save: another save holds the file; answer " + plat::Str(int64_t(answer)));
+    return answer == 0;
+}
+
+bool kivDocument::askAboutDiskGone() {
+    // The folder the story came from is another now (its disk taken away,
+    // the mount folder left): nothing was written, Save As puts it elsewhere.
+    plat::MessageBoxRequest ask;
+    ask.icon = plat::MessageBoxIcon::Caution;
+    ask.text = fileUtils::quotedName(f->docName) + fileUtils::MU("fileDiskGone");
+    ask.explanation = fileUtils::MU("fileDiskGoneWhy") + " " + (f->vf ? f->vf->Parent().NativePath() : std::string());
+    ask.buttons = {fileUtils::MU("bSaveAs"), fileUtils::MU("bCancel")};
+    ask.defaultButton = 0;
+    ask.cancelButton = 1;
+    const int answer = plat::ShowMessageBox(ask);
+    trace::put("kivDocument.save: the story's disk is no longer there; answer " + plat::Str(int64_t(answer)));
+    return answer == 0;
 }
 
 bool kivDocument::save() {
@@ -195,6 +225,13 @@ bool kivDocument::saveFile() {
         count = f->write(&conflicted);
         progress.end();
         if (!conflicted) break;
+        const ddFile::Refusal why = f->ddf ? f->ddf->lastRefusal() : ddFile::Refusal::Changed;
+        if (why == ddFile::Refusal::AnotherSave) {
+            if (!askToRetryAnotherSave()) return false;
+            f->ddf->waitForAnotherSave(kAnotherSaveWaitMs);
+            continue;
+        }
+        if (why == ddFile::Refusal::DiskGone) return askAboutDiskGone() && saveAs();
         const int answer = askAboutAnotherSave();
         if (answer == 0) return saveAs();
         if (answer != 1) return false;

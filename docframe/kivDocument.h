@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas/uiInterfaces.h"
 #include "docframe/docHooks.h"
@@ -95,13 +96,22 @@ public:
     // box names it, with the reason) or when it was not written whole.
     virtual bool saveAs();
     // Writes the store to the bound file; true when it was written whole. A
-    // write that met another save of the file (its lock, or the file saved
-    // meanwhile) asks as Save does for a changed file: Save As, Replace (the
-    // write is tried again) or Cancel.
+    // write that found the file saved meanwhile asks as Save does for a
+    // changed file: Save As, Replace (the write is tried again) or Cancel.
+    // One that met another save under way (its lock) says so and offers to
+    // try again, which waits for that save to end; one whose disk is gone
+    // (the folder it came from is another now) offers Save As.
     virtual bool saveFile();
-    // The question about a file another program or window saved or is
-    // saving: 0 Save As (the default), 1 Replace, 2 Cancel.
+    // The question about a file another program or window saved: 0 Save As
+    // (the default), 1 Replace, 2 Cancel.
     int askAboutAnotherSave();
+    // The story is being saved by another window or computer: true for Try
+    // Again (the default), false for Cancel.
+    bool askToRetryAnotherSave();
+    // The story's disk is no longer there: true for Save As (the default).
+    bool askAboutDiskGone();
+    // How long Try Again waits for another save to end.
+    static constexpr int kAnotherSaveWaitMs = 10000;
     // Closes the file binding (the window's close calls it).
     virtual void close();
     // Forgets the bound file and takes the name: the next Save asks for a file.
@@ -132,6 +142,10 @@ public:
     virtual void winMovedOrResized() {}
     virtual void initInterfaceLayer() {}
     virtual void linkStuff() {}
+    // The names a file's identifier table must hold one of for the file to
+    // be a document of this kind: a file that holds none is refused before
+    // its records are read (see ddDepot::namesOneMustHold). None: any store file.
+    virtual std::vector<std::string> namesADocumentHolds() const { return {}; }
     virtual void viewActivate(const bVContextRef& context, const bGContextRef& transform, const kivListRef& selection,
                               const bEContextRef& editorSelection);
     // The story's title and author; with the placeholder flag, an empty one

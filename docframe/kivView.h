@@ -245,6 +245,25 @@ public:
     static int32_t lastPageOfJob(const plat::PrintJob& job, int32_t offered, int32_t count);
     virtual std::string exportAsHTML(const uiEventRef& ev, const plat::FolderItem& folder);
     virtual plat::PictureRef exportAsPNG(const uiEventRef& ev);
+    // One part of the picture of the whole content: its top and height in
+    // pixels of that picture.
+    struct exportPart {
+        int32_t top = 0, height = 0;
+    };
+    // The picture of the whole content, as exportAsPNG makes it, cut across
+    // into parts each within a picture's limits, top to bottom, each cut
+    // where exportCutAbove says: one part when the whole fits one picture,
+    // none when the content is wider than a picture can be.
+    virtual std::vector<exportPart> exportPartsOfPNG(const uiEventRef& ev);
+    // The pictures of those parts, made one at a time in order, each handed
+    // to `take` with its index (false from it stops) and let go before the
+    // next is made; false when a picture could not be made.
+    virtual bool exportAsPNGParts(const uiEventRef& ev, const std::vector<exportPart>& parts,
+                                  const std::function<bool(const plat::PictureRef&, size_t)>& take);
+    // Where a part of the content's picture may end, at or above y (world
+    // units at zoom 1), cutting nothing in two: y itself here; a view of
+    // text answers the top of the line that y falls in.
+    virtual double exportCutAbove(double y);
     virtual std::string exportAsTXT(const uiEventRef& ev);
     virtual std::string makeExportTXTHeader(const uiEventRef& ev);
 

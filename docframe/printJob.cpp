@@ -86,7 +86,7 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
         trace::put("print: the printer " + printer + " is paused");
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + story + "\"" + fileUtils::MU("printPaused1") + printer + fileUtils::MU("printPaused2");
+        ask.text = fileUtils::quotedName(story) + fileUtils::MU("printPaused1") + printer + fileUtils::MU("printPaused2");
         ask.buttons = {fileUtils::MU("printPausedAnyway"), fileUtils::MU("printPausedOther"), fileUtils::MU("bCancel")};
         ask.defaultButton = 1;
         ask.cancelButton = 2;
@@ -117,7 +117,7 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     if (!job->choices().paperTaken) {
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + story + "\"" + fileUtils::MU("printNoPaper");
+        ask.text = fileUtils::quotedName(story) + fileUtils::MU("printNoPaper");
         ask.buttons = {fileUtils::MU("LAYBTNprint"), fileUtils::MU("bCancel")};
         ask.defaultButton = 1;
         ask.cancelButton = 1;
@@ -171,12 +171,12 @@ bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
     if (job->failure() == plat::PrintFailure::Cancelled) {
-        box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU("printCancelledSending");
+        box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU("printCancelledSending");
     } else {
         const char* key = "printUnfinished";
         if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
         if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
-        box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU(key);
+        box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU(key);
         box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
     }
     plat::ShowMessageBox(box);
@@ -210,7 +210,7 @@ bool printFaces(const uiEventRef& ev, const plat::PrintJobRef& job, const std::v
     ui::beepError();
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
-    box.text = "\"" + storyName(ev) + "\"" + fileUtils::MU("printCancelled");
+    box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU("printCancelled");
     plat::ShowMessageBox(box);
     return false;
 }

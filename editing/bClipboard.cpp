@@ -61,6 +61,7 @@ void bClipboard::clean() {
     cViewCtx = nullptr;
     cPic = nullptr;
     cPicRefused = plat::PictureRefusal::None;
+    cPicMadeSmaller = false;
     cEditor.reset();
     cViewID = -1;
     cViewCode.clear();
@@ -141,6 +142,7 @@ void bClipboard::getSystemClipboard() {
         const plat::PictureRead read = c.Picture();
         if (plat::PictureRef p = read.picture) {
             cPic = p;
+            cPicMadeSmaller = read.madeSmaller;
             trace::put("   <<< and it has some Picture; Width,Height=[" + std::to_string(p->Width()) + ", " +
                        std::to_string(p->Height()) + "]");
         } else {

@@ -72,6 +72,9 @@ public:
     // Why the system clipboard's picture could not be taken (None when it
     // held none or it was taken): a paste of a picture tells the user.
     plat::PictureRefusal cPicRefused = plat::PictureRefusal::None;
+    // The system clipboard's picture was past the picture limits and was
+    // taken at the largest size within them: a paste of it says so.
+    bool cPicMadeSmaller = false;
     std::vector<int32_t> cX;
     std::vector<int32_t> cY;
     int32_t cViewID = -1;

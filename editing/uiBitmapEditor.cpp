@@ -1,6 +1,7 @@
 #include "editing/uiBitmapEditor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/menus/globDrelFont.h"
 #include "canvas/uiCanvas.h"
@@ -8,7 +9,9 @@
 #include "editing/bClipboard.h"
 #include "editing/editorHooks.h"
 #include "foundation/mathAndGraphics.h"
+#include "foundation/pictureSurface.h"
 #include "store/fileMessages.h"
+#include "store/fileUtils.h"
 #include "foundation/trace.h"
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
@@ -122,28 +125,58 @@ void uiBitmapEditor::draw(const uiEventRef&, const bGraphicsRef& view, const bGr
     }
 }
 
+bRectRef uiBitmapEditor::fittedArea(double ax, double ay, double aw, double ah, double zoom) const {
+    const plat::PictureRef& pic = bitmap->pic;
+    const double w = pic->Width(), h = pic->Height(), z = zoom > 0 ? zoom : 1;
+    // In whole pixels at the surface's zoom: the short side as long as the
+    // area lets it be, the long side from it in the picture's shape, so
+    // that rounding either to pixels changes the shape by less than half a
+    // pixel of the long side (a panorama 13 pixels high stays 10 to 1).
+    const double areaW = std::floor(aw * z), areaH = std::floor(ah * z);
+    const double scale = std::min(areaW / w, areaH / h);
+    double pw, ph;
+    if (w >= h) {
+        ph = std::max(1.0, std::floor(h * scale));
+        pw = std::min(areaW, std::max(1.0, std::round(ph * w / h)));
+    } else {
+        pw = std::max(1.0, std::floor(w * scale));
+        ph = std::min(areaH, std::max(1.0, std::round(pw * h / w)));
+    }
+    // Centred: the area's margins alike on both sides, in whole pixels.
+    const double left = std::floor((areaW - pw) / 2), top = std::floor((areaH - ph) / 2);
+    return bRect::make(ax + left / z, ay + top / z, pw / z, ph / z);
+}
+
 void uiBitmapEditor::drawSqueezed(const bGraphicsRef& view, double ax, double ay, double aw, double ah) {
     const plat::PictureRef& pic = bitmap->pic;
     const int32_t w = pic->Width(), h = pic->Height();
+    // The whole picture in its own shape, as large as the area inside its
+    // outline allows: the outline hides none of it.
+    const bRectRef fit = fittedArea(ax + 1, ay + 1, aw - 2, ah - 2, view->z());
+    const double dx = fit->x(), dy = fit->y(), dw = fit->w(), dh = fit->h();
     if (view->forPrinting) {
         // The printer gets the picture itself, scaled by the page at its own
         // resolution: the cache is only as fine as the screen, and a card
         // printed from it would carry the picture at the screen's size.
-        view->drawPicture(pic, ax, ay, aw, ah, 0, 0, w, h);
+        view->drawPicture(pic, dx, dy, dw, dh, 0, 0, w, h);
     } else {
-        if (mustRecalcCache) {
-            const int32_t cw = plat::toInt32(aw), ch = plat::toInt32(ah);
-            if (!cache || cache->Width() != cw || cache->Height() != ch)
-                cache = plat::Picture::NewPicture(cw, ch, 32);
+        const int32_t cw = plat::RoundInt(dw * view->z()), ch = plat::RoundInt(dh * view->z());
+        if (mustRecalcCache || !cache || cache->Width() != cw || cache->Height() != ch) {
+            if (!cache || cache->Width() != cw || cache->Height() != ch) cache = plat::Picture::NewPicture(cw, ch, 32);
             if (cache) cache->Graphics()->DrawPicture(pic, 0, 0, cache->Width(), cache->Height(), 0, 0, w, h);
             mustRecalcCache = false;
         }
-        if (cache) view->drawPicture(cache, ax, ay);
-        else view->drawPicture(pic, ax, ay, aw, ah, 0, 0, w, h);
+        if (cache) view->drawCache(cache, dx, dy);
+        else view->drawPicture(pic, dx, dy, dw, dh, 0, 0, w, h);
     }
 
+    // The scale is a mark for the screen and the printed card; a picture of
+    // the view shows the content alone.
+    if (pictureSurface::isPicture(view.get())) return;
     const double m = margFrame;
-    const std::string label = plat::Str(plat::RoundInt(100.0 * aw / w)) + " %";
+    // French puts a space before the per cent sign, English none.
+    const std::string label =
+        plat::Str(plat::RoundInt(100.0 * dw / w)) + (fileUtils::applicationLanguage() == 1 ? "\xC2\xA0%" : "%");
     view->setForeColor(foreColor);
     view->textSettings(globDrel::theFontSystem, m - 1, false, false, false);
     view->drawString(label, ax + 2, ay + ah + m - 2, -999);
@@ -273,7 +306,14 @@ void uiBitmapEditor::clipCutOrClear(const uiEventRef& ev, bool clear) {
 
 void uiBitmapEditor::clipPaste(const uiEventRef& ev) {
     const bClipboard& clip = theClipboard();
-    if (plat::PictureRef pic = clip.cPic) directInsertReplace(ev, pic);
+    if (plat::PictureRef pic = clip.cPic) {
+        directInsertReplace(ev, pic);
+        if (clip.cPicMadeSmaller) {
+            // The picture shows behind the box that says it was made smaller.
+            if (ev && ev->stage) ev->stage->drawRemote();
+            fileMessages::pastedPictureMadeSmaller();
+        }
+    }
     // A picture that could not be read is named, and the picture stays.
     else if (clip.cPicRefused != plat::PictureRefusal::None) fileMessages::pastedPictureRefused(clip.cPicRefused);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The editor of one picture on a canvas. It shows the picture inside a
-// frame, either stretched over the picture area with its horizontal scale
-// printed as a percentage in the bottom margin (squeezed, the default) or
-// unscaled, centred and cropped. The picture is only replaced or removed as
+// frame, either scaled whole into the picture area in its own shape, centred,
+// with its scale printed as a percentage in the bottom margin (squeezed, the
+// default; a picture of the view shows no percentage), or unscaled, centred
+// and cropped. The picture is only replaced or removed as
 // a whole, through the clipboard commands and directInsertReplace; every
 // such change runs the four undo hooks, empty here, that a subclass fills
 // to record undo steps.
@@ -31,11 +32,11 @@ public:
     bBitmapRef bitmap;            // the picture edited; never nil
     textLocatorRef bidon;         // the placeholder caret, at 0, 0, height 0
     bPointRef viewerDim;          // the viewer size the owner sets; 0 x 0 at first
-    bool squeezed = true;         // stretched with its percentage, else natural size
+    bool squeezed = true;         // scaled whole with its percentage, else natural size
     plat::Color backColor;        // under the picture; set by the owner
     plat::Color foreColor;        // outlines and percentage; set by the owner
     bool mustRecalcCache = false; // the next squeezed draw remakes the cache
-    plat::PictureRef cache;       // the picture stretched to the area; nil until made
+    plat::PictureRef cache;       // the picture scaled as the screen shows it; nil until made
     int32_t margFrame = 9;        // between the frame and the picture area
 
     // An empty bitmap at (0, 0); the frame is set by the first recalcIntern.
@@ -130,6 +131,9 @@ protected:
     // The bitmap's picture becomes the copy (or nil); hasMask follows it.
     void putPicture(const plat::PictureRef& copy);
     void resetBlink();
+    // Where the squeezed picture goes in the area (x, y, w, h) on a surface
+    // of that zoom: as large as it fits, in its own shape to the pixel, centred.
+    bRectRef fittedArea(double ax, double ay, double aw, double ah, double zoom) const;
     void drawSqueezed(const bGraphicsRef& view, double ax, double ay, double aw, double ah);
     void drawNatural(const bGraphicsRef& view, double ax, double ay, double aw, double ah);
 };

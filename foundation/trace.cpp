@@ -65,9 +65,9 @@ struct Texts {
 const Texts kEnglish = {
     "Cannot read the file [",
     "Cannot write the file [",
-    "Possibly caused by access restrictions or because the file is owned by another user.",
-    "Please choose another file...",
-    "Please try saving it under another name or location...",
+    "This may be because of access restrictions, or because the file belongs to another user.",
+    "Please choose another file.",
+    "Please try saving it under another name or in another place.",
 };
 
 const Texts kFrench = {
@@ -86,8 +86,9 @@ std::string compose(const plat::FolderItem& file, int language, const std::strin
     // The sentence about access stands only before a reason that is one: a
     // full disk or a damaged file sends no one to check permissions.
     const std::string why = cause == Cause::Access ? std::string(t.reason) + " (" + d + ")" : d;
-    return std::string(reading ? t.headingRead : t.headingWrite) + file.Name() + "]" + eol + eol + why + eol +
-           (reading ? t.adviceRead : t.adviceWrite);
+    const std::string head = std::string(reading ? t.headingRead : t.headingWrite) + file.Name() + "]" + eol + eol;
+    if (cause == Cause::OwnAdvice) return head + why;
+    return head + why + eol + (reading ? t.adviceRead : t.adviceWrite);
 }
 
 }  // namespace

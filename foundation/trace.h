@@ -51,8 +51,10 @@ void pyt(int index, const std::string& text);
 
 // The message texts of the two boxes (language 0 English, any other French):
 // the file's name, then the detail (the reason); the sentence about access
-// restrictions comes before the detail only when the reason is one.
-enum class Cause { Access, Other };
+// restrictions comes before the detail only when the reason is one; a
+// reason that holds its own advice (a disk failing: put the key back, open
+// again) is not followed by the box's general advice.
+enum class Cause { Access, Other, OwnAdvice };
 std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail,
                           Cause cause = Cause::Other);
 std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail,

@@ -261,6 +261,18 @@ void bulleBoy::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraph
     forgetLinkPlaces();
     if (text && view) text->draw(view, box.left + kTextLeft, box.top + kTextTop, 0);
     keepLinkPlaces();
+    // The pages are French in both editions: the English one says so, and
+    // where its own guide is, in one line between the page and the buttons.
+    if (view && fileUtils::applicationLanguage() == 0 && btnBulle && btnBulle->pic) {
+        const std::string note = fileUtils::MU("bulleInFrench");
+        int32_t size = 9;
+        view->textSettings(globDrel::theFontWriting, size, false, true, false);
+        while (size > 6 && view->stringWidth(note) > W - 2 * kTextLeft) view->textSettings(globDrel::theFontWriting, --size, false, true, false);
+        view->setForeColor(mathAndGraphics::HSB(212, 50, 60));
+        const int32_t nw = truncated(view->stringWidth(note));
+        view->drawString(note, box.left + W / 2 - nw / 2, box.buttonsY - 3, -999);
+        view->setItalic(false);
+    }
     // The canvas's surface goes to the views first at the next redraw: its
     // text leaves here plain, not in the last link's underline.
     if (view) {

@@ -18,7 +18,7 @@ hyperPresenterRef makeC4_01() {
     b.item("• le vocabulaire.", 7, 4);
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF");
+        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF");
         b.pdfLinkParagraph("G4-1 Correction.PDF", "Imprimer la grille de vérification : Correction.PDF");
     });
     return b.finish();

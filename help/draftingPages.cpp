@@ -16,7 +16,7 @@ hyperPresenterRef makeC2_01() {
            "plan. Le but est d’écrire toute ton histoire : tu pourras toujours l’améliorer à l’étape suivante.");
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF");
+        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF");
         b.pdfLinkParagraph("G2-1 Redaction.pdf", "Imprimer la grille de vérification : Rédaction.PDF");
     });
     return b.finish();
@@ -49,7 +49,7 @@ hyperPresenterRef makeC2_03() {
 hyperPresenterRef makeC2_04() {
     helpPageBuilder b("C2-04", "I0-7", family::advice);
     b.title("Pour imaginer… il faut travailler !");
-    b.body("THOMAS EDISON (1847-1931), l’un des plus grands créateurs de son époque, est l’auteur de cette "
+    b.body("THOMAS EDISON (1847–1931), l’un des plus grands créateurs de son époque, est l’auteur de cette "
            "phrase célèbre :");
     b.runs(1).text("« La création, c’est 1 % d’inspiration et 99 % de transpiration ! »", 5);
     return b.finish();
@@ -69,7 +69,7 @@ hyperPresenterRef makeC2_05() {
     b.pdfBlock([&] {
         b.runs(2)
             .text("• Utilise les feuilles de travail ", none)
-            .pdf("F1-2 Explorer.pdf", "J'explore mon sujet.PDF", 13)
+            .pdf("F1-2 Explorer.pdf", "J’explore mon sujet.PDF", 13)
             .text(".", none);
     });
     b.spacer();
@@ -79,7 +79,7 @@ hyperPresenterRef makeC2_05() {
 
 hyperPresenterRef makeC2_06() {
     helpPageBuilder b("C2-06", "I0-7", family::advice);
-    b.title("Prendre une pause...");
+    b.title("Prendre une pause…");
     b.body("Les professionnels de l’écriture ont tous compris qu’il peut être payant de prendre une pause et de "
            "laisser son cerveau régler le problème sans y penser consciemment. Le poète Doug King le disait "
            "ainsi : ");
@@ -100,7 +100,7 @@ hyperPresenterRef makeC2_07() {
            7, 4);
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("f2-1 Description.PDF", "Imprimer la feuille : Décrire à l'aide des cinq sens.PDF");
+        b.pdfLinkParagraph("f2-1 Description.PDF", "Imprimer la feuille : Décrire à l’aide des cinq sens.PDF");
     });
     return b.finish();
 }
@@ -163,9 +163,9 @@ hyperPresenterRef makeC2_11() {
     b.item("1) Pense à inclure un mot de relation.", 7, none);
     b.item("2) Privilégie un point de vue (je, tu, il…).", 7, none);
     b.item("3) Choisis un mode sensoriel (voir, entendre, dire, faire, ressentir).", 7, none);
-    b.item("4) Conjugue le verbe selon l’époque choisie (présent, passé, futur...).", 7, none);
-    b.item("Exemple : Parce que (1) tu (2) as passé (3, 4) trois heures à clavarder aujourd’hui, tu (2) ne "
-           "pourras (4) pas le faire ce soir.",
+    b.item("4) Conjugue le verbe selon l’époque choisie (présent, passé, futur…).", 7, none);
+    b.item("Exemple : Parce que (1) tu (2) as regardé (3, 4) la télévision trois heures aujourd’hui, tu (2) ne "
+           "pourras (4) pas la regarder ce soir.",
            7, 4);
     b.spacer();
     b.pageLinkParagraph("C2-10", "Les mots de relation… Des marqueurs branchés !");

@@ -25,7 +25,7 @@ hyperPresenterRef makeC1_10() {
                       {"Le conte de fées est une histoire imaginaire qui se déroule dans un monde merveilleux où la "
                        "magie et le féerique sont acceptés comme allant de soi.",
                        "L’histoire ne se situe à aucune époque précise (il était une fois, il y a bien "
-                       "longtemps...). Les personnages sont fortement typés et le héros rencontre des amis et des "
+                       "longtemps…). Les personnages sont fortement typés et le héros rencontre des amis et des "
                        "ennemis clairement identifiés."});
 }
 
@@ -46,7 +46,7 @@ hyperPresenterRef makeC1_12() {
            "prose (elle peut rimer ou non).");
     b.emptyParagraph(3);
     b.body("Les fables les plus connues sont celles de Jean de La Fontaine : Le Lièvre et la Tortue, Le Corbeau "
-           "et le Renard, La Cigale et la Fourmi...");
+           "et le Renard, La Cigale et la Fourmi…");
     return b.finish();
 }
 
@@ -83,7 +83,7 @@ hyperPresenterRef makeC1_16() {
     b.body("Que se passerait-il si les robots devenaient plus puissants que les humains ? Et si l’air de la Terre "
            "devenait irrespirable ?");
     b.emptyParagraph(3);
-    b.body("La science-fiction cherche à imaginer ce qui pourrait arriver à l’humanité si... L’auteur peut ainsi "
+    b.body("La science-fiction cherche à imaginer ce qui pourrait arriver à l’humanité si… L’auteur peut ainsi "
            "proposer des histoires situées dans des univers dont les règles sont complètement différentes de "
            "celles du monde d’aujourd’hui.");
     return b.finish();

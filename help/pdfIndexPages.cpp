@@ -34,13 +34,13 @@ hyperPresenterRef makePI_1() {
                       {{"F0-1 Agenda.PDF", "Agenda de travail.PDF"},
                        {nullptr, nullptr},
                        {"F1-1 Sujet.PDF", "Trouver un sujet.PDF"},
-                       {"F1-2 Explorer.PDF", "J'explore mon sujet.PDF"},
-                       {"F1-3 Dessiner.PDF", "J'explore en dessinant.PDF"},
+                       {"F1-2 Explorer.PDF", "J’explore mon sujet.PDF"},
+                       {"F1-3 Dessiner.PDF", "J’explore en dessinant.PDF"},
                        {nullptr, nullptr},
                        {"F1-4 Personnage.PDF", "Le personnage et les émotions.PDF"},
                        {"F1-5 Peripeties.PDF", "Les événements du récit.PDF"},
                        {nullptr, nullptr},
-                       {"F2-1 Description.PDF", "Décrire à l'aide des cinq sens.PDF"}});
+                       {"F2-1 Description.PDF", "Décrire à l’aide des cinq sens.PDF"}});
 }
 
 hyperPresenterRef makePI_2() {
@@ -52,12 +52,12 @@ hyperPresenterRef makePI_2() {
                        {"G4-1 Correction.PDF", "Correction.PDF"},
                        {"G5-1 Publication.PDF", "Publication.PDF"},
                        {"G6-1 Auto-evaluation.PDF", "Auto-évaluation.PDF"},
-                       {"G6-2 Enseignant.PDF", "Évaluation de l'enseignant.PDF"}});
+                       {"G6-2 Enseignant.PDF", "Évaluation de l’enseignant.PDF"}});
 }
 
 hyperPresenterRef makePI_3() {
     return sheetIndex("PI-3", "Les aide-mémoire",
-                      {{"A0 Processus.PDF", "Le processus d'écriture.PDF"},
+                      {{"A0 Processus.PDF", "Le processus d’écriture.PDF"},
                        {"A1 Schema.PDF", "Le schéma narratif.PDF"},
                        {"A2 Relation.PDF", "Répertoire des mots de relation.PDF"},
                        {"A4 Lexique.PDF", "Répertoire des fiches Lexique.PDF"}});

@@ -33,14 +33,14 @@ hyperPresenterRef makeC1_25() {
         {"Déclencheur : ", "L’événement qui vient perturber la situation initiale."},
         {"Péripéties : ",
          "L’action de l’histoire. Comment le héros réagit-il ? Rencontre-t-il quelqu’un ? Reçoit-il de l’aide ? "
-         "Doit-il surmonter des obstacles ?..."},
+         "Doit-il surmonter des obstacles ?…"},
         {"Dénouement : ", "La résolution du conflit, le résultat des péripéties."},
         {"Situation finale : ", "Le résultat à long terme ou la morale de l’histoire."},
     };
     for (const auto& stage : stages) b.runs(1).text(stage[0], 6).text(stage[1], 4);
     b.spacer();
     b.pageLinkParagraph("C1-26", "Le plan");
-    b.pdfBlock([&] { b.pdfLinkParagraph("A1 Schema.PDF", "Imprimer l'aide-mémoire : Schéma.PDF"); });
+    b.pdfBlock([&] { b.pdfLinkParagraph("A1 Schema.PDF", "Imprimer l’aide-mémoire : Schéma.PDF"); });
     return b.finish();
 }
 

@@ -25,7 +25,7 @@ hyperPresenterRef makeC1_01() {
               "écrans suivants : ",
               4)
         .view("Zon3a", "Personnages, objets, lieux.", 12);
-    b.item("c) Élabore le plan de l'histoire", 8, 6);
+    b.item("c) Élabore le plan de l’histoire", 8, 6);
     b.runs(7)
         .text("Que va-t-il se passer dans ton histoire, et dans quel ordre ? Écris les événements importants sur "
               "la ligne de temps de l’écran suivant : ",
@@ -33,7 +33,7 @@ hyperPresenterRef makeC1_01() {
         .view("Zon2", "Plan de l’histoire.", 12);
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l'aide-mémoire : Processus.PDF");
+        b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l’aide-mémoire : Processus.PDF");
         b.pdfLinkParagraph("G1-1 Planification.pdf", "Imprimer la grille de vérification : Planification.PDF");
     });
     return b.finish();
@@ -69,7 +69,7 @@ hyperPresenterRef makeC1_03() {
               none);
     b.pdfBlock([&] {
         text.text(" Pour t’aider à explorer ton sujet, tu peux utiliser la feuille de travail suivante : ", none)
-            .pdf("F1-2 Explorer.pdf", "J'explore mon sujet.PDF", 13)
+            .pdf("F1-2 Explorer.pdf", "J’explore mon sujet.PDF", 13)
             .text(".", none);
     });
     b.spacer();
@@ -87,7 +87,7 @@ hyperPresenterRef makeC1_04() {
     text.text("Tu peux toi aussi essayer cette technique", none);
     b.pdfBlock([&] {
         text.text(" ou, si tu préfères, imprimer la feuille de travail suivante : ", none)
-            .pdf("F1-2 Explorer.pdf", "J'explore mon sujet.PDF", 13);
+            .pdf("F1-2 Explorer.pdf", "J’explore mon sujet.PDF", 13);
     });
     text.text(" et regarder ensuite si quelques idées géniales peuvent enrichir ton histoire.", none);
     b.spacer();
@@ -103,7 +103,7 @@ hyperPresenterRef makeC1_05() {
     text.text("Certains auteurs se servent du dessin pour explorer leurs idées.", none);
     b.pdfBlock([&] {
         text.text(" Tu peux faire de même en imprimant la feuille de travail suivante : ", none)
-            .pdf("F1-3 Dessiner.PDF", "J'explore en dessinant.PDF", 13)
+            .pdf("F1-3 Dessiner.PDF", "J’explore en dessinant.PDF", 13)
             .text(".", none);
     });
     b.body("Cette technique t’aide aussi à définir les personnages principaux, les lieux et les objets de ton "

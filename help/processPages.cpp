@@ -15,7 +15,7 @@ hyperPresenterRef makeC0_01() {
            "ton travail et ce qu’il te reste à faire pour atteindre ton but.");
     b.spacer();
     b.pageLinkParagraph("C0-02", "Le processus d’écriture en six étapes");
-    b.pdfBlock([&] { b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l'aide-mémoire : Processus.PDF"); });
+    b.pdfBlock([&] { b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l’aide-mémoire : Processus.PDF"); });
     return b.finish();
 }
 
@@ -33,13 +33,13 @@ hyperPresenterRef makeC0_02() {
         {"C2-01", "Rédiger", "  (écrire)"},
         {"C3-01", "Réviser", "  (améliorer son histoire)"},
         {"C4-01", "Corriger", "  (vérifier l’orthographe et la grammaire)"},
-        {"C5-01", "Publier", "  (mettre en pages, imprimer...)"},
+        {"C5-01", "Publier", "  (mettre en pages, imprimer…)"},
         {"C6-01", "Évaluer", "  (réfléchir à ce qui a été réalisé)"},
     };
     for (const step& s : steps) b.runs(2).text("-  ", none).page(s.code, s.caption, 2).text(s.gloss, 8);
     b.spacer();
     b.pageLinkParagraph("C0-01", "Pourquoi un processus d’écriture ?");
-    b.pdfBlock([&] { b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l'aide-mémoire : Processus.PDF"); });
+    b.pdfBlock([&] { b.pdfLinkParagraph("A0 Processus.pdf", "Imprimer l’aide-mémoire : Processus.PDF"); });
     return b.finish();
 }
 

@@ -13,7 +13,7 @@ namespace {
 void stepSheets(helpPageBuilder& b, const char* grid, const char* caption) {
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF");
+        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF");
         b.pdfLinkParagraph(grid, caption);
     });
 }

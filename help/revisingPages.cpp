@@ -19,7 +19,7 @@ hyperPresenterRef makeC3_01() {
     b.runs(7).text("• supprimer ", 6).text("des sections et couper les passages trop longs.", 4);
     b.pdfBlock([&] {
         b.spacer();
-        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF");
+        b.pdfLinkParagraph("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF");
         b.pdfLinkParagraph("G3-1 Revision.PDF", "Imprimer la grille de vérification : Révision.PDF");
         b.pdfLinkParagraph("G3-2 Lecteurs.PDF", "Imprimer la grille : Commentaires des lecteurs.PDF");
     });
@@ -34,7 +34,7 @@ hyperPresenterRef makeC3_02() {
     b.item("• Des personnages bien campés", 9, 6);
     b.item("Le lecteur doit pouvoir croire à tes personnages et les imaginer.", 7, 4);
     b.item("• De l’action", 9, 6);
-    b.item("Garde ton lecteur en haleine, lance-le sur de fausses pistes, multiplie les rebondissements...", 7, 4);
+    b.item("Garde ton lecteur en haleine, lance-le sur de fausses pistes, multiplie les rebondissements…", 7, 4);
     b.item("• Un déroulement logique", 9, 6);
     b.item("Ton histoire doit se tenir : les actions arrivent dans le bon ordre et aucune intrigue n’est laissée "
            "en suspens.",
@@ -123,7 +123,7 @@ hyperPresenterRef makeC3_07() {
 hyperPresenterRef makeC3_08() {
     helpPageBuilder b("C3-08", "I0-7", family::advice);
     b.title("Pour imaginer… il faut se multiplier !");
-    b.body("Walt Disney (1901-1966) était passé maître dans l’art d’adopter des points de vue différents, pour "
+    b.body("Walt Disney (1901–1966) était passé maître dans l’art d’adopter des points de vue différents, pour "
            "que son public soit satisfait de ce qu’il voyait, entendait et ressentait. Pour bâtir un film, il "
            "jouait tour à tour trois rôles :");
     b.item("1) le RÊVEUR, qui laisse aller son imagination ;", 7, 1);

@@ -165,6 +165,19 @@ void drelEditView::recalcBounds() {
     extentAround(thePage->getBounds(), bounds);
 }
 
+double drelEditView::exportCutAbove(double y) {
+    if (!thePage || !thePage->myEditor) return y;
+    const textPresenterRef text = thePage->story();
+    if (!text) return y;
+    // The line that y falls in, from the text's top: a cut inside it moves
+    // up to its top, so that the line is whole in the next picture.
+    const double textTop = thePage->myEditor->topY;
+    auto at = textLocator::make();
+    text->loc2char(0, y - textTop, at);
+    const double top = textTop + at->y, bottom = top + at->h;
+    return top < y && y < bottom ? top : y;
+}
+
 bRectRef drelEditView::printedBounds(double slice) {
     bRectRef all = getBounds();
     if (!thePage || !all || !(slice > 0)) return all;

@@ -42,6 +42,9 @@ public:
     // On paper the sheet ends on the printed page where its text ends: its
     // paper below the text never takes a printed page of its own.
     bRectRef printedBounds(double slice) override;
+    // A picture of the manuscript taller than one picture can be is cut
+    // between the story's lines.
+    double exportCutAbove(double y) override;
     kivObjectRef getNextObject(const uiEventRef& ev, const kivObjectRef& current) override;
     bool toolDoubleClicEdit(const uiEventRef& ev) override;
 

@@ -1,7 +1,7 @@
 // The English linking words of the palette: twelve sections in palette
 // order, each with its description line and picture name, and every word
 // with the example sentence that shows it at work, written for young writers
-// of 8 to 12. A word written with an ellipsis ("If…then") is used by its two
+// of 8 to 12. A word written with an ellipsis ("If… then") is used by its two
 // parts, in that order. UTF-8; U+2026 is the one-character ellipsis.
 #include "product/rewoTable.h"
 
@@ -18,7 +18,7 @@ constexpr rewoWordRow kPlace[] = {
     {"Over", "The witch flew over the village on her squeaky broom."},
     {"Below", "Below the frozen lake, a family of mermaids was having a party."},
     {"Above", "Above our heads, the stars began to whisper to each other."},
-    {"In the back of", "In the back of the bus, Leo found a map of a secret island."},
+    {"At the back of", "At the back of the bus, Leo found a map of a secret island."},
     {"Beside", "My robot sat beside me and pretended to read a comic book."},
     {"Inside", "Inside the box, something was scratching and giggling."},
     {"Over there", "Look over there! The clouds have turned into giant marshmallows."},
@@ -35,7 +35,7 @@ constexpr rewoWordRow kPast[] = {
     {"Once", "Once, my cat ate a whole birthday cake without anyone noticing."},
     {"Previously", "Previously, the magician had only made rabbits disappear, never elephants."},
     {"Before", "Before the sun came up, the elves had already finished their work."},
-    {"Yesterday", "Yesterday, a talking parrot landed on my bedroom window."},
+    {"Yesterday", "Yesterday, a talking parrot landed on my bedroom windowsill."},
 };
 
 // 2 Present
@@ -80,17 +80,17 @@ constexpr rewoWordRow kRhythm[] = {
     {"Usually", "Usually, the castle ghost goes to bed at midnight."},
     {"Regularly", "The astronaut regularly waves at the Earth from her window."},
     {"Frequently", "My teddy bear frequently goes on adventures while I am asleep."},
-    {"Daily", "The giant drinks a bathtub of milk daily."},
+    {"Daily", "The giant drinks a bath full of milk daily."},
 };
 
 // 5 Addition
 constexpr rewoWordRow kAddition[] = {
     {"And", "The cat and the mouse decided to become best friends."},
     {"Also", "The robot can dance, and it can also bake biscuits."},
-    {"Furthermore", "The cave was dark. Furthermore, it smelled like rotten eggs."},
+    {"Furthermore", "The cave was dark. Furthermore, it smelt of rotten eggs."},
     {"In addition", "In addition to his sword, the knight carried a rubber duck."},
-    {"In other words", "The dragon was very, very hungry. In other words, it wanted to eat us!"},
-    {"For example", "Aliens love strange food, for example pickles with chocolate."},
+    {"In other words", "The dragon was ravenous. In other words, he was very, very hungry!"},
+    {"For example", "Aliens love strange food, for example gherkins with chocolate."},
     {"As well", "The queen invited the frogs to her party, and the snails as well."},
     {"Besides", "Besides being a great cook, the witch is an excellent skateboarder."},
     {"Likewise", "The prince bowed to the princess, and she likewise bowed to him."},
@@ -127,7 +127,7 @@ constexpr rewoWordRow kCause[] = {
     {"Consequently", "The spaceship ran out of fuel; consequently, it landed on a farm."},
     {"Therefore", "The map was upside down; therefore, the pirates found nothing."},
     {"In that case", "The troll is asleep? In that case, we can tiptoe across his bridge."},
-    {"If…then", "If the weather is nice, then we will be able to go skating."},
+    {"If… then", "If the weather is nice, then we will be able to go skating."},
 };
 
 // 8 Effect
@@ -139,7 +139,7 @@ constexpr rewoWordRow kEffect[] = {
     {"Therefore", "The giant had lost his glasses; therefore, he said hello to a tree."},
     {"As a result", "The robot drank some lemonade. As a result, it started to hiccup sparks."},
     {"Thus", "The fox tricked the crow and thus got the cheese."},
-    {"So that", "We whispered so that the sleeping dragon would not wake up."},
+    {"So that", "The bridge had fallen down, so that we had to swim across the river."},
     {"This explains",
      "The biscuit tin is empty and the dog has crumbs on his nose. This explains everything!"},
     {"Consequently", "The fairy forgot her wand; consequently, the pumpkin stayed a pumpkin."},
@@ -203,11 +203,11 @@ constexpr rewoSectionRow kSections[kRewoSectionCount] = {
      "ico MRt2", kPresent},
     {"Future", "When I want to talk about what is going to happen later.",
      "ico MRt3", kFuture},
-    {"Rhythm", "When I want to talk about what is happening at specific time intervals.",
+    {"Rhythm", "When I want to talk about how often something happens.",
      "ico MRt4", kRhythm},
     {"Addition", "When I want to add details and information.",
      "ico MRac1", kAddition},
-    {"Comparison", "When I want to establish a comparison.",
+    {"Comparison", "When I want to compare things.",
      "ico MRac2", kComparison},
     {"Cause", "When I want to explain the reasons for an event.",
      "ico MRce1", kCause},
@@ -215,7 +215,7 @@ constexpr rewoSectionRow kSections[kRewoSectionCount] = {
      "ico MRce2", kEffect},
     {"Beginning", "When I want to begin my story or a new section.",
      "ico MRdet1", kBeginning},
-    {"Linking", "When I want to establish a link or connect two ideas.",
+    {"Linking", "When I want to connect two ideas.",
      "ico MRdet2", kLinking},
     {"Conclusion", "When I want to conclude (end) my story or a specific section.",
      "ico MRdet3", kConclusion},

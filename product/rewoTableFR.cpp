@@ -65,7 +65,7 @@ constexpr rewoWordRow kFutur[] = {
     {"Désormais", "Désormais, je ne donnerai que des légumes à mon monstre de compagnie."},
     {"Dorénavant", "Dorénavant, la sorcière fermera son grimoire à clé."},
     {"Incessamment", "Le volcan va se réveiller incessamment : il faut partir !"},
-    {"Au bout de", "Au bout de trois jours de marche, les explorateurs trouvèrent enfin la cascade."},
+    {"Au bout de", "Au bout de trois jours de marche, nous arriverons à la cascade."},
 };
 
 // 4 Rythme
@@ -97,7 +97,8 @@ constexpr rewoWordRow kAjouter[] = {
     {"Autrement dit", "Le dragon avait très, très faim. Autrement dit, il était affamé."},
     {"En d’autres mots", "Le fantôme était transparent ; en d’autres mots, on voyait à travers lui."},
     {"Par exemple", "Les extraterrestres aiment les plats bizarres, par exemple les cornichons au chocolat."},
-    {"Pour illustrer", "Pour illustrer sa force, le géant souleva une maison avec un seul doigt."},
+    {"Pour illustrer",
+     "Les dragons sont très gourmands. Pour illustrer cela, voici le goûter de Flamme : trois gâteaux et un seau de miel."},
 };
 
 // 6 Comparer
@@ -114,6 +115,7 @@ constexpr rewoWordRow kComparer[] = {
     {"De même que", "De même que le lièvre, la tortue voulait gagner la course."},
     {"D’autant plus que", "J’aime ce château, d’autant plus que son toboggan est géant."},
     {"C’est comme", "Voler sur un tapis magique, c’est comme faire du vélo dans les nuages."},
+    {"Ainsi que", "Le petit dragon crachait des flammes, ainsi que le faisait son père avant lui."},
 };
 
 // 7 Cause
@@ -137,7 +139,6 @@ constexpr rewoWordRow kEffet[] = {
     {"Donc", "Le volcan grondait, donc tout le monde descendit de la montagne en courant."},
     {"Alors", "La porte était fermée, alors nous sommes passés par la fenêtre."},
     {"À la suite de", "À la suite de la tempête, la plage était couverte de coquillages brillants."},
-    {"Ainsi que", "La reine invita les grenouilles, ainsi que les escargots, à son bal."},
     {"Pour cette raison",
      "Le château était plein de fantômes. Pour cette raison, personne ne voulait l’acheter."},
     {"C’est pourquoi", "Le géant avait perdu ses lunettes ; c’est pourquoi il dit bonjour à un arbre."},
@@ -183,6 +184,7 @@ constexpr rewoWordRow kEnchainer[] = {
     {"Au même moment", "Le téléphone sonna et, au même moment, quelqu’un frappa à la porte."},
     {"Par la suite",
      "Nous avons patiné sur le lac. Par la suite, nous avons bu un chocolat chaud avec les pingouins."},
+    {"En outre", "Le voyage fut long ; en outre, il pleuvait des grenouilles."},
 };
 
 // 11 Conclure
@@ -195,11 +197,10 @@ constexpr rewoWordRow kConclure[] = {
     {"Tout compte fait", "Tout compte fait, être un fantôme, ce n’est pas si effrayant."},
     {"Pour tout dire", "Pour tout dire, ce fut la journée d’école la plus bizarre de ma vie."},
     {"En d’autres mots",
-     "La sorcière nous a offert une tarte ; en d’autres mots, elle n’était pas si méchante."},
+     "La sorcière était douce et généreuse ; en d’autres mots, elle n’était pas si méchante."},
     {"En résumé", "En résumé, notre voyage sur la lune fut une réussite."},
     {"En définitive", "En définitive, les amis sont le plus beau des trésors."},
     {"Pour conclure", "Pour conclure, ne prête jamais ton balai à une sorcière maladroite !"},
-    {"En outre", "Le voyage fut long ; en outre, il pleuvait des grenouilles."},
 };
 
 constexpr rewoSectionRow kSections[kRewoSectionCount] = {

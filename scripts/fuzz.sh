@@ -4,7 +4,8 @@
 # every input a run ever found crashing), the test stores, real stories (the
 # sample story written by bookStory, when a build of it is at hand) and
 # pictures of every format the program reads. What a run finds is left in
-# build-fuzz/crashes/; the run then fails.
+# build-fuzz/crashes/; the run then fails. Leaks count as findings: only the
+# system libraries' are suppressed, by scripts/lsan.supp.
 #   scripts/fuzz.sh [seconds] [target...]   default 600 s each, every target
 #   scripts/fuzz.sh --build-only [target...]  builds them, runs none (the test
 #                                command builds them beside its tests)
@@ -61,8 +62,12 @@ fuzz_one() {
   esac
   local corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
-  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "build-fuzz/bin/$target" "$corpus" "$seeds/$kind" \
-    -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=20 \
+  # Leaks are looked for (libFuzzer's -detect_leaks, at each input and at
+  # the end): the system libraries' own blocks kept for the whole run are
+  # suppressed by name (scripts/lsan.supp), nothing of ours.
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    QT_QPA_PLATFORM=offscreen "build-fuzz/bin/$target" "$corpus" "$seeds/$kind" \
+    -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=20 -detect_leaks=1 \
     -artifact_prefix="build-fuzz/crashes/$target-" -print_final_stats=1 >"build-fuzz/$target.log" 2>&1
 }
 # The targets side by side, as many at once as there are cores: each has

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan
 # (the benchmarks included), and runs every test, under ctest and then each
-# executable as one whole process, then every fuzz target briefly (built
+# executable as one whole process, then the tests that drive an X server of
+# their own once more on an optimised build without sanitizers (their
+# executables alone, built in build/test-release beside the tests), then
+# every fuzz target briefly (built
 # with clang, beside the tests), then every benchmark once, briefly, then
 # checks the program installed and packaged.
 # Exits non-zero, naming the stage, when a test or a benchmark fails, when a
@@ -50,7 +53,8 @@ source scripts/stages.sh
 # stopped when the run ends early.
 fuzzBuild=""
 appWhole=""
-trap 'rc=$?; for group in $fuzzBuild $appWhole; do kill -- -"$group" 2>/dev/null || true; done; stage_failed $rc' EXIT
+optimisedBuild=""
+trap 'rc=$?; for group in $fuzzBuild $appWhole $optimisedBuild; do kill -- -"$group" 2>/dev/null || true; done; stage_failed $rc' EXIT
 # The layering against the map's folder table: no include of a higher floor,
 # no Qt header outside platform/, no library linking upward (a second).
 begin_stage "layers"
@@ -74,6 +78,22 @@ if selected fuzz; then
   set -m
   nice -n 19 bash scripts/fuzz.sh --build-only </dev/null >build/test/fuzz-build.log 2>&1 &
   fuzzBuild=$!
+  set +m
+fi
+# The folders whose tests drive an X server of their own run those tests
+# once more on an optimised build without sanitizers (the stage "optimised
+# display tests"): a race between the display and the program shows only at
+# the program's real speed. Their test executables alone are built, in
+# build/test-release, beside the tests at the lowest priority, as the fuzz
+# targets are.
+displayFolders=()
+for folder in app canvas platform docframe booklayout; do
+  if selected "$folder"; then displayFolders+=("$folder"); fi
+done
+if [ ${#displayFolders[@]} -gt 0 ]; then
+  set -m
+  nice -n 19 bash scripts/buildOptimisedTests.sh "${displayFolders[@]}" </dev/null >build/test/optimised-build.log 2>&1 &
+  optimisedBuild=$!
   set +m
 fi
 export QT_QPA_PLATFORM=offscreen
@@ -143,6 +163,27 @@ fi
 [ "$wholeFailed" = 0 ] || exit 1
 if compgen -G "$results/*.whole.xml" >/dev/null; then
   all_ran "$results"/*.whole.xml
+fi
+begin_stage "optimised display tests"
+
+# The own-display tests of those folders on the optimised build.
+if [ -n "$optimisedBuild" ]; then
+  waited=$SECONDS
+  if ! wait "$optimisedBuild"; then
+    optimisedBuild=""
+    tail -n 60 build/test/optimised-build.log
+    echo "the optimised test build FAILED (log: build/test/optimised-build.log)"
+    exit 1
+  fi
+  optimisedBuild=""
+  echo "optimised tests built beside the tests (waited $((SECONDS - waited)) s for the build here)"
+  if ownDisplay=$(bash scripts/ownDisplayTests.sh . "${displayFolders[@]}"); then
+    ctest --test-dir build/test-release --output-on-failure --no-tests=error -j "$jobs" \
+      --output-junit "$results/ctest-optimised.xml" -R "$ownDisplay"
+    all_ran "$results/ctest-optimised.xml"
+  else
+    echo "no own-display test in: ${displayFolders[*]}"
+  fi
 fi
 begin_stage "fuzz"
 

@@ -31,6 +31,12 @@ std::string nameOf(const plat::Variant& v) {
 
 std::string ddDepot::nameKey(const std::string& storedName) { return plat::CaseFold(storedName); }
 
+bool ddDepot::namesAnyOf(const std::vector<std::string>& names) const {
+    for (const std::string& name : names)
+        if (nm2id_.find(nameKey(name)) || nm2id_.find(kSystemMark + nameKey(name))) return true;
+    return false;
+}
+
 void ddDepot::nameKeyInto(std::string& key, std::string_view storedName) {
     for (unsigned char c : storedName)
         if (c >= 0x80) {
@@ -157,13 +163,30 @@ int32_t ddDepot::appendColumn(int32_t number, int32_t objectSlot, int32_t proper
     if (numbersAreIndices_) {
         if (number == index) return index;
         // The first record whose number is not its index (a store read from a
-        // file): from now on the numbers go through the lookup table.
+        // file): from now on the numbers go through the lookup.
         numbersAreIndices_ = false;
-        for (int32_t i = 0; i < index; ++i)
-            if (rec_[size_t(i)].no != kDeletedNo) noToIndex_.emplace(rec_[size_t(i)].no, i);
+        byNumberMade_ = false;
+        return index;
     }
-    if (!noToIndex_.emplace(number, index).second) repeatedNumbers_ = true;
+    if (!byNumberMade_) return index;
+    // A number above all (a new record's) keeps the lookup sorted; any
+    // other makes it again at the next lookup.
+    if (byNumber_.empty() || number >= byNumber_.back().first)
+        byNumber_.emplace_back(number, index);
+    else
+        byNumberMade_ = false;
     return index;
+}
+
+void ddDepot::makeByNumber() const {
+    byNumber_.clear();
+    byNumber_.shrink_to_fit();
+    byNumber_.reserve(rec_.size());
+    for (size_t i = 0; i < rec_.size(); ++i)
+        if (rec_[i].no != kDeletedNo) byNumber_.emplace_back(rec_[i].no, int32_t(i));
+    std::sort(byNumber_.begin(), byNumber_.end());
+    byNumberMade_ = true;
+    byNumberGone_ = 0;
 }
 
 void ddDepot::indexObject(int32_t index, const ddIDRef& object) {
@@ -189,18 +212,11 @@ void ddDepot::indexObjectRun(int32_t objectNo, int32_t first, int32_t last) {
     byObject_.atPosition(lastObjectAt_).addRun(first, last);
 }
 
-void ddDepot::forgetNumber(int32_t index, int32_t number) {
-    if (numbersAreIndices_) return;
-    auto it = noToIndex_.find(number);
-    if (it == noToIndex_.end() || it->second != index) return;
-    noToIndex_.erase(it);
-    if (!repeatedNumbers_) return;
-    // Only after a damaged file: another record may carry the same number.
-    for (int32_t i = index + 1; i <= lastIndex(); ++i)
-        if (rec_[size_t(i)].no == number) {
-            noToIndex_.emplace(number, i);
-            break;
-        }
+void ddDepot::forgetNumber(int32_t, int32_t) {
+    // The entry stays, passed over by the lookup; once they are many, the
+    // lookup is made again.
+    if (numbersAreIndices_ || !byNumberMade_) return;
+    if (++byNumberGone_ > byNumber_.size() / 2 + 1024) byNumberMade_ = false;
 }
 
 std::vector<int32_t> ddDepot::candidatesOfObject(const ddID& object) const {
@@ -348,10 +364,12 @@ void ddDepot::emptyAll() {
     columnsReady_ = 0;
     columnsAsked_ = 0;
     columnsAskedOf_ = 0;
-    noToIndex_.clear();
+    byNumber_.clear();
+    byNumber_.shrink_to_fit();
+    byNumberMade_ = false;
+    byNumberGone_ = 0;
     byObject_.clear();
     lastObjectAt_ = SIZE_MAX;
-    repeatedNumbers_ = false;
     numbersAreIndices_ = true;
     firstDeleted_ = -1;
     appendRecord(0, nullptr, nullptr, {}, 0, 0);
@@ -490,6 +508,9 @@ bool ddDepot::isValidRecord(int32_t number) const {
 int32_t ddDepot::getRECORD(int32_t number) const {
     if (number == kDeletedNo) return firstDeleted_;
     if (numbersAreIndices_) return (isIndex(number) && rec_[size_t(number)].no == number) ? number : -1;
-    auto it = noToIndex_.find(number);
-    return it == noToIndex_.end() ? -1 : it->second;
+    if (!byNumberMade_) makeByNumber();
+    auto it = std::lower_bound(byNumber_.begin(), byNumber_.end(), std::pair<int32_t, int32_t>(number, INT32_MIN));
+    for (; it != byNumber_.end() && it->first == number; ++it)
+        if (rec_[size_t(it->second)].no == number) return it->second;
+    return -1;
 }

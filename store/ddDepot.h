@@ -160,6 +160,15 @@ public:
     // store empty, never half read. The file is required.
     int32_t fileWriteBin(const BinaryFileRef& file);
     int32_t fileReadBin(const BinaryFileRef& file);
+    // The read of a file that must hold a store of one kind (a story): its
+    // identifier table names at least one of these (compared as the store
+    // compares names), else no record could give the store what that kind
+    // needs, and the file is refused as not a store file as soon as the
+    // table is read, before any record. Empty: any store file.
+    std::vector<std::string> namesOneMustHold;
+    // Whether the identifier table holds one of the names, as an identifier's
+    // or a system identifier's (asIDsystem of the name).
+    bool namesAnyOf(const std::vector<std::string>& names) const;
     // The identifier for an entry of a file's identifier table, or nil.
     ddIDRef fileReadUniqID(int32_t number, const std::string& name);
     // The identifier for the object or property number of a record read, or nil.
@@ -313,12 +322,18 @@ private:
     Busy busy_ = Busy::No;
 
     // While every record's number is its index (a store filled in memory),
-    // a number is looked up directly; otherwise through noToIndex_: record
-    // number -> lowest index carrying it (deleted records excluded).
+    // a number is looked up directly; otherwise through byNumber_: (number,
+    // index) of the records, sorted by number then index, made when a number
+    // is first looked up (never while a file is read: a file of millions of
+    // records takes no memory for it then) and kept by appends of higher
+    // numbers. An entry whose record no longer carries its number (deleted)
+    // is passed over; the lowest index still carrying it is the answer.
     bool numbersAreIndices_ = true;
-    std::unordered_map<int32_t, int32_t> noToIndex_;
-    // Whether some number was appended twice (only a damaged file does that).
-    bool repeatedNumbers_ = false;
+    mutable std::vector<std::pair<int32_t, int32_t>> byNumber_;
+    mutable bool byNumberMade_ = false;
+    // Entries of byNumber_ whose record was deleted since it was made.
+    mutable size_t byNumberGone_ = 0;
+    void makeByNumber() const;
     int32_t firstDeleted_ = -1;
     // Object identifier number -> indices of the records with that object, ascending.
     ddObjectIndex byObject_;

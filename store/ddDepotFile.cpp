@@ -39,7 +39,7 @@ constexpr int64_t kRecordHead = 20;        // record number, object, property, t
 constexpr int64_t kSmallestEntry = 5;      // a name length byte and the number
 constexpr size_t kAhead = 8;               // records between a value's prefetch and its write
 constexpr int64_t kValueBytesPerFileByte = 3;  // the value pool's room for a read, per byte of records
-constexpr int64_t kMostRecordsReserved = int64_t(1) << 22;  // records reserved for a read, at most
+constexpr int64_t kMostRecordsReserved = int64_t(1) << 28;  // records reserved for a read, at most (a 5 GB file's)
 // The bytes of records from which a read has its pages backed ahead by a
 // thread: below, the read takes a few milliseconds, and the thread's start
 // and end would be a good part of them.
@@ -442,16 +442,29 @@ int32_t ddDepot::fileReadBin(const BinaryFileRef& file) {
             yieldNow();
         }
 
+        // A file that cannot hold the kind of store asked for: refused now,
+        // before its records take any memory.
+        if (!namesOneMustHold.empty()) {
+            if (!namesAnyOf(namesOneMustHold)) {
+                trace::put("ddDepot.fileReadBin: the identifier table names none of what the store must hold");
+                emptyAll();
+                file->fail("not a store file", true);
+                busy_ = Busy::No;
+                file->close();
+                return file->reads;
+            }
+        }
+
         // A large file's records and values are backed with pages by a thread
         // of its own, ahead of the reader (see ddPagesAhead.h); it ends with
         // this block, before a damaged file's records are let go.
         std::optional<ddPagesAhead> pagesAhead;
         if (s.bytesLeft() >= kPagesAheadFrom) pagesAhead.emplace();
-        // At most one record per 20 bytes left; the estimate is capped, so a
-        // file of huge bodies does not reserve for records it cannot hold.
-        // The room is only address space until records are put in it; the
-        // cap (4M records, 160 MB) is far above a story's records, so that
-        // the columns of a large store never grow, and copy, on the way.
+        // At most one record per 20 bytes left: room for every record the
+        // file can hold, so that the columns never grow on the way (a column
+        // that grows holds its old and its new room at once, and a file of
+        // millions of small records would take five times its size). The
+        // room is only address space until records are put in it.
         reserveRecords(size_t(std::min<int64_t>(s.bytesLeft() / kRecordHead, kMostRecordsReserved)));
         // A value object takes a few times the bytes of its frame and body in
         // the file (its class's fields, its shared count); the room is only

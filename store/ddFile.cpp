@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/base/Strings.h"
 #include "platform/io/SafeSave.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/io/TempFiles.h"
 #include "store/fileMessages.h"
 #include "store/fileUtils.h"
@@ -26,6 +27,8 @@ bool ddFile::linkDirect(const plat::FolderItem& file, const std::string& type, c
     if (!extension.empty()) fileExt = extension;
     if (fileExt.empty()) fileExt = ".dd";
     tempFileName = fileUtils::inventTemporaryFileName(fileExt);
+    // A file bound anew was not read or written here in its folder.
+    knownFolder_.reset();
     return folderFile.has_value();
 }
 
@@ -40,6 +43,7 @@ ddReadReport ddFile::read() {
         readFailure_ = "the file cannot be opened";
         return {0, readFailure_, 0};
     }
+    removeLeftovers(plat::checkSaveTarget(*folderFile).file);
     double t0 = plat::Microseconds();
     ddReadReport report;
     report.count = depot->fileReadBin(binfile);
@@ -48,27 +52,52 @@ ddReadReport ddFile::read() {
     if (binfile->failed()) {
         readFailure_ = binfile->failure();
         if (readFailure_ != "not a store file") {
-            fileMessages::readError(*folderFile, shownFailure("fileWhyDamaged"));
+            fileMessages::readError(*folderFile, shownFailure("fileWhyDamaged", true));
             return {0, readFailure_, 0};
         }
         report.failure = readFailure_;
         return report;
     }
     knownStamp_ = stamp;
+    knownFolder_ = folderIdentity();
     report.picturesLeftOut = binfile->met.picturesLeftOut;
     // The story opens without the pictures that could not be read, and says so.
     if (report.picturesLeftOut > 0) fileMessages::storyPictureLeftOut(*folderFile);
     return report;
 }
 
-std::string ddFile::shownFailure(const std::string& otherwise) const {
-    if (binfile->failureCode() != 0) return fileMessages::reasonOf(binfile->failureCode());
+std::string ddFile::shownFailure(const std::string& otherwise, bool reading, const plat::FolderItem* folder) const {
+    if (const int code = binfile->failureCode(); code != 0) {
+        if (reading) return fileMessages::reasonOfRead(code);
+        if (folder) return fileMessages::reasonOfNewFileIn(*folder, code);
+        return fileMessages::reasonOf(code);
+    }
     return fileMessages::reason(binfile->failureKey().empty() ? otherwise : binfile->failureKey());
+}
+
+std::optional<plat::FileStamp> ddFile::folderIdentity() const {
+    if (!folderFile) return std::nullopt;
+    plat::FileStamp folder = plat::fileStamp(folderFile->Parent());
+    if (!folder.exists) return std::nullopt;
+    // Only what tells one folder from another: its entries change its size and time.
+    folder.size = folder.modifiedNs = 0;
+    return folder;
 }
 
 int32_t ddFile::write(bool* conflicted) {
     if (conflicted) *conflicted = false;
+    lastRefusal_ = Refusal::None;
     if (!folderFile) return 0;
+    // The folder the story was read or saved in is another now (a key pulled
+    // from under its mount folder, which stays on the computer's own disk):
+    // nothing is written there, where the story would be hidden once the key
+    // comes back.
+    if (knownFolder_) {
+        const std::optional<plat::FileStamp> now = folderIdentity();
+        if (now && *now != *knownFolder_)
+            return refuseConflict(conflicted, "the story's folder is no longer the one it was opened from",
+                                  Refusal::DiskGone);
+    }
     binfile->fileType = fileType;
     // What the save replaces: the file a symbolic link names (the link stays
     // a link), and never a file that may not be written, nor a folder, a
@@ -81,6 +110,8 @@ int32_t ddFile::write(bool* conflicted) {
         fileMessages::writeError(*folderFile, fileMessages::reasonOf(target));
         return 0;
     }
+    // What saves of this story cut short left (a power cut, a process killed).
+    removeLeftovers(target.file);
     // Held from the first write until the folder's flush after the rename
     // has ended: another save of the file (another window, another copy of
     // the program) waits for this one to end, and this one for it.
@@ -89,8 +120,9 @@ int32_t ddFile::write(bool* conflicted) {
     // it is still that file.
     const plat::FileStamp found = plat::fileStamp(target.file);
     const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
-    if (lock.busy()) return refuseConflict(conflicted, "another save holds the file");
-    if (changedSinceKnown) return refuseConflict(conflicted, "the file changed since it was last read or written here");
+    if (lock.busy()) return refuseConflict(conflicted, "another save holds the file", Refusal::AnotherSave);
+    if (changedSinceKnown)
+        return refuseConflict(conflicted, "the file changed since it was last read or written here", Refusal::Changed);
     // The file of another user becomes the saver's (only root keeps its
     // owner): said before anything is replaced.
     if (found.exists && plat::ownerChangesOnReplace(target.file) && !fileMessages::askOwnerChanges(*folderFile)) {
@@ -132,10 +164,11 @@ int32_t ddFile::write(bool* conflicted) {
     bool changedMeanwhile = false;
     if (binfile->failed()) {
         failure = binfile->failure();
-        shown = shownFailure("fileWhyNotWritten");
+        const plat::FolderItem folder = target.file.Parent();
+        shown = shownFailure("fileWhyNotWritten", false, &folder);
     } else if (folderGone()) {
         failure = "the folder was moved or removed during the save";
-        shown = fileMessages::reason("fileWhyFolderMoved");
+        shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
     } else if (plat::fileStamp(target.file) != found) {
         // Saved meanwhile by a writer that took no lock (another computer's,
         // or a program of another kind): its version is not replaced unasked.
@@ -146,14 +179,14 @@ int32_t ddFile::write(bool* conflicted) {
         if (!plat::replaceFile(temp, target.file)) {
             const int code = target.file.LastErrorCode();
             failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
-            shown = folderGone() ? fileMessages::reason("fileWhyFolderMoved")
+            shown = folderGone() ? fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0)
                                  : fileMessages::reasonOfNewFileIn(target.file.Parent(), code);
         }
     }
     tempFile.reset();
     if (changedMeanwhile) {
         removeTemp();
-        return refuseConflict(conflicted, "the file changed while it was being saved");
+        return refuseConflict(conflicted, "the file changed while it was being saved", Refusal::Changed);
     }
     if (!failure.empty()) {
         removeTemp();
@@ -164,22 +197,44 @@ int32_t ddFile::write(bool* conflicted) {
     // The file this save wrote, as it was written: should another writer
     // have replaced it since the rename, the next save asks.
     knownStamp_ = written;
+    knownFolder_ = folderIdentity();
     // What earlier saves of this story left when they were cut short.
-    if (const int removed = plat::removeLeftoverSiblingFiles(target.file); removed > 0)
-        trace::put("[a] removed " + plat::Str(int64_t(removed)) + " temporary file(s) of interrupted saves");
+    removeLeftovers(target.file);
     return count;
 }
 
-int32_t ddFile::refuseConflict(bool* conflicted, const std::string& why) {
+void ddFile::removeLeftovers(const plat::FolderItem& target) {
+    if (const int removed = plat::removeLeftoverSiblingFiles(target); removed > 0)
+        trace::put("[a] removed " + plat::Str(int64_t(removed)) + " temporary file(s) of interrupted saves");
+}
+
+int32_t ddFile::refuseConflict(bool* conflicted, const std::string& why, Refusal refusal) {
     trace::put("[a] write not done, the file is unchanged: " + why);
     trace::put("    " + folderFile->NativePath());
+    lastRefusal_ = refusal;
     if (conflicted) {
         *conflicted = true;
+    } else if (refusal == Refusal::DiskGone) {
+        folderFile->setLastErrorCode(ENODEV);
+        fileMessages::writeError(*folderFile, fileMessages::reasonNamingFolder("fileWhyDiskGone", folderFile->Parent(), 0));
     } else {
         folderFile->setLastErrorCode(EWOULDBLOCK);
-        fileMessages::writeError(*folderFile, fileMessages::reason("fileWhyInUse", EWOULDBLOCK));
+        fileMessages::writeError(*folderFile, fileMessages::reason(refusal == Refusal::AnotherSave ? "fileWhySavedElsewhere"
+                                                                                                   : "fileWhyInUse",
+                                                                   EWOULDBLOCK));
     }
     return 0;
+}
+
+bool ddFile::waitForAnotherSave(int maxMs) const {
+    if (!folderFile) return true;
+    const plat::FolderItem file = plat::checkSaveTarget(*folderFile).file;
+    const double until = plat::Microseconds() + double(maxMs) * 1000.0;
+    while (plat::saveHoldsLock(file)) {
+        if (plat::Microseconds() >= until) return false;
+        plat::waitForEvents(50);
+    }
+    return true;
 }
 
 void ddFile::acceptDiskVersion() {

@@ -5,8 +5,10 @@
 // A write never goes over the bound file itself: the store is written into a
 // temporary file beside it, and only when everything was written does that
 // file take the bound file's place, in one rename. A bound file that is a
-// symbolic link is followed: the temporary file is made beside the file it
-// names, which it replaces, and the link stays. A bound file that may not be
+// symbolic link is followed where the system itself would follow it (not a
+// link another user planted in a sticky shared folder, which is refused):
+// the temporary file is made beside the file it names, which it replaces,
+// and the link stays. A bound file that may not be
 // written (its permission bits, for root as well, or a read-only disk) or is
 // not a regular file is refused before anything is written. A write that is
 // refused or fails leaves the old file as it was, shows the write-error box
@@ -59,7 +61,21 @@ public:
     // for a changed file (conflicted then also refuses a file that is no longer
     // as this binding last read or wrote it, see changedOnDisk and
     // acceptDiskVersion); without it, the write-error box says the file is in use.
+    //
+    // A write also refuses, before anything is written, a file whose folder
+    // is no longer the one this binding last read or wrote it in (its device
+    // and inode): a USB key pulled while its mount folder stayed, so that
+    // the folder now lies on the computer's own disk. With conflicted given
+    // it sets it and shows nothing (lastRefusal() says which); without it,
+    // the write-error box says the disk is no longer there.
     int32_t write(bool* conflicted = nullptr);
+    // Why the last write set conflicted: another save holds the file now,
+    // the file changed since (or while) it was saved, or its disk is gone.
+    enum class Refusal { None, AnotherSave, Changed, DiskGone };
+    Refusal lastRefusal() const { return lastRefusal_; }
+    // Waits, at most maxMs and answering the events meanwhile, for another
+    // save of the file to end; true once none holds it.
+    bool waitForAnotherSave(int maxMs) const;
     // The file as it is now is the one the next write may replace: the
     // writer answered to replace another's version.
     void acceptDiskVersion();
@@ -91,9 +107,19 @@ public:
 private:
     plat::FileDialogRequest dialogRequest(bool save) const;
     // A write given up for another's save: traced, then told (see write).
-    int32_t refuseConflict(bool* conflicted, const std::string& why);
+    int32_t refuseConflict(bool* conflicted, const std::string& why, Refusal refusal);
+    // The folder of the bound file as it is now, by device and inode.
+    std::optional<plat::FileStamp> folderIdentity() const;
+    Refusal lastRefusal_ = Refusal::None;
+    std::optional<plat::FileStamp> knownFolder_;  // the folder as the file was last read or written in it
     // The reason the boxes give for the binary file's failure.
-    std::string shownFailure(const std::string& otherwise) const;
+    // A read's failure is told as one (reasonOfRead); a full disk names the
+    // folder it is full in.
+    std::string shownFailure(const std::string& otherwise, bool reading = false,
+                             const plat::FolderItem* folder = nullptr) const;
+    // Removes the temporary files that saves of the target cut short left
+    // (a process no longer running): when the story is opened and saved.
+    static void removeLeftovers(const plat::FolderItem& target);
     std::string readFailure_;
     std::optional<plat::FileStamp> knownStamp_;  // the file as last read or written here
 };

@@ -28,7 +28,8 @@ constexpr Why kWhy[] = {
     {EDQUOT, "fileWhyFull"},         {EFBIG, "fileWhyTooBig"},          {EISDIR, "fileWhyNotAFile"},
     {ENAMETOOLONG, "fileWhyNameTooLong"}, {ELOOP, "fileWhyLinks"},      {EBUSY, "fileWhyBusy"},
     {ETXTBSY, "fileWhyBusy"},        {EIO, "fileWhyDisk"},              {EMFILE, "fileWhyTooManyOpen"},
-    {ENFILE, "fileWhyTooManyOpen"},
+    {ENFILE, "fileWhyTooManyOpen"},  {ENOTCONN, "fileWhyConnectionGone"}, {ESTALE, "fileWhyConnectionGone"},
+    {ENODEV, "fileWhyConnectionGone"}, {ENXIO, "fileWhyConnectionGone"},
 };
 
 }  // namespace
@@ -46,17 +47,28 @@ std::string reasonOf(int code) {
     return reason("fileWhySystem", code);
 }
 
-namespace {
-// A reason whose cause is the folder: its path follows the reason.
+std::string reasonOfRead(int code) {
+    // A read the disk refused is a disk failing or taken away (a USB key
+    // pulled): the file itself may be whole.
+    if (code == EIO) return reason("fileWhyReadFailing", code);
+    return reasonOf(code);
+}
+
 std::string reasonNamingFolder(const std::string& key, const plat::FolderItem& folder, int code) {
     const std::string path = folder.path().empty() ? std::string(".") : folder.NativePath();
-    std::string out = fileUtils::MU(key) + ": " + path;
+    // French puts a no-break space before the colon.
+    const char* colon = fileUtils::applicationLanguage() == 1 ? "\xC2\xA0: " : ": ";
+    std::string out = fileUtils::MU(key) + colon + path;
     if (code != 0) out += ", " + fileUtils::MU("fileWhyCode") + " " + plat::Str(int64_t(code));
     return out;
 }
-}  // namespace
 
 std::string reasonOf(const plat::SaveTarget& refused) {
+    // The link and where it points, as the link says it.
+    if (refused.foreignLink)
+        return fileUtils::MU("fileWhyForeignLink") + " " + refused.linkTarget + ", " + fileUtils::MU("fileWhyCode") +
+               " " + plat::Str(int64_t(refused.error));
+    if (refused.othersInSharedFolder) return reason("fileWhyOthersInSharedFolder", refused.error);
     if (refused.readOnly) return reason("fileWhyReadOnly", refused.error);
     if (refused.notRegular) return reason("fileWhyNotAFile", refused.error);
     // The disk of the folder refuses every new file.
@@ -66,6 +78,7 @@ std::string reasonOf(const plat::SaveTarget& refused) {
 
 std::string reasonOfNewFileIn(const plat::FolderItem& folder, int code) {
     if (code == EROFS) return reasonNamingFolder("fileWhyReadOnlyDisk", folder, code);
+    if (code == ENOSPC || code == EDQUOT) return reasonNamingFolder("fileWhyFull", folder, code);
     if (code == EACCES || code == EPERM || code == EINVAL) {
         const std::string path = folder.path().empty() ? std::string(".") : folder.NativePath();
         if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
@@ -110,6 +123,8 @@ bool isAccessReason(const std::string& shown) {
 
 namespace {
 trace::Cause causeOf(const std::string& shown) {
+    const std::string& failing = fileUtils::MU("fileWhyReadFailing");
+    if (!failing.empty() && shown.compare(0, failing.size(), failing) == 0) return trace::Cause::OwnAdvice;
     return isAccessReason(shown) ? trace::Cause::Access : trace::Cause::Other;
 }
 }  // namespace
@@ -133,17 +148,20 @@ void pastedPictureRefused(plat::PictureRefusal why) {
 }
 
 void readError(const plat::FolderItem& file, const std::string& why) {
-    const std::string shown = why.empty() ? reasonOfFile(file) : why;
+    const int code = file.LastErrorCode();
+    const std::string shown = !why.empty() ? why : code == EIO ? reasonOfRead(code) : reasonOfFile(file);
     trace::msgReadError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
 }
 
 void storyPictureLeftOut(const plat::FolderItem& file) {
-    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("fileStoryPictureLeftOut"));
+    plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("fileStoryPictureLeftOut"));
 }
 
 void pictureMadeSmaller(const plat::FolderItem& file) {
-    plat::MsgBox("\"" + file.Name() + "\"" + fileUtils::MU("filePictureMadeSmaller"));
+    plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("filePictureMadeSmaller"));
 }
+
+void pastedPictureMadeSmaller() { plat::MsgBox(fileUtils::MU("picturePasted") + fileUtils::MU("filePictureMadeSmaller")); }
 
 void writeError(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;
@@ -153,7 +171,7 @@ void writeError(const plat::FolderItem& file, const std::string& why) {
 bool askOwnerChanges(const plat::FolderItem& file) {
     plat::MessageBoxRequest ask;
     ask.icon = plat::MessageBoxIcon::Caution;
-    ask.text = "\"" + file.Name() + "\"" + fileUtils::MU("fileOwnerChanges");
+    ask.text = fileUtils::quotedName(file.Name()) + fileUtils::MU("fileOwnerChanges");
     ask.explanation = file.Parent().NativePath();
     ask.buttons = {fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
     ask.defaultButton = 1;

@@ -15,8 +15,15 @@ namespace fileMessages {
 // The reason of a failed system call from its errno value, with the code;
 // "fileWhyUnknown" alone for 0.
 std::string reasonOf(int code);
+// The reason of a failed read: a read error (EIO) is told as a disk failing
+// or taken away, with the advice to put it back and open the story again;
+// otherwise reasonOf(code).
+std::string reasonOfRead(int code);
 // A reason of the text table by its key, with the code when it is not 0.
 std::string reason(const std::string& key, int code = 0);
+// A reason whose cause is the folder (or its disk): the folder's path follows
+// the reason, then the code when it is not 0.
+std::string reasonNamingFolder(const std::string& key, const plat::FolderItem& folder, int code);
 // The reason a save target was refused (plat::checkSaveTarget).
 std::string reasonOf(const plat::SaveTarget& refused);
 // The reason a new file (a save's temporary file) could not be made in the
@@ -54,6 +61,8 @@ void storyPictureLeftOut(const plat::FolderItem& file);
 // The box that tells that the picture of that file was made smaller to fit
 // a story's limits, keeping its shape.
 void pictureMadeSmaller(const plat::FolderItem& file);
+// The same sentence for a pasted picture, which has no file name.
+void pastedPictureMadeSmaller();
 
 void writeError(const plat::FolderItem& file, const std::string& reason = "");
 // Asks before a save replaces a file of another user, which then belongs to

@@ -32,6 +32,11 @@ std::string MU(const std::string& key) { return textHook ? textHook(key) : key; 
 
 int applicationLanguage() { return languageHook ? languageHook() : 0; }
 
+std::string quotedName(const std::string& name) {
+    if (applicationLanguage() == 1) return "\xC2\xAB\xC2\xA0" + name + "\xC2\xA0\xC2\xBB";
+    return "\xE2\x80\x9C" + name + "\xE2\x80\x9D";
+}
+
 // ---- Field codecs
 
 namespace {
@@ -227,21 +232,18 @@ int32_t queryDialog(const std::string& message, const std::string& explanation, 
 }
 
 int32_t queryDlogNotFound(const plat::FolderItem& file, int32_t kind) {
-    std::string message(1, '"');
-    message.append(file.Name()).append(1, '"').append(MU(kind == 1 ? "dlogNotFound" : "dlogNotJUXDoc"));
-    // The reason in parentheses, as the other file messages give it, and the
-    // sentence's full stop after it.
-    if (kind != 1) message += " (" + fileMessages::reason("fileWhyNotStory") + ").";
+    std::string message = quotedName(file.Name()) + MU(kind == 1 ? "dlogNotFound" : "dlogNotJUXDoc");
+    if (kind != 1) message += ".";
     return queryDialog(message, file.NativePath(), " OK ", "", "");
 }
 
 int32_t queryDlogSave(const std::string& documentName) {
-    return queryDialog("\"" + documentName + "\"" + MU("MESSshouldSave"), MU("closeDocNoSave"), MU("bSave"),
+    return queryDialog(quotedName(documentName) + MU("MESSshouldSave"), MU("closeDocNoSave"), MU("bSave"),
                        MU("bCancel"), MU("bClose"));
 }
 
 int32_t queryDlogRevert(const std::string& documentName) {
-    return queryDialog("\"" + documentName + "\"" + MU("revert1"), "", MU("bRevert"), MU("bCancel"), "");
+    return queryDialog(quotedName(documentName) + MU("revert1"), "", MU("bRevert"), MU("bCancel"), "");
 }
 
 // ---- Save dialogs
@@ -271,8 +273,11 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
         const plat::FolderItem named =
             chosenIsFile && !request.filters.empty() ? withFilterExtension(*chosen, request.filters.front()) : *chosen;
         // What can never be saved over is refused at once, with its reason,
-        // before any question about replacing it; the dialog comes back.
-        if (const plat::SaveTarget target = plat::checkSaveTarget(named); target.notRegular) {
+        // before any question about replacing it; the dialog comes back: no
+        // file (a folder, a device, a pipe), a link another user planted in
+        // a shared folder, another user's story in a shared sticky folder.
+        if (const plat::SaveTarget target = plat::checkSaveTarget(named);
+            target.notRegular || target.foreignLink || target.othersInSharedFolder) {
             fileMessages::writeError(named, fileMessages::reasonOf(target));
             request.defaultName = chosen->Name();
             request.initialFolder = chosen->Parent().NativePath();
@@ -284,7 +289,7 @@ std::optional<plat::FolderItem> showSaveDialog(plat::FileDialogRequest request) 
         // Cancel is the default: Return alone replaces no story.
         plat::MessageBoxRequest ask;
         ask.icon = plat::MessageBoxIcon::Caution;
-        ask.text = "\"" + named.Name() + "\"" + MU("fileExistsReplace");
+        ask.text = quotedName(named.Name()) + MU("fileExistsReplace");
         ask.explanation = named.Parent().NativePath();
         ask.buttons = {MU("bReplace"), MU("bCancel")};
         ask.defaultButton = 1;

@@ -31,6 +31,9 @@ extern std::function<std::string(const std::string& key)> textHook;
 extern std::function<int()> languageHook;
 std::string MU(const std::string& key);
 int applicationLanguage();
+// A name as a box shows it, in the edition's quotation marks: « Conte » in
+// French (no-break spaces inside), “Story” in English.
+std::string quotedName(const std::string& name);
 
 // ---- Field codecs.
 // Count (Int32) then that many bytes, taken as UTF-8 as they are.

@@ -43,6 +43,8 @@ public:
 
     // ---- Hooks of kivDocument.
     void linkStuff() override;
+    // A story's file names its version, its permanent data or a zone's view.
+    std::vector<std::string> namesADocumentHolds() const override;
     void prepareSerialize(ddArray* value) override;
     void winMovedOrResized() override;
     void initInterfaceLayer() override;

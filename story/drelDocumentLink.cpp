@@ -29,6 +29,15 @@ bool holdsAStory(ddStuff& root) {
 
 }  // namespace
 
+std::vector<std::string> drelDocument::namesADocumentHolds() const {
+    // The properties holdsAStory looks for: without their names in the
+    // table, no record can give the root any of them.
+    std::vector<std::string> names = {"APP_VERSION", "PERM_DATA"};
+    for (const auto& zone : zoneViews::table())
+        if (zone.viewKey && *zone.viewKey) names.emplace_back(zone.viewKey);
+    return names;
+}
+
 int32_t drelDocument::translationSource(int32_t language) { return language == 0 ? 0 : 1; }
 
 drelDocument::drelDocument() = default;

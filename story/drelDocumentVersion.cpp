@@ -6,6 +6,22 @@
 #include "story/drelDocument.h"
 #include "story/globVersion.h"
 
+namespace {
+
+// The sentence with the stored version in brackets before its final mark:
+// "…plus ancienne (0.9).", "…plus récente (2.0) !" (the space, plain or
+// no-break, stays before the mark).
+std::string withVersion(const std::string& sentence, const std::string& version) {
+    size_t mark = sentence.size();
+    while (mark > 0 && (sentence[mark - 1] == '.' || sentence[mark - 1] == '!' || sentence[mark - 1] == '?')) --mark;
+    size_t space = mark;
+    if (space >= 2 && sentence.compare(space - 2, 2, "\xC2\xA0") == 0 && space < sentence.size()) space -= 2;
+    else if (space >= 1 && sentence[space - 1] == ' ' && space < sentence.size()) space -= 1;
+    return sentence.substr(0, space) + " (" + version + ")" + sentence.substr(space);
+}
+
+}  // namespace
+
 void drelDocument::linkStuffVersLang() {
     linkStuffAppVersion();
     permData = linkStuffPermData(stuff);
@@ -31,7 +47,7 @@ void drelDocument::linkStuffAppVersion() {
     // Only major and minor count: the third number never stops an opening.
     const int32_t stored = globApp::calcVersion2Integer(docAppVersion->text) / 100;
     const int32_t running = globApp::docVersionBigInt / 100;
-    const std::string message = " (" + docAppVersion->text.str() + ")";
+    const std::string stamped = docAppVersion->text.str();
     // The running version is shown as everywhere else ("1.0.0"); the stored
     // text stays as it is.
     const std::string shown = globApp::versionText(globApp::versionNumbers(format));
@@ -40,11 +56,11 @@ void drelDocument::linkStuffAppVersion() {
         trace::put("OPENING DOCUMENT FROM AN OLDER APP");
         trace::put("DOCV = " + plat::Str(int64_t(stored)));
         trace::put("APPV = " + plat::Str(int64_t(running)));
-        fileUtils::queryDialog(MU("docV<appV") + message, MU("currentVersion") + shown + ". " + MU("asTemplate"),
+        fileUtils::queryDialog(withVersion(MU("docV<appV"), stamped), MU("currentVersion") + shown + ". " + MU("asTemplate"),
                                " OK ", "", "");
         openAsTemplate = true;
     } else if (stored > running) {
-        const std::string text = MU("docV>appV") + message;
+        const std::string text = withVersion(MU("docV>appV"), stamped);
         const std::string explanation = MU("currentVersion") + shown + ". " + MU("prob&instab");
         trace::put("-----------------------------------");
         trace::put(text);

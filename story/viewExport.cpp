@@ -1,9 +1,12 @@
 #include "story/viewExport.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
+#include "docframe/kivView.h"
 #include "docframe/progressScope.h"
 #include "foundation/trace.h"
 #include "platform/gui/FileDialogs.h"
@@ -36,6 +39,48 @@ kindInfo infoOf(Kind kind) {
         case Kind::Picture: return {"exPng", "exTypePng", "png"};
     }
     return {"exTxt", "exTypeTxt", "txt"};
+}
+
+// The file of part `index` (from 0) of a picture in parts: "NAME-1.png"
+// beside the file chosen, "NAME.png".
+plat::FolderItem partFile(const plat::FolderItem& chosen, size_t index) {
+    std::string stem = chosen.Name();
+    if (plat::EqualsText(plat::Right(stem, 4), ".png")) stem = plat::Left(stem, int32_t(plat::Len(stem)) - 4);
+    return chosen.Parent().Child(stem + "-" + std::to_string(index + 1) + ".png");
+}
+
+// The pictures of the parts written each to its file, one at a time; a
+// part's file that exists is replaced only after the question. False when
+// not all were written (the box says why).
+bool writeParts(kivView& view, const uiEventRef& ev, const plat::FolderItem& chosen,
+                const std::vector<kivView::exportPart>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const plat::FolderItem f = partFile(chosen, i);
+        if (!f.Exists()) continue;
+        // One question for them all, named by the first that exists.
+        plat::MessageBoxRequest ask;
+        ask.icon = plat::MessageBoxIcon::Caution;
+        ask.text = fileUtils::quotedName(f.Name()) + globDrel::MU("fileExistsReplace");
+        ask.explanation = f.Parent().NativePath();
+        ask.buttons = {globDrel::MU("bReplace"), globDrel::MU("bCancel")};
+        ask.defaultButton = 1;
+        ask.cancelButton = 1;
+        if (plat::ShowMessageBox(ask) != 0) return false;
+        break;
+    }
+    bool written = true;
+    const bool made = view.exportAsPNGParts(ev, parts, [&](const plat::PictureRef& part, size_t i) {
+        ui::progressRun(-1);
+        // The write-error box is the store's.
+        written = fileUtils::saveAsPNG(partFile(chosen, i), part, -999);
+        return written;
+    });
+    if (!made) plat::MsgBox(globDrel::MU("exNoPictureMemory"));
+    if (!made || !written) return false;
+    plat::MsgBox(globDrel::MU("exPictureInParts1") + std::to_string(parts.size()) + globDrel::MU("exPictureInParts2") +
+                 fileUtils::quotedName(partFile(chosen, 0).Name()) + globDrel::MU("exPictureInParts3") +
+                 fileUtils::quotedName(partFile(chosen, parts.size() - 1).Name()) + ".");
+    return true;
 }
 
 // The progress message; with no progress display it reaches the trace only.
@@ -72,12 +117,22 @@ bool run(DocumentWindow& window, Kind kind) {
     setMessage(globDrel::MU("exportProgress01"));
     if (!view) return true;
 
+    // A view taller than one picture can be is written as pictures of its
+    // parts, cut between its lines; one wider than that cannot be.
     plat::PictureRef picture;
+    std::vector<kivView::exportPart> parts;
     if (kind == Kind::Picture) {
-        picture = view->exportAsPNG(ev);
-        if (!picture) {
-            plat::MsgBox(globDrel::MU("exNoPicture"));
+        parts = view->exportPartsOfPNG(ev);
+        if (parts.empty()) {
+            plat::MsgBox(globDrel::MU("exNoPictureTooWide"));
             return true;
+        }
+        if (parts.size() == 1) {
+            picture = view->exportAsPNG(ev);
+            if (!picture) {
+                plat::MsgBox(globDrel::MU("exNoPictureMemory"));
+                return true;
+            }
         }
     }
 
@@ -96,7 +151,9 @@ bool run(DocumentWindow& window, Kind kind) {
     if (!chosen) return true;
     plat::FolderItem file = *chosen;
 
-    if (kind == Kind::Picture) {
+    if (kind == Kind::Picture && parts.size() > 1) {
+        if (!writeParts(*view, ev, file, parts)) return true;
+    } else if (kind == Kind::Picture) {
         // The write-error box is the store's; nothing else is claimed.
         if (!fileUtils::saveAsPNG(file, picture, -999)) return true;
     } else {

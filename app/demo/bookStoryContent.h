@@ -3,8 +3,8 @@
 // the manuscript (14 paragraphs of 60 words each, about 2,500 words), the
 // project's title, author, genre, biography, summary and two pictures for
 // the covers, a page of text above a picture among the book's pages, and a
-// landscape page setup at 600 dots per inch on the layout view (A4 in the
-// French edition, Letter in the English one), two pages a sheet.
+// landscape page setup at 600 dots per inch on the layout view (the paper
+// of a new story), two pages a sheet; all of it in the edition's language.
 #include <string>
 #include <vector>
 
@@ -22,17 +22,50 @@
 
 namespace bookStory {
 
-inline const char* const kChapters[3] = {"The Forest", "The Owl", "The Book"};
+// The story's texts in one edition's language: the chapters' titles, the
+// project card's fields and the 24 words its filler paragraphs are made of.
+struct Texts {
+    const char* chapters[3];
+    const char* title;
+    const char* author;
+    const char* genre;
+    const char* biography;
+    const char* summary;
+    const char* words[24];
+};
+
+inline const Texts& texts(int32_t language) {
+    static const Texts english = {
+        {"The Forest", "The Owl", "The Book"},
+        "The Wolf Who Wanted to Read",
+        "Camille Durand",
+        "Tale",
+        "Camille is ten and lives near a forest full of owls.",
+        "A wolf finds a book under the trees and looks for someone who can read it to him.",
+        {"the", "wolf", "walked", "under", "tall", "trees", "and", "a", "bird", "sang", "softly", "while", "rain",
+         "fell", "on", "leaves", "he", "was", "looking", "for", "someone", "who", "could", "read"}};
+    static const Texts french = {
+        {"La forêt", "Le hibou", "Le livre"},
+        "Le loup qui voulait lire",
+        "Camille Durand",
+        "Conte",
+        "Camille, dix ans, habite près d’une forêt pleine de hiboux.",
+        "Un loup trouve un livre sous les arbres et cherche quelqu’un qui pourra le lui lire.",
+        {"le", "loup", "marchait", "sous", "les", "grands", "arbres", "et", "un", "oiseau", "chantait", "doucement",
+         "pendant", "que", "la", "pluie", "tombait", "sur", "feuilles", "il", "cherchait", "quelqu’un", "pour",
+         "lire"}};
+    return language == 1 ? french : english;
+}
+
 constexpr int kParagraphsPerChapter = 14;
 
-inline std::string paragraph(int chapter, int n) {
-    static const char* const words[] = {"the",  "wolf", "walked", "under", "tall", "trees", "and",   "a",
-                                        "bird", "sang", "softly", "while", "rain", "fell",  "on",    "leaves",
-                                        "he",   "was",  "looking", "for",  "someone", "who", "could", "read"};
+// A filler paragraph of 60 words of the edition's language.
+inline std::string paragraph(int chapter, int n, int32_t language) {
+    const Texts& t = texts(language);
     std::string s;
     for (int w = 0; w < 60; ++w) {
         if (w) s += " ";
-        std::string word = words[(w * 7 + n * 5 + chapter * 3) % 24];
+        std::string word = t.words[(w * 7 + n * 5 + chapter * 3) % 24];
         if (w == 0) word[0] = char(word[0] - 'a' + 'A');
         s += word;
     }
@@ -69,9 +102,11 @@ inline bool fillField(drelDocument& story, const std::string& name, const std::s
     return true;
 }
 
-// Writes the story into the document, each chapter of that many
-// paragraphs; false when a part of it is missing.
+// Writes the story into the document in the edition's language, each
+// chapter of that many paragraphs; false when a part of it is missing.
 inline bool write(drelDocument& story, int paragraphsPerChapter = kParagraphsPerChapter) {
+    const int32_t language = globDrel::theApplicationLanguage;
+    const Texts& t = texts(language);
     auto manuscript = std::dynamic_pointer_cast<drelEditView>(story.editView);
     auto layout = std::dynamic_pointer_cast<drelLayoutView>(story.layoutView);
     if (!manuscript || !manuscript->thePage || !layout) return false;
@@ -80,28 +115,26 @@ inline bool write(drelDocument& story, int paragraphsPerChapter = kParagraphsPer
     std::vector<int> headings;
     int index = 0;
     for (int c = 0; c < 3; ++c) {
-        all += (index ? "\r" : "") + std::string(kChapters[c]);
+        all += (index ? "\r" : "") + std::string(t.chapters[c]);
         headings.push_back(index++);
-        for (int n = 0; n < paragraphsPerChapter; ++n, ++index) all += "\r" + paragraph(c, n);
+        for (int n = 0; n < paragraphsPerChapter; ++n, ++index) all += "\r" + paragraph(c, n, language);
     }
     auto text = page->story();
     text->paste(1, text->length(), all, page->styles[0]);
     for (int h : headings) text->wholeStyle(1, h, h, page->styles[2]);
     page->myEditor->recalcIntern();
 
-    bool covers = fillField(story, "tplTit", "The Wolf Who Wanted to Read");
-    covers = fillField(story, "tplNom", "Camille Durand") && covers;
-    covers = fillField(story, "tplTypReci", "Tale") && covers;
-    covers = fillField(story, "tplBio", "Camille is ten and lives near a forest full of owls.") && covers;
-    covers = fillField(story, "tplAbs", "A wolf finds a book under the trees and looks for someone who can read it to him.") &&
-             covers;
+    bool covers = fillField(story, "tplTit", t.title);
+    covers = fillField(story, "tplNom", t.author) && covers;
+    covers = fillField(story, "tplTypReci", t.genre) && covers;
+    covers = fillField(story, "tplBio", t.biography) && covers;
+    covers = fillField(story, "tplAbs", t.summary) && covers;
     fillField(story, "tplIMA1", "", landscape());
     fillField(story, "tplIMA3", "", landscape(300, 400));
 
-    // A booklet of two pages a sheet on the edition's paper turned to
-    // landscape: A4 in French, Letter in English.
+    // A booklet of two pages a sheet on the paper a new story takes in
+    // either edition, turned to landscape.
     auto setup = plat::PrinterSetup::make();
-    setup->paper = globDrel::theApplicationLanguage == 1 ? plat::PrinterSetup::Paper::A4 : plat::PrinterSetup::Paper::Letter;
     setup->landscape = true;
     setup->resolution = 600;
     layout->printerSettings = setup;

@@ -1,7 +1,7 @@
 // Writes a story file for looking at the book layout: the story of
 // bookStoryContent.h (three chapters, filled covers, a picture page, a
-// stored landscape page setup at 600 dpi, A4 in French and Letter in
-// English, a two-sided booklet with covers, two pages a sheet).
+// stored landscape page setup at 600 dpi on a new story's paper, a
+// two-sided booklet with covers, two pages a sheet), in the build's edition.
 // Usage: bookStory <file.jux> [paragraphs per chapter] [plain | photos=<picture file>]
 // (plain: the story keeps no page setup, so entering its book asks for one,
 // and its book is one-sided, a page a sheet, without covers; photos: the

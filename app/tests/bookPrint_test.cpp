@@ -316,7 +316,10 @@ TEST_F(BookPrintThroughAQueue, APrintTheQueueRefusesGivesTheBoxInTheEditionsLang
         const std::string reason = language == 0 ? " was not printed: the printer is not accepting print jobs at the moment."
                                                  : " n'a pas été imprimé : l'imprimante n'accepte pas de travaux "
                                                    "pour le moment.";
-        EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, "\"" + story->f->docName + "\"" + reason);
+        // The story's name in the edition's quotation marks.
+        const std::string quoted = language == 0 ? "\xE2\x80\x9C" + story->f->docName + "\xE2\x80\x9D"
+                                                 : "\xC2\xAB\xC2\xA0" + story->f->docName + "\xC2\xA0\xC2\xBB";
+        EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, quoted + reason);
     }
     globDrel::theApplicationLanguage = 0;
     EXPECT_TRUE(server->jobs("duplex").empty());

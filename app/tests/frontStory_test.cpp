@@ -6,6 +6,8 @@
 // holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "manuscript/drelPage.h"
 #include "editing/uiTextEditor.h"
 #include "platform/io/FolderItem.h"
+#include "app/furniture/statistiquesWindow.h"
+#include "docframe/theTools.h"
 #include "product/globDrelTexts.h"
 
 namespace {
@@ -25,8 +29,10 @@ using FrontStory = OnScratchFolders;
 
 std::string nameOf(const kivDocumentRef& d) { return d && d->f ? d->f->docName : std::string(); }
 
-// Chooses an item of a menu of the front window's bar by real clicks.
-void chooseFromMenu(plat::Window& window, const std::string& menu, const std::string& item) {
+// Chooses an item of a menu of the front window's bar by real clicks (the
+// menu named by its caption, its access key's mark left out as shown).
+void chooseFromMenu(plat::Window& window, std::string menu, const std::string& item) {
+    menu.erase(std::remove(menu.begin(), menu.end(), '&'), menu.end());
     int x = 0, y = 0;
     ASSERT_TRUE(plat::testing::menuTitleOnScreen(window, menu, x, y)) << menu;
     ASSERT_NO_FATAL_FAILURE(xdoHandled("mousemove " + std::to_string(x) + " " + std::to_string(y)));
@@ -91,6 +97,76 @@ TEST_F(FrontStory, ChildTheStoryInFrontTakesTheKeysAndTheCommands) {
 
 TEST_F(FrontStory, TheStoryInFrontTakesTheKeysAndTheCommands) {
     onOwnDisplays("FrontStory.ChildTheStoryInFrontTakesTheKeysAndTheCommands");
+}
+
+// Ctrl+N, Ctrl+W and a letter typed in one go, all sent before the program
+// has even opened the new story: the letter goes into the story left in
+// front once the new one has closed, and the Ctrl held for both shortcuts
+// leaves the writer's tool there. Ten rounds.
+TEST_F(FrontStory, ChildALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront";
+    drelDocumentRef first;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(first, m));
+    WritersTool tool;
+    ASSERT_NO_FATAL_FAILURE(takeTheWritersTool(first, m, tool));
+    std::string typed;
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string letter(1, char('a' + round - 1));
+        typed += letter;
+        xdo("keydown ctrl key n key w keyup ctrl type " + letter, 0);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil(
+            [&] { return m->thePage->myEditor->text() == typed && globApp::documentList.size() == 1; }, kAnswerMs));
+        EXPECT_EQ(m->thePage->myEditor->text(), typed);
+        ASSERT_EQ(globApp::documentList.size(), 1u);
+        EXPECT_EQ(globApp::documentList[0], first);
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([&] { return theTools::curTool() == tool.own; }, kAnswerMs))
+            << "the writer's tool once Ctrl is up";
+        if (::testing::Test::HasFailure()) endTheChild();
+    }
+    endTheChild();
+}
+
+TEST_F(FrontStory, ALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront) {
+    onOwnDisplays("FrontStory.ChildALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront");
+}
+
+// The word count keeps the input from every other window while it is up:
+// File > New chosen in its own menu bar (real clicks) closes it first, and
+// the new story comes in front with the keyboard; Escape then reaches that
+// story, and the first one stays behind.
+TEST_F(FrontStory, ChildANewStoryFromTheWordCountsMenuComesInFront) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ANewStoryFromTheWordCountsMenuComesInFront";
+    drelDocumentRef first;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(first, m));
+    xdo("key ctrl+m", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil(
+        [] { return globApp::statistiquesWindowExists() && globApp::theStatistiquesWindow()->isVisible(); }, kAnswerMs));
+    plat::Window* count = globApp::theStatistiquesWindow().get();
+    ASSERT_TRUE(keepsTheKeyboard(*count));
+    std::string menu = globDrel::MU("mnuFileMenu"), item = globDrel::MU("mnuFileNew");
+    std::erase(menu, '&');
+    std::erase(item, '&');
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(*count, menu, item));
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([] { return globApp::documentList.size() == 2; }, kAnswerMs));
+    kivDocumentRef second = globApp::documentList[1];
+    EXPECT_TRUE(plat::testing::runEventLoopUntil(
+        [] { return !globApp::statistiquesWindowExists() || !globApp::theStatistiquesWindow()->isVisible(); }, kAnswerMs))
+        << "the word count stays over the new story";
+    EXPECT_TRUE(keepsTheKeyboard(*second->theWindow()));
+    EXPECT_TRUE(hasTheKeyboard(second));
+    EXPECT_EQ(plat::Window::frontToBack().front(), second->theWindow().get());
+    xdoHandled("key Escape");
+    plat::testing::runEventLoopFor(300);
+    EXPECT_TRUE(hasTheKeyboard(second)) << "Escape brought the first story back in front";
+    EXPECT_EQ(plat::Window::frontToBack().front(), second->theWindow().get());
+    endTheChild();
+}
+
+TEST_F(FrontStory, ANewStoryFromTheWordCountsMenuComesInFront) {
+    onOwnDisplays("FrontStory.ChildANewStoryFromTheWordCountsMenuComesInFront");
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 
 namespace {
 
-struct Box {
+struct StripBox {
     double x, y, w, h;
-    bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool meets(const StripBox& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 class StripReach : public programStory::Fixture<::testing::TestWithParam<int>> {
@@ -38,7 +38,7 @@ protected:
     }
     // A control's face in canvas pixels: buttons are placed by their centre,
     // radios and check boxes by the centre of their round or square skin.
-    Box face(const uiButtonRef& b, bool byCentre = true) const {
+    StripBox face(const uiButtonRef& b, bool byCentre = true) const {
         const double sx = layout->panCtx->sx, sy = layout->panCtx->sy;
         if (auto r = std::dynamic_pointer_cast<btnRadioCheck>(b))
             return {sx + r->loc->x - r->topX, sy + r->loc->y - r->height / 2.0, double(r->width), double(r->height)};
@@ -74,7 +74,7 @@ TEST_P(StripReach, EverySwitchAndControlIsInReachAtCommonWindowSizes) {
                 ASSERT_TRUE(skin && skin->loc && sw.tab && sw.tab->pic) << what;
                 const double tw = sw.tab->pic->Width(), th = sw.tab->pic->Height() - 16;
                 const double x0 = sw.side == 1 ? skin->loc->x - 9 : skin->loc->x - tw + 9;
-                const Box tab{x0, double(layout->yBot + 1), tw, th};
+                const StripBox tab{x0, double(layout->yBot + 1), tw, th};
                 EXPECT_GE(tab.x, 0) << what;
                 EXPECT_LE(tab.x + tab.w, w) << what;
                 // Its hit area is the oval around the tab: its middle, and
@@ -99,11 +99,11 @@ TEST_P(StripReach, EverySwitchAndControlIsInReachAtCommonWindowSizes) {
                                                  layout->s2_whichSheets[2]});
             if (screen == 1)
                 controls.insert(controls.end(), {layout->s1_pageStyle->topOrBot == 0 ? layout->s1_txtTop : layout->s1_txtBot});
-            std::vector<Box> faces;
+            std::vector<StripBox> faces;
             if (screen == 1) faces.push_back(face(layout->s1_pageStyle, false));
             for (size_t i = 0; i < controls.size(); ++i) {
                 const uiButtonRef& c = controls[i];
-                const Box b = face(c);
+                const StripBox b = face(c);
                 EXPECT_GT(b.y, layout->yBot) << "control " << i << " above the strip";
                 // A chosen radio, or an inactive control, takes no press: no hit colour.
                 auto radio = std::dynamic_pointer_cast<btnRadioCheck>(c);
@@ -115,10 +115,10 @@ TEST_P(StripReach, EverySwitchAndControlIsInReachAtCommonWindowSizes) {
             // The book's summary line stands clear of the screen's picture
             // and of every control.
             const auto& s = layout->summaryBox;
-            const Box summary{double(s[0]), double(s[1]), double(s[2]), double(s[3])};
+            const StripBox summary{double(s[0]), double(s[1]), double(s[2]), double(s[3])};
             const auto& p = layout->hereBox;
-            EXPECT_FALSE(summary.meets(Box{double(p[0]), double(p[1]), double(p[2]), double(p[3])}));
-            for (const Box& f : faces) EXPECT_FALSE(summary.meets(f)) << f.x << ", " << f.y;
+            EXPECT_FALSE(summary.meets(StripBox{double(p[0]), double(p[1]), double(p[2]), double(p[3])}));
+            for (const StripBox& f : faces) EXPECT_FALSE(summary.meets(f)) << f.x << ", " << f.y;
             EXPECT_GE(summary.x, 0);
             EXPECT_LE(summary.y + summary.h, h - globDrel::botPanelHeight - 16) << "under the scroll bar";
         }

@@ -72,7 +72,7 @@ EditMenu "&Édition" off
   SearchTextNext "Chercher &suivant" Cmd+G on
   ez4 -
   CompterLesMots "Compter les mots..." Cmd+M on
-FormatMenu "Format" on
+FormatMenu "F&ormat" on
   StylePlaintext "&Normal" Cmd+T on
   StyleBold "&Gras" Cmd+B on
   StyleItalic "&Italique" Cmd+I on
@@ -85,17 +85,17 @@ FormatMenu "Format" on
   EditApplyStyleMainText "Appliquer le style &Texte" on
   fz -
   FormatModifyStyles "&Modifier les styles..." off
-viewMenu "Environnement" on
+viewMenu "En&vironnement" on
   ZoneGo[0] "Agend&a de travail" on
   ZoneGo[1] "Projet de &récit" on
   ZoneGo[2] "&Personnages, objets, lieux" on
-  ZoneGo[3] "Lexique et stratégies" on
+  ZoneGo[3] "&Lexique et stratégies" on
   ZoneGo[4] "Plan de l'&histoire" on
   ZoneGo[5] "&Manuscrit" on
   ZoneGo[6] "Mise en pages et p&ublication" on
-WindowMenu "Fenêtres" on
+WindowMenu "Fe&nêtres" on
   WindowMenuList "(aucune histoire ouverte)" off
-HelpMenu "Aide" on
+HelpMenu "Ai&de" on
   HelpAskTip "Demander conseil à Bavik" Cmd+H on
   helpAskPDFlist "Consulter l'index des PDF" on
   helpAskIndex "Consulter l'index des conseils" on
@@ -177,9 +177,9 @@ viewMenu "&Workspace" on
 WindowMenu "W&indow" on
   WindowMenuList "(no open story)" off
 HelpMenu "&Help" on
-  HelpAskTip "Ask Bavik for Advice" Cmd+H on
-  helpAskPDFlist "Browse the PDF Index" on
-  helpAskIndex "Browse the Advice Index" on
+  HelpAskTip "Ask Bavik for Advice (in French)" Cmd+H on
+  helpAskPDFlist "Browse the PDF Index (in French)" on
+  helpAskIndex "Browse the Advice Index (in French)" on
   az1 -
   HelpOpenPDF "Open the User's Guide (PDF)" on
   UntitledItem -
@@ -237,7 +237,7 @@ TEST_P(MenuBar, WithoutThePdfFolderTheHelpMenuLosesItsPdfIndex) {
     drelMenubar::dropPdfIndexItem(bar);  // only that item ever goes
     plat::MenuItemRef help = bar->child("HelpMenu");
     EXPECT_EQ(help->count(), 11);
-    EXPECT_EQ(help->item(1)->text(), GetParam() == 0 ? "Browse the Advice Index" : "Consulter l'index des conseils");
+    EXPECT_EQ(help->item(1)->text(), GetParam() == 0 ? "Browse the Advice Index (in French)" : "Consulter l'index des conseils");
     EXPECT_EQ(bar->find("helpAskPDFlist"), nullptr);
 }
 

@@ -3,6 +3,8 @@
 // opened from their items, with the boxes for a file gone or not a story.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include "ShellMenusFixture.h"
 #include "docframe/kiv.h"
 #include "product/globDrelTexts.h"
@@ -52,8 +54,8 @@ TEST_F(RecentFiles, AFileGoneOrNotAStoryIsNamedWithABoxAndStaysListed) {
         size_t item;
         std::string box;  // empty: the story opens
     };
-    for (const Case& c : {Case{0, ""}, Case{1, "\"parti.jux\"" + globDrel::MU("dlogNotFound")},
-                          Case{2, "\"notes.u8\"" + globDrel::MU("dlogNotJUXDoc") + " (" + globDrel::MU("fileWhyNotStory") + ")."}}) {
+    for (const Case& c : {Case{0, ""}, Case{1, fileUtils::quotedName("parti.jux") + globDrel::MU("dlogNotFound")},
+                          Case{2, fileUtils::quotedName("notes.u8") + globDrel::MU("dlogNotJUXDoc") + "."}}) {
         plat::testing::clearMessageBoxes();
         opened.clear();
         EXPECT_TRUE((*menuManagement::recentMenu)[c.item]->action());

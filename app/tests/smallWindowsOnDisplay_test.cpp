@@ -75,9 +75,9 @@ void expectSmallWindow(plat::Window& w, const std::string& title, const plat::Wi
         << (story && plat::testing::minimised(*story));
 }
 
-struct Box {
+struct WindowBox {
     int left, top, right, bottom;  // screen pixels, right and bottom excluded
-    bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool meets(const WindowBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
 TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheBars) {
@@ -108,12 +108,12 @@ TEST_F(SmallWindowsOnDisplay, ChildTitledWithoutMinimiseOrMaximiseAndClearOfTheB
     if (!plat::windowManagerRuns()) {
         const plat::Window& sw = *d->theWindow();
         // The whole find window, its menu bar included, with no frame.
-        const Box findBox{find->left(), find->top() - 40, find->left() + find->width(), find->top() + find->height()};
+        const WindowBox findBox{find->left(), find->top() - 40, find->left() + find->width(), find->top() + find->height()};
         for (int o = 0; o < 2; ++o) {
             const btnScrollerRef bar = d->viewScroller[size_t(o)];
             ASSERT_TRUE(bar);
             const int x = sw.left() + plat::toInt32(bar->loc->x), y = sw.top() + plat::toInt32(bar->loc->y);
-            const Box barBox{x, y, x + plat::toInt32(bar->wh->x), y + plat::toInt32(bar->wh->y)};
+            const WindowBox barBox{x, y, x + plat::toInt32(bar->wh->x), y + plat::toInt32(bar->wh->y)};
             EXPECT_FALSE(findBox.meets(barBox)) << (o ? "the vertical bar" : "the horizontal bar") << " at " << x
                                                 << "," << y;
         }
@@ -169,13 +169,13 @@ TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) 
     ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return find->isVisible() && find->isActive(); }, kAnswerMs));
     // Where it stands once placed (a window manager frames and places it a
     // moment after it is shown): the same over a few frames.
-    Box frame{};
+    WindowBox frame{};
     ASSERT_TRUE(plat::testing::frameOnScreen(*find, frame.left, frame.top, frame.right, frame.bottom));
     int still = 0;
     plat::testing::runEventLoopUntil(
         [&] {
             plat::testing::runEventLoopFor(50);
-            Box now{};
+            WindowBox now{};
             if (!plat::testing::frameOnScreen(*find, now.left, now.top, now.right, now.bottom)) return false;
             const bool same = now.left == frame.left && now.top == frame.top && now.right == frame.right &&
                               now.bottom == frame.bottom;
@@ -191,7 +191,7 @@ TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) 
 
     bRectRef text = m->thePage->myEditor->getBounds(nullptr);
     mathAndGraphics::world2pixRect(text, m->ctx);
-    const Box textBand{sw.left() + plat::toInt32(text->x()), sw.top() + int(globDrel::topPanelHeight),
+    const WindowBox textBand{sw.left() + plat::toInt32(text->x()), sw.top() + int(globDrel::topPanelHeight),
                        sw.left() + plat::toInt32(text->x() + text->w()),
                        sw.top() + int(canvas->Height()) - int(globDrel::botPanelHeight)};
     std::printf("measured: text column %d..%d from %d\n", textBand.left, textBand.right, textBand.top);
@@ -201,7 +201,7 @@ TEST_F(SmallWindowsOnDisplay, ChildTheFindWindowStandsClearOfTheTextAndTheBars) 
         const btnScrollerRef bar = d->viewScroller[size_t(o)];
         ASSERT_TRUE(bar);
         const int x = sw.left() + plat::toInt32(bar->loc->x), y = sw.top() + plat::toInt32(bar->loc->y);
-        const Box barBox{x, y, x + plat::toInt32(bar->wh->x), y + plat::toInt32(bar->wh->y)};
+        const WindowBox barBox{x, y, x + plat::toInt32(bar->wh->x), y + plat::toInt32(bar->wh->y)};
         EXPECT_FALSE(frame.meets(barBox)) << (o ? "the vertical bar" : "the horizontal bar") << " at " << x << ","
                                           << y << ".." << barBox.right << "," << barBox.bottom;
     }

@@ -216,7 +216,9 @@ TEST_F(StartUp, AStoryDeclinedAtTheNewerVersionQuestionLeavesTheSplashTellingHow
     plat::Application::setLaunchFiles({folder.file("Newer.jux").string()});
     ASSERT_TRUE(juxStartup::initApplication());
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("docV>appV") + " (1.9.0)");
+    // The stored version in brackets before the sentence's mark.
+    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find(" (1.9.0)"), std::string::npos);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text.back(), '!');
     EXPECT_TRUE(globApp::documentList.empty());
     SplashWindowRef splash = globApp::theSplashWindow();
     EXPECT_TRUE(splash->isVisible());

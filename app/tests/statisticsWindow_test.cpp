@@ -43,12 +43,13 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
               "Paragraph count: ............... 1" + eol,
           "Nombre de mots : ........................ 4" + eol + "Nombre de phrases : ................... 1" + eol +
               "Nombre de paragraphes : ............ 1" + eol}},
-        // "fois." and "Un ": across the paragraph end.
+        // "fois." and "Un ": across the paragraph end, the end of one
+        // sentence and the beginning of another.
         {{"Il était une fois.", "Un loup."}, 14, 23,
          {"Statistics for selected text only:", "Statistiques sur la sélection seulement :"},
-         {"Word count: ...................... 2" + eol + "Sentence count: ................ 1" + eol +
+         {"Word count: ...................... 2" + eol + "Sentence count: ................ 2" + eol +
               "Paragraph count: ............... 2" + eol,
-          "Nombre de mots : ........................ 2" + eol + "Nombre de phrases : ................... 1" + eol +
+          "Nombre de mots : ........................ 2" + eol + "Nombre de phrases : ................... 2" + eol +
               "Nombre de paragraphes : ............ 2" + eol}},
     };
     const int lang = GetParam();
@@ -79,7 +80,7 @@ TEST_P(StatisticsWindow, WithoutATextEditorTheTwoTextsAndThreeLineEnds) {
     const int lang = GetParam();
     EXPECT_EQ(w->statistiquesHEAD->text(), lang == 0 ? "No text is being edited!" : "Aucun texte n'est en cours de modification.");
     EXPECT_EQ(w->statistiquesFLD->text(),
-              std::string(lang == 0 ? "Nothing to calculate..." : "Rien à calculer...") + eol + eol + eol);
+              std::string(lang == 0 ? "Nothing to calculate…" : "Rien à calculer…") + eol + eol + eol);
 }
 
 TEST_P(StatisticsWindow, OkOrTheCloseBoxLetsItGoAndTheNextCountMakesANewOne) {

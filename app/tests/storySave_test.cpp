@@ -11,9 +11,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/demo/bookStoryContent.h"
 #include "app/drelMenubar.h"
 #include "platform/core/FileFaults.h"
 #include "platform/gui/Menus.h"
+#include "story/zoneViews.h"
 
 using namespace ideaStoryTest;
 
@@ -28,6 +30,10 @@ class StorySave : public IdeaStory {
 protected:
     void SetUp() override {
         IdeaStory::SetUp();
+        // The book layout, whose pages a real story's save writes too.
+        zoneViews::setMaker("DREL_LAYOUT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
+            return std::static_pointer_cast<kivView>(drelLayoutView::make(id));
+        });
         // The story windows show the application's bar and its shortcuts.
         plat::setApplicationMenuBar(drelMenubar::drelMenubar());
     }
@@ -59,9 +65,9 @@ TEST_P(StorySave, AStoryMarkedReadOnlyIsNotSavedOverAndTheBoxSaysWhy) {
     EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
-              lang() == 0 ? "Cannot write the file [Conte.jux]\n\nPossibly caused by access restrictions or because "
-                            "the file is owned by another user. (the file is read-only, error 13)\nPlease try saving "
-                            "it under another name or location..."
+              lang() == 0 ? "Cannot write the file [Conte.jux]\n\nThis may be because of access restrictions, or "
+                            "because the file belongs to another user. (the file is read-only, error 13)\nPlease "
+                            "try saving it under another name or in another place."
                           : "Impossible d'écrire dans le fichier [Conte.jux]\n\nCela vient peut-être de "
                             "restrictions d'accès, ou le fichier appartient à un autre utilisateur. (le fichier "
                             "est en lecture seule, erreur 13)\nEnregistre-le plutôt sous un autre nom ou à "
@@ -80,13 +86,20 @@ TEST_P(StorySave, AStoryMarkedReadOnlyIsNotSavedOverAndTheBoxSaysWhy) {
     d->close();
 }
 
-// Every write, flush, rename and read of a save and an open fails in turn
-// (the Nth of its kind, N from 1 until the operation needs no more than N-1):
-// after each, the story file is the old version or the new one whole, a save
-// that failed says so and leaves the story changed, an open that failed
-// opens nothing, and no temporary file is left.
+// Every write, flush, rename and read of a save and an open of a real story
+// (three chapters, the covers' pictures and a page's, two cards) fails in
+// turn (the Nth of its kind, N from 1 until the operation needs no more than
+// N-1): after each, the story file is the old version or the new one whole,
+// a save that failed says so and leaves the story changed, an open that
+// failed opens nothing, and no temporary file is left.
 TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
     auto d = newStory();
+    ASSERT_TRUE(bookStory::write(*d));
+    const std::vector<std::string> labels = {lang() == 0 ? "NAME(S)" : "NOM(S)"};
+    for (const char* name : {"Amara Okafor", "The Humming Stone"})
+        d->hazardHasHappened(31, "P", cardOf({name}), cardOf(labels));
+    const int32_t cards = cardCount(sheet(d, 0));
+    ASSERT_GE(cards, 2);
     plat::testing::clearMessageBoxes();
     const std::filesystem::path file = saveAs(d, "Conte.jux");
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -141,6 +154,7 @@ TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
             injecting = true;
             ASSERT_TRUE(back && !back->errorReadingDoc);
             EXPECT_EQ(projectValue(back, "tplTit"), savedTitle);
+            EXPECT_EQ(cardCount(sheet(back, 0)), cards);
             back->setChanged(false);
             back->close();
             if (kindDone(faulted)) break;

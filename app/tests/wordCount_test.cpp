@@ -85,19 +85,41 @@ TEST_P(WordCount, WordsSentencesAndParagraphsOfTheWholeText) {
         const char* words;
         const char* sentences;
     };
+    const std::string nb = "\xC2\xA0";    // the no-break space French puts before its marks
+    const std::string nnb = "\xE2\x80\xAF";  // the narrow one
     const Case cases[] = {
         {"four words sentence here.", "4", "1"},
-        {"four words sentence here", "4", "1"},
+        {"four words sentence here", "4", "1"},  // the last sentence needs no mark
         {"", "0", "0"},
-        {"l'arbre", "2", "1"},
+        {"l'arbre", "2", "1"},                   // the elided article is a word
         {"l’arbre", "2", "1"},
-        {"arc-en-ciel", "3", "1"},
-        {"Il vient ! Oui ?", "5", "1"},      // " ! " a word that ends nothing
-        {"Il pèse 3.5 kg", "4", "1"},         // no sentence ends in 3.5
-        {"Bravo!", "1", "1"},                 // the end of the text ends it
-        {"Attends… non. Si.", "3", "3"},      // an ellipsis ends one
+        {"Aujourd'hui, quelqu'un est venu.", "4", "1"},  // one word each, as written in the dictionary
+        {"Qu'il vienne jusqu'à l'école.", "7", "1"},
+        {"arc-en-ciel", "1", "1"},               // a hyphen joins the parts of one word
+        {"Il vient ! Oui ?", "3", "2"},          // a mark after a space is in its sentence
+        {"Il vient" + nb + "! Oui" + nnb + "?", "3", "2"},
+        {"Il vient! Oui?", "3", "2"},
+        {"Il pèse 3.5 kg, elle 2,75 kg", "7", "1"},  // a number is one word, and ends no sentence
+        {"Bravo!", "1", "1"},                    // the end of the text ends it
+        {"Attends… Non. Si.", "3", "3"},         // an ellipsis ends one
+        {"Attends… non, reste.", "3", "1"},      // not when a small letter goes on
+        {"Attends... Non.", "2", "2"},
         {"été est là.", "3", "1"},
         {"Noël à l’école. Zoé rit!", "6", "2"},
+        // Dialogue, typed as French is typed and as a child may type it.
+        {"Bonjour" + nb + "! Ça va" + nb + "? Oui, ça va bien. «" + nb + "Super" + nb + "!" + nb + "» dit-il" + nb +
+             ": on y va" + nb + "; viens.",
+         "13", "4"},
+        {"Bonjour ! Ça va ? Oui, ça va bien. « Super ! » dit-il : on y va ; viens.", "13", "4"},
+        {"Bonjour! Ça va? Oui, ça va bien. «Super!» dit-il: on y va; viens.", "13", "4"},
+        {"— Où vas-tu ? demanda le loup.  — Chez ma grand-mère ! répondit-elle. — Ah !", "10", "3"},
+        {"– Viens ! – Non…", "2", "2"},
+        {"Il a dit : « Je pars. » Puis il est parti", "9", "2"},  // the last one unfinished,
+        {"“Help!” she cried. “Run!” And they ran", "7", "3"},
+        {"\"I'm hungry,\" said the wolf. \"Don't eat me!\" The girl's basket fell.", "12", "3"},
+        {"Wait... what? No!", "3", "2"},
+        {"Il a 10 ans (presque). Il rit.", "7", "2"},
+        {"! ? : ; « » - — … • → 17 %", "1", "1"},  // marks and pictures alone: no words
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -115,6 +137,7 @@ TEST_P(WordCount, TheSelectionAloneAndTheManuscriptsChapters) {
     auto e = focus({"chapitre|Le début", "texte|Il était une fois. Un loup.", "chapitre|La fin", "Fin."}, true);
     globDrel::wordStatistics s = globDrel::calculerLesStatistiques(canvas.get());
     EXPECT_EQ(number(s.lines[0], "wordcount05"), "11");
+    EXPECT_EQ(number(s.lines[1], "wordcount06"), "3");  // a title is no sentence
     EXPECT_EQ(number(s.lines[2], "wordcount07"), "4");
     EXPECT_EQ(number(s.lines[3], "wordcount08"), "2");
     // The second paragraph's first sentence selected: "Il était une fois."
@@ -146,6 +169,7 @@ TEST(WordCountText, TheAsciiFormKeepsWordsAndSentenceEndsInPlace) {
     } cases[] = {
         {"été", "ete"},       {"Œuvre cœur", "OEuvre coeur"}, {"l’école", "l'ecole"},  {"« oui »", "\" oui \""},
         {"a – b — c", "a - b - c"}, {"mais…", "mais..."},   {"10\xC2\xA0km", "10 km"}, {"日本語?", "xxx?"},
+        {"• → ¿", "# # #"},      {"a\xE2\x80\x89" "b", "a b"},
         {"Ça ŝ ß", "Ca s ss"},  {"\xC3", "x"},
     };
     for (const auto& c : cases) EXPECT_EQ(globDrel::asciiForCounting(c.in), c.out) << c.in;

@@ -242,7 +242,7 @@ TEST_F(Imposition, TwoPagesASheetOnUprightPaperSaysToTurnIt) {
         int32_t screen;
         Hint hint;
     };
-    const Hint en = {"Two pages a sheet on upright paper:", "turn it to “Landscape” with the “Settings” button."};
+    const Hint en = {"Two pages per sheet on portrait paper:", "turn it to “Landscape” with the “Settings” button."};
     const Hint fr = {"Deux pages par feuille sur une feuille en hauteur :",
                      "tourne-la en « Paysage » avec le bouton « Réglages »."};
     const Case cases[] = {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/gfx/MouseCursor.h"
+#include "platform/gui/MessageBox.h"
 #include "testkit/TestSupport.h"
 
 namespace {
@@ -128,6 +129,39 @@ TEST_F(Routing, DoubleAndTripleClicks) {
     log.clear();
     click(20, 20);  // a fourth: a single click again
     EXPECT_EQ(log, (Log{"down A CLIC", "up A CLIC/OVER", "still A OVER"}));
+}
+
+// The writer dealt with something else between two quick presses at one
+// place (a box that came up, the keyboard in another window): the second
+// press begins a new click, never a double click that would select a word.
+TEST_F(Routing, APressAfterADialogOrAwayFromTheKeyboardIsASingleClick) {
+    struct Case {
+        const char* between;
+        std::function<void()> act;
+        Log tail;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"up A CLIC/OVER", "double A CLIC/OVER"}},
+        {"a box", [] { plat::MsgBox("done"); }, {"up A CLIC/OVER"}},
+        {"the keyboard away and back",
+         [this] {
+             canvas->LostFocus();
+             canvas->GotFocus();
+         },
+         {"up A CLIC/OVER"}},
+    };
+    for (const Case& c : cases) {
+        pause();
+        click(20, 20);
+        c.act();
+        press(20, 20);
+        log.clear();
+        release(20, 20);
+        Log ups;
+        for (const auto& l : log)
+            if (l.rfind("up", 0) == 0 || l.rfind("double", 0) == 0) ups.push_back(l);
+        EXPECT_EQ(ups, c.tail) << c.between;
+    }
 }
 
 TEST_F(Routing, HoverLeavesBeforeItEnters) {

@@ -209,7 +209,7 @@ TEST_P(StorySheets, VocabularyAndStrategiesDefaultCards) {
         EXPECT_NE(cardOf(voca, i)->value(MU("z4newlb")).substr(0, 2), "ex") << i;
     }
     ASSERT_EQ(cardCount(hints), 3);
-    const int32_t explanations[2][3] = {{20, 16, 34}, {1, 1, 4}};
+    const int32_t explanations[2][3] = {{23, 16, 36}, {1, 1, 4}};
     for (int32_t i = 0; i < 3; ++i) {
         kivRecordRef c = cardOf(hints, i);
         EXPECT_EQ(paragraphs(c.get() ? c->value("z4 expli") : ""), explanations[lang()][i]) << i;
@@ -218,7 +218,7 @@ TEST_P(StorySheets, VocabularyAndStrategiesDefaultCards) {
         EXPECT_NE(c->value("z4 comm").substr(0, 2), "ex");
     }
     if (lang() == 1) {
-        EXPECT_EQ(paragraphs(cardOf(hints, 2)->value("z4 exemp")), 12);
+        EXPECT_EQ(paragraphs(cardOf(hints, 2)->value("z4 exemp")), 11);
     }
     const std::string line = std::string("drelHintView.loadDefaultContent()  strategieHeads=") + MU("theStrategieHeads");
     EXPECT_NE(std::find(trace.lines.begin(), trace.lines.end(), line), trace.lines.end());

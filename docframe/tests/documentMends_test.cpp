@@ -3,6 +3,8 @@
 // that is not a story for one (and overwrite it later).
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,7 +177,7 @@ TEST_F(DocumentMends, FileThatIsNoStoryIsRefusedAndLeftAlone) {
             ASSERT_EQ(boxes().size(), 1u);
             if (c.notAStory) {
                 EXPECT_EQ(boxes()[0].text,
-                          "\"" + std::string(c.name) + "\"" + T("dlogNotJUXDoc") + " (" + T("fileWhyNotStory") + ").");
+                          fileUtils::quotedName(std::string(c.name)) + T("dlogNotJUXDoc") + ".");
             } else {
                 EXPECT_NE(boxes()[0].text.find(lang ? "Impossible de lire le fichier [" : "Cannot read the file ["),
                           std::string::npos);

@@ -2,11 +2,16 @@
 // the question before closing and its three answers, templates.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include "DocframeTestSupport.h"
+#include "platform/io/SafeSave.h"
 #include "store/fileMessages.h"
 #include "canvas/ui.h"
 
@@ -167,7 +172,7 @@ TEST_P(Document, CloseQuestionAndItsThreeAnswers) {
 
         ASSERT_EQ(boxes().size(), 1u);
         const auto& q = boxes()[0];
-        EXPECT_EQ(q.text, "\"" + d->f->docName + "\"" + T("MESSshouldSave"));
+        EXPECT_EQ(q.text, fileUtils::quotedName(d->f->docName) + T("MESSshouldSave"));
         EXPECT_EQ(q.explanation, T("closeDocNoSave"));
         EXPECT_EQ(q.buttons, (std::vector<std::string>{T("bSave"), T("bClose"), T("bCancel")}));
         EXPECT_EQ(q.icon, plat::MessageBoxIcon::Caution);
@@ -240,7 +245,7 @@ TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
         plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Autre.jux"))});
         EXPECT_EQ(second->save(), c.saved);
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
         EXPECT_EQ(boxes()[0].buttons, (std::vector<std::string>{T("bSaveAs"), T("bReplace"), T("bCancel")}));
         EXPECT_EQ(boxes()[0].defaultButton, kSaveAs);
         EXPECT_EQ(bytesOf(file) == firstVersion, std::string(c.fileHolds) == "first");
@@ -253,7 +258,7 @@ TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
             plat::testing::answerNextMessageBoxes({2});
             EXPECT_TRUE(second->cancelClose());
             ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("MESSshouldSave"));
+            EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("MESSshouldSave"));
         }
         if (c.answer == kReplace) {
             // Now the first window's version is the older one.
@@ -269,66 +274,103 @@ TEST_P(Document, SavingOverAVersionAnotherWindowSavedAsksFirst) {
 
 // Two windows on one story file save at the same time: the first save is
 // held in its write (its temporary file on its way to the disk) while the
-// second saves. The second meets the first's lock and asks as for a changed
-// file; nothing is replaced without that question, and the file ends with
-// the version of the one that answered last.
-TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayAsksFirst) {
-    enum Answer { kSaveAs = 0, kReplace = 1, kCancel = 2 };
-    struct Case {
-        const char* name;
-        std::vector<int> answersMeanwhile;  // the second's answers while the first writes
-        bool secondSavedMeanwhile;
-    };
-    for (const Case& c : {Case{"cancel", {kCancel}, false},
-                          Case{"replace while held, then cancel", {kReplace, kCancel}, false},
-                          Case{"save as", {kSaveAs}, true}}) {
-        SCOPED_TRACE(c.name);
-        savedDocument("Conte.jux");
-        const std::filesystem::path file = folder.file("Conte.jux");
-        auto first = openDocument(file), second = openDocument(file);
-        first->edit("first's words");
-        first->setChanged(true);
-        second->edit("second's words");
-        second->setChanged(true);
-        bool saved = true;
-        size_t questions = 0;
-        std::string heldFile;
-        plat::setSyncObserver([&](const plat::FolderItem& flushed) {
-            if (!heldFile.empty() || flushed.path() == folder.path()) return;
-            heldFile = bytesOf(file);
-            plat::testing::answerNextMessageBoxes(c.answersMeanwhile);
-            plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Autre.jux"))});
-            saved = second->save();
-            questions = boxes().size();
-            // Nothing was replaced under the first save.
-            EXPECT_EQ(bytesOf(file), heldFile);
-        });
-        EXPECT_TRUE(first->save());
-        plat::setSyncObserver(nullptr);
-        ASSERT_FALSE(heldFile.empty());
-        EXPECT_EQ(saved, c.secondSavedMeanwhile);
-        ASSERT_EQ(questions, c.answersMeanwhile.size());
-        for (size_t i = 0; i < questions; ++i) {
-            EXPECT_EQ(boxes()[i].text, "\"Conte\"" + T("fileChangedOnDisk"));
-            EXPECT_EQ(boxes()[i].buttons, (std::vector<std::string>{T("bSaveAs"), T("bReplace"), T("bCancel")}));
-        }
-        EXPECT_NE(bytesOf(file).find("first's words"), std::string::npos);
-        EXPECT_EQ(bytesOf(file).find("second's words"), std::string::npos);
-        EXPECT_EQ(std::filesystem::exists(folder.file("Autre.jux")), c.secondSavedMeanwhile);
-        EXPECT_EQ(second->changed(), !c.secondSavedMeanwhile);
+// second saves. The second meets the first's lock and is told the story is
+// being saved by another window or computer; nothing is replaced, and the
+// file ends with the first's version.
+TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayIsToldSo) {
+    savedDocument("Conte.jux");
+    const std::filesystem::path file = folder.file("Conte.jux");
+    auto first = openDocument(file), second = openDocument(file);
+    first->edit("first's words");
+    first->setChanged(true);
+    second->edit("second's words");
+    second->setChanged(true);
+    bool saved = true;
+    size_t questions = 0;
+    std::string heldFile;
+    plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+        if (!heldFile.empty() || flushed.path() == folder.path()) return;
+        heldFile = bytesOf(file);
+        plat::testing::answerNextMessageBoxes({1});  // Cancel
+        saved = second->save();
+        questions = boxes().size();
+        // Nothing was replaced under the first save.
+        EXPECT_EQ(bytesOf(file), heldFile);
+    });
+    EXPECT_TRUE(first->save());
+    plat::setSyncObserver(nullptr);
+    ASSERT_FALSE(heldFile.empty());
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(questions, 1u);
+    EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileSavedElsewhere"));
+    EXPECT_EQ(boxes()[0].buttons, (std::vector<std::string>{T("bTryAgain"), T("bCancel")}));
+    EXPECT_NE(bytesOf(file).find("first's words"), std::string::npos);
+    EXPECT_EQ(bytesOf(file).find("second's words"), std::string::npos);
+    EXPECT_TRUE(second->changed());
+    EXPECT_EQ(namesIn(folder.path()).size(), 1u);  // no temporary file left
+}
+
+// Another copy of the program (another process, here or on another
+// computer) holds the story's save a moment: Try Again waits for it to end,
+// then saves, with no other question.
+TEST_P(Document, TryAgainWaitsForAnotherProgramsSaveToEnd) {
+    auto d = savedDocument("Conte.jux");
+    const std::filesystem::path file = folder.file("Conte.jux");
+    d->edit("the words");
+    d->setChanged(true);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        const plat::SaveLock held = plat::lockForSave(plat::FolderItem(file));
+        const char c = held.held() ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        ::usleep(400 * 1000);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    plat::testing::answerNextMessageBoxes({0});  // Try Again
+    EXPECT_TRUE(d->save());
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileSavedElsewhere"));
+    EXPECT_NE(bytesOf(file).find("the words"), std::string::npos);
+    EXPECT_FALSE(d->changed());
+}
+
+// The story's disk taken away while it is open, its folder left in place (a
+// USB key's mount folder; here the folder replaced by another of its name):
+// Save writes nothing there, says the disk is gone and offers Save As.
+TEST_P(Document, ASaveWhoseDiskIsGoneWritesNothingAndOffersSaveAs) {
+    const std::filesystem::path key = folder.path() / "key";
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer == 0 ? "save as" : "cancel");
+        std::filesystem::create_directories(key);
+        savedDocument("key/Conte.jux");
+        auto d = openDocument(key / "Conte.jux");
+        d->edit("the words");
+        d->setChanged(true);
+        std::filesystem::rename(key, folder.path() / "pulled");
+        std::filesystem::create_directories(key);
         plat::testing::clearMessageBoxes();
-        if (!c.secondSavedMeanwhile) {
-            // Saved again: the first's version is asked about, then replaced.
-            plat::testing::answerNextMessageBoxes({kReplace});
-            EXPECT_TRUE(second->save());
-            ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
-            EXPECT_NE(bytesOf(file).find("second's words"), std::string::npos);
-            EXPECT_FALSE(second->changed());
-        }
-        EXPECT_EQ(namesIn(folder.path()).size(), c.secondSavedMeanwhile ? 2u : 1u);  // no temporary file left
-        plat::testing::clearMessageBoxes();
-        std::filesystem::remove(folder.file("Autre.jux"));
+        plat::testing::answerNextMessageBoxes({answer});
+        plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("Ailleurs.jux"))});
+        EXPECT_EQ(d->save(), answer == 0);
+        ASSERT_GE(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileDiskGone"));
+        EXPECT_EQ(boxes()[0].explanation, T("fileDiskGoneWhy") + " " + key.string());
+        EXPECT_EQ(boxes()[0].buttons, (std::vector<std::string>{T("bSaveAs"), T("bCancel")}));
+        EXPECT_TRUE(std::filesystem::is_empty(key));
+        EXPECT_EQ(std::filesystem::exists(folder.file("Ailleurs.jux")), answer == 0);
+        std::filesystem::remove_all(key);
+        std::filesystem::remove_all(folder.path() / "pulled");
+        std::filesystem::remove(folder.file("Ailleurs.jux"));
     }
 }
 
@@ -339,7 +381,7 @@ TEST_P(Document, ASaveThatMeetsAnotherSaveUnderWayAsksFirst) {
 // remembers the file it wrote, not whatever is on disk by then. Whichever of
 // the two is held, the file ends with the version answered last.
 TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
-    enum Answer { kSaveAs = 0, kReplace = 1, kCancel = 2 };
+    enum Answer { kReplace = 1, kCancelAnotherSave = 1 };
     for (const bool heldIsFirstOpened : {true, false}) {
         SCOPED_TRACE(heldIsFirstOpened ? "the first opened is held" : "the second opened is held");
         savedDocument("Conte.jux");
@@ -356,10 +398,10 @@ TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
             if (inFlush || flushed.path() != folder.path()) return;
             inFlush = true;
             // The held save's file is in place; the other is asked (the
-            // file changed), answers Replace, is asked again (the file is
-            // still being saved) and cancels.
+            // file changed), answers Replace, is told the file is still
+            // being saved and cancels.
             ASSERT_NE(bytesOf(file).find("held words"), std::string::npos);
-            plat::testing::answerNextMessageBoxes({kReplace, kCancel});
+            plat::testing::answerNextMessageBoxes({kReplace, kCancelAnotherSave});
             otherSaved = other->save();
             questions = boxes().size();
             EXPECT_NE(bytesOf(file).find("held words"), std::string::npos);
@@ -369,7 +411,8 @@ TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
         ASSERT_TRUE(inFlush);
         EXPECT_FALSE(otherSaved);
         ASSERT_EQ(questions, 2u);
-        for (size_t i = 0; i < questions; ++i) EXPECT_EQ(boxes()[i].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[1].text, fileUtils::quotedName("Conte") + T("fileSavedElsewhere"));
         EXPECT_FALSE(held->changed());
         EXPECT_TRUE(other->changed());
         plat::testing::clearMessageBoxes();
@@ -385,7 +428,7 @@ TEST_P(Document, ASaveHeldInItsFolderFlushStillHoldsTheFileItRenamed) {
         plat::testing::answerNextMessageBoxes({kReplace});
         EXPECT_TRUE(held->save());
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "\"Conte\"" + T("fileChangedOnDisk"));
+        EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("Conte") + T("fileChangedOnDisk"));
         EXPECT_NE(bytesOf(file).find("held again"), std::string::npos);
         EXPECT_EQ(bytesOf(file).find("other words"), std::string::npos);
         EXPECT_EQ(namesIn(folder.path()).size(), 1u);  // no temporary file left
@@ -438,7 +481,7 @@ TEST_P(Document, SaveAsAddsTheExtensionAndAsksBeforeReplacingWhatTheNameMeets) {
     plat::testing::answerNextFileDialogs({plat::FolderItem(folder.file("conte"))});
     EXPECT_FALSE(other->saveAs());
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "\"conte.jux\"" + T("fileExistsReplace"));
+    EXPECT_EQ(boxes()[0].text, fileUtils::quotedName("conte.jux") + T("fileExistsReplace"));
     EXPECT_EQ(boxes()[0].defaultButton, 1);
     ASSERT_EQ(plat::testing::shownFileDialogs().size(), 2u);
     EXPECT_EQ(plat::testing::shownFileDialogs()[1].defaultName, "conte.jux");

@@ -5,6 +5,8 @@
 // print that did not reach its printer.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -285,7 +287,7 @@ TEST_F(QueuePrinting, APausedPrinterIsToldBeforeTheJobGoes) {
         view->print(event());
         const auto& boxes = pt::shownMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printPaused1") + "duplex" +
+        EXPECT_EQ(boxes[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printPaused1") + "duplex" +
                                      fileUtils::MU("printPaused2"));
         EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{fileUtils::MU("printPausedAnyway"),
                                                               fileUtils::MU("printPausedOther"),
@@ -334,7 +336,7 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
         printOnce(a);
         EXPECT_EQ(plat::beepCount(), beeps + 1);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU(c.reason));
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU(c.reason));
         EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU(c.why));
         if (server->ok()) {
             EXPECT_TRUE(server->jobs("duplex").empty());
@@ -372,7 +374,7 @@ TEST_F(QueuePrinting, EscapeWhileTheJobIsSentToASilentServerCancelsItWithItsBox)
     EXPECT_EQ(sending->silent->connections(), 1);
     EXPECT_EQ(plat::beepCount(), beeps + 1);
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelledSending"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printCancelledSending"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, "");
     EXPECT_EQ(sending->littleTitles.front(), T("printSending"));
     EXPECT_EQ(sending->lines.front(), T("printSendingCancel"));
@@ -569,7 +571,7 @@ TEST_F(QueuePrinting, APrintCutShortSendsNothing) {
             EXPECT_TRUE(made[0].size() > 4 && made[0].compare(made[0].size() - 4, 4, ".tmp") == 0) << made[0];
         }
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printCancelled"));
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printCancelled"));
         job.reset();
         EXPECT_TRUE(server->jobs("duplex").empty());
         EXPECT_EQ(jobFiles(), filesBefore);
@@ -592,7 +594,7 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     pt::PrintDialogAnswer a(true, {}, "/dev/full");
     printOnce(a);
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printUnfinished"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 
@@ -614,7 +616,7 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     const bool empty = std::filesystem::is_empty(full);
     ::umount(full.c_str());
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printUnfinished"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(server->jobs("duplex").empty());
     EXPECT_TRUE(empty) << "a job file stayed behind";
@@ -668,7 +670,7 @@ TEST_F(QueuePrinting, APrintOverAnEarlierFileOnAFullDiskLeavesItWhole) {
     pt::clearMessageBoxes();
     printOnce(pt::PrintDialogAnswer(true, {}, earlier.string()));
     ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printUnfinished"));
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_EQ(bytesOf(earlier), printedOnce) << "the earlier print was not kept whole";
     EXPECT_EQ(namesIn(disk), (std::set<std::string>{"boxes.pdf", "filler"}));
@@ -699,7 +701,7 @@ TEST_F(QueuePrinting, APrinterWithoutThePaperAsksBeforeAnythingPrints) {
         a.printer = "noa4";
         printOnce(a);
         ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
-        EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printNoPaper"));
+        EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printNoPaper"));
         EXPECT_EQ(server->jobs("noa4").size(), answer == 0 ? 1u : 0u);
     }
 }

@@ -89,6 +89,21 @@ TEST_F(Choice, AToolChosenWhileOneIsLentIsNotAdopted) {
     EXPECT_EQ(view->lastTool, theTools::theZooming);
 }
 
+// Asleep behind the print dialogs the canvas still hears that a dialog came
+// up (the keys' release is told at once): a tool Command lent meanwhile
+// goes back, Command still held for the shortcut.
+TEST_F(Choice, AToolLentWhileTheCanvasSleepsGoesBackWhenADialogComesUp) {
+    view->toolForce(event(), theTools::theSelecting);
+    canvas->sleep();
+    keys(false, true);
+    hover(600, 500);
+    ASSERT_EQ(theTools::curTool(), theTools::theEditing);
+    canvas->ModifierKeysReleased();
+    EXPECT_EQ(theTools::curTool(), theTools::theSelecting) << "the lent tool stays behind the dialog";
+    keys(false, false);
+    canvas->wake();
+}
+
 TEST_F(Choice, TheSelectButtonDropsTheFocusOtherToolsKeepIt) {
     auto editor = std::make_shared<FakeEditor>(0, 0, 1, 1);
     for (const uiSpriteRef& t : {theTools::thePanning, theTools::theEditing, theTools::theSelecting}) {

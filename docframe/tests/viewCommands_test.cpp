@@ -416,6 +416,53 @@ TEST_F(Commands, TheViewExportsAsAPictureAtZoomOneWhateverItsZoom) {
     }
 }
 
+TEST_F(Commands, AViewPastThePictureLimitsIsCutIntoPartsWithinThem) {
+    // 5080 x 20080 with its margin: a part of that width holds at most
+    // 40,000,000 / 5080 = 7874 rows, under the 16,384 a side may have.
+    view->bounds->becomes(0, 0, 5000, 20000);
+    auto top = view->add(Box::make("top", 0, 0, 5000, 10));
+    auto across = view->add(Box::make("across", 100, 7800, 200, 100));  // over the first cut
+    auto bottom = view->add(Box::make("bottom", 0, 19990, 5000, 10));
+    top->colour = plat::Color(200, 0, 0);
+    across->colour = plat::Color(0, 150, 0);
+    bottom->colour = plat::Color(0, 0, 200);
+    const std::vector<kivView::exportPart> parts = view->exportPartsOfPNG(event());
+    ASSERT_EQ(parts.size(), 3u);
+    const int32_t heights[] = {7874, 7874, 20080 - 2 * 7874};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].top, i == 0 ? 0 : parts[i - 1].top + parts[i - 1].height);
+        EXPECT_EQ(parts[i].height, heights[i]);
+    }
+    std::vector<plat::Color> first, last;
+    ASSERT_TRUE(view->exportAsPNGParts(event(), parts, [&](const plat::PictureRef& p, size_t i) {
+        EXPECT_EQ(p->Width(), 5080);
+        EXPECT_EQ(p->Height(), heights[i]);
+        first.push_back(p->Graphics()->Pixel(150, 0));
+        last.push_back(p->Graphics()->Pixel(150, p->Height() - 1));
+        if (i == 0) {
+            EXPECT_EQ(p->Graphics()->Pixel(150, 45), top->colour);
+        }
+        if (i == 2) {
+            EXPECT_EQ(p->Graphics()->Pixel(150, p->Height() - 45), bottom->colour);
+        }
+        return true;
+    }));
+    // The box over the first cut: its top rows end the first part, the rest
+    // begins the second.
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(last[0], across->colour);
+    EXPECT_EQ(first[1], across->colour);
+    EXPECT_NE(last[1], across->colour);
+    // Wider than a picture can be: no part at all.
+    view->bounds->becomes(0, 0, 16384, 100);
+    EXPECT_TRUE(view->exportPartsOfPNG(event()).empty());
+    // Within the limits: one part, the whole picture.
+    view->bounds->becomes(0, 0, 200, 100);
+    const auto one = view->exportPartsOfPNG(event());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].height, 180);
+}
+
 TEST_F(Commands, TheHeadOfATextExport) {
     view->setNameOfView("Characters");
     for (int lang : {0, 1}) {

@@ -123,7 +123,7 @@ TEST_F(Printing, PagesTwoToThreeInTwoCopiesGiveFourSheetsWithTheirHeadersAndFoot
     };
     const Case cases[] = {
         {0,
-         {"{TITLE}", "Environment: Boxes", "Thursday, December 17, 2026", "\xC2\xA9" "2026 {NAME}",
+         {"{TITLE}", "Environment: Boxes", "Thursday, 17 December 2026", "\xC2\xA9" "2026 {NAME}",
           "Jux! Writing", doc->f->docName},
          "Page ", " of "},
         {1,

@@ -4,6 +4,10 @@
 #include "editing/tests/bitmap_fixture.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/core/Exceptions.h"
+#include "store/fileUtils.h"
+#include "foundation/pictureSurface.h"
+
+#include <algorithm>
 
 using namespace edtest;
 
@@ -33,14 +37,59 @@ TEST_F(BitmapEditor, FrameFollowsTheViewerAboveTheMinimumSize) {
     EXPECT_THROW(uiBitmapEditor(nullptr, bPoint::make(0, 0)), plat::NilObjectException);
 }
 
-TEST_F(BitmapEditor, SqueezedPictureFillsTheAreaWithItsPercentage) {
+// The drawn picture's box on the canvas.
+struct Drawn {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+};
+
+TEST_F(BitmapEditor, SqueezedPictureKeepsItsShapeCentredWithItsPercentage) {
+    // The frame is 218 x 168: its picture area is 200 x 150 at (29, 29).
     struct Case {
-        int32_t width;
+        int32_t width, height;
+        int language;  // 0 English, 1 French
         std::string label;
+        Drawn drawn;
     };
-    for (const Case& c : {Case{400, "50 %"}, Case{100, "200 %"}, Case{300, "67 %"}}) {
-        SCOPED_TRACE(c.label);
-        RecordingBitmapEditorRef e = showBitmap(solid(c.width, 300, red), 218, 168, 20, 20);
+    const Case cases[] = {
+        // Inside the area's outline: 198 x 148 at (30, 30).
+        {400, 300, 0, "49%", {30, 30, 197, 148}},  // near the area's own shape
+        {100, 300, 0, "49%", {104, 30, 49, 147}},  // tall: margins alike left and right
+        {300, 300, 0, "49%", {55, 30, 148, 148}},  // square
+        // French writes a no-break space before the per cent sign, English none.
+        {300, 300, 1, "49\xC2\xA0%", {55, 30, 148, 148}},
+        {800, 100, 0, "24%", {33, 92, 192, 24}},   // a panorama: bands above and below
+        {1000, 100, 0, "19%", {34, 94, 190, 19}},  // 10 to 1
+    };
+    const auto previousLanguage = fileUtils::languageHook;
+    for (const Case& c : cases) {
+        fileUtils::languageHook = [language = c.language] { return language; };
+        SCOPED_TRACE(c.label + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        RecordingBitmapEditorRef e = showBitmap(solid(c.width, c.height, red), 218, 168, 20, 20);
+        Drawn d{-1, -1, 0, 0};
+        for (int32_t y = 29; y < 179; ++y)
+            if (count(red, 29, y, 200, 1) > 0) {
+                if (d.y < 0) d.y = y;
+                d.h = y - d.y + 1;
+            }
+        for (int32_t x = 29; x < 229; ++x)
+            if (count(red, x, 29, 1, 150) > 0) {
+                if (d.x < 0) d.x = x;
+                d.w = x - d.x + 1;
+            }
+        EXPECT_EQ(d.x, c.drawn.x);
+        EXPECT_EQ(d.y, c.drawn.y);
+        EXPECT_EQ(d.w, c.drawn.w);
+        EXPECT_EQ(d.h, c.drawn.h);
+        // The picture's shape to the pixel: within half a pixel of its long side.
+        const double shape = double(c.width) / c.height, drawnShape = double(d.w) / std::max(1, d.h);
+        EXPECT_NEAR(drawnShape / shape, 1.0, 0.5 / std::max(d.w, d.h) + 1e-9);
+        // What the picture leaves of the area shows the background.
+        if (d.y > 30) {
+            EXPECT_EQ(viewPixel(120, 30), back);
+        }
+        if (d.x > 30) {
+            EXPECT_EQ(viewPixel(30, 100), back);
+        }
         auto surface = std::make_shared<StringRecorder>();
         surface->use(canvas->bufferView, nullptr);
         e->draw(ev(), surface, nullptr);
@@ -49,17 +98,26 @@ TEST_F(BitmapEditor, SqueezedPictureFillsTheAreaWithItsPercentage) {
         EXPECT_EQ(surface->strings[0].x, 20 + 11);
         EXPECT_EQ(surface->strings[0].y, 20 + 166);
         EXPECT_EQ(surface->strings[0].size, 8);
+        // A picture of the view shows the picture without its percentage.
+        auto picture = std::make_shared<StringRecorder>();
+        picture->use(canvas->bufferView, nullptr);
+        {
+            pictureSurface::scope taking(picture.get());
+            e->draw(ev(), picture, nullptr);
+        }
+        EXPECT_TRUE(picture->strings.empty());
         list->removeAll();
     }
-    // The whole 200 x 150 area shows the picture; the outlines around it.
+    fileUtils::languageHook = previousLanguage;
+    // The outlines around the area; the cache is the picture as drawn.
     RecordingBitmapEditorRef e = showBitmap(solid(400, 300, red), 218, 168, 20, 20);
-    EXPECT_EQ(count(red, 29, 29, 200, 150), 200 * 150 - 2 * 200 - 2 * 148);
+    EXPECT_EQ(count(red, 29, 29, 200, 150), 197 * 148);
     EXPECT_EQ(viewPixel(20, 20), plat::Color(0, 0, 0));
     EXPECT_EQ(viewPixel(29, 29), plat::Color(0, 0, 0));
     EXPECT_EQ(viewPixel(237, 187), plat::Color(0, 0, 0));
     ASSERT_NE(e->cache, nullptr);
-    EXPECT_EQ(e->cache->Width(), 200);
-    EXPECT_EQ(e->cache->Height(), 150);
+    EXPECT_EQ(e->cache->Width(), 197);
+    EXPECT_EQ(e->cache->Height(), 148);
     EXPECT_FALSE(e->mustRecalcCache);
     // The whole frame is the hit area.
     EXPECT_EQ(canvas->bufferFinder->Graphics()->Pixel(20, 20), e->CLKID->c);

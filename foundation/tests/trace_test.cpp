@@ -148,16 +148,16 @@ TEST(TraceMessages, ExactBilingualTexts) {
     plat::FolderItem file("/nowhere/notes.txt");
     const BoxCase cases[] = {
         {true, 0, Cause::Access, "access denied, error 13",
-         "Cannot read the file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned by "
-         "another user. (access denied, error 13)\nPlease choose another file..."},
+         "Cannot read the file [notes.txt]\n\nThis may be because of access restrictions, or because the file belongs "
+         "to another user. (access denied, error 13)\nPlease choose another file."},
         {false, 0, Cause::Access, "42",
-         "Cannot write the file [notes.txt]\n\nPossibly caused by access restrictions or because the file is owned "
-         "by another user. (42)\nPlease try saving it under another name or location..."},
+         "Cannot write the file [notes.txt]\n\nThis may be because of access restrictions, or because the file "
+         "belongs to another user. (42)\nPlease try saving it under another name or in another place."},
         {false, 0, Cause::Other, "the disk is full, error 28",
          "Cannot write the file [notes.txt]\n\nthe disk is full, error 28\nPlease try saving it under another name "
-         "or location..."},
+         "or in another place."},
         {true, 0, Cause::Other, "UTF8-101",
-         "Cannot read the file [notes.txt]\n\nUTF8-101\nPlease choose another file..."},
+         "Cannot read the file [notes.txt]\n\nUTF8-101\nPlease choose another file."},
         {true, 1, Cause::Access, "x",
          "Impossible de lire le fichier [notes.txt]\n\nCela vient peut-être de restrictions d'accès, ou le fichier "
          "appartient à un autre utilisateur. (x)\nChoisis un autre fichier."},

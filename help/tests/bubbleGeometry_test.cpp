@@ -3,6 +3,7 @@
 // keeps it whole on short or tall pages and without its button picture.
 #include "BubbleTestSupport.h"
 #include "platform/gfx/Graphics.h"
+#include "store/fileUtils.h"
 
 using namespace helptest;
 
@@ -120,6 +121,32 @@ TEST_F(BubbleGeometry, HeightSlicesLabelAndTextFollowThePage) {
     }
 }
 
+// The English edition says in one line, between the page and the buttons,
+// that the pages are French and where its own guide is; the French one
+// shows the page alone.
+TEST_F(BubbleGeometry, TheEnglishEditionSaysThePagesAreFrench) {
+    auto d = story();
+    auto b = bubbleOf(d);
+    b->show("C1-25");
+    const auto previousLanguage = fileUtils::languageHook;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        fileUtils::languageHook = [language] { return language; };
+        BubbleSurface view;
+        drawAt(b, 1000, 900, view, nullptr);
+        const std::string note = fileUtils::MU("bulleInFrench");
+        const bool shown = !view.strings.empty() && view.strings.back().first == note;
+        EXPECT_EQ(shown, language == 0);
+        if (!shown) continue;
+        // Below every line of the page, just above the buttons, inside the box.
+        const auto& at = view.strings.back().second;
+        EXPECT_EQ(at.second, b->lastBox.buttonsY - 3);
+        for (size_t i = 1; i + 1 < view.strings.size(); ++i) EXPECT_LT(view.strings[i].second.second, at.second);
+        EXPECT_GE(at.first, b->lastBox.left + 18);
+    }
+    fileUtils::languageHook = previousLanguage;
+}
+
 TEST_F(BubbleGeometry, HitBufferHoldsTheBoxTheButtonsAndTheCharacterElsewhere) {
     auto d = story();
     auto b = bubbleOf(d);
@@ -162,7 +189,9 @@ TEST_F(BubbleGeometry, ShortTallAndButtonlessBubblesStayWhole) {
         BubbleSurface view;
         drawAt(b, 1000, 900, view, nullptr);
         EXPECT_EQ(b->lastBox.height, 200);
-        EXPECT_EQ(view.strings.size(), 1u);  // the empty label alone
+        // The empty label alone, and the line of the English edition that
+        // says the pages are French.
+        EXPECT_EQ(view.strings.size(), fileUtils::applicationLanguage() == 0 ? 2u : 1u);
         EXPECT_NE(std::find(trace.rows.begin(), trace.rows.end(), "<OUPS!> no page is currently selected! <!error>"),
                   trace.rows.end());
     }

@@ -86,7 +86,7 @@ TEST_F(IndexPages, theMasterIndexOffersThePdfIndexOnlyWithThePdfFolder) {
     ASSERT_EQ(with->txtPres->chops.size(), 12u);
     EXPECT_EQ(with->txtPres->chops[10]->pStyle, ps(5));
     EXPECT_EQ(links(with).back()->dest, "PI-0");
-    EXPECT_EQ(links(with).back()->tData, "Consulter l'index des PDF");
+    EXPECT_EQ(links(with).back()->tData, "Consulter l’index des PDF");
     EXPECT_TRUE(with->indexCode.empty());
     // Step 6 leads straight to its advice page.
     EXPECT_EQ(links(with)[6]->dest, "C6-01");

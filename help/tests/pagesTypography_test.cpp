@@ -1,6 +1,10 @@
 // Every help page, in both states of the PDF folder, follows the French
-// typography of the program's boxes: a space before ? ! : ; and inside « ».
+// typography of the program's boxes: a space before ? ! : ; and inside « »,
+// « » for quotes and "…" for three full stops, one apostrophe (the curly one)
+// and the en dash between the years of a range.
 #include <gtest/gtest.h>
+
+#include <regex>
 
 #include "PageShapes.h"
 #include "help/helpDirectory.h"
@@ -38,6 +42,21 @@ TEST_F(HelpTypography, EveryPageKeepsTheSpacesOfFrenchTypography) {
                 ADD_FAILURE() << code << (pdf ? " (PDF)" : "") << ": " << fault << " in \"" << text << "\"";
         }
     EXPECT_GT(seen, 500u);
+}
+
+TEST_F(HelpTypography, EveryPageWritesTheCurlyApostropheAndTheDashOfARange) {
+    static const std::regex straightApostrophe(R"([A-Za-z\xC0-\xFF]'[A-Za-z\xC0-\xFF])");
+    static const std::regex yearsWithHyphen(R"(\b\d{4}-\d{4}\b)");
+    for (bool pdf : {false, true})
+        for (const auto& [code, text] : paragraphs(pdf)) {
+            EXPECT_FALSE(std::regex_search(text, straightApostrophe)) << code << ": " << text;
+            EXPECT_FALSE(std::regex_search(text, yearsWithHyphen)) << code << ": " << text;
+        }
+    // The checks find what they look for.
+    EXPECT_TRUE(std::regex_search(std::string("Imprimer l'aide-mémoire"), straightApostrophe));
+    EXPECT_FALSE(std::regex_search(std::string("Imprimer l’aide-mémoire"), straightApostrophe));
+    EXPECT_TRUE(std::regex_search(std::string("EDISON (1847-1931)"), yearsWithHyphen));
+    EXPECT_FALSE(std::regex_search(std::string("EDISON (1847–1931)"), yearsWithHyphen));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 using helptest::HelpState;
 using namespace pageshapes;
 
-const std::string processPDF = "Imprimer l'aide-mémoire : Processus.PDF";
+const std::string processPDF = "Imprimer l’aide-mémoire : Processus.PDF";
 
 std::vector<PageCase> pageCases() {
     std::vector<PageCase> cases;
@@ -39,7 +39,7 @@ std::vector<PageCase> pageCases() {
                                       "ps2 t-'-  ' + k0:C2-01:Rédiger:ts2 + t8'  (écrire)'",
                                       "ps2 t-'-  ' + k0:C3-01:Réviser:ts2 + t8'  (améliorer son histoire)'",
                                       "ps2 t-'-  ' + k0:C4-01:Corriger:ts2 + t8'  (vérifier l’orthographe et la grammaire)'",
-                                      "ps2 t-'-  ' + k0:C5-01:Publier:ts2 + t8'  (mettre en pages, imprimer...)'",
+                                      "ps2 t-'-  ' + k0:C5-01:Publier:ts2 + t8'  (mettre en pages, imprimer…)'",
                                       "ps2 t-'-  ' + k0:C6-01:Évaluer:ts2 + t8'  (réfléchir à ce qui a été réalisé)'", S,
                                       LP0("C0-01", "Pourquoi un processus d’écriture ?")},
                                      pdf, {LP2("A0 Processus.pdf", processPDF)});
@@ -61,12 +61,12 @@ std::vector<PageCase> pageCases() {
                                                          E("C1-24", "Connaître ses personnages"), S};
                      }});
     cases.push_back({"IG-3", "I0-1", [](bool) {
-                         return std::vector<std::string>{T("Élaborer le plan de l'histoire"), S,
+                         return std::vector<std::string>{T("Élaborer le plan de l’histoire"), S,
                                                          E("C1-25", "Le schéma narratif"), E("C1-26", "Le plan"),
                                                          E("C1-27", "Le passé et le futur de mon histoire"), S};
                      }});
     cases.push_back({"IL-1", "I00", [](bool) {
-                         return std::vector<std::string>{T("L'agenda de travail"), S, E("C0-03", "La gestion du temps"),
+                         return std::vector<std::string>{T("L’agenda de travail"), S, E("C0-03", "La gestion du temps"),
                                                          E("C0-01", "Pourquoi un processus d’écriture ?"),
                                                          E("C0-02", "Le processus d’écriture en six étapes"), S};
                      }});
@@ -78,7 +78,7 @@ std::vector<PageCase> pageCases() {
                      }});
     cases.push_back({"IS-1", "I00", [](bool) {
                          return std::vector<std::string>{
-                             T("La recherche d'idées"), S, E("C1-02", "Trouver un sujet"), S,
+                             T("La recherche d’idées"), S, E("C1-02", "Trouver un sujet"), S,
                              E("C1-03", "Explorer son sujet"), E("C1-04", "Les tempêtes d’idées !"),
                              E("C1-05", "Dessiner ses idées"), S, E("C2-05", "La panne d’idées"),
                              E("C2-03", "Ne pas perdre une bonne idée !"), S, E("C3-06", "Besoin d’originalité ?"), S};
@@ -88,7 +88,7 @@ std::vector<PageCase> pageCases() {
                                       "ps7 t4'* ' + k1:Zon1:Projet de récit.:ts12",
                                       "ps8 t6'b) Définis tes personnages principaux'",
                                       "ps7 t4'* ' + k1:Zon3a:Personnages, objets, lieux.:ts12",
-                                      "ps8 t6'c) Élabore le plan de l'histoire'",
+                                      "ps8 t6'c) Élabore le plan de l’histoire'",
                                       "ps7 t4'* ' + k1:Zon2:Plan de l’histoire.:ts12"},
                                      pdf,
                                      {S, LP2("A0 Processus.pdf", processPDF),
@@ -105,21 +105,21 @@ std::vector<PageCase> pageCases() {
     cases.push_back({"C1-03", "IG-1", [](bool pdf) {
                          return std::vector<std::string>{
                              T("Explorer son sujet"), P,
-                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-'.'"
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J’explore mon sujet.PDF:ts13 + t-'.'"
                                  : "ps1 t-'*'",
                              S, LP0("C1-04", "Les tempêtes d’idées !")};
                      }});
     cases.push_back({"C1-04", "I0-7", [](bool pdf) {
                          return std::vector<std::string>{
                              T("Les tempêtes d’idées !"), P,
-                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-' *'"
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-2 Explorer.pdf:J’explore mon sujet.PDF:ts13 + t-' *'"
                                  : "ps1 t-'*' + t-' *'",
                              S, LP0("C1-03", "Explorer son sujet"), LP0("C1-05", "Dessiner ses idées")};
                      }});
     cases.push_back({"C1-05", "I0-7", [](bool pdf) {
                          return std::vector<std::string>{
                              T("Dessiner ses idées"),
-                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-3 Dessiner.PDF:J'explore en dessinant.PDF:ts13 + t-'.'"
+                             pdf ? "ps1 t-'*' + t-' * ' + k2:F1-3 Dessiner.PDF:J’explore en dessinant.PDF:ts13 + t-'.'"
                                  : "ps1 t-'*'",
                              P, S, LP0("C1-24", "Connaître ses personnages")};
                      }});

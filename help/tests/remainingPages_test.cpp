@@ -20,7 +20,7 @@ std::vector<PageCase> remainingPageCases() {
     const std::string bullet = "ps7 t1'• *'";
     genre("C1-10", "Conte de fées", {P, P});
     genre("C1-11", "Conte étiologique", {"ps1 t4'*?'", P});
-    genre("C1-12", "Fable", {P, "ps3", "ps- t-'* : *...'"});
+    genre("C1-12", "Fable", {P, "ps3", "ps- t-'* : *…'"});
     genre("C1-13", "Nouvelle", {P});
     genre("C1-14", "Récit d’aventures", {P, P});
     genre("C1-15", "Récit policier",
@@ -46,11 +46,11 @@ std::vector<PageCase> remainingPageCases() {
                          return join({T("Le schéma narratif"),
                                       "ps1 t6'Situation initiale : ' + t4'Le contexte de départ de l’histoire.'",
                                       "ps1 t6'Déclencheur : ' + t4'L’événement qui vient perturber la situation initiale.'",
-                                      "ps1 t6'Péripéties : ' + t4'*?...'",
+                                      "ps1 t6'Péripéties : ' + t4'*?…'",
                                       "ps1 t6'Dénouement : ' + t4'La résolution du conflit, le résultat des péripéties.'",
                                       "ps1 t6'Situation finale : ' + t4'Le résultat à long terme ou la morale de l’histoire.'",
                                       S, LP0("C1-26", "Le plan")},
-                                     pdf, {LP2("A1 Schema.PDF", "Imprimer l'aide-mémoire : Schéma.PDF")});
+                                     pdf, {LP2("A1 Schema.PDF", "Imprimer l’aide-mémoire : Schéma.PDF")});
                      }});
     cases.push_back({"C1-27", "IG-3", [](bool) {
                          return std::vector<std::string>{
@@ -66,7 +66,7 @@ std::vector<PageCase> remainingPageCases() {
                      }});
     cases.push_back({"C2-01", "I0-2", [](bool pdf) {
                          return join({T("La rédaction"), P, P}, pdf,
-                                     {S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+                                     {S, LP2("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF"),
                                       LP2("G2-1 Redaction.pdf", "Imprimer la grille de vérification : Rédaction.PDF")});
                      }});
     cases.push_back({"C2-02", "I0-2", [](bool) {
@@ -87,17 +87,17 @@ std::vector<PageCase> remainingPageCases() {
                              "ps2 t-'• Utilise l’outil ' + t5'Recevoir une idée au hasard ' + t-'*'", "ps2 t-'• *'", "ps2 t-'• *'"};
                          return join(join(items, pdf,
                                           {"ps2 t-'• Utilise les feuilles de travail ' + "
-                                           "k2:F1-2 Explorer.pdf:J'explore mon sujet.PDF:ts13 + t-'.'"}),
+                                           "k2:F1-2 Explorer.pdf:J’explore mon sujet.PDF:ts13 + t-'.'"}),
                                      true, {S, LP0("C1-04", "Les tempêtes d’idées !")});
                      }});
     cases.push_back({"C2-06", "I0-7", [](bool) {
-                         return std::vector<std::string>{T("Prendre une pause..."), "ps- t-'* : '",
+                         return std::vector<std::string>{T("Prendre une pause…"), "ps- t-'* : '",
                                                          "ps1 t5'« *… *. »'"};
                      }});
     cases.push_back({"C2-07", "I0-2", [](bool pdf) {
                          return join({T("Les portraits et les descriptions"), P, "ps7 t4'*'"}, pdf,
                                      {S, LP2("f2-1 Description.PDF",
-                                             "Imprimer la feuille : Décrire à l'aide des cinq sens.PDF")});
+                                             "Imprimer la feuille : Décrire à l’aide des cinq sens.PDF")});
                      }});
     cases.push_back({"C2-08", "I0-2", [](bool) {
                          return std::vector<std::string>{T("Les dialogues : quelques conseils"), "ps- t-'* :'",
@@ -120,7 +120,7 @@ std::vector<PageCase> remainingPageCases() {
     cases.push_back({"C2-11", "I0-7", [](bool) {
                          return std::vector<std::string>{
                              T("Construire des phrases complexes"), "ps- t-'* :'", "ps7 t-'1) *'",
-                             "ps7 t-'2) *…*'", "ps7 t-'3) *'", "ps7 t-'4) *...).'",
+                             "ps7 t-'2) *…*'", "ps7 t-'3) *'", "ps7 t-'4) *…).'",
                              "ps7 t4'Exemple : * (1) * (2) * (3, 4) * (2) * (4) *'", S,
                              LP0("C2-10", "Les mots de relation… Des marqueurs branchés !")};
                      }});
@@ -130,13 +130,13 @@ std::vector<PageCase> remainingPageCases() {
                                       "ps7 t6'• ajouter ' + t4'*;'", "ps7 t6'• reformuler ' + t4'*;'",
                                       "ps7 t6'• supprimer ' + t4'*.'"},
                                      pdf,
-                                     {S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+                                     {S, LP2("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF"),
                                       LP2("G3-1 Revision.PDF", grid + "Révision.PDF"),
                                       LP2("G3-2 Lecteurs.PDF", "Imprimer la grille : Commentaires des lecteurs.PDF")});
                      }});
     cases.push_back({"C3-02", "I0-3", [grid](bool pdf) {
                          return join({T("Une bonne histoire"), P, "ps9 t6'• Des personnages bien campés'",
-                                      "ps7 t4'*'", "ps9 t6'• De l’action'", "ps7 t4'*...'",
+                                      "ps7 t4'*'", "ps9 t6'• De l’action'", "ps7 t4'*…'",
                                       "ps9 t6'• Un déroulement logique'", "ps7 t4'*'"},
                                      pdf, {S, LP2("G3-1 Revision.PDF", grid + "Révision.PDF")});
                      }});
@@ -175,7 +175,7 @@ std::vector<PageCase> remainingPageCases() {
                          return join({T("La correction"), P, P, "ps7 t4'• *;'", "ps7 t4'• *;'", "ps7 t4'• *;'",
                                       "ps7 t4'• *.'"},
                                      pdf,
-                                     {S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+                                     {S, LP2("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF"),
                                       LP2("G4-1 Correction.PDF", grid + "Correction.PDF")});
                      }});
     cases.push_back({"C4-02", "I0-4", [](bool pdf) {
@@ -194,7 +194,7 @@ std::vector<PageCase> remainingPageCases() {
                                                          "ps7 t-'4) *'"};
                      }});
     auto stepSheets = [grid](const std::string& file, const std::string& name) {
-        return std::vector<std::string>{S, LP2("A0 Processus.PDF", "Imprimer l'aide-mémoire : Processus.PDF"),
+        return std::vector<std::string>{S, LP2("A0 Processus.PDF", "Imprimer l’aide-mémoire : Processus.PDF"),
                                         LP2(file, grid + name)};
     };
     cases.push_back({"C5-01", "I0-5", [stepSheets](bool pdf) {
@@ -226,7 +226,7 @@ std::vector<PageCase> remainingPageCases() {
                          return std::vector<std::string>{
                              S, "ps- t-'Tous les PDF sont classés selon les catégories suivantes :'",
                              "ps4 k0:PI-1:Les feuilles de travail:ts11", "ps4 k0:PI-2:Les grilles de vérification:ts11",
-                             "ps4 k0:PI-3:Les aide-mémoire:ts11", S, "ps4 k0:I00:Consulter l'index des conseils:ts11"};
+                             "ps4 k0:PI-3:Les aide-mémoire:ts11", S, "ps4 k0:I00:Consulter l’index des conseils:ts11"};
                      }});
     auto sheet = [](const char* file, const char* caption) {
         return std::string("ps1 k2:") + file + ":" + caption + ":ts13";
@@ -235,11 +235,11 @@ std::vector<PageCase> remainingPageCases() {
                          return std::vector<std::string>{
                              T("Les feuilles de travail"), S, sheet("F0-1 Agenda.PDF", "Agenda de travail.PDF"), S,
                              sheet("F1-1 Sujet.PDF", "Trouver un sujet.PDF"),
-                             sheet("F1-2 Explorer.PDF", "J'explore mon sujet.PDF"),
-                             sheet("F1-3 Dessiner.PDF", "J'explore en dessinant.PDF"), S,
+                             sheet("F1-2 Explorer.PDF", "J’explore mon sujet.PDF"),
+                             sheet("F1-3 Dessiner.PDF", "J’explore en dessinant.PDF"), S,
                              sheet("F1-4 Personnage.PDF", "Le personnage et les émotions.PDF"),
                              sheet("F1-5 Peripeties.PDF", "Les événements du récit.PDF"), S,
-                             sheet("F2-1 Description.PDF", "Décrire à l'aide des cinq sens.PDF")};
+                             sheet("F2-1 Description.PDF", "Décrire à l’aide des cinq sens.PDF")};
                      }});
     cases.push_back({"PI-2", "PI-0", [sheet](bool) {
                          return std::vector<std::string>{
@@ -249,11 +249,11 @@ std::vector<PageCase> remainingPageCases() {
                              sheet("G4-1 Correction.PDF", "Correction.PDF"),
                              sheet("G5-1 Publication.PDF", "Publication.PDF"),
                              sheet("G6-1 Auto-evaluation.PDF", "Auto-évaluation.PDF"),
-                             sheet("G6-2 Enseignant.PDF", "Évaluation de l'enseignant.PDF")};
+                             sheet("G6-2 Enseignant.PDF", "Évaluation de l’enseignant.PDF")};
                      }});
     cases.push_back({"PI-3", "PI-0", [sheet](bool) {
                          return std::vector<std::string>{
-                             T("Les aide-mémoire"), S, sheet("A0 Processus.PDF", "Le processus d'écriture.PDF"),
+                             T("Les aide-mémoire"), S, sheet("A0 Processus.PDF", "Le processus d’écriture.PDF"),
                              sheet("A1 Schema.PDF", "Le schéma narratif.PDF"),
                              sheet("A2 Relation.PDF", "Répertoire des mots de relation.PDF"),
                              sheet("A4 Lexique.PDF", "Répertoire des fiches Lexique.PDF")};

@@ -23,7 +23,7 @@ Date Today() {
 std::string LongDate(const Date& date, int32_t language) {
     QDate d(date.year, date.month, date.day);
     if (!d.isValid()) return {};
-    QLocale locale = language == 0 ? QLocale(QLocale::English, QLocale::UnitedStates)
+    QLocale locale = language == 0 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                    : QLocale(QLocale::French, QLocale::France);
     return locale.toString(d, QLocale::LongFormat).toStdString();
 }

@@ -9,11 +9,15 @@
 #include <QIcon>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <QStringList>
 #include <QTimer>
 
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "platform/loop/EventLoop.h"
@@ -55,7 +59,38 @@ QScreen* mainScreen() { return QGuiApplication::primaryScreen(); }
 
 namespace detail {
 
+namespace {
+
+// The edition's locale asked for before the application object, and the
+// session's LC_ALL it stood in for while the object was made.
+struct EditionLocale {
+    std::string name;
+    std::optional<std::string> sessionAll;
+};
+
+EditionLocale& editionLocale() {
+    static EditionLocale e;
+    return e;
+}
+
+// Qt reads the system's locale from the environment once, the first time it
+// is asked: the edition's stands in LC_ALL until then, and the session's
+// comes back for the C library and the programs started later.
+void takeUpEditionLocale() {
+    EditionLocale& e = editionLocale();
+    if (e.name.empty()) return;
+    (void)QLocale::system().name();
+    QLocale::setDefault(QLocale(QString::fromStdString(e.name)));
+    if (e.sessionAll) setenv("LC_ALL", e.sessionAll->c_str(), 1);
+    else unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "");
+    e.name.clear();
+}
+
+}  // namespace
+
 PlatformApplication::PlatformApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    takeUpEditionLocale();
     // Every window of the program shows the program's icon.
     setWindowIcon(programIcon());
 }
@@ -160,19 +195,59 @@ void Application::deliverLaunchRequests() {
     }
 }
 
+void setEditionLocale(const std::string& name) {
+    detail::EditionLocale& e = detail::editionLocale();
+    // The C library takes the session's settings now: the application
+    // object's own call finds the edition's locale perhaps not installed,
+    // and then leaves these.
+    std::setlocale(LC_ALL, "");
+    if (!e.name.empty()) {
+        e.name = name;
+        return;
+    }
+    const char* all = std::getenv("LC_ALL");
+    e.sessionAll = all ? std::optional<std::string>(all) : std::nullopt;
+    e.name = name;
+    setenv("LC_ALL", (name + ".UTF-8").c_str(), 1);
+}
+
+namespace {
+
+// The French of the file dialog's words that Qt's own French translations
+// lack (the type of a folder and of a drive).
+class FileTypeWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        if (qstrcmp(source, "Folder") == 0) return QStringLiteral("Dossier");
+        if (qstrcmp(source, "Drive") == 0) return QStringLiteral("Lecteur");
+        if (qstrcmp(source, "File") == 0) return QStringLiteral("Fichier");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
 bool loadSystemTranslations(const std::string& language) {
     static QTranslator* installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
+    static QTranslator* fileTypes = nullptr;
+    for (QTranslator** t : {&installed, &fileTypes})
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
     if (!QCoreApplication::instance() || language.empty() || language == "en") return false;
     auto translator = std::make_unique<QTranslator>();
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language), folder)) return false;
     installed = translator.release();
     QCoreApplication::installTranslator(installed);
+    if (language == "fr") {
+        fileTypes = new FileTypeWords;
+        QCoreApplication::installTranslator(fileTypes);
+    }
     return true;
 }
 

@@ -57,6 +57,14 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
+// The edition's own locale ("fr_FR", "en_GB") for the system's dialogs and
+// for dates and numbers, whatever the session's (a fresh install or a shared
+// school account may have none, LANG=C.UTF-8): the file dialog's sizes,
+// dates and file types, the page setup's measures. Called before the
+// application object is made, which takes it up; the C library and the
+// programs the program starts keep the session's own settings.
+void setEditionLocale(const std::string& name);
+
 // The system's own dialogs (files, page setup, printing) and their standard
 // buttons speak the edition's language: "fr" loads Qt's French translations
 // (Debian's qt6-translations-l10n); "en" or "" takes any loaded ones away.

@@ -64,7 +64,10 @@ std::string defaultDialogFolder() {
 void setFileDialogHandler(FileDialogHandler h) { handler() = std::move(h); }
 
 std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& r) {
-    if (handler()) return handler()(r);
+    if (handler()) {
+        detail::countModalDialogShown();
+        return handler()(r);
+    }
     if (!qApp) return std::nullopt;
     const QString folder = QString::fromStdString(r.initialFolder.empty() ? defaultDialogFolder() : r.initialFolder);
     QString path;
@@ -90,7 +93,10 @@ std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& r) {
 void setFolderDialogHandler(FolderDialogHandler h) { folderHandler() = std::move(h); }
 
 std::optional<FolderItem> ShowFolderDialog(const FolderDialogRequest& r) {
-    if (folderHandler()) return folderHandler()(r);
+    if (folderHandler()) {
+        detail::countModalDialogShown();
+        return folderHandler()(r);
+    }
     if (!qApp) return std::nullopt;
     const QString folder = QString::fromStdString(r.initialFolder.empty() ? defaultDialogFolder() : r.initialFolder);
     detail::ModalDialogScope modal;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/EventLoop_p.h"
 #include "platform/gui/MenuView_p.h"
 #include "platform/gui/Window.h"
 
@@ -87,13 +88,30 @@ bool stillOpen(Window* window) {
 // The chosen item runs once no handler runs: a command chosen while another
 // still runs (Ctrl+W typed right after Ctrl+N, while the new story opens) is
 // the writer's next command and waits for that one to end; none is lost.
+// What is typed or clicked after it waits for it (detail::CommandAhead):
+// held until the command begins, given back once it has run.
 void chooseWhenNoHandlerRuns(std::function<void()> choose) {
-    QTimer::singleShot(0, [choose = std::move(choose)]() mutable {
+    auto ahead = std::make_shared<detail::CommandAhead>();
+    auto run = [choose = std::move(choose), ahead]() mutable {
+        // The keys the display already sent are taken first, and held: a
+        // letter typed right after Ctrl+W was sent to the story Ctrl+W
+        // closes, and would be lost with its window.
+        detail::takeInWhatTheDisplaySent([] {
+            HandlerScope busy;  // nothing else runs meanwhile
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        });
+        // The command's own dialogs take the keys typed into them; what
+        // was held is given back once it has run.
+        ahead->begins();
+        choose();
+        ahead.reset();
+    };
+    QTimer::singleShot(0, [run = std::move(run)]() mutable {
         if (handlerDepth() > 0) {
-            whenHandlersDone(std::move(choose));
+            whenHandlersDone(std::move(run));
             return;
         }
-        choose();
+        run();
     });
 }
 

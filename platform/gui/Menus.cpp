@@ -17,6 +17,7 @@
 #include "platform/gui/MenuView_p.h"
 #include "platform/base/Strings.h"
 #include "platform/gui/Window.h"
+#include "platform/gui/WindowFrames.h"
 #include "platform/gui/Window_p.h"
 
 namespace plat {
@@ -296,7 +297,15 @@ bool chooseMenuItem(Window* shownIn, const MenuItemRef& item) {
     if (!item || item->isSeparator() || item->count() > 0 || !item->enabled()) return false;
     auto keep = item;
     Window* window = detail::commandWindowOf(shownIn);
-    if (item->hasOwnAction()) return item->action();
+    // A command of the stories chosen in the menu bar of a small window that
+    // keeps the input from every other window (the word count) closes it
+    // first: a story it opens or brings then comes in front and takes the
+    // keys, never behind a window that holds them.
+    const bool overModal = shownIn && shownIn != window && isApplicationModal(*shownIn) && shownIn->isVisible();
+    if (item->hasOwnAction()) {
+        if (overModal) shownIn->close();
+        return item->action();
+    }
     if (QLineEdit* field = focusedField(shownIn))
         if (std::optional<FieldCommand> command = fieldCommandOf(item->name())) {
             runOnField(*field, *command);
@@ -311,6 +320,7 @@ bool chooseMenuItem(Window* shownIn, const MenuItemRef& item) {
             MenuHandler copy = *h;
             if (copy(index)) return true;
         }
+        if (overModal && shownIn->isVisible()) shownIn->close();
     }
     if (window) {
         if (const MenuHandler* h = window->menuHandlers().find(name)) {

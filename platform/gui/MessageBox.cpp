@@ -154,7 +154,10 @@ void setDefaultMessageBoxTitle(const std::string& title) { defaultTitle() = titl
 int ShowMessageBox(const MessageBoxRequest& given) {
     MessageBoxRequest request = given;
     if (request.title.empty() && !request.untitled) request.title = defaultTitle();
-    if (messageBoxHandler()) return messageBoxHandler()(request);
+    if (messageBoxHandler()) {
+        detail::countModalDialogShown();
+        return messageBoxHandler()(request);
+    }
     if (!qApp) {
         std::fprintf(stderr, "%s\n", request.text.c_str());
         return request.defaultButton;

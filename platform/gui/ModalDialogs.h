@@ -5,5 +5,8 @@
 namespace plat {
 
 bool modalDialogIsUp();
+// How many modal dialogs came up since the start: a press after one begins a
+// new click, never the second of a double click with a press made before it.
+unsigned long modalDialogsShown();
 
 }  // namespace plat

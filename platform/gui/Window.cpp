@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+
 #include <algorithm>
 
 #include "platform/loop/EventLoop.h"
@@ -278,15 +280,72 @@ struct Window::Impl {
     }
 };
 
+namespace {
+QObject* keyTargetInFront();
+
+// A key of the display that reaches a window no longer shown (closed while
+// the key was on its way) goes to the control with the keyboard in the
+// window in front.
+class KeysOfHiddenWindows : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        // Only the display's own keys: a key a control is handed in code
+        // reaches it, shown or not.
+        if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !e->spontaneous()) return false;
+        QWidget* top = nullptr;
+        if (auto* w = qobject_cast<QWidget*>(obj)) top = w->window();
+        else if (auto* qw = qobject_cast<QWindow*>(obj)) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->windowHandle() == qw) top = t;
+        }
+        if (!top || top->isVisible()) return false;
+        QObject* front = keyTargetInFront();
+        auto* frontWidget = qobject_cast<QWidget*>(front);
+        if (!front || (frontWidget && frontWidget->window() == top)) return false;
+        std::unique_ptr<QEvent> copy(e->clone());
+        QCoreApplication::sendEvent(front, copy.get());
+        return true;
+    }
+};
+
+// The control with the keyboard in the window in front (the last shown,
+// raised or activated, visible): where a key held while the program was
+// busy goes when the control it was typed into has gone or lies behind.
+QObject* keyTargetInFront() {
+    for (Window* w : order()) {
+        auto* widget = static_cast<QWidget*>(w->nativeHandle());
+        if (!widget || !widget->isVisible()) continue;
+        QWidget* focus = widget->focusWidget();
+        return focus ? focus : widget;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Window::Window(const std::string& title, int width, int height) : d_(std::make_unique<Impl>()) {
     d_->widget.owner = this;
     detail::trackPointerPositions();
+    detail::setHeldKeyTarget(&keyTargetInFront);
+    static KeysOfHiddenWindows* hiddenKeys = nullptr;
+    if (!hiddenKeys && QCoreApplication::instance()) {
+        hiddenKeys = new KeysOfHiddenWindows;
+        hiddenKeys->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(hiddenKeys);
+    }
     setTitle(title);
     d_->widget.resize(width, height);
     order().push_back(this);
 }
 
 Window::~Window() {
+    // The keys the display already sent to this window are taken in before
+    // its X window goes (an event of a window Qt no longer knows is dropped):
+    // held as during a yield, they go to the window in front once no handler
+    // runs (a letter typed right after Ctrl+W).
+    if (d_->widget.testAttribute(Qt::WA_WState_Created) && QCoreApplication::instance() &&
+        !QCoreApplication::closingDown()) {
+        detail::takeInWhatTheDisplaySent([] { waitForEvents(5); });
+    }
     detail::deleteMenuBarView(d_->barView);
     d_->barView = nullptr;
     auto& o = order();
@@ -404,6 +463,7 @@ void Window::activate() {
     bringToFront(this);
     d_->widget.raise();
     d_->widget.activateWindow();
+    detail::moveInputFocusTo(&d_->widget);
 }
 bool Window::isActive() const { return d_->widget.isActiveWindow(); }
 void Window::takeFocus() { d_->widget.setFocus(Qt::OtherFocusReason); }
@@ -563,10 +623,17 @@ void giveKeyboardBack(QWidget* window, QWidget* focus) {
 
 namespace {
 int gModalDialogs = 0;
+unsigned long gModalDialogsShown = 0;
 }  // namespace
+
+void countModalDialogShown() { ++gModalDialogsShown; }
 
 ModalDialogScope::ModalDialogScope() : parent_(frontStoryWindow()) {
     ++gModalDialogs;
+    countModalDialogShown();
+    // The dialog waits for the writer: no busy pointer over it or over the
+    // story behind (a yield of the command made before it put one up).
+    hideBusyCursor();
     // The keys held for the dialog's shortcut lend no tool while it is up.
     modifierKeysReleased(true);
     if (!parent_) return;
@@ -583,5 +650,6 @@ ModalDialogScope::~ModalDialogScope() {
 }  // namespace detail
 
 bool modalDialogIsUp() { return detail::gModalDialogs > 0; }
+unsigned long modalDialogsShown() { return detail::gModalDialogsShown; }
 
 }  // namespace plat

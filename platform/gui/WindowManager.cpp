@@ -1,6 +1,9 @@
 // Whether a window manager runs on the display. Without one (a bare X
 // server, as in a kiosk or a test display) nobody maximises, places or
 // decorates a window: the program does what it must itself.
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QString>
@@ -8,12 +11,101 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/gui/Window_p.h"
 
 namespace plat::detail {
+
+namespace {
+// Takes the program's own marks off its X events as the event loop handles
+// them, in the order the server sent them.
+class InputMarks : public QAbstractNativeEventFilter {
+public:
+    explicit InputMarks(xcb_atom_t atom) : atom_(atom) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (m->type != atom_) return false;
+        seen = m->data.data32[0];
+        return true;
+    }
+    uint32_t seen = 0;
+
+private:
+    xcb_atom_t atom_;
+};
+}  // namespace
+
+void takeInWhatTheDisplaySent(const std::function<void()>& process) {
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    // A window of the program's own, never mapped: a message sent to it with
+    // no event mask comes back to this program alone.
+    static InputMarks* marks = nullptr;
+    static xcb_window_t target = XCB_WINDOW_NONE;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    static uint32_t serial = 0;
+    if (!marks) {
+        static const char kMark[] = "_JUX_INPUT_MARK";
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(kMark)), kMark), nullptr);
+        atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        marks = new InputMarks(atom);
+        QCoreApplication::instance()->installNativeEventFilter(marks);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        target = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, target, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    const uint32_t mark = ++serial;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = target;
+    e.type = atom;
+    e.data.data32[0] = mark;
+    xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    do process();
+    while (marks->seen != mark && std::chrono::steady_clock::now() < until);
+}
+
+void moveInputFocusTo(QWidget* window) {
+    if (!window || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created)) return;
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto target = xcb_window_t(window->winId());
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t now = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    if (now == target) return;
+    // Only from a window of the program's own: the keyboard moves between
+    // its windows, it is never taken from another program.
+    bool ours = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        ours = ours || (w->testAttribute(Qt::WA_WState_Created) && xcb_window_t(w->winId()) == now);
+    if (!ours) return;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, target), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    if (!viewable) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
 
 bool windowManagerRuns() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Inside platform/ only: the story window that dialogs and the small
 // windows belong to.
 #include <QPoint>
@@ -59,6 +60,21 @@ Window* commandWindowOf(Window* window);
 // it), or else to its last focused control, or else to its first control
 // that takes the focus (the canvas of a story window).
 void giveKeyboardBack(QWidget* window, QWidget* focus = nullptr);
+
+// Every event the X server sent before this call reaches the program: a
+// message the program sends itself through the server comes back after them,
+// and process (a turn of the event loop) runs until it is back, at most
+// 250 ms; nothing elsewhere than on X11.
+void takeInWhatTheDisplaySent(const std::function<void()>& process);
+
+// Gives the X server's input focus to a shown window at once, when a window
+// of the program holds it: the keys typed next go there, not into the gap
+// while a window manager would move it (the window that had it closing).
+void moveInputFocusTo(QWidget* window);
+
+// Counts a modal dialog that came up (modalDialogsShown): every one shown in
+// a ModalDialogScope, and one a test's handler answers in its place.
+void countModalDialogShown();
 
 // For the length of a modal dialog of the program: the dialog's parent is
 // the front story window; when the dialog is over, that window is active

@@ -108,14 +108,30 @@ struct AsideFile {
     }
     static size_t pages(size_t n) { return (n + kPage - 1) / kPage * kPage; }
     int64_t reserve(size_t n) { return end.fetch_add(int64_t(pages(n))); }
+    // Gives the pages of a place that holds nothing any more back to the
+    // system (a hole punched), asked again when a signal cut the call short.
+    // Where the punch is refused (a file system that punches no holes,
+    // EOPNOTSUPP: ramfs, some network disks; a disk that failed) the place
+    // keeps its blocks until the file closes with its last kept bytes: nothing
+    // reads or writes a freed place again, so the bytes still kept stay as
+    // they are. A file system that punches no holes is not asked again. It
+    // runs where kept bytes go (a destructor): errno is left as it was.
     void release(int64_t at, size_t n) {
-        if (n == 0) return;
-        ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(at), off_t(pages(n)));
+        if (n == 0 || !punches.load(std::memory_order_relaxed)) return;
+        const int before = errno;
+        int punched;
+        do {
+            punched = ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(at), off_t(pages(n)));
+        } while (punched != 0 && errno == EINTR);
+        if (punched != 0 && (errno == EOPNOTSUPP || errno == ENOSYS)) punches.store(false, std::memory_order_relaxed);
+        errno = before;
     }
 
     static constexpr size_t kPage = 4096;
     const int fd;
     std::atomic<int64_t> end{0};
+    // False once the file system refused a punch.
+    std::atomic<bool> punches{true};
 };
 
 int KeptBytes::asideFilesOpen() { return AsideFile::opened().load(); }

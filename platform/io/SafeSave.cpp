@@ -1,7 +1,6 @@
 #include "platform/io/SafeSave.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -32,6 +31,17 @@ SyncObserver& syncObserver() {
     return o;
 }
 
+// The rule of the system's protected links (fs.protected_symlinks) for the
+// link at p: outside a sticky folder that every user may write in, or made
+// by the saver, or by the folder's owner.
+bool mayFollowLink(const fs::path& p) {
+    struct stat link, folder;
+    const fs::path parent = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    if (::lstat(p.c_str(), &link) != 0 || ::stat(parent.c_str(), &folder) != 0) return true;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
 }  // namespace
 
 SaveTarget checkSaveTarget(const FolderItem& target) {
@@ -50,6 +60,17 @@ SaveTarget checkSaveTarget(const FolderItem& target) {
         if (ec) {
             out.file = FolderItem(p);
             out.error = ec.value();
+            return out;
+        }
+        // Followed only where the system itself would follow it: in a
+        // sticky folder anyone may write in (a class's shared folder, /tmp),
+        // a link made by another user than the saver or the folder's owner
+        // is a trap laid for the saver's own files.
+        if (!mayFollowLink(p)) {
+            out.file = FolderItem(p);
+            out.error = EACCES;
+            out.foreignLink = true;
+            out.linkTarget = to.string();
             return out;
         }
         // Kept as it is, ".." and all: the system reads ".." from the real
@@ -74,6 +95,16 @@ SaveTarget checkSaveTarget(const FolderItem& target) {
         return out;
     }
     if (!exists) return out;
+    // A sticky folder lets no one but the file's owner, the folder's owner
+    // and root rename over a file: the save's rename would be refused after
+    // the whole file was written.
+    struct stat folderSt;
+    if (::geteuid() != 0 && ::stat(folder.c_str(), &folderSt) == 0 && (folderSt.st_mode & S_ISVTX) &&
+        st.st_uid != ::geteuid() && folderSt.st_uid != ::geteuid()) {
+        out.error = EPERM;
+        out.othersInSharedFolder = true;
+        return out;
+    }
     if (::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0) {
         out.error = errno;
         out.readOnly = out.error == EACCES || out.error == EPERM;
@@ -103,6 +134,31 @@ SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// A write lock of the whole file, held by the open file description (not the
+// process): only a descriptor open for writing may take it, so a program
+// that may only read the story can never stand in a save's way.
+struct flock wholeFile(short type) {
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0;
+    l.l_len = 0;
+    return l;
+}
+
+// What holds the file's lock against a save: F_WRLCK for another save,
+// F_RDLCK for a reader's lock (which says nothing of a save), F_UNLCK for
+// nothing.
+short lockHolder(int fd) {
+    struct flock asked = wholeFile(F_WRLCK);
+    if (::fcntl(fd, F_OFD_GETLK, &asked) != 0) return F_UNLCK;
+    return asked.l_type;
+}
+
+}  // namespace
+
 SaveLock lockForSave(const FolderItem& file) {
     SaveLock out;
     // A save that renamed its file over this one between the open and the
@@ -110,10 +166,17 @@ SaveLock lockForSave(const FolderItem& file) {
     for (int tries = 0; tries < 8; ++tries) {
         const int fd = ::open(file.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return out;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            out.busy_ = errno == EWOULDBLOCK;
-            ::close(fd);
-            return out;
+        struct flock lock = wholeFile(F_WRLCK);
+        if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+            const bool refused = errno == EAGAIN || errno == EACCES;
+            // Only another save's write lock makes this one wait; a reader's
+            // lock (a read lock of a program reading the story) is no save:
+            // the save goes on, its stamps still telling a change.
+            if (!refused || lockHolder(fd) != F_RDLCK) {
+                out.busy_ = refused;
+                ::close(fd);
+                return out;
+            }
         }
         struct stat held, named;
         if (::fstat(fd, &held) == 0 && ::stat(file.path().c_str(), &named) == 0 && held.st_dev == named.st_dev &&
@@ -124,6 +187,14 @@ SaveLock lockForSave(const FolderItem& file) {
         ::close(fd);
     }
     return out;
+}
+
+bool saveHoldsLock(const FolderItem& file) {
+    const int fd = ::open(file.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = lockHolder(fd) == F_WRLCK;
+    ::close(fd);
+    return held;
 }
 
 namespace {
@@ -174,23 +245,9 @@ void syncFolder(const FolderItem& folder) {
 void setSyncObserver(SyncObserver observer) { syncObserver() = std::move(observer); }
 
 bool replaceFile(const FolderItem& from, FolderItem& to) {
-    // The new file takes the old one's group (a story shared by a class's
-    // group stays the group's), its owner where this process may give it
-    // (root), then its permissions: a change of owner clears the set-id bits.
-    struct stat old;
-    if (::stat(to.path().c_str(), &old) == 0) {
-        const uid_t owner = ::geteuid() == 0 ? old.st_uid : uid_t(-1);
-        mode_t mode = old.st_mode & 07777;
-        if (::fchownat(AT_FDCWD, from.path().c_str(), owner, old.st_gid, AT_SYMLINK_NOFOLLOW) != 0 &&
-            ::fchownat(AT_FDCWD, from.path().c_str(), uid_t(-1), old.st_gid, AT_SYMLINK_NOFOLLOW) != 0) {
-            // The group could not be kept (the saver is not of it): the file
-            // is now the saver's own group's, which gets none of the old
-            // group's rights.
-            mode &= ~mode_t(S_ISGID | S_IRWXG);
-        }
-        std::error_code ec;
-        fs::permissions(from.path(), fs::perms(mode), ec);
-    }
+    // The file put in place already has the target's group, owner (root) and
+    // mode, given through its descriptor when it was made (createSiblingFile):
+    // nothing is changed by its name, which another user could have swapped.
     if (const int fault = fileFault(FileCall::Rename); fault != 0) {
         to.setLastErrorCode(fault);
         return false;

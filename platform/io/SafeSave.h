@@ -24,9 +24,20 @@ struct SaveTarget {
     bool notRegular = false;
     // The refusal is for the file's own permission (EACCES, EPERM).
     bool readOnly = false;
+    // The refusal is for a link the system would not follow either (EACCES):
+    // in a sticky folder every user may write in, a link made by another
+    // user than the saver and the folder's owner. file is then the link,
+    // linkTarget what it points to, as it is written in the link.
+    bool foreignLink = false;
+    std::string linkTarget;
+    // The refusal is for a file of another user in a sticky folder (EPERM):
+    // only its owner (or the folder's) may replace it there, whatever its
+    // permission bits say.
+    bool othersInSharedFolder = false;
 };
 
-// Refuses a file that exists but is not a regular file, one on a read-only
+// Refuses a link another user planted in a shared sticky folder (followed
+// only as the system's protected links are), a file that exists but is not a regular file, one on a read-only
 // file system (EROFS), one the process may not write, and one whose
 // permission bits let no one write it: root could write it, but a file
 // marked read-only is kept as its owner marked it. ELOOP for a chain of more
@@ -35,6 +46,8 @@ SaveTarget checkSaveTarget(const FolderItem& target);
 
 // Puts from in place of to (replacing to, in one step on the same disk),
 // then flushes the folder to disk, so that the rename outlives a power cut.
+// from already has to's group, owner and mode (createSiblingFile gave them
+// through its descriptor); nothing is changed by name.
 // False when the rename fails; to's LastErrorCode then holds the errno value
 // and both files are left as they were.
 bool replaceFile(const FolderItem& from, FolderItem& to);
@@ -64,7 +77,9 @@ bool ownerChangesOnReplace(const FolderItem& file);
 // The stamp of the file its links name; exists is false when there is none.
 FileStamp fileStamp(const FolderItem& file);
 
-// An advisory lock (flock) a save holds on the file it replaces, and on the
+// An advisory write lock (an open file description's, F_OFD_SETLK with
+// F_WRLCK, which only a descriptor open for writing may take; a reader's
+// flock or read lock never stops a save) a save holds on the file it replaces, and on the
 // file it writes, from its first write until the folder's flush after the
 // rename has ended, so that two saves of one file never interleave:
 // two windows, two copies of the program, or two computers on a shared
@@ -87,6 +102,9 @@ public:
 
 private:
     friend SaveLock lockForSave(const FolderItem& file);
+// Whether another save (of this program or another copy of it, here or on
+// another computer) holds the file's lock now.
+bool saveHoldsLock(const FolderItem& file);
     int fd_ = -1;
     bool busy_ = false;
 };
@@ -95,6 +113,9 @@ private:
 // A file that does not exist yet, or cannot be opened, has no lock to take:
 // neither held nor busy (the stamps still tell a change).
 SaveLock lockForSave(const FolderItem& file);
+// Whether another save (of this program or another copy of it, here or on
+// another computer) holds the file's lock now.
+bool saveHoldsLock(const FolderItem& file);
 
 
 // The folder a save's temporary file lies in, held by a descriptor of its

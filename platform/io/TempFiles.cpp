@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -87,6 +89,46 @@ std::string unpredictablePart() {
 
 bool processRuns(long pid) { return ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
 
+// The process's umask, read without changing it (umask() would, for every
+// thread at once); 022 where the system does not tell it.
+mode_t currentUmask() {
+    std::FILE* f = std::fopen("/proc/self/status", "re");
+    mode_t mask = 022;
+    if (!f) return mask;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned int read = 0;
+        if (std::sscanf(line, "Umask: %o", &read) == 1) {
+            mask = mode_t(read & 0777);
+            break;
+        }
+    }
+    std::fclose(f);
+    return mask;
+}
+
+// The new file takes, through its own descriptor and before any byte is
+// written, what it will have once it replaces the target: the target's group
+// (a story shared by a class's group stays the group's), its owner where this
+// process may give it (root), then its permissions (a change of owner clears
+// the set-id bits, so they come last). Without a target, the mode any new
+// file gets (0666 less the umask). Never wider than the file it replaces.
+void giveTargetsOwnership(int fd, const FolderItem& target) {
+    struct stat old;
+    if (::stat(target.path().c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        (void)::fchmod(fd, 0666 & ~currentUmask());
+        return;
+    }
+    const uid_t owner = ::geteuid() == 0 ? old.st_uid : uid_t(-1);
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, owner, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // The group could not be kept (the saver is not of it): the file is
+        // the saver's own group's, which gets none of the old group's rights.
+        mode &= ~mode_t(S_ISGID | S_IRWXG);
+    }
+    (void)::fchmod(fd, mode);
+}
+
 // How many names createSiblingFile tries before it gives up.
 constexpr int kMostSiblingNames = 10000;
 
@@ -109,8 +151,14 @@ TempFile createSiblingFile(const FolderItem& target) {
         FolderItem candidate = folder.Child(base + unpredictablePart() + ".tmp");
         // Made here and now, or not at all: a name that exists, a link
         // planted there included, is never opened.
-        const int fd = ::open(candidate.path().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) return {fd, std::move(candidate)};
+        // Only this user may open it while it is empty (0600, whatever the
+        // umask): a classmate watching the folder cannot take a descriptor
+        // of it as it appears.
+        const int fd = ::open(candidate.path().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            giveTargetsOwnership(fd, target);
+            return {fd, std::move(candidate)};
+        }
         if (errno != EEXIST && errno != ELOOP) return {};
     }
     errno = EEXIST;

@@ -31,7 +31,13 @@ struct TempFile {
 // that the rename stays on one disk, and opens it for reading and writing.
 // The file is made by the open itself (O_EXCL, O_NOFOLLOW): a name that
 // exists, or a symbolic link planted at it, is never opened, and the next
-// name is tried. The file made, or none (descriptor -1, errno set).
+// name is tried. It is made 0600, then given through its descriptor, before
+// any byte is written, the target's group, its owner (for root) and its mode
+// (a saver not of the target's group: the saver's own group, given none of
+// the old group's rights; a target that does not exist: 0666 less the
+// umask), so that no one may
+// open it whom the target would not let in. The file made, or none
+// (descriptor -1, errno set).
 TempFile createSiblingFile(const FolderItem& target);
 // This computer's name as the temporary files' names carry it.
 std::string thisHostTag();

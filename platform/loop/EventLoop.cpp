@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <iostream>
@@ -39,6 +40,22 @@ struct HeldInput {
 std::vector<HeldInput> gHeldInput;
 bool gGivingBack = false;
 bool gYieldScopeEnding = false;
+int gCommandsAhead = 0;                 // commands chosen ahead not yet run
+QObject* (*gHeldKeyTarget)() = nullptr;
+
+bool isKey(const QEvent& e) { return e.type() == QEvent::KeyPress || e.type() == QEvent::KeyRelease; }
+
+// The receiver of a held event given back now: a key goes to the control
+// with the keyboard in the window in front when its own is gone or behind.
+QObject* receiverNow(const HeldInput& h) {
+    if (!isKey(*h.event) || !gHeldKeyTarget) return h.receiver;
+    QObject* front = gHeldKeyTarget();
+    if (!front) return h.receiver;
+    auto* own = qobject_cast<QWidget*>(h.receiver.data());
+    auto* frontWidget = qobject_cast<QWidget*>(front);
+    if (own && frontWidget && own->window() == frontWidget->window()) return own;
+    return front;
+}
 
 bool isClick(const QEvent& e) {
     const auto t = e.type();
@@ -71,15 +88,19 @@ void holdClick(QObject* receiver, const QEvent& e) {
 // Delivered at once, before anything typed later that is still queued; a key
 // held again while one is being handled joins the end of the same run.
 void giveBackHeldInput() {
-    if (gGivingBack || gDepth > 0) return;
+    // A command chosen ahead runs first: what follows it waits for it.
+    if (gGivingBack || gDepth > 0 || gCommandsAhead > 0) return;
     gGivingBack = true;
     const bool staleClicks = gModalWatch && gModalWatch->modalCame;
     gModalWatch.reset();
-    while (!gHeldInput.empty()) {
+    // A key given back may choose a command (a shortcut): the rest waits
+    // until that one has run.
+    while (!gHeldInput.empty() && gCommandsAhead == 0) {
         HeldInput h = std::move(gHeldInput.front());
         gHeldInput.erase(gHeldInput.begin());
         if (staleClicks && isClick(*h.event)) continue;
-        if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
+        QObject* to = receiverNow(h);
+        if (to) QCoreApplication::sendEvent(to, h.event.get());
     }
     gGivingBack = false;
 }
@@ -104,8 +125,9 @@ protected:
             if (k->key() == Qt::Key_Escape ||
                 (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
                 requestUserCancel();
-            else
+            else {
                 gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            }
             return true;
         }
         case QEvent::KeyRelease:
@@ -136,6 +158,31 @@ protected:
         }
     }
 };
+// Installed on the application while a command chosen ahead waits to run:
+// the keys and clicks that follow it are held, in order, for after it.
+class AheadFilter : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(e)->isAutoRepeat() && e->type() == QEvent::KeyRelease) return true;
+            gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            holdClick(obj, *e);
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+AheadFilter* gAheadFilter = nullptr;
 }  // namespace
 
 int handlerDepth() { return gDepth; }
@@ -189,6 +236,52 @@ namespace detail {
 PaintScope::PaintScope() { ++gPaintDepth; }
 PaintScope::~PaintScope() { --gPaintDepth; }
 bool painting() { return gPaintDepth > 0; }
+
+namespace {
+int gHoldingAhead = 0;  // commands ahead whose following input is held
+
+void holdInputAhead() {
+    if (gHoldingAhead++ > 0 || !QCoreApplication::instance()) return;
+    gAheadFilter = new AheadFilter;
+    QCoreApplication::instance()->installEventFilter(gAheadFilter);
+}
+
+void stopHoldingInputAhead() {
+    if (--gHoldingAhead > 0 || !gAheadFilter) return;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(gAheadFilter);
+    delete gAheadFilter;
+    gAheadFilter = nullptr;
+}
+}  // namespace
+
+CommandAhead::CommandAhead() {
+    ++gCommandsAhead;
+    holdInputAhead();
+}
+
+void CommandAhead::begins() {
+    if (!holding_) return;
+    holding_ = false;
+    stopHoldingInputAhead();
+}
+
+CommandAhead::~CommandAhead() {
+    begins();
+    if (--gCommandsAhead > 0 || gHeldInput.empty() || !QCoreApplication::instance()) return;
+    // Given back at once, before any key typed later; inside a handler, as
+    // it ends.
+    if (gDepth == 0) giveBackHeldInput();
+}
+
+void hideBusyCursor() {
+    if (!gWaitCursorShown) return;
+    gWaitCursorShown = false;
+    QApplication::restoreOverrideCursor();
+}
+
+bool commandAheadPending() { return gCommandsAhead > 0; }
+
+void setHeldKeyTarget(QObject* (*target)()) { gHeldKeyTarget = target; }
 
 void finishDeferredCalls() {
     constexpr int kRounds = 100;

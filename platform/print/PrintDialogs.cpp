@@ -247,7 +247,10 @@ int32_t printerResolution() {
 bool ShowPageSetupDialog(PrinterSetup& setup) { return ShowPageSetupDialog(setup, ContentArea{}); }
 
 bool ShowPageSetupDialog(PrinterSetup& setup, const ContentArea& keepClear) {
-    if (pageSetupHandler()) return pageSetupHandler()(setup);
+    if (pageSetupHandler()) {
+        detail::countModalDialogShown();
+        return pageSetupHandler()(setup);
+    }
     QPrinter printer(QPrinter::HighResolution);
     // The page setup belongs to the story, not to a printer: on a printer
     // queue the dialog would show that printer's defaults instead of the
@@ -307,7 +310,10 @@ PrintJobRef ShowPrintDialog(PrinterSetup& setup, int32_t pageCount) {
 PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
     const int32_t total = std::clamp(given.pageCount, 1, PrintRange::kLastPage);
     detail::OfferScope range(total, given);
-    if (printDialogHandler()) return printDialogHandler()(setup);
+    if (printDialogHandler()) {
+        detail::countModalDialogShown();
+        return printDialogHandler()(setup);
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(given.jobName));
     if (given.last) presetPrinter(printer, *given.last);

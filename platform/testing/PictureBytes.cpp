@@ -1,6 +1,10 @@
 #include "platform/testing/PictureBytes.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QColor>
+#include <QImage>
+#include <QImageWriter>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -36,6 +40,17 @@ std::vector<uint8_t> withTextChunk(const std::vector<uint8_t>& png, const std::s
     out.insert(out.end(), added.begin(), added.end());
     out.insert(out.end(), png.end() - 12, png.end());
     return out;
+}
+
+std::vector<uint8_t> jpegOfSize(uint32_t width, uint32_t height, uint8_t r, uint8_t g, uint8_t b) {
+    QImage img(int(width), int(height), QImage::Format_RGB32);
+    if (img.isNull()) return {};
+    img.fill(QColor(r, g, b));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "jpeg").write(img)) return {};
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 void offerOnClipboard(const std::string& mimeType, const std::vector<uint8_t>& bytes) {

@@ -12,9 +12,9 @@ TEST(LongDate, InTheLanguageOfTheEdition) {
         std::string text;
     };
     const Case cases[] = {
-        {{2026, 12, 17}, 0, "Thursday, December 17, 2026"},
+        {{2026, 12, 17}, 0, "Thursday, 17 December 2026"},
         {{2026, 12, 17}, 1, "jeudi 17 décembre 2026"},
-        {{2008, 3, 5}, 0, "Wednesday, March 5, 2008"},
+        {{2008, 3, 5}, 0, "Wednesday, 5 March 2008"},
         {{2008, 3, 5}, 1, "mercredi 5 mars 2008"},
         {{2026, 2, 30}, 0, ""},
         {{2026, 13, 1}, 1, ""},

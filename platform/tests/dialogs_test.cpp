@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/gui/Application.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
@@ -117,6 +118,36 @@ TEST(Dialogs, ABoxAndAFileDialogBelongToTheStoryWindowWhichHasTheKeyboardAgainAf
     EXPECT_EQ(parentSeen, widgetOf(story.window));
     plat::testing::runEventLoopUntil([&] { return story.canvas.hasFocus(); }, 2000);
     EXPECT_TRUE(story.canvas.hasFocus());
+}
+
+// A command that yielded (its long loop put the busy pointer up) and then
+// asks a question: the box waits for the writer, and no busy pointer shows
+// over it or the story while it is up.
+TEST(Dialogs, NoBusyPointerWhileABoxWaitsForTheWriter) {
+    auto busy = [] {
+        const QCursor* c = QApplication::overrideCursor();
+        return c && c->shape() == Qt::WaitCursor;
+    };
+    bool busyBefore = false, busyDuring = true, boxSeen = false;
+    RealDialogs dialogs([&](QDialog& d) {
+        boxSeen = true;
+        busyDuring = busy();
+        d.reject();
+    });
+    plat::runHandler([&] {
+        plat::testing::runEventLoopFor(60);
+        plat::yieldToEventLoop();
+        busyBefore = busy();
+        plat::MessageBoxRequest r;
+        r.text = "Keep going?";
+        r.buttons = {"Yes", "No"};
+        r.cancelButton = 1;
+        plat::ShowMessageBox(r);
+    });
+    EXPECT_TRUE(busyBefore) << "the yield shows the busy pointer";
+    EXPECT_TRUE(boxSeen);
+    EXPECT_FALSE(busyDuring) << "a busy pointer over the box";
+    EXPECT_FALSE(busy());
 }
 
 TEST(Dialogs, FileDialogsOpenInTheStorysFolderElseTheDocumentsFolderNeverTheProgramsOwn) {

@@ -4,16 +4,20 @@
 // leaves the old file whole with no temporary file beside it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <vector>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FileFaults.h"
 #include "platform/io/SafeSave.h"
 #include "platform/io/TempFiles.h"
 #include "testkit/ChildProcess.h"
@@ -472,6 +476,171 @@ TEST_F(TempFilesTest, ASavesLockKeepsEveryOtherSaveOfTheFileOut) {
     EXPECT_FALSE(none.busy());
     EXPECT_EQ(readAll(dir / "conte.jux"), "story");
     EXPECT_FALSE(fs::exists(dir / "new.jux"));
+}
+
+// A program that may only read the story (a reader's flock, or a read lock
+// of its own) never stops a save; another save holding the lock does, and is
+// seen by saveHoldsLock until it lets go.
+TEST_F(TempFilesTest, OnlyAnotherSaveHoldsASavesLockNeverAReader) {
+    write(dir / "conte.jux", "story");
+    const plat::FolderItem file(dir / "conte.jux");
+    struct Reader {
+        const char* what;
+        std::function<bool(int)> hold;  // on a descriptor open for reading only
+    };
+    const Reader readers[] = {
+        {"an exclusive flock", [](int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }},
+        {"a shared flock", [](int fd) { return ::flock(fd, LOCK_SH | LOCK_NB) == 0; }},
+        {"a read lock of its own", [](int fd) {
+             struct flock l {};
+             l.l_type = F_RDLCK;
+             l.l_whence = SEEK_SET;
+             return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
+         }},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.what);
+        const int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(r.hold(fd));
+        EXPECT_FALSE(plat::saveHoldsLock(file));
+        {
+            const plat::SaveLock save = plat::lockForSave(file);
+            EXPECT_FALSE(save.busy());
+            EXPECT_TRUE(save.held());
+            EXPECT_EQ(plat::writeWholeFile(const_cast<plat::FolderItem&>(file), "saved"), "");
+        }
+        ::close(fd);
+        EXPECT_EQ(readAll(dir / "conte.jux"), "saved");
+        write(dir / "conte.jux", "story");
+    }
+    const plat::SaveLock first = plat::lockForSave(file);
+    ASSERT_TRUE(first.held());
+    EXPECT_TRUE(plat::saveHoldsLock(file));
+    EXPECT_TRUE(plat::lockForSave(file).busy());
+}
+
+// The temporary file of a save, from its first byte, is no more open to
+// others than the story it replaces: made 0600 whatever the umask, then given
+// the story's group and mode through its descriptor; the saved file keeps
+// them. As root, another user (not of the story's group) cannot open it while
+// the save runs.
+TEST_F(TempFilesTest, ASavesTemporaryFileIsNoMoreOpenThanTheStory) {
+    constexpr gid_t kClass = 4242;
+    const bool root = ::geteuid() == 0;
+    const mode_t umaskWas = ::umask(0);
+    struct Case {
+        const char* what;
+        mode_t mode;
+        gid_t group;  // the story's (as root), else the process's own
+    };
+    const Case cases[] = {{"a story only its owner may read", 0600, kClass},
+                          {"a story of the class's group", 0640, kClass},
+                          {"a story everyone may read", 0644, kClass}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path story = dir / "conte.jux";
+        write(story, "old", c.mode);
+        const gid_t group = root ? c.group : ::getegid();
+        if (root) {
+            ASSERT_EQ(::chown(story.c_str(), 0, group), 0);
+        }
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        std::string seen, othersOpen;
+        plat::setFileFaultHook([&](plat::FileCall call) {
+            if (call != plat::FileCall::Write || !seen.empty()) return 0;
+            for (const auto& e : fs::directory_iterator(dir)) {
+                if (e.path() == story) continue;
+                struct stat st;
+                ::stat(e.path().c_str(), &st);
+                seen = std::to_string(st.st_mode & 07777) + "/" + std::to_string(st.st_gid);
+                if (root)
+                    othersOpen = plat::testing::inChildProcess([&] {
+                        if (!plat::testing::becomeNobody()) return std::string("not nobody");
+                        std::string out;
+                        for (const int how : {O_RDONLY, O_WRONLY}) {
+                            const int fd = ::open(e.path().c_str(), how);
+                            out += fd >= 0 ? "opened " : "refused ";
+                            if (fd >= 0) ::close(fd);
+                        }
+                        return out;
+                    });
+            }
+            return 0;
+        });
+        plat::FolderItem target(story);
+        EXPECT_EQ(plat::writeWholeFile(target, "new"), "");
+        plat::setFileFaultHook(nullptr);
+        EXPECT_EQ(seen, std::to_string(c.mode) + "/" + std::to_string(group));
+        if (root) {
+            EXPECT_EQ(othersOpen, c.mode & S_IROTH ? "opened refused " : "refused refused ");
+        }
+        struct stat st;
+        ASSERT_EQ(::stat(story.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(st.st_gid, group);
+        EXPECT_EQ(readAll(story), "new");
+        fs::remove(story);
+    }
+    ::umask(umaskWas);
+    if (!root) GTEST_SKIP() << "needs root: another user tries to open the temporary file (the modes were checked)";
+}
+
+// In a sticky folder every user may write in (a class's shared folder), a
+// link is followed only where the system follows it: made by the saver or
+// by the folder's owner. A link another user planted to the saver's own file
+// is refused, named with what it points to, and that file is unchanged;
+// another user's story there cannot be replaced at all, and says so at once.
+TEST_F(TempFilesTest, ALinkPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the links are made by other users";
+    constexpr uid_t kChild = 4243, kClassmate = 4244, kTeacher = 4245;
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const fs::path shared = dir / "shared", own = dir / "own";
+    fs::create_directories(shared);
+    fs::create_directories(own);
+    ASSERT_EQ(::chown(shared.c_str(), kTeacher, kTeacher), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
+    write(own / "notes.txt", "notes", 0644);
+    ASSERT_EQ(::chown((own / "notes.txt").c_str(), kChild, kChild), 0);
+    write(shared / "theirs.jux", "theirs", 0666);
+    ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClassmate), 0);
+    const struct {
+        const char* name;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {{"trap.jux", kClassmate, false}, {"mine.jux", kChild, true}, {"teachers.jux", kTeacher, true}};
+    for (const auto& c : cases) {
+        fs::create_symlink(own / "notes.txt", shared / c.name);
+        ASSERT_EQ(::lchown((shared / c.name).c_str(), c.linkOwner, c.linkOwner), 0);
+    }
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
+            return std::string("not the child");
+        std::string out;
+        for (const auto& c : cases) {
+            plat::FolderItem target(shared / c.name);
+            const plat::SaveTarget t = plat::checkSaveTarget(target);
+            out += std::string(c.name) + ":" + std::to_string(t.error) + (t.foreignLink ? " foreign " : " ") +
+                   t.linkTarget + " " + t.file.path().string() + "; ";
+            if (!c.followed) plat::writeWholeFile(target, "story");
+        }
+        const plat::SaveTarget theirs = plat::checkSaveTarget(plat::FolderItem(shared / "theirs.jux"));
+        out += "theirs:" + std::to_string(theirs.error) + (theirs.othersInSharedFolder ? " others" : "");
+        return out;
+    });
+    std::string expected;
+    for (const auto& c : cases)
+        expected += std::string(c.name) + ":" +
+                    (c.followed ? "0  " + (own / "notes.txt").string()
+                                : std::to_string(EACCES) + " foreign " + (own / "notes.txt").string() + " " +
+                                      (shared / c.name).string()) +
+                    "; ";
+    expected += "theirs:" + std::to_string(EPERM) + " others";
+    EXPECT_EQ(answer, expected);
+    EXPECT_EQ(readAll(own / "notes.txt"), "notes");
+    EXPECT_TRUE(fs::is_symlink(shared / "trap.jux"));
+    EXPECT_EQ(filesIn(shared), 4u);
 }
 
 }  // namespace

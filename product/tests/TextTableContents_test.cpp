@@ -3,6 +3,8 @@
 // case-blind lookup, missing keys and the reverse lookup of shared texts.
 #include <gtest/gtest.h>
 
+#include "store/fileUtils.h"
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -57,11 +59,11 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     std::set<std::string> keys;
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
-    ASSERT_EQ(keys.size(), 366u);
-    // Exactly these rows, the 187 vocabulary and strategy rows, the 64
-    // menu captions, the 5 texts of the find window, the 38 texts of the
-    // file dialogs and boxes, the 22 of printing and the 4 of the exports, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 366 + 187 + 64 + 5 + 38 + 22 + 4);
+    ASSERT_EQ(keys.size(), 367u);
+    // Exactly these rows, the 191 vocabulary and strategy rows, the 64
+    // menu captions, the 5 texts of the find window, the 49 texts of the
+    // file dialogs and boxes, the 22 of printing and the 8 of the exports, read from their own files.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 367 + 191 + 64 + 5 + 49 + 22 + 8);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -98,6 +100,9 @@ TEST_P(ShippedTable, RowsWrittenForThisProductAreTranslated) {
 }
 
 TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
+    // The boxes quote names in the edition's marks.
+    const auto previousLanguage = fileUtils::languageHook;
+    fileUtils::languageHook = [language = lang()] { return language; };
     struct Case {
         std::string joined;
         const char* english;
@@ -110,13 +115,14 @@ TEST_P(ShippedTable, JoinedLabelsReadAsWholeSentences) {
         {MU("delElas1") + "3" + MU("delElas2"), "Remove 3 elastickers", "Enlever 3 élasticollants"},
         {MU("undo") + MU("undoTyp"), "Undo Insert Text", "Annuler Insérer du texte"},
         {"{" + MU("tplTit") + "}", "{TITLE}", "{TITRE}"},
-        {"\"a.jux\"" + MU("dlogNotJUXDoc") + " (" + MU("fileWhyNotStory") + ").",
-         "\"a.jux\" is not a Jux story (not a story file).",
-         "\"a.jux\" n'est pas une histoire Jux (ce n'est pas un fichier d'histoire)."},
+        {fileUtils::quotedName("a.jux") + MU("dlogNotJUXDoc") + ".",
+         "\xE2\x80\x9C" "a.jux\xE2\x80\x9D is not a Jux story.",
+         "\xC2\xAB\xC2\xA0" "a.jux\xC2\xA0\xC2\xBB n'est pas une histoire Jux."},
         {MU("wordcount05") + "4", "Word count: ...................... 4", "Nombre de mots : ........................ 4"},
         {MU("wordcount07") + "1", "Paragraph count: ............... 1", "Nombre de paragraphes : ............ 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.joined, inLanguage(lang(), c.english, c.french));
+    fileUtils::languageHook = previousLanguage;
 }
 
 TEST_P(ShippedTable, KeysAreFoundWhateverTheirCase) {
@@ -141,7 +147,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 686);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 706);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -240,7 +246,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 686);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 706);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

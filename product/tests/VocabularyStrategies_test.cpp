@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, VocabularyStrategies, ::testing::Values(
                          [](const auto& info) { return productTest::languageName(info.param); });
 
 TEST_P(VocabularyStrategies, TheRowsStandBetweenTheFocusPointLabelAndTheIndex) {
-    EXPECT_EQ(globDrel::dictTranslator.count(), 686);  // with the find window's 5 rows, the 38 file texts, the 22 of printing and the 4 of the exports
+    EXPECT_EQ(globDrel::dictTranslator.count(), 706);  // with the find window's 5 rows, the 49 file texts, the 22 of printing and the 8 of the exports
     const int first = indexOf("dsMire") + 1, last = indexOf("INDEX") - 1;
-    ASSERT_EQ(last - first + 1, 187);
+    ASSERT_EQ(last - first + 1, 191);
     // In the order of the heads: family by family, heading first, then lines
     // 1 to n; then the strategies' heads, and each strategy's parts 1, 2, 3.
     std::vector<std::string> expected;
@@ -59,21 +59,21 @@ TEST_P(VocabularyStrategies, TheRowsStandBetweenTheFocusPointLabelAndTheIndex) {
     const struct {
         const char* name;
         int counts[3];
-    } strategies[] = {{"PSEUL", {20, 1, 1}}, {"PETRE", {16, 1, 1}}, {"PAVOIR", {34, 12, 1}}};
+    } strategies[] = {{"PSEUL", {23, 1, 1}}, {"PETRE", {16, 1, 1}}, {"PAVOIR", {36, 11, 1}}};
     for (const auto& s : strategies) {
         expected.push_back(std::string("ex") + s.name);
         for (int g = 1; g <= 3; ++g)
             for (int j = 1; j <= s.counts[g - 1]; ++j)
                 expected.push_back("ex" + std::string(s.name) + std::to_string(g) + "." + std::to_string(j));
     }
-    ASSERT_EQ(expected.size(), 187u);
+    ASSERT_EQ(expected.size(), 191u);
     for (int i = first; i <= last; ++i)
         EXPECT_EQ(globDrel::dictTranslator.keyAt(i), expected[size_t(i - first)]) << i;
     EXPECT_EQ(std::string(globDrel::theLexiqueHeads),
               "DIRE.5,FAIRE.1,AVOIR.5,VUE.5,OUIE.7,GOUT.9,TOUCHER.3,ODORAT.7,EMOTION.9,PHYSIQUE.3,BEAU.3,PETIT.3,"
               "GENTIL.3,INTELL.1,COURAG.1,CALME.3,FARCEUR.3,AUTRES.7");
     EXPECT_EQ(MU("theStrategieHeads"),
-              inLanguage("PSEUL.20.1.1,PETRE.16.1.1,PAVOIR.34.1.1", "PSEUL.1.1.1,PETRE.1.1.1,PAVOIR.4.12.1"));
+              inLanguage("PSEUL.23.1.1,PETRE.16.1.1,PAVOIR.36.1.1", "PSEUL.1.1.1,PETRE.1.1.1,PAVOIR.4.11.1"));
 }
 
 TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
@@ -86,7 +86,7 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
         {"exOUIE", "Five senses - Hearing", "Cinq sens - l\u2019ouïe"},
         {"exCALME", "Energetic / Calm", "Énergique / Calme"},
         {"exAUTRES", "Other strengths / Weaknesses", "Autres caractéristiques"},
-        {"exPSEUL", "Prepositions for Transport", "Participe passé - seul"},
+        {"exPSEUL", "Travel Prepositions", "Participe passé - seul"},
         {"exPETRE", "Masculine and Feminine", "Participe passé - avec être"},
         {"exPAVOIR", "Special Plurals", "Participe passé - avec avoir"},
         {"exDIRE1",
@@ -101,17 +101,17 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
          "arrière-goût, faim, goût, relent, saveur, soif"},
         {"exPETIT1", "big, enormous, giant, gigantic, huge, immense, massive, tall, vast",
          "court, fluet, menu, miniature, microscopique, minuscule, nain, petit"},
-        {"exPSEUL1.1", "My future characters will probably have to use a lot of different kinds of transport.",
+        {"exPSEUL1.1", "The characters in my story will probably travel in lots of different ways.",
          "Lorsque le participe passé est employé sans auxiliaire, il s\u2019accorde en genre et en nombre avec le "
          "nom auquel il se rapporte. Le participe passé est comme un adjectif."},
         {"exPSEUL1.4", "get into / get out of", "xx"},
         {"exPSEUL1.5", "  cars", "xx"},
         {"exPSEUL1.6", "  taxis", "xx"},
         {"exPSEUL1.7", "  small rowing boats", "xx"},
-        {"exPSEUL1.19",
+        {"exPSEUL1.22",
          "Tip: you get INTO a car, a taxi or a small boat; you get ON a bus, a train, a plane, a ship, a bike or a horse.",
          "xx"},
-        {"exPSEUL2.1", "They GOT OFF the metro and GOT INTO a taxi.",
+        {"exPSEUL2.1", "They GOT OFF the train and GOT INTO a taxi.",
          "La cafétéria, bien décorée, était méconnaissable."},
         {"exPSEUL3.1", "Is it ON or INTO a boat?", "Seul = comme un adjectif"},
         {"exPETRE1.1", "Some words change when we talk about a boy or a girl, a man or a woman.",
@@ -123,14 +123,14 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
         {"exPAVOIR1.3", "Words that change inside:", "b) Si le COD suit le verbe, le participe passé reste invariable."},
         {"exPAVOIR1.4", "  one man, two men",
          "c) Si le verbe n\u2019a pas de COD, le participe passé reste invariable."},
-        {"exPAVOIR2.1", "The butcher had many knives under his shelves.", "Les pommes qu\u2019elle a mangées."},
+        {"exPAVOIR2.1", "The butcher had many knives on his shelves.", "Les pommes qu\u2019elle a mangées."},
         {"exPAVOIR2.2", "xxx", "\u2022 question = elle a mangé quoi ?"},
         {"exPAVOIR2.3", "xxx",
          "\u2022 réponse = les pommes (COD avant le verbe), donc \u00AB mangées \u00BB s\u2019accorde avec \u00AB les "
          "pommes \u00BB."},
         {"exPAVOIR2.7", "xxx", "\u2022 réponse = les pommes (COD après le verbe), donc \u00AB mangé \u00BB reste invariable."},
         {"exPAVOIR2.4", "xxx", ""},
-        {"exPAVOIR2.12", "xxx", "Donc \u00AB dormi \u00BB reste invariable."},
+        {"exPAVOIR2.11", "xxx", "\u2022 réponse = rien (pas de COD), donc \u00AB dormi \u00BB reste invariable."},
         {"exPAVOIR3.1", "A plural is often more than just an \u201Cs\u201D!",
          "Avoir = il faut d\u2019abord trouver le COD !"},
     };
@@ -139,9 +139,11 @@ TEST_P(VocabularyStrategies, QuotedRowsAreWordForWord) {
 
 TEST_P(VocabularyStrategies, EmptyLinesAreEmptyNotTheirKey) {
     for (const char* key : {"exDIRE2", "exDIRE4", "exGOUT8", "exAUTRES6"}) EXPECT_EQ(MU(key), "") << key;
-    const char* emptyEnglish[] = {"exPSEUL1.3",  "exPSEUL1.8",  "exPSEUL1.20",  "exPETRE1.4",
-                                  "exPETRE1.15", "exPETRE1.16", "exPAVOIR1.2",  "exPAVOIR1.10",
-                                  "exPAVOIR1.20", "exPAVOIR1.25", "exPAVOIR1.34"};
+    // A blank line before each group of a list.
+    const char* emptyEnglish[] = {"exPSEUL1.3",   "exPSEUL1.8",   "exPSEUL1.15",  "exPSEUL1.18",  "exPSEUL1.21",
+                                  "exPSEUL1.23",  "exPETRE1.4",   "exPETRE1.15",  "exPETRE1.16",  "exPAVOIR1.2",
+                                  "exPAVOIR1.10", "exPAVOIR1.17", "exPAVOIR1.21", "exPAVOIR1.26", "exPAVOIR1.31",
+                                  "exPAVOIR1.36"};
     for (const char* key : emptyEnglish) EXPECT_EQ(MU(key, 0), "") << key;
     for (const char* key : {"exPAVOIR2.4", "exPAVOIR2.8"}) EXPECT_EQ(MU(key, 1), "") << key;
     // Every vocabulary line: odd ones a list of words in both languages, even ones empty.
@@ -177,20 +179,20 @@ TEST_P(VocabularyStrategies, StrategyCardsTakeTheCountsOfTheirLanguage) {
     EXPECT_EQ(pavoir.name, inLanguage("Special Plurals", "Participe passé - avec avoir"));
     const std::vector<std::string> part1 = lines(pavoir.parts[0]), part2 = lines(pavoir.parts[1]);
     if (english()) {
-        ASSERT_EQ(part1.size(), 34u);
-        EXPECT_EQ(part2, std::vector<std::string>({"The butcher had many knives under his shelves."}));
+        ASSERT_EQ(part1.size(), 36u);
+        EXPECT_EQ(part2, std::vector<std::string>({"The butcher had many knives on his shelves."}));
         EXPECT_EQ(part1[3], "  one man, two men");
-        EXPECT_EQ(part1[33], "");
+        EXPECT_EQ(part1[35], "");
     } else {
         EXPECT_EQ(part1.size(), 4u);
-        ASSERT_EQ(part2.size(), 12u);
+        ASSERT_EQ(part2.size(), 11u);
         EXPECT_EQ(part2[3], "");
         EXPECT_EQ(part2[7], "");
         EXPECT_EQ(part2[4], "Elle a mangé les pommes.");
     }
     EXPECT_EQ(pavoir.parts[2], MU("exPAVOIR3.1"));
     const globDrel::strategyCardText pseul = globDrel::strategyCard(0);
-    EXPECT_EQ(lines(pseul.parts[0]).size(), english() ? 20u : 1u);
+    EXPECT_EQ(lines(pseul.parts[0]).size(), english() ? 23u : 1u);
     EXPECT_EQ(pseul.parts[1], MU("exPSEUL2.1"));
     EXPECT_EQ(lines(globDrel::strategyCard(1).parts[0]).size(), english() ? 16u : 1u);
 }

@@ -200,7 +200,7 @@ TEST_F(LinkingWords, LanguageOneBuildsTheFrenchTableAnyOtherValueTheEnglishOne) 
 
 TEST_P(LinkingWordsInBothLanguages, EverySectionHasItsTextsPictureAndWordsInOrder) {
     build();
-    const std::vector<int> counts = lang() == 1 ? std::vector<int>{12, 9, 12, 9, 11, 12, 11, 12, 12, 12, 10, 12}
+    const std::vector<int> counts = lang() == 1 ? std::vector<int>{12, 9, 12, 9, 11, 12, 12, 12, 11, 12, 11, 11}
                                                 : std::vector<int>{12, 9, 12, 10, 11, 12, 11, 12, 12, 12, 11, 12};
     for (std::size_t i = 0; i < globDrel::kRewoSectionCount; ++i) {
         SCOPED_TRACE("section " + std::to_string(i));
@@ -248,7 +248,7 @@ TEST_P(LinkingWordsInBothLanguages, TheGivenSentencesStandAtTheirWordsIndices) {
     };
     const std::vector<Given> english = {
         {0, 0, "Under", "At night, we would tell horror stories while hiding under the covers."},
-        {7, 11, "If\u2026then", "If the weather is nice, then we will be able to go skating."},
+        {7, 11, "If\u2026 then", "If the weather is nice, then we will be able to go skating."},
         {9, 9, "To begin with", "To begin with, I am going to give you some advice."},
     };
     const std::vector<Given> french = {
@@ -282,7 +282,10 @@ TEST_P(LinkingWordsInBothLanguages, EveryExampleUsesItsWordAndTheCorrectedOnesRe
     const std::vector<Given> english = {
         {"Then", "First we will build a raft, and then we will cross the river."},
         {"Rarely", "Pirates rarely have a bath, so their ship smells of old socks."},
-        {"In other words", "The dragon was very, very hungry. In other words, it wanted to eat us!"},
+        {"In other words", "The dragon was ravenous. In other words, he was very, very hungry!"},
+        {"So that", "The bridge had fallen down, so that we had to swim across the river."},
+        {"At the back of", "At the back of the bus, Leo found a map of a secret island."},
+        {"Furthermore", "The cave was dark. Furthermore, it smelt of rotten eggs."},
         {"Considering", "Considering how hungry the bear looked, we gave him all our honey."},
         {"To close", "To close my story, I will tell you how the dragon and the knight shared a giant pizza."},
     };
@@ -291,6 +294,9 @@ TEST_P(LinkingWordsInBothLanguages, EveryExampleUsesItsWordAndTheCorrectedOnesRe
         {"Autrement dit", "Le dragon avait très, très faim. Autrement dit, il était affamé."},
         {"De manière que", "Nous avons chuchoté, de manière que le dragon ne s’est pas réveillé."},
         {"De sorte que", "Le capitaine tourna la barre, de sorte que le bateau évita le rocher."},
+        {"Au bout de", "Au bout de trois jours de marche, nous arriverons à la cascade."},
+        {"En d’autres mots", "La sorcière était douce et généreuse ; en d’autres mots, elle n’était pas si méchante."},
+        {"Ainsi que", "Le petit dragon crachait des flammes, ainsi que le faisait son père avant lui."},
     };
     build();
     // Letters to lower case, the capitals with an accent of a French sentence's start included.
@@ -376,10 +382,11 @@ TEST_F(LinkingWords, EnglishWordsThatLookAlikeAreEntriesOfTheirOwn) {
     std::set<std::string> soExamples = {rewoPage[7]->choicesExamp[7], rewoPage[8]->choicesExamp[0],
                                         rewoPage[10]->choicesExamp[5]};
     EXPECT_EQ(soExamples.size(), 3u);
-    // The one-character ellipsis, without a space after it in Cause and with
-    // one in Effect: two different strings.
-    EXPECT_EQ(rewoPage[7]->choices.back(), "If\xE2\x80\xA6then");
+    // The one-character ellipsis and a space after it, in Cause as in Effect,
+    // each with an example of its own.
+    EXPECT_EQ(rewoPage[7]->choices.back(), "If\xE2\x80\xA6 then");
     EXPECT_EQ(rewoPage[8]->choices[1], "If\xE2\x80\xA6 then");
+    EXPECT_NE(rewoPage[7]->choicesExamp.back(), rewoPage[8]->choicesExamp[1]);
     // Capitals kept; "Every day", the adverb, in two words.
     EXPECT_EQ(rewoPage[0]->choices.back(), "On the horizon");
     EXPECT_EQ(rewoPage[4]->choices.front(), "Every day");

@@ -15,6 +15,16 @@ inline std::string withoutNames(const std::string& text) {
     return std::regex_replace(text, names, " ");
 }
 
+// Three full stops standing for "…" (a longer run is a row of dot leaders).
+inline bool hasThreeDots(const std::string& t) {
+    for (size_t at = t.find("..."); at != std::string::npos; at = t.find("...", at + 1)) {
+        const bool longer = (at > 0 && t[at - 1] == '.') || (at + 3 < t.size() && t[at + 3] == '.');
+        if (!longer) return true;
+        while (at + 1 < t.size() && t[at + 1] == '.') ++at;
+    }
+    return false;
+}
+
 // A space before a mark: the plain space, the no-break space, the narrow one.
 inline bool spaceBefore(const std::string& t, size_t i) {
     if (i >= 1 && t[i - 1] == ' ') return true;
@@ -28,7 +38,8 @@ inline bool spaceAt(const std::string& t, size_t i) {
     return t.compare(i, 3, "\xE2\x80\xAF") == 0;
 }
 
-// The French marks that want a space before them, and « » that want one inside.
+// The French marks that want a space before them (the colon too), « » that
+// want one inside, straight quotes where « » go and "..." where "…" goes.
 inline std::vector<std::string> frenchFaults(const std::string& text) {
     std::vector<std::string> faults;
     const std::string t = withoutNames(text);
@@ -37,6 +48,9 @@ inline std::vector<std::string> frenchFaults(const std::string& text) {
         if ((c == '?' || c == '!' || c == ':' || c == ';') && i > 0 && !spaceBefore(t, i))
             faults.push_back(std::string("no space before ") + c);
     }
+    for (size_t at = t.find('"'); at != std::string::npos; at = t.find('"', at + 1))
+        faults.push_back("straight quotes where « » go");
+    if (hasThreeDots(t)) faults.push_back("\"...\" where \"…\" goes");
     for (size_t at = t.find("«"); at != std::string::npos; at = t.find("«", at + 1))
         if (!spaceAt(t, at + 2)) faults.push_back("no space after «");
     for (size_t at = t.find("»"); at != std::string::npos; at = t.find("»", at + 1))
@@ -50,13 +64,24 @@ inline std::vector<std::string> americanForms(const std::string& text) {
     static const char* const forms[] = {"rooster", "sled", "sleds", "rain boots", "take a bath", "takes a bath",
                                         "transportation", "rowboat", "rowboats", "color", "colors", "favorite",
                                         "center", "gray", "mom", "candy", "flashlight", "sidewalk", "vacation",
-                                        "smells like"};
+                                        "smells like", "smelled like", "braid", "braids", "metro", "pickles",
+                                        "bathtub", "in the back of"};
     std::vector<std::string> found;
     for (const char* form : forms) {
         const std::regex word(std::string(R"(\b)") + form + R"(\b)", std::regex::icase);
         if (std::regex_search(text, word)) found.push_back(form);
     }
     return found;
+}
+
+// What the English edition writes otherwise: "..." where "…" goes, and
+// straight double quotes where “ ” go.
+inline std::vector<std::string> englishFaults(const std::string& text) {
+    std::vector<std::string> faults;
+    const std::string t = withoutNames(text);
+    if (hasThreeDots(t)) faults.push_back("\"...\" where \"…\" goes");
+    if (t.find('"') != std::string::npos) faults.push_back("straight quotes where “ ” go");
+    return faults;
 }
 
 // The text of an HTML source: its tags left out, the entities it uses read.

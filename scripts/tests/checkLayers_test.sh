@@ -3,7 +3,8 @@
 # (platform/core/ and platform/gui/, text/model/ below store/ and text/ above
 # it) and the tests' harness (testkit/): the tree as it stands passes, and
 # each wrong include, Qt header, upward link or file without a row planted in
-# it fails, named with its file and line; the repository's own tree passes.
+# it fails, named with its file and line; the repository's own tree passes,
+# and its own map keeps the store below the canvas and the text's layout.
 set -u
 here="$(cd "$(dirname "$0")/.." && pwd)"
 script="$here/checkLayers.sh"
@@ -167,5 +168,54 @@ check "no map" "$?" "2"
 out=$(bash "$script" 2>&1)
 check "the repository's tree" "$?" "0"
 check "the repository's tree names nothing" "$out" ""
+
+# The repository's own map keeps the store below the canvas and the layout,
+# and the styled text below the store: in a copy of the repository's sources
+# (what the check reads), each include or link across planted fails, named
+# (the rows' numbers left out: they move as the map gains rows).
+copy="$scratch/repository"
+mkdir -p "$copy/docs"
+cp "$here/../docs/ARCHITECTURE.md" "$copy/docs/"
+(cd "$here/.." && find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
+  \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name 'CMakeLists.txt' \) -print |
+  tar -cf - -T -) | (cd "$copy" && tar -xf -)
+withoutRows() { sed -E 's/ \(row [0-9]+\)//g'; }
+out=$(cd "$copy" && bash "$script" docs/ARCHITECTURE.md . 2>&1)
+check "the repository's copy" "$?" "0"
+check "the repository's copy names nothing" "$out" ""
+# Each case: what it plants, the file planted, the text appended to it (a
+# line) or the sed command run on it, and what the check says of it.
+plants=(
+  'the store includes the canvas' store/ddDepot.cpp '#include "canvas/uiCanvas.h"'
+  'includes canvas/uiCanvas.h of a higher floor, `canvas/`, than its own, `store/`'
+  'the store includes the layout' store/ddDepot.cpp '#include "text/layout/textPresenter.h"'
+  'includes text/layout/textPresenter.h of a higher floor, `text/`, than its own, `store/`'
+  'the styled text includes the canvas' text/model/textObj.cpp '#include "canvas/uiCanvas.h"'
+  'includes canvas/uiCanvas.h of a higher floor, `canvas/`, than its own, `text/model/`'
+  'the styled text includes the layout' text/model/textObj.cpp '#include "text/layout/textPresenter.h"'
+  'includes text/layout/textPresenter.h of a higher floor, `text/`, than its own, `text/model/`'
+  'the styled text includes the store' text/model/textObj.cpp '#include "store/ddDepot.h"'
+  'includes store/ddDepot.h of a higher floor, `store/`, than its own, `text/model/`'
+  'the store links the canvas' store/CMakeLists.txt 's/^jux_library(store DEPS /jux_library(store DEPS canvas /'
+  'jux_store (`store/`) links jux_canvas of a higher floor, `canvas/`'
+  'the styled text links the canvas' text/model/CMakeLists.txt 's/^jux_library(text_model DEPS /jux_library(text_model DEPS canvas /'
+  'jux_text_model (`text/model/`) links jux_canvas of a higher floor, `canvas/`'
+)
+for ((i = 0; i < ${#plants[@]}; i += 4)); do
+  what="${plants[$i]}" file="${plants[$((i + 1))]}" plant="${plants[$((i + 2))]}"
+  planted="$scratch/planted"
+  rm -rf "$planted"
+  cp -r "$copy" "$planted"
+  if [[ "$plant" == s/* ]]; then
+    sed -i "$plant" "$planted/$file"
+    line=$(grep -n 'DEPS canvas ' "$planted/$file" | head -1 | cut -d: -f1)
+  else
+    printf '%s\n' "$plant" >>"$planted/$file"
+    line=$(wc -l <"$planted/$file")
+  fi
+  out=$(cd "$planted" && bash "$script" docs/ARCHITECTURE.md . 2>&1)
+  check "$what fails" "$?" "1"
+  check "$what is named" "$(withoutRows <<<"$out")" "$file:$line: ${plants[$((i + 3))]}"
+done
 
 finish checkLayers

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
@@ -24,6 +25,7 @@
 #include "testkit/TestSupport.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
+#include "foundation/trace.h"
 #include "store/ddFile.h"
 #include "store/fileMessages.h"
 #include "store/ddUtils.h"
@@ -63,7 +65,8 @@ private:
 // fail with EIO, as the system tells them.
 class VanishingDisk : public plat::BinaryStream {
 public:
-    VanishingDisk(std::shared_ptr<plat::BinaryStream> inner, int64_t budget) : inner_(std::move(inner)), budget_(budget) {}
+    VanishingDisk(std::shared_ptr<plat::BinaryStream> inner, int64_t budget, int code = EIO)
+        : inner_(std::move(inner)), budget_(budget), code_(code) {}
     int64_t Position() const override { return inner_->Position(); }
     void setPosition(int64_t pos) override { inner_->setPosition(pos); }
     int64_t Length() const override { return inner_->Length(); }
@@ -74,7 +77,7 @@ public:
         std::string got = inner_->Read(take);
         if (take < n) {
             readError = true;
-            if (errorCode == 0) errorCode = EIO;
+            if (errorCode == 0) errorCode = code_;
         }
         return got;
     }
@@ -84,6 +87,7 @@ public:
 private:
     std::shared_ptr<plat::BinaryStream> inner_;
     int64_t budget_;
+    int code_;
 };
 
 class StoreFileBinding : public ::testing::Test {
@@ -402,7 +406,7 @@ TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
             return std::string(saved ? "saved" : "not saved") + " " + std::to_string(boxes.size()) + " " +
                    (boxes.empty() ? std::string() : boxes[0].text);
         });
-        EXPECT_EQ(shown, std::string(answer == 0 ? "saved" : "not saved") + " 1 \"story.jux\"fileOwnerChanges");
+        EXPECT_EQ(shown, std::string(answer == 0 ? "saved" : "not saved") + " 1 “story.jux”fileOwnerChanges");
         struct stat st;
         ASSERT_EQ(::stat(story.path().c_str(), &st), 0);
         EXPECT_EQ(st.st_gid, kGroup);
@@ -421,9 +425,11 @@ TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
 TEST_F(StoreFileBinding, AReasonForANewFileNamesTheFolderOrTheRefusedName) {
     const plat::FolderItem here(folder.path());
     EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EPERM), "fileWhyAccess, fileWhyCode " + std::to_string(EPERM));
-    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, ENOSPC), "fileWhyFull, fileWhyCode " + std::to_string(ENOSPC));
-    EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, EROFS),
-              "fileWhyReadOnlyDisk: " + folder.path().string() + ", fileWhyCode " + std::to_string(EROFS));
+    // A full disk and a read-only one are named by the folder the story is in.
+    for (const auto& [code, key] : {std::pair{ENOSPC, "fileWhyFull"}, std::pair{EDQUOT, "fileWhyFull"},
+                                    std::pair{EROFS, "fileWhyReadOnlyDisk"}})
+        EXPECT_EQ(fileMessages::reasonOfNewFileIn(here, code),
+                  std::string(key) + ": " + folder.path().string() + ", fileWhyCode " + std::to_string(code));
     EXPECT_FALSE(fileMessages::isAccessReason(fileMessages::reasonOfNewFileIn(here, EROFS)));
 }
 
@@ -634,7 +640,7 @@ TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
         EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
         EXPECT_EQ(g->write(), 0);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhyInUse, fileWhyCode " +
+        EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhySavedElsewhere, fileWhyCode " +
                                                                   std::to_string(EWOULDBLOCK)),
                   std::string::npos);
         EXPECT_EQ(folder.read("story.jux"), before);
@@ -838,7 +844,7 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
         EXPECT_EQ(kept, 2 - damaged);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
-        EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
+        EXPECT_EQ(shown, "“story.jux”" + fileUtils::MU("fileStoryPictureLeftOut")) << shown;
     }
 }
 
@@ -851,14 +857,21 @@ TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
     const int64_t length = target.Length();
     struct Case {
         const char* what;
-        bool diskFails;  // else the file is cut short
+        int code;  // the failing read's, 0 when the file is cut short
+        std::string reason;
+        bool ownAdvice;
     };
-    for (const Case& c : {Case{"the disk fails", true}, Case{"the file is cut short", false}}) {
+    const Case cases[] = {
+        {"the disk fails or is taken away", EIO, fileMessages::reasonOfRead(EIO), true},
+        {"the network folder is gone", ENOTCONN, fileMessages::reason("fileWhyConnectionGone", ENOTCONN), false},
+        {"the file is cut short", 0, fileUtils::MU("fileWhyDamaged"), false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plat::testing::clearMessageBoxes();
-        if (c.diskFails)
-            BinaryFile::streamFilter = [length](std::shared_ptr<plat::BinaryStream> s) {
-                return std::make_shared<VanishingDisk>(std::move(s), length / 2);
+        if (c.code != 0)
+            BinaryFile::streamFilter = [length, code = c.code](std::shared_ptr<plat::BinaryStream> s) {
+                return std::make_shared<VanishingDisk>(std::move(s), length / 2, code);
             };
         else
             std::filesystem::resize_file(target.path(), uintmax_t(length / 2));
@@ -869,8 +882,95 @@ TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
         EXPECT_TRUE(g->readFailed());
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
-        EXPECT_EQ(shown.find(fileUtils::MU("fileWhyDamaged")) != std::string::npos, !c.diskFails) << shown;
-        EXPECT_EQ(shown.find(fileMessages::reasonOf(EIO)) != std::string::npos, c.diskFails) << shown;
+        EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(fileUtils::MU("fileWhyDamaged")) != std::string::npos, c.code == 0) << shown;
+        // A disk failing is told with its own advice (the key put back, the
+        // story opened again), not the box's "choose another file".
+        const std::string plain = trace::readErrorText(target, fileUtils::applicationLanguage(), "x");
+        const std::string chooseAnother = plain.substr(plain.rfind('\n') + 1);
+        EXPECT_EQ(shown.find(chooseAnother) == std::string::npos, c.ownAdvice) << shown;
+    }
+}
+
+// The folder the story was opened from is another now: a USB key pulled
+// while its mount folder stayed (here the folder replaced by another of
+// that name). The save writes nothing there, neither the story nor a
+// temporary file, and says the disk is gone, naming its folder.
+TEST_F(StoreFileBinding, ASaveWhoseFolderIsNoLongerTheOneOpenedWritesNothing) {
+    const std::filesystem::path key = folder.path() / "key";
+    std::filesystem::create_directories(key);
+    const plat::FolderItem story(key / "story.jux");
+    {
+        auto f = ddFile::make(dd);
+        f->linkDirect(story, "", "");
+        ASSERT_GT(f->write(), 0);
+    }
+    for (const bool asks : {true, false}) {
+        SCOPED_TRACE(asks ? "the document asks" : "the box of the binding");
+        plat::testing::clearMessageBoxes();
+        auto f = ddFile::make();
+        f->linkDirect(story, "", "");
+        ASSERT_GT(f->read().count, 0);
+        std::filesystem::rename(key, folder.path() / "pulled");
+        std::filesystem::create_directories(key);
+        bool conflicted = false;
+        EXPECT_EQ(f->write(asks ? &conflicted : nullptr), 0);
+        EXPECT_EQ(conflicted, asks);
+        EXPECT_EQ(f->lastRefusal(), ddFile::Refusal::DiskGone);
+        EXPECT_TRUE(std::filesystem::is_empty(key));
+        if (asks) {
+            EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+        } else {
+            ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+            EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhyDiskGone: " + key.string()),
+                      std::string::npos)
+                << plat::testing::shownMessageBoxes()[0].text;
+        }
+        // The key back in its place: the save goes on.
+        std::filesystem::remove(key);
+        std::filesystem::rename(folder.path() / "pulled", key);
+        EXPECT_GT(f->write(&conflicted), 0);
+        EXPECT_FALSE(conflicted);
+    }
+}
+
+// What a save cut short left (a process killed, a power cut) goes when the
+// story is next opened, and when it is next saved even if that save is
+// refused; a running process's file stays.
+TEST_F(StoreFileBinding, LeftoversOfACutShortSaveGoAtTheNextOpenOrSave) {
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    ASSERT_GT(f->write(), 0);
+    // A process number no process has (above the system's largest).
+    const std::string dead = "." + target.Name() + "." + plat::thisHostTag() + ".999999999-00000000deadbeef.tmp";
+    const std::string running = "." + target.Name() + "." + plat::thisHostTag() + "." + std::to_string(::getppid()) +
+                                "-00000000cafecafe.tmp";
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"opened and read", [&] {
+             auto g = ddFile::make();
+             g->linkDirect(target, "", "");
+             EXPECT_GT(g->read().count, 0);
+         }},
+        {"saved, the save refused for another's", [&] {
+             auto g = ddFile::make(storeOf("another"));
+             g->linkDirect(target, "", "");
+             const plat::SaveLock other = plat::lockForSave(target);
+             bool conflicted = false;
+             EXPECT_EQ(g->write(&conflicted), 0);
+             EXPECT_TRUE(conflicted);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        folder.touch(dead);
+        folder.touch(running);
+        step.run();
+        EXPECT_FALSE(std::filesystem::exists(folder.file(dead)));
+        EXPECT_TRUE(std::filesystem::exists(folder.file(running)));
     }
 }
 

@@ -2,6 +2,9 @@
 // conversion in memory and on disk, the question boxes and the file names.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -10,9 +13,12 @@
 
 #include "StoreFileTestSupport.h"
 #include "StoreTestSupport.h"
+#include "store/fileMessages.h"
+#include "store/fileUtils.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/io/OpenFile.h"
 #include "platform/gfx/Picture.h"
+#include "testkit/ChildProcess.h"
 #include "testkit/TestSupport.h"
 #include "foundation/trace.h"
 #include "store/fileMessages.h"
@@ -233,19 +239,42 @@ TEST(QuestionBoxes, ButtonsAndAnswers) {
         plat::testing::answerNextMessageBoxes({row.button});
         EXPECT_EQ(fileUtils::queryDlogSave("Story"), row.answer);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, "\"Story\"<MESSshouldSave>");
+        EXPECT_EQ(shown[0].text, "“Story”<MESSshouldSave>");
         EXPECT_EQ(shown[0].explanation, "<closeDocNoSave>");
         EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"<bSave>", "<bClose>", "<bCancel>"}));
         EXPECT_EQ(shown[0].cancelButton, 2);
     }
     plat::testing::clearMessageBoxes();
     EXPECT_EQ(fileUtils::queryDlogNotFound(plat::FolderItem("/tmp/some/Story.jux"), 2), 1);
-    EXPECT_EQ(shown[0].text, "\"Story.jux\"<dlogNotJUXDoc> (<fileWhyNotStory>).");
+    EXPECT_EQ(shown[0].text, "“Story.jux”<dlogNotJUXDoc>.");
     EXPECT_EQ(shown[0].explanation, "/tmp/some/Story.jux");
     plat::testing::answerNextMessageBoxes({1});
     EXPECT_EQ(fileUtils::queryDlogRevert("Story"), 0);
     EXPECT_EQ(shown[1].buttons, (std::vector<std::string>{"<bRevert>", "<bCancel>"}));
     fileUtils::textHook = nullptr;
+}
+
+// A name in a box stands in the edition's quotation marks, and a folder's
+// path after the reason's colon takes French spacing in French.
+TEST(QuestionBoxes, NamesInTheEditionsQuotesAndTheColonsSpace) {
+    const struct {
+        int language;
+        const char* quoted;
+        const char* folderReason;
+    } cases[] = {
+        {0, "\xE2\x80\x9CSans titre 1\xE2\x80\x9D", "<fileWhyReadOnlyDisk>: /nowhere, <fileWhyCode> 30"},
+        {1, "\xC2\xAB\xC2\xA0Sans titre 1\xC2\xA0\xC2\xBB", "<fileWhyReadOnlyDisk>\xC2\xA0: /nowhere, <fileWhyCode> 30"},
+    };
+    const auto previousLanguage = fileUtils::languageHook;
+    const auto previousText = fileUtils::textHook;
+    fileUtils::textHook = [](const std::string& key) { return "<" + key + ">"; };
+    for (const auto& c : cases) {
+        fileUtils::languageHook = [language = c.language] { return language; };
+        EXPECT_EQ(fileUtils::quotedName("Sans titre 1"), c.quoted);
+        EXPECT_EQ(fileMessages::reasonOfNewFileIn(plat::FolderItem("/nowhere"), EROFS), c.folderReason);
+    }
+    fileUtils::languageHook = previousLanguage;
+    fileUtils::textHook = previousText;
 }
 
 TEST(FileNames, TemporaryNamesAndExtensions) {
@@ -400,6 +429,55 @@ TEST(FileMessages, OnlyAReasonOfAccessIsToldAsOne) {
             EXPECT_EQ(box.find("\n\n" + c.reason + "\n") != std::string::npos, !c.access) << box;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In a class's sticky shared folder, the save dialog refuses at once, with
+// its reason and before any question about replacing: a link another user
+// planted there (named with where it points), and another user's story
+// (which only its owner may replace there). The dialog comes back each time.
+TEST(SaveDialog, ASharedFoldersPlantedLinkAndAnothersStoryAreRefusedAtOnce) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the link and the story are another user's";
+    constexpr uid_t kChild = 4243, kClassmate = 4244;
+    plat::testing::ScratchAppFolder folder;
+    const std::filesystem::path shared = folder.path() / "shared", own = folder.path() / "own";
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(own);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
+    std::ofstream(own / "notes.txt") << "notes";
+    std::filesystem::create_symlink(own / "notes.txt", shared / "trap.jux");
+    ASSERT_EQ(::lchown((shared / "trap.jux").c_str(), kClassmate, kClassmate), 0);
+    std::ofstream(shared / "theirs.jux") << "theirs";
+    ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClassmate), 0);
+    ASSERT_EQ(::chmod((shared / "theirs.jux").c_str(), 0666), 0);
+    const std::string answer = plat::testing::inChildProcess([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
+            return std::string("not the child");
+        plat::testing::clearMessageBoxes();
+        plat::testing::answerNextFileDialogs({plat::FolderItem(shared / "trap.jux"),
+                                              plat::FolderItem(shared / "theirs.jux"),
+                                              plat::FolderItem(shared / "mine.jux")});
+        plat::FileDialogRequest request;
+        request.filters.push_back({"Story", {"jux"}});
+        const std::optional<plat::FolderItem> chosen = fileUtils::showSaveDialog(request);
+        std::string out = chosen ? chosen->Name() : std::string("none");
+        for (const auto& box : plat::testing::shownMessageBoxes()) out += "\n" + box.text;
+        return out;
+    });
+    const std::string expected =
+        "mine.jux\n" +
+        trace::writeErrorText(plat::FolderItem(shared / "trap.jux"), fileUtils::applicationLanguage(),
+                              fileUtils::MU("fileWhyForeignLink") + " " + (own / "notes.txt").string() + ", " +
+                                  fileUtils::MU("fileWhyCode") + " " + std::to_string(EACCES)) +
+        "\n" +
+        trace::writeErrorText(plat::FolderItem(shared / "theirs.jux"), fileUtils::applicationLanguage(),
+                              fileMessages::reason("fileWhyOthersInSharedFolder", EPERM));
+    EXPECT_EQ(answer, expected);
 }
 
 }  // namespace

@@ -2,11 +2,20 @@
 // into the program's one file aside: once the read is done, no picture needs
 // the story file, which is closed; a save copies the pictures from where
 // they were put aside, never from the story's disk, and the story file can
-// be removed, emptied or written over by another program meanwhile.
+// be removed, emptied or written over by another program meanwhile. Where
+// the temporary folder takes no file aside (not there, or its disk full),
+// the pictures are held in memory instead.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sched.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +28,7 @@
 #include "platform/io/KeptBytes.h"
 #include "platform/gfx/Picture.h"
 #include "platform/testing/PictureBytes.h"
+#include "testkit/ChildProcess.h"
 #include "testkit/TestSupport.h"
 #include "store/ddFile.h"
 #include "store/fileUtils.h"
@@ -314,6 +324,92 @@ TEST_F(StoryPictureFile, TwoThousandPhotosAliveUnderALimitOf256DescriptorsSave) 
     expectPhotosIn(story);
 }
 
+// What the temporary folder is while a story is opened and saved, made in a
+// child process (its limits, mounts and environment its own); false when it
+// cannot be made there. Its disk may take the file aside again before the
+// save (a limit of the process's own, which would hold the save too).
+struct TemporaryFolderTrouble {
+    const char* what;
+    std::function<bool(const std::filesystem::path& scratch)> make;
+    std::function<void()> beforeTheSave;
+};
+const TemporaryFolderTrouble kTroubles[] = {
+    {"not there",
+     [](const std::filesystem::path& scratch) {
+         return ::setenv("TMPDIR", (scratch / "gone").c_str(), 1) == 0;
+     },
+     nullptr},
+    {"on a disk that takes no file past 100 KiB (the file aside refused partway through each photo)",
+     [](const std::filesystem::path&) {
+         ::signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{};
+         if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+         limit.rlim_cur = 100 * 1024;
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+     },
+     [] {
+         rlimit limit{};
+         ::getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = limit.rlim_max;
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+     }},
+    {"on a full disk (a memory disk of 12 KiB, root only)",
+     [](const std::filesystem::path& scratch) {
+         const std::filesystem::path full = scratch / "full";
+         std::error_code ec;
+         std::filesystem::create_directories(full, ec);
+         return !ec && ::unshare(CLONE_NEWNS) == 0 &&
+                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                ::mount("jux-test", full.c_str(), "tmpfs", 0, "size=12k") == 0 &&
+                ::setenv("TMPDIR", full.c_str(), 1) == 0;
+     },
+     nullptr},
+};
+
+TEST_F(StoryPictureFile, WithoutAUsableTemporaryFolderThePhotosAreHeldInMemoryAndSaved) {
+    for (const TemporaryFolderTrouble& trouble : kTroubles) {
+        SCOPED_TRACE(std::string("the temporary folder ") + trouble.what);
+        SetUp();
+        ASSERT_EQ(plat::KeptBytes::asideFilesOpen(), 0) << "bytes kept earlier hold a file aside";
+        const std::string answer = plat::testing::inChildProcess([&]() -> std::string {
+            if (!trouble.make(folder.path())) return "not made here";
+            plat::testing::clearMessageBoxes();
+            std::string out;
+            auto f = ddFile::make();
+            f->linkDirect(story, "", "");
+            if (f->read().count <= 0 || f->readFailed()) out += "not read\n";
+            const std::vector<pBitmapRef> photos = photosOf(f->depot);
+            out += "photos " + std::to_string(photos.size()) + "\n";
+            for (size_t i = 0; i < photos.size() && i < kPhotos; ++i) {
+                out += "photo " + std::to_string(i) + ": ";
+                const plat::KeptBytesRef png = photos[i]->pic ? photos[i]->pic->encodedForm() : nullptr;
+                std::vector<uint8_t> back;
+                if (!photos[i]->pic) out += "left out\n";
+                else if (!png) out += "no PNG kept\n";
+                else out += std::string(png->inFile() ? "in a file aside" : "in memory") +
+                            (png->read(back) && back == photoPngs()[i] ? ", its PNG\n" : ", other bytes\n");
+            }
+            out += "files aside " + std::to_string(plat::KeptBytes::asideFilesOpen()) + "\n";
+            if (trouble.beforeTheSave) trouble.beforeTheSave();
+            // Retitled, so that the story read back below is the one saved here.
+            retitle(f->depot, "Le dragon sans dossier");
+            out += f->write() > 0 ? "saved\n" : "not saved\n";
+            for (const auto& box : plat::testing::shownMessageBoxes()) out += "box: " + box.text + "\n";
+            return out;
+        });
+        if (answer == "not made here") {
+            std::cout << "[  NOTE    ] the temporary folder " << trouble.what << ": cannot be made here\n";
+            continue;
+        }
+        std::string want = "photos " + std::to_string(kPhotos) + "\n";
+        for (size_t i = 0; i < kPhotos; ++i) want += "photo " + std::to_string(i) + ": in memory, its PNG\n";
+        want += "files aside 0\nsaved\n";
+        EXPECT_EQ(answer, want);
+        EXPECT_NE(folder.read("story.jux").find("Le dragon sans dossier"), std::string::npos);
+        expectPhotosIn(story);
+    }
+}
+
 TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
     const std::string good = folder.read("story.jux");
     const size_t second = good.find(asText(photoPngs()[1]));
@@ -344,7 +440,7 @@ TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
         // Told once, without asking for another file: the story is open.
-        EXPECT_EQ(shown, "\"story.jux\"" + fileUtils::MU("fileStoryPictureLeftOut"));
+        EXPECT_EQ(shown, "“story.jux”" + fileUtils::MU("fileStoryPictureLeftOut"));
     }
 }
 

@@ -22,6 +22,12 @@ class ExportView : public TestZoneView {
 public:
     std::string txt, html;
     bool picture = true;
+    // A content this wide, when set: wider than a picture can be.
+    double contentWidth = 0;
+    void recalcBounds() override {
+        if (contentWidth > 0) bounds = bRect::make(0, 0, contentWidth, 100);
+        else TestZoneView::recalcBounds();
+    }
     bool throwing = false;
     int pictureRequests = 0;
     bool dialogBeforePicture = false;

@@ -268,9 +268,29 @@ TEST_F(StoryExports, NoPictureShowsItsBoxAndNoDialog) {
     plat::testing::clearMessageBoxes();
     EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPicture"));
-    EXPECT_EQ(globDrel::MU("exNoPicture", 0), "The picture of this page could not be made.");
-    EXPECT_EQ(globDrel::MU("exNoPicture", 1), "L'image de cette page n'a pas pu être créée.");
+    // The box names the reason.
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPictureMemory"));
+    EXPECT_EQ(globDrel::MU("exNoPictureMemory", 0),
+              "The picture of this page could not be made: there is not enough memory for it.");
+    EXPECT_EQ(globDrel::MU("exNoPictureMemory", 1),
+              "L'image de cette page n'a pas pu être créée : il n'y a pas assez de mémoire pour elle.");
+    EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
+    expectClosedDown();
+}
+
+TEST_F(StoryExports, AViewWiderThanAPictureCanBeNamesWhyAndShowsNoDialog) {
+    auto d = storyOnManuscript();
+    exportView(d)->contentWidth = 20000;
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
+    ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text, globDrel::MU("exNoPictureTooWide"));
+    EXPECT_EQ(globDrel::MU("exNoPictureTooWide", 0),
+              "The picture of this page could not be made: it would be wider than a picture can be (16,384 pixels).");
+    EXPECT_EQ(globDrel::MU("exNoPictureTooWide", 1),
+              "L'image de cette page n'a pas pu être créée : elle serait plus large qu'une image ne peut l'être (16 384 "
+              "pixels).");
+    EXPECT_EQ(exportView(d)->pictureRequests, 0);
     EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
     expectClosedDown();
 }

@@ -291,8 +291,7 @@ TEST_F(LinkStep, AStoreFileWithoutAnyStoryRecordIsRefusedAndAnOlderStoryOpens) {
         EXPECT_FALSE(r->theWindow());
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
-                  "\"" + std::string(c.name) + "\"" + globDrel::MU("dlogNotJUXDoc") + " (" +
-                      globDrel::MU("fileWhyNotStory") + ").");
+                  fileUtils::quotedName(std::string(c.name)) + globDrel::MU("dlogNotJUXDoc") + ".");
         EXPECT_EQ(plat::Window::frontToBack().size(), windows);
         r.reset();
         EXPECT_EQ(bytesOf(file), before);

@@ -52,7 +52,9 @@ TEST_F(StoryVersion, OnlyMajorAndMinorDecide) {
             EXPECT_EQ(r->openAsTemplate, c.asTemplate);
             if (c.asTemplate) {
                 const auto& box = plat::testing::shownMessageBoxes()[0];
-                EXPECT_EQ(box.text, globDrel::MU("docV<appV") + " (" + *c.stored + ")");
+                // The version in brackets before the full stop.
+                const std::string older = globDrel::MU("docV<appV");
+                EXPECT_EQ(box.text, older.substr(0, older.size() - 1) + " (" + *c.stored + ").");
                 EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "1.0.0. " + globDrel::MU("asTemplate"));
                 EXPECT_EQ(box.buttons, std::vector<std::string>{" OK "});
                 EXPECT_EQ(r->f->docName, "(?)Conte");
@@ -80,7 +82,9 @@ TEST_F(StoryVersion, ANewerStoryAsksFirst) {
             auto r = openStory(file);
             ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
             const auto& box = plat::testing::shownMessageBoxes()[0];
-            EXPECT_EQ(box.text, globDrel::MU("docV>appV") + " (1.1.0)");
+            // Before the exclamation mark, its space kept before it in French.
+            EXPECT_EQ(box.text, language == 0 ? "This story was created by a newer version (1.1.0)!"
+                                              : "Cette histoire a été créée par une version plus récente (1.1.0) !");
             EXPECT_EQ(box.explanation, globDrel::MU("currentVersion") + "1.0.0. " + globDrel::MU("prob&instab"));
             // The buttons speak the edition's language.
             const std::vector<std::string> buttons =
@@ -101,7 +105,7 @@ TEST_F(StoryVersion, ANewerStoryAsksFirst) {
                 plat::testing::answerNextMessageBoxes({0});
                 auto again = openStory(file);
                 ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 2u);
-                EXPECT_EQ(plat::testing::shownMessageBoxes()[1].text, globDrel::MU("docV>appV") + " (1.1.0)");
+                EXPECT_EQ(plat::testing::shownMessageBoxes()[1].text, plat::testing::shownMessageBoxes()[0].text);
             }
         }
     }

@@ -2,7 +2,7 @@
 <p class='bulleTITLIGNVID'>&nbsp;</p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C1-04' class='bulleURL'><b>Les tempêtes d’idées !</b></a></p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C1-05' class='bulleURL'><b>Dessiner ses idées</b></a></p>
-<p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-06' class='bulleURL'><b>Prendre une pause...</b></a></p>
+<p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-06' class='bulleURL'><b>Prendre une pause…</b></a></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C2-04' class='bulleURL'><b>Pour imaginer… il faut travailler !</b></a></p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C3-08' class='bulleURL'><b>Pour imaginer… il faut se multiplier !</b></a></p>

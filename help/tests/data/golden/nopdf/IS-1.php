@@ -1,4 +1,4 @@
-<p class='bulleTITRE'><b>La recherche d'idées</b></p>
+<p class='bulleTITRE'><b>La recherche d’idées</b></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C1-02' class='bulleURL'><b>Trouver un sujet</b></a></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>

@@ -9,4 +9,4 @@
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C6-01' class='bulleURL'><b>Étape 6 : L’évaluation</b></a></p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=I0-7' class='bulleURL'><b>Le coin des experts</b></a></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>
-<p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=PI-0' class='bulleURL'><b>Consulter l'index des PDF</b></a></p>
+<p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=PI-0' class='bulleURL'><b>Consulter l’index des PDF</b></a></p>

@@ -1,4 +1,4 @@
-<p class='bulleTITRE'><b>Élaborer le plan de l'histoire</b></p>
+<p class='bulleTITRE'><b>Élaborer le plan de l’histoire</b></p>
 <p class='bulleTITLIGNVID'>&nbsp;</p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C1-25' class='bulleURL'><b>Le schéma narratif</b></a></p>
 <p class='bulleTITRE-INDEX'><a href='apprentis.php?D=conseils&H=C1-26' class='bulleURL'><b>Le plan</b></a></p>
