@@ -12,9 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <cstdio>
 #include <set>
-#include <vector>
 #include <system_error>
 
 #include "platform/core/Exceptions.h"
