@@ -92,6 +92,13 @@ struct Canvas::Impl {
     // after a change of size or ratio). A push sends only what differs.
     QImage shown;
     bool pushOwed = false;          // a comparison with the shown pixels is asked
+    // The push asked covers only these control pixels (their drawing said
+    // nothing else changed); empty while the whole picture is to be compared.
+    QRect pushOnly;
+    bool pushWhole = false;         // a drawing of the whole picture asked the push
+    // The next paint only sends pixels a push found changed: the screen
+    // picture holds them already, the program is not asked to paint.
+    bool paintForPush = false;
     uint64_t pixelsSent = 0;        // control pixels painted on the window so far
 
     void ensureScreen();
@@ -99,6 +106,9 @@ struct Canvas::Impl {
     // drawing under way is done), and asks a paint of the rectangles that
     // differ only.
     void askPush();
+    // The same for a drawing that changed only that rectangle of control
+    // pixels: it alone is painted, without comparing the rest.
+    void askPushOf(const QRect& area);
     void pushChanges();
     // After an input handler: lets the program show at once what it changed.
     void inputHandled();
@@ -149,9 +159,14 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         detail::PaintScope painting;
         d->owner->open();
+        const PictureRef before = d->screen;
         d->ensureScreen();
         bool programPainted = false;
-        if (handlerDepth() == 0 && d->screen) {
+        const bool forPush = d->paintForPush && d->screen == before;
+        d->paintForPush = false;
+        if (forPush && d->screen) {
+            // What a push found changed: the picture is as the program left it.
+        } else if (handlerDepth() == 0 && d->screen) {
             d->inPaint = true;
             GraphicsRef g = d->screen->Graphics();
             runHandler([&] { d->owner->Paint(g); });
@@ -415,7 +430,25 @@ void Canvas::Impl::inputHandled() {
     runHandler([this] { owner->InputHandled(); });
 }
 
+void Canvas::Impl::askPushOf(const QRect& area) {
+    if (!widget) return;
+    if (!pushWhole) pushOnly = pushOnly.isNull() ? area : pushOnly.united(area);
+    if (pushOwed) return;
+    pushOwed = true;
+    QPointer<CanvasWidget> w = widget;
+    QMetaObject::invokeMethod(
+        widget.data(),
+        [w] {
+            if (!w || !w->d) return;
+            w->d->pushOwed = false;
+            w->d->pushChanges();
+        },
+        Qt::QueuedConnection);
+}
+
 void Canvas::Impl::askPush() {
+    pushWhole = true;
+    pushOnly = QRect();
     if (pushOwed || !widget) return;
     pushOwed = true;
     QPointer<CanvasWidget> w = widget;
@@ -467,9 +500,18 @@ void Canvas::Impl::pushChanges() {
             if (w && w->d) w->d->askPush();
         });
     }
+    const QRect only = pushWhole ? QRect() : pushOnly;
+    pushWhole = false;
+    pushOnly = QRect();
     const QImage& img = *static_cast<const QImage*>(screen->nativeImage());
     if (shown.size() != img.size() || shown.format() != img.format() || img.depth() != 32) {
         widget->update();
+        return;
+    }
+    if (!only.isNull()) {
+        // Only that rectangle was drawn: it is painted as it stands.
+        paintForPush = true;
+        widget->update(only.intersected(widget->rect()));
         return;
     }
     const double r = screen->PixelRatio();
@@ -477,6 +519,7 @@ void Canvas::Impl::pushChanges() {
         // Control pixels that cover the band's device pixels.
         const int x0 = int(std::floor(band.left() / r)), y0 = int(std::floor(band.top() / r));
         const int x1 = int(std::ceil((band.right() + 1) / r)), y1 = int(std::ceil((band.bottom() + 1) / r));
+        paintForPush = true;
         widget->update(x0, y0, x1 - x0, y1 - y0);
     }
 }
@@ -639,6 +682,13 @@ GraphicsRef Canvas::Graphics() {
     d_->ensureScreen();
     if (!d_->screen) return nullptr;
     if (!d_->inPaint) d_->askPush();
+    return d_->screen->Graphics();
+}
+
+GraphicsRef Canvas::GraphicsFor(int32_t x, int32_t y, int32_t w, int32_t h) {
+    d_->ensureScreen();
+    if (!d_->screen) return nullptr;
+    if (!d_->inPaint && w > 0 && h > 0) d_->askPushOf(QRect(x, y, w, h));
     return d_->screen->Graphics();
 }
 
