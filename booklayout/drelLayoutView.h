@@ -280,6 +280,22 @@ private:
     // pages, those out of the surface's view only placed; the warnings; the
     // bounds.
     void drawBook(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg);
+    // What the places of the pages depend on: while it stays, the pages out
+    // of sight keep the places they were given, and only those in sight are
+    // gone through.
+    struct placement {
+        int32_t screen = -1, pages = 0, sheets = 0, layouts = 0, covers = 0;
+        double W = 0, H = 0, L = 0;
+        const void* first = nullptr;
+        const void* last = nullptr;
+        bool operator==(const placement&) const = default;
+    };
+    placement placedFor;
+    // True (and noted) when the pages must all be placed again; always on paper.
+    bool placeEveryPage(const bGraphicsRef& g, double W, double H, double L);
+    // The items (pages or sheets, one every W + the gap from x0) the
+    // surface may show, lo to hi.
+    void itemsInSight(const bGraphicsRef& g, double x0, double W, int32_t n, int32_t& lo, int32_t& hi) const;
     // Lays out the clone's paragraphs from resizeNext on until the budget of
     // work is spent (at least one); the last one ends the wrap.
     void wrapSome(double budgetMs);

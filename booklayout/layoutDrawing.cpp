@@ -4,6 +4,7 @@
 // margin warning above them (and on the settings screen the hint to turn
 // upright paper for two pages a sheet), and the view's bounds.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -72,8 +73,10 @@ void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, co
                           g->g == canvas->bufferView->Graphics() &&
                           (!hg || !hg->g || hg->g == canvas->bufferFinder->Graphics());
     if (!onCanvas || phase != 1 || !finishedLoading) {
-        bookView = bookFinder = nullptr;
-        if (onCanvas) ++booksDrawn;
+        if (onCanvas) {
+            bookView = bookFinder = nullptr;
+            ++booksDrawn;
+        }
         drawBook(ev, g, hg);
         return;
     }
@@ -110,6 +113,33 @@ void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, co
     if (withFinder) hg->g->DrawPicture(bookFinder, 0, 0);
 }
 
+bool drelLayoutView::placeEveryPage(const bGraphicsRef& g, double W, double H, double L) {
+    if (g->forPrinting) return true;
+    const int32_t N = pagesCount() + 1;
+    placement now;
+    now.screen = workScreen;
+    now.pages = N;
+    now.sheets = int32_t(sheets.size());
+    now.layouts = layoutsDone;
+    now.W = W;
+    now.H = H;
+    now.L = L;
+    now.first = N > 0 ? pages(0).get() : nullptr;
+    now.last = N > 0 ? pages(N - 1).get() : nullptr;
+    now.covers = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 2 : 0);
+    if (now == placedFor) return false;
+    placedFor = now;
+    return true;
+}
+
+void drelLayoutView::itemsInSight(const bGraphicsRef& g, double x0, double W, int32_t n, int32_t& lo, int32_t& hi) const {
+    // The world's span the surface shows across, a margin around it.
+    const double z = g->z() > 0 ? g->z() : 1, step = W + kGap, margin = 32;
+    const double left = (0 - g->sx()) / z - margin, right = (g->width() - g->sx()) / z + margin;
+    lo = std::max(0, int32_t(std::floor((left - x0 - W) / step)));
+    hi = std::min(n - 1, int32_t(std::ceil((right - x0) / step)));
+}
+
 void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
     bounds->becomes(0, 0, 1, 1);
     if (!g) return;
@@ -129,8 +159,12 @@ void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const
         x0 = -W / 2;
         drawWarning(g, x0, y, "LAYoups4.3");
         // Only the pages in sight are drawn; those out of it take their
-        // place all the same, where a selection or a hit finds them.
-        for (int32_t i = 0; i < N; ++i) {
+        // place all the same, where a selection or a hit finds them, each
+        // time the row may have moved.
+        const bool placeAll = placeEveryPage(g, W, H, L);
+        int32_t lo = 0, hi = N - 1;
+        if (!placeAll) itemsInSight(g, x0, W, N, lo, hi);
+        for (int32_t i = lo; i <= hi; ++i) {
             layoutPageRef page = pages(i);
             if (!page) continue;
             const int32_t px = plat::toInt32(x0 + i * (W + kGap)), py = plat::toInt32(y);
@@ -165,9 +199,15 @@ void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const
             drawWarning(g, x0, y, "LAYoups4.1");
             drawPaperHint(g, *infoLayout, *infoPaper, x0, y);
         }
-        xe = x;
-        for (const layoutSheetRef& sheet : sheets) {
-            // A sheet out of sight is not drawn, nor are its pages.
+        xe = sheets.empty() ? x : x + double(sheets.size() - 1) * (W + kGap) + W;
+        // A sheet out of sight is not drawn, nor are its pages; they are
+        // placed each time the row may have moved.
+        const bool placeAll = placeEveryPage(g, W, H, L);
+        int32_t lo = 0, hi = int32_t(sheets.size()) - 1;
+        if (!placeAll) itemsInSight(g, x, W, int32_t(sheets.size()), lo, hi);
+        x += lo * (W + kGap);
+        for (int32_t k = lo; k <= hi; ++k) {
+            const layoutSheetRef& sheet = sheets[size_t(k)];
             const bool seen = g->forPrinting || g->inView(x - 16, y - 16, W + 32, H + 80);
             if (seen) sheet->drawSheet(ev, g, plat::toInt32(x), plat::toInt32(y), infoPaper);
             for (int half = 0; half < 2; ++half) {
@@ -179,7 +219,6 @@ void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const
                 if (seen) page->drawPage(ev, g, finder, text, pointer, px, py, index, false);
                 else page->placeAt(px, py, index);
             }
-            xe = x + W;
             x += W + kGap;
         }
     }
