@@ -293,9 +293,10 @@ private:
     placement placedFor;
     // True (and noted) when the pages must all be placed again; always on paper.
     bool placeEveryPage(const bGraphicsRef& g, double W, double H, double L);
-    // The items (pages or sheets, one every W + the gap from x0) the
-    // surface may show, lo to hi.
-    void itemsInSight(const bGraphicsRef& g, double x0, double W, int32_t n, int32_t& lo, int32_t& hi) const;
+    // The items (pages or sheets of W x H at y, one every W + the gap from
+    // x0) the surface may show, lo to hi (none when hi < lo).
+    void itemsInSight(const bGraphicsRef& g, double x0, double y, double W, double H, int32_t n, int32_t& lo,
+                      int32_t& hi) const;
     // Lays out the clone's paragraphs from resizeNext on until the budget of
     // work is spent (at least one); the last one ends the wrap.
     void wrapSome(double budgetMs);

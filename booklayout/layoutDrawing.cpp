@@ -132,12 +132,30 @@ bool drelLayoutView::placeEveryPage(const bGraphicsRef& g, double W, double H, d
     return true;
 }
 
-void drelLayoutView::itemsInSight(const bGraphicsRef& g, double x0, double W, int32_t n, int32_t& lo, int32_t& hi) const {
-    // The world's span the surface shows across, a margin around it.
-    const double z = g->z() > 0 ? g->z() : 1, step = W + kGap, margin = 32;
-    const double left = (0 - g->sx()) / z - margin, right = (g->width() - g->sx()) / z + margin;
-    lo = std::max(0, int32_t(std::floor((left - x0 - W) / step)));
-    hi = std::min(n - 1, int32_t(std::ceil((right - x0) / step)));
+void drelLayoutView::itemsInSight(const bGraphicsRef& g, double x0, double y, double W, double H, int32_t n,
+                                  int32_t& lo, int32_t& hi) const {
+    // Halves of the row searched by what the surface says it shows: lo is
+    // the first item whose row up to it meets the view, hi the last whose
+    // row from it on does.
+    constexpr double kMargin = 32;
+    const double step = W + kGap, top = y - kMargin, tall = H + 3 * kMargin;
+    auto upTo = [&](int32_t k) { return g->inView(x0 - kMargin, top, k * step + W + 2 * kMargin, tall); };
+    auto from = [&](int32_t k) { return g->inView(x0 + k * step - kMargin, top, (n - k) * step + 2 * kMargin, tall); };
+    int32_t a = 0, b = n;  // the first k in [0, n) with upTo(k), n for none
+    while (a < b) {
+        const int32_t m = a + (b - a) / 2;
+        if (upTo(m)) b = m;
+        else a = m + 1;
+    }
+    lo = a;
+    a = -1;
+    b = n - 1;  // the last k with from(k), -1 for none
+    while (a < b) {
+        const int32_t m = b - (b - a) / 2;
+        if (from(m)) a = m;
+        else b = m - 1;
+    }
+    hi = a;
 }
 
 void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
@@ -163,7 +181,7 @@ void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const
         // time the row may have moved.
         const bool placeAll = placeEveryPage(g, W, H, L);
         int32_t lo = 0, hi = N - 1;
-        if (!placeAll) itemsInSight(g, x0, W, N, lo, hi);
+        if (!placeAll) itemsInSight(g, x0, y, W, H, N, lo, hi);
         for (int32_t i = lo; i <= hi; ++i) {
             layoutPageRef page = pages(i);
             if (!page) continue;
@@ -204,7 +222,7 @@ void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const
         // placed each time the row may have moved.
         const bool placeAll = placeEveryPage(g, W, H, L);
         int32_t lo = 0, hi = int32_t(sheets.size()) - 1;
-        if (!placeAll) itemsInSight(g, x, W, int32_t(sheets.size()), lo, hi);
+        if (!placeAll) itemsInSight(g, x, y, W, H, int32_t(sheets.size()), lo, hi);
         x += lo * (W + kGap);
         for (int32_t k = lo; k <= hi; ++k) {
             const layoutSheetRef& sheet = sheets[size_t(k)];
