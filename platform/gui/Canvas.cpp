@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -100,6 +101,11 @@ struct Canvas::Impl {
     // picture holds them already, the program is not asked to paint.
     bool paintForPush = false;
     uint64_t pixelsSent = 0;        // control pixels painted on the window so far
+    // Where the pointer was at the last mouse event over the control (on
+    // the screen), while it has not left it: MouseX and MouseY need not
+    // ask the window system.
+    QPoint pointerGlobal;
+    bool pointerSeen = false;
 
     void ensureScreen();
     // Compares the screen picture with what the window shows, soon (once the
@@ -227,7 +233,13 @@ protected:
                         size_t(area.width()) * size_t(bpp));
     }
 
+    void notePointer(const QMouseEvent& e) {
+        d->pointerGlobal = e.globalPosition().toPoint();
+        d->pointerSeen = true;
+    }
+
     void mousePressEvent(QMouseEvent* e) override {
+        notePointer(*e);
         if (handlerDepth() > 0) return;
         // Another button while a taken press is held: part of that press.
         if (d->pressTaken && (e->buttons() & ~e->button())) return;
@@ -285,6 +297,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
 
     void mouseMoveEvent(QMouseEvent* e) override {
+        notePointer(*e);
         if (handlerDepth() > 0) return;
         QPoint at = detail::pointerPixel(*this, *e);
         if (d->pressTaken && e->buttons() == Qt::NoButton) {
@@ -312,6 +325,7 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
+        notePointer(*e);
         if (d->pressDeciding && e->buttons() == Qt::NoButton) {
             d->releaseWhileDeciding = true;
             d->releaseWhileDecidingAt = detail::pointerPixel(*this, *e);
@@ -342,10 +356,13 @@ protected:
         afterInput(self);
     }
 
-    void enterEvent(QEnterEvent*) override {
+    void enterEvent(QEnterEvent* e) override {
+        d->pointerGlobal = e->globalPosition().toPoint();
+        d->pointerSeen = true;
         if (handlerDepth() == 0) runHandler([&] { d->owner->MouseEnter(); });
     }
     void leaveEvent(QEvent*) override {
+        d->pointerSeen = false;
         if (handlerDepth() == 0) runHandler([&] { d->owner->MouseExit(); });
     }
 
@@ -709,7 +726,32 @@ void Canvas::setMouseCursor(const MouseCursorRef& cursor) {
 Window* Canvas::window() const { return d_->window; }
 void* Canvas::nativeHandle() const { return d_->widget.data(); }
 
-int32_t Canvas::MouseX() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).x() : 0; }
-int32_t Canvas::MouseY() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).y() : 0; }
+namespace {
+// The pointer's place on the screen, asked of the window system (a round
+// trip to the X server) at most once in a few milliseconds: a frame tick
+// asks for its two coordinates in turn.
+QPoint pointerNow() {
+    using clock = std::chrono::steady_clock;
+    static clock::time_point asked;
+    static QPoint at;
+    const clock::time_point now = clock::now();
+    if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5)) {
+        at = QCursor::pos();
+        asked = now;
+    }
+    return at;
+}
+}  // namespace
+
+// Over the control, the place of the last mouse event; elsewhere the
+// window system is asked.
+int32_t Canvas::MouseX() const {
+    if (!d_->widget) return 0;
+    return d_->widget->mapFromGlobal(d_->pointerSeen && d_->widget->underMouse() ? d_->pointerGlobal : pointerNow()).x();
+}
+int32_t Canvas::MouseY() const {
+    if (!d_->widget) return 0;
+    return d_->widget->mapFromGlobal(d_->pointerSeen && d_->widget->underMouse() ? d_->pointerGlobal : pointerNow()).y();
+}
 
 }  // namespace plat

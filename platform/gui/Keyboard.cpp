@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -51,9 +52,24 @@ struct HandledEvent {
 };
 std::vector<HandledEvent> gHandled;
 
+// The keys held now. While a window of the program has the keyboard, every
+// press and release of a modifier comes to it and the framework keeps their
+// state; otherwise the window system is asked (a round trip to the X
+// server), at most once in a few milliseconds: a frame tick asks for every
+// modifier in turn, and an idle program ticks twenty times a second.
 Qt::KeyboardModifiers liveModifiers() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    return QGuiApplication::queryKeyboardModifiers();
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow())
+        return QGuiApplication::keyboardModifiers();
+    using clock = std::chrono::steady_clock;
+    static clock::time_point asked;
+    static Qt::KeyboardModifiers held;
+    const clock::time_point now = clock::now();
+    if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5)) {
+        held = QGuiApplication::queryKeyboardModifiers();
+        asked = now;
+    }
+    return held;
 }
 
 bool modifier(Qt::KeyboardModifier m, bool InputState::*test) {
