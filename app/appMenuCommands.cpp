@@ -75,7 +75,7 @@ void _ApplicationAddMenuHandlers() {
 void EnableMenuItems() {
     using namespace drelMenubar;
     if (auto about = AppleAboutMe()) about->setEnabled(!shellHooks::callSplashVisible());
-    enable(HelpAutoVerifyUpdate(), true);
+    enable(HelpAutoVerifyUpdate(), machineAllowsAutoCheck());
     enable(HelpUpdateSoftware(), true);
     enable(FileOpenRecent(), shellHooks::callRecentCount() > 0);
     kivDocumentWindow* front = kiv::frontDocWindow();

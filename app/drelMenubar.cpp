@@ -173,6 +173,23 @@ void dropPdfIndexItem(const plat::MenuItemRef& bar) {
     if (it && it->name() == "helpAskPDFlist") help->remove(1);
 }
 
+void dropHelpItems(const plat::MenuItemRef& bar, const std::vector<std::string>& names) {
+    plat::MenuItemRef help = bar ? bar->child("HelpMenu") : nullptr;
+    if (!help || names.empty()) return;
+    for (int i = help->count() - 1; i >= 0; --i) {
+        const std::string& name = help->item(i)->name();
+        for (const std::string& n : names)
+            if (plat::EqualsText(name, n)) {
+                help->remove(i);
+                break;
+            }
+    }
+    for (int i = help->count() - 1; i >= 0; --i) {
+        const bool last = i == help->count() - 1;
+        if (help->item(i)->isSeparator() && (last || i == 0 || help->item(i + 1)->isSeparator())) help->remove(i);
+    }
+}
+
 plat::MenuItemRef item(const std::string& name) {
     plat::MenuBarRef bar = plat::applicationMenuBar();
     return bar ? bar->find(name) : nullptr;

@@ -44,6 +44,9 @@ void reset();
 // Without the folder of help PDFs the Help menu has no PDF index item: the
 // start-up removes it (once; a second call removes nothing else).
 void dropPdfIndexItem(const plat::MenuItemRef& bar);
+// Removes the named items of the Help menu, and the separators that would
+// then end the menu or follow one another.
+void dropHelpItems(const plat::MenuItemRef& bar, const std::vector<std::string>& names);
 
 // The item of that name in the application's bar; nil when there is none.
 plat::MenuItemRef item(const std::string& name);

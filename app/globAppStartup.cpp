@@ -125,6 +125,8 @@ bool initApplication(int32_t language) {
         trace::put("removed " + std::to_string(removed) + " print job file(s) left by a stopped print");
     fileUtils::checkFolderPDF();
     if (!fileUtils::JUXhasFolderPDF) drelMenubar::dropPdfIndexItem(drelMenubar::drelMenubar());
+    // Addresses that are placeholders in this build are neither shown nor asked.
+    drelMenubar::dropHelpItems(drelMenubar::drelMenubar(), placeholderMenuItems());
     dot();
     kiv::styleQuery = someParams::make();
     trace::put(5);

@@ -2,6 +2,7 @@
 
 #include "app/globAppQuit.h"
 #include "app/globAppVersion.h"
+#include "app/updateCheck.h"
 #include "foundation/trace.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/gui/MessageBox.h"
@@ -122,7 +123,7 @@ void askForUpgrade(bool sorryWindowDisplay) {
 
 std::string downloadAddress() {
     return MU("RecentAppURL") + "?REQ=" + MU("PreAppName") + numberText(newMajorVersion) +
-           numberText(newMinorVersion) + numberText(newBugVersion) + ".OSX.sit";
+           numberText(newMinorVersion) + numberText(newBugVersion) + "&P=" + globApp::kPlatformName;
 }
 
 void reset() {

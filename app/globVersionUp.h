@@ -42,7 +42,8 @@ void askForUpgrade(bool sorryWindowDisplay);
 
 // The download page of the newest version: the "RecentAppURL" page,
 // "?REQ=", the "PreAppName" text, the three numbers written one after
-// another, ".OSX.sit".
+// another, "&P=" and the platform's name: the page of that version's
+// package for this platform (a page, never a file to run).
 std::string downloadAddress();
 
 // Forgets the newest version (for tests; the application keeps it for the run).

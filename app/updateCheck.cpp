@@ -1,5 +1,8 @@
 #include "app/updateCheck.h"
 
+#include <cctype>
+#include <fstream>
+
 #include "app/globVersionUp.h"
 #include "app/prefsFolder.h"
 #include "canvas/ui.h"
@@ -8,6 +11,7 @@
 #include "platform/net/Network.h"
 #include "platform/base/Strings.h"
 #include "platform/core/TextStreams.h"
+#include "product/globDrelTexts.h"
 
 namespace globApp {
 
@@ -16,6 +20,72 @@ versionCheckerRef vChecker;
 std::optional<plat::FolderItem> fileFlagNoWebCheck;
 int32_t AutoCheckOnce = 0;
 std::function<void(bool)> setAutoVerifyCheckMark;
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+std::string lowered(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+bool machineAllowsAutoCheck() {
+    std::optional<plat::FolderItem> folder = plat::FolderItem::machineSettingsFolder();
+    if (!folder) return true;
+    std::ifstream in(folder->Child(kMachineUpdateSettingsFileName).path());
+    std::string line, value;
+    // The last line of the key counts; "#" starts a comment line.
+    while (std::getline(in, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#') continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos || lowered(trimmed(line.substr(0, eq))) != "automatic-check") continue;
+        value = lowered(trimmed(line.substr(eq + 1)));
+    }
+    return value == "on";
+}
+
+bool isPlaceholderAddress(const std::string& url) {
+    size_t start = url.find("://");
+    start = start == std::string::npos ? 0 : start + 3;
+    size_t end = url.find_first_of("/?#:", start);
+    std::string host = lowered(url.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (const size_t at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    while (!host.empty() && host.back() == '.') host.pop_back();
+    if (host.empty()) return true;
+    for (const char* domain : {"example.org", "example.com", "example.net"})
+        if (host == domain || endsWith(host, std::string(".") + domain)) return true;
+    for (const char* tld : {"example", "test", "invalid", "localhost"})
+        if (host == tld || endsWith(host, std::string(".") + tld)) return true;
+    return false;
+}
+
+bool updateAddressesArePlaceholders() {
+    return isPlaceholderAddress(globDrel::MU("RecentVersionWEB")) || isPlaceholderAddress(globDrel::MU("RecentAppURL"));
+}
+
+std::vector<std::string> placeholderMenuItems() {
+    std::vector<std::string> names;
+    if (isPlaceholderAddress(globDrel::MU("makerURL"))) names.push_back("HelpGoWeb");
+    if (isPlaceholderAddress(globDrel::MU("JuxURL"))) names.push_back("HelpGoWebJux");
+    if (updateAddressesArePlaceholders()) {
+        names.push_back("HelpAutoVerifyUpdate");
+        names.push_back("HelpUpdateSoftware");
+    }
+    return names;
+}
 
 void makeUpdateClient() {
     if (!dlManager) dlManager = downloadManager::make();
@@ -35,7 +105,15 @@ void startAutoCheckUpdate() {
     trace::put("start---AutoCheckOnce");
     const double start = plat::Microseconds();
     std::optional<plat::FolderItem> folder = prefs::myPreferencesFolder();
-    if (!folder) {
+    if (!machineAllowsAutoCheck()) {
+        if (folder) fileFlagNoWebCheck = folder->Child(kNoAutoCheckFileName);
+        else fileFlagNoWebCheck.reset();
+        trace::put("The computer is set: 'NOT to autoCheck' for Updates, for every account");
+        enableAutoCheckUpdate();
+    } else if (updateAddressesArePlaceholders()) {
+        fileFlagNoWebCheck.reset();
+        trace::put("The update addresses are placeholders: no check for updates");
+    } else if (!folder) {
         fileFlagNoWebCheck.reset();
         trace::put("Can't get to pref folder...?");
     } else {
@@ -55,13 +133,15 @@ void startAutoCheckUpdate() {
 }
 
 void enableAutoCheckUpdate() {
-    bool switchedOff = fileFlagNoWebCheck && fileFlagNoWebCheck->Exists();
+    bool switchedOff = !machineAllowsAutoCheck() || (fileFlagNoWebCheck && fileFlagNoWebCheck->Exists());
     if (!setAutoVerifyCheckMark) return;
     setAutoVerifyCheckMark(!switchedOff);
 }
 
 bool HelpAutoVerifyUpdate_Action() {
-    if (!fileFlagNoWebCheck) {
+    if (!machineAllowsAutoCheck()) {
+        trace::put("The computer is set: 'NOT to autoCheck' for Updates, for every account");
+    } else if (!fileFlagNoWebCheck) {
         trace::put("oups! fileFlagNoWebCheck = NIL!!!!!");
     } else if (fileFlagNoWebCheck->Exists()) {
         fileFlagNoWebCheck->Delete();

@@ -1,10 +1,13 @@
 #pragma once
 // The update check of the application: its one HTTP client and checker, the
 // automatic check at start-up (switched off by the file "autoupdate.not" in
-// the preferences folder) and the two Help menu commands.
+// the preferences folder, and for every account of the computer by its
+// administrator's settings) and the two Help menu commands.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/downloadManager.h"
 #include "app/versionChecker.h"
@@ -13,6 +16,27 @@
 namespace globApp {
 
 inline constexpr const char* kNoAutoCheckFileName = "autoupdate.not";
+// The administrator's file in the machine settings folder: its line
+// "automatic-check = on" lets each account's switch decide.
+inline constexpr const char* kMachineUpdateSettingsFileName = "updates.conf";
+// The platform the request names.
+inline constexpr const char* kPlatformName = "Linux";
+
+// Whether the computer lets each account's switch decide the automatic
+// check: a program that is not installed (a build's folder) does; an
+// installed one only when its administrator's file says "on". Without the
+// file, unreadable, or with any other value, no account's program asks by
+// itself.
+bool machineAllowsAutoCheck();
+// An address on a reserved example domain (example.org, .example, .test,
+// .invalid ...): a placeholder, never asked.
+bool isPlaceholderAddress(const std::string& url);
+// The update addresses of the text table are placeholders: no request is
+// made, and the Help menu has no update items.
+bool updateAddressesArePlaceholders();
+// The Help menu's items whose addresses are placeholders in this build: the
+// two visits and the two update items.
+std::vector<std::string> placeholderMenuItems();
 
 // The two instances, made by the start-up, kept until the application quits.
 extern downloadManagerRef dlManager;
@@ -41,7 +65,8 @@ void startAutoCheckUpdate();
 void enableAutoCheckUpdate();
 
 // Help > HelpAutoVerifyUpdate: creates the switch file (two bytes "no") or
-// deletes it; takes effect at the next start. Answers true (handled).
+// deletes it; takes effect at the next start; nothing when the computer
+// says off. Answers true (handled).
 bool HelpAutoVerifyUpdate_Action();
 // Help > HelpUpdateSoftware: the check asked for by the user. Answers true.
 bool HelpUpdateSoftware_Action();

@@ -21,7 +21,7 @@ void versionChecker::readVersionFromSite(bool sorry) {
         return;
     }
     // The running version is three numbers: nothing in it needs escaping.
-    std::string address = MU("RecentVersionWEB") + "?P=" + "MacOSX" + "&V=" + globApp::shortVersion();
+    std::string address = MU("RecentVersionWEB") + "?P=" + globApp::kPlatformName + "&V=" + globApp::shortVersion();
     sorryWindowDisplay = sorry;
     globApp::dlManager->Yield = true;
     globApp::dlManager->downloadThis(shared_from_this(), address);

@@ -167,6 +167,7 @@ public:
     int32_t oneSide = 0;
     bool allOrOne = true;
     int32_t sheetsPrinted = 0;  // printer pages of the current job
+    int32_t jobOfferedPages = 1;  // the last page the current job's dialog offered
     // Whole layouts of the clone's text this view finished, and those of them
     // the printing did (the print dialog answered another setup than the
     // book was laid out for).

@@ -5,6 +5,7 @@
 // fronts and then the backs. The faces go through the one print loop of
 // every print (printJob::printFaces): all or nothing.
 #include <algorithm>
+#include <set>
 
 #include "booklayout/drelLayoutView.h"
 #include "canvas/ui.h"
@@ -22,12 +23,15 @@
 
 preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso) {
-        // A box of its own, without a title: only the text tells what to do.
+        // A box of its own, without a title: only the text tells what to do,
+        // a step of the print (not a fault), with the edge the sheets turn
+        // on.
         plat::MessageBoxRequest box;
         box.untitled = true;
-        box.icon = plat::MessageBoxIcon::Stop;
+        box.icon = plat::MessageBoxIcon::Note;
+        const bool shortEdge = bookDuplex() == plat::Duplex::ShortSide;
         box.text = globDrel::MU("printPrepare1") + plat::EndOfLine + globDrel::MU("printPrepare2") +
-                   globDrel::MU("printPrepare3");
+                   globDrel::MU(shortEdge ? "printPrepare3" : "printPrepare3long");
         plat::ShowMessageBox(box);
     }
     if (!printerSettings) {
@@ -35,23 +39,35 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
         return {};
     }
     if (ev && ev->stage) ev->stage->clearFinder();
-    // The dialog offers every printer page of the book: cover sheets first.
+    // The dialog's range is in the book's own page numbers, as the pages
+    // show them; "All" is the whole book, its covers too.
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
-    const int32_t offered = int32_t(sheets.size()) + suppSheets;
+    const int32_t offered = std::max(1, pagesCount() + 1);
     const std::string setupShown = printerSettings->setupString();
     // The sheets are imposed already: one to a printer page at their true
     // size, two-sided as the book's settings say, the binding on the edge
     // the pages turn on.
     plat::PrintOffer offer;
     offer.pageCount = offered;
+    // The dialog says its numbers are the book's pages, and that the covers
+    // (counted by the strip besides) come with "All" only.
+    offer.rangeLabel = globDrel::MU(suppSheets > 0 ? "printBookRangeCovers" : "printBookRange");
     offer.pagesPerSheet = false;
     offer.duplex = plat::Duplex::None;
     if (onePassTwoSided()) offer.duplex = bookDuplex();
-    plat::PrintJobRef job = printJob::open(ev, *printerSettings, offer, nameOfView());
+    // The job, and a PDF file of it, are named after the story and the book.
+    plat::PrintJobRef job = printJob::open(ev, *printerSettings, offer, globDrel::MU("printBookName"));
     if (!job) {
         if (ev) mustRedraw(ev, 2);
         return {};
     }
+    // A PDF file printed later (from a PDF viewer, at a copier) says the
+    // edge its pieces of paper turn on, and that its sheets print at their
+    // true size.
+    plat::PdfViewerHints hints;
+    hints.trueSize = true;
+    if (onePassTwoSided()) hints.duplex = bookDuplex();
+    job->setViewerHints(hints);
     // The dialog may answer with the printer's own resolution or another
     // paper: the book is measured again where it is printed.
     if (!layOutForPrinter(ev, setupShown)) {
@@ -62,7 +78,8 @@ preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     suppSheets = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 1 : 0);
     const int32_t total = int32_t(sheets.size()) + suppSheets;
     // "All" of the dialog is the whole book as it is now laid out.
-    jobLastPage = lastPageOfJob(*job, offered, total);
+    jobOfferedPages = offered;
+    jobLastPage = lastPageOfJob(*job, offered, std::max(1, pagesCount() + 1));
     const double scale = printerSettings->horizontalResolution() / 96.0;
     auto transform = bGContext::make();
     transform->sx = plat::toInt32(scale * -infoPaper->limX[0]);
@@ -96,7 +113,8 @@ void drelLayoutView::print(const uiEventRef& ev) {
     // The sheets name pages as the last run left them: while a run is under
     // way a sheet can name a page that is gone. A print asked meanwhile
     // waits for the book: it is laid out whole at once, behind the progress
-    // window (Escape stops it, and nothing is printed).
+    // window (Escape stops it, and nothing is printed), and drawn before the
+    // dialog, whose range then counts the book laid out.
     if (phase != 1) {
         if (!printerSettings) {
             ui::beepError();
@@ -105,6 +123,15 @@ void drelLayoutView::print(const uiEventRef& ev) {
         if (!layOutForPrinter(ev, std::string())) {
             if (ev) mustRedraw(ev, 2);
             return;
+        }
+        // The window shows the book laid out (its strip's count among it)
+        // behind the print dialog, which stops the canvas's ticks: drawn,
+        // and painted on the screen before the dialog opens.
+        if (ev) {
+            mustRedraw(ev, 1);
+            if (ev->stage) ev->stage->serveRedrawRequests();
+            // The window's painting runs now, before the dialog's own loop.
+            plat::waitForEvents(0);
         }
     }
     const preparedPrint prepared = printPrepare(ev);
@@ -117,26 +144,39 @@ void drelLayoutView::print(const uiEventRef& ev) {
         job->abandon();
         return;
     }
-    // The sheet numbers of one copy. A book printed whole on two-sided paper
-    // in one pass goes by pieces of paper: a cover sheet with its back
-    // blank, then the page sheets two by two (the faces of one piece); the
-    // range takes every piece it touches, so that each piece printed folds.
-    // A pass prints its own faces of the range, in the dialog's page set.
+    // The sheet numbers of one copy. The range is in the book's own page
+    // numbers (the folios): it prints every sheet holding one of those
+    // pages, whole; "All" prints the cover sheets too. A book printed whole
+    // on two-sided paper in one pass goes by pieces of paper: a cover sheet
+    // with its back blank, then the page sheets two by two (the faces of
+    // one piece), and a range takes every piece it touches, so that each
+    // piece printed folds. A pass prints its own faces of those pieces (the
+    // fronts, then the backs of the same pieces), in the dialog's page set.
     const plat::PrintChoices& choices = job->choices();
     const bool onePass = onePassTwoSided();
+    const int32_t tot = g->printTotpages;
+    const bool all = first <= 1 && last >= jobOfferedPages;
+    // A sheet's piece of paper: two faces of a two-sided book, else the
+    // sheet alone.
+    auto pieceOf = [&](int32_t c) { return infoLayout->rectoVerso ? (c - suppSheets + 1) / 2 : c - suppSheets; };
+    std::set<int32_t> pieces;
+    for (int32_t c = suppSheets + 1; c <= tot; ++c) {
+        const layoutSheetRef& sheet = sheets[size_t(c - suppSheets - 1)];
+        for (const int32_t index : sheet->page)
+            if (index >= 0 && (all || (index + 1 >= first && index + 1 <= last))) pieces.insert(pieceOf(c));
+    }
     std::vector<int32_t> numbers;
-    const int32_t end = std::min(last, g->printTotpages);
     if (onePass) {
-        auto touched = [&](int32_t a, int32_t b) { return b >= first && a <= end; };
-        for (int32_t c = 1; c <= suppSheets; ++c)
-            if (touched(c, c)) numbers.insert(numbers.end(), {c, printJob::kBlank});
-        for (int32_t c = suppSheets + 1; c <= g->printTotpages; c += 2) {
-            const int32_t back = c + 1 <= g->printTotpages ? c + 1 : printJob::kBlank;
-            if (touched(c, back == printJob::kBlank ? c : back)) numbers.insert(numbers.end(), {c, back});
+        if (all)
+            for (int32_t c = 1; c <= suppSheets; ++c) numbers.insert(numbers.end(), {c, printJob::kBlank});
+        for (int32_t c = suppSheets + 1; c <= tot; c += 2) {
+            const int32_t back = c + 1 <= tot ? c + 1 : printJob::kBlank;
+            if (pieces.count(pieceOf(c))) numbers.insert(numbers.end(), {c, back});
         }
     } else {
-        for (int32_t c = std::max(1, first); c <= end; ++c) {
+        for (int32_t c = 1; c <= tot; ++c) {
             const bool cover = c <= suppSheets;
+            if (cover ? !all : !pieces.count(pieceOf(c))) continue;
             const bool inPass = allOrOne || (cover ? oneSide == 1 : (c - suppSheets) % 2 == oneSide);
             if (inPass && printJob::inPageSet(c, choices.pageSet)) numbers.push_back(c);
         }

@@ -1,11 +1,14 @@
 # The program as the desktop knows it, once installed: the edition's command
 # on PATH, the story's file type (a shared-mime-info package), the
-# applications menu's entry of the edition (a desktop entry that opens
-# stories), the icons of both and the command's manual page. Both editions
-# install side by side: each has its own folder, command, entry and manual
-# page, and the file type and the icons, which they share, are the component
-# "common". The ids are in reverse-domain form, after the maker's host of the
-# text table; the entry's id adds the edition.
+# applications menu's entry of the edition, the icons of both and the
+# command's manual page. Both editions install side by side: each has its
+# own folder, command, entry and manual page, and what they share is the
+# component "common": the file type, the icons, and the one entry that opens
+# stories, which starts the plain command juxzerore (the edition the
+# computer chose: the alternatives system's, or in a prefix the edition
+# installed last), hidden from the menu. The ids are in reverse-domain
+# form, after the maker's host of the text table; an edition's entry's id
+# adds the edition.
 set(JUX_APP_ID org.example.juxzerore)
 set(JUX_ENTRY_ID ${JUX_APP_ID}.${JUX_EDITION})
 set(JUX_COMMAND juxzerore-${JUX_EDITION})
@@ -50,8 +53,16 @@ set(JUX_DESKTOP_EXEC "@JUX_DESKTOP_EXEC@")
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${JUX_APP_ID}.desktop.in
                ${CMAKE_BINARY_DIR}/desktop/${JUX_ENTRY_ID}.desktop.in @ONLY)
 install(CODE "set(jux_entry_template \"${CMAKE_BINARY_DIR}/desktop/${JUX_ENTRY_ID}.desktop.in\")
-              set(jux_command_name ${JUX_COMMAND})")
+              set(jux_command_name ${JUX_COMMAND})
+              set(jux_command_on_path OFF)")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/installDesktopEntry.cmake)
+# The entry that opens stories, the same for both editions.
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${JUX_APP_ID}.shared.desktop.in
+               ${CMAKE_BINARY_DIR}/desktop/${JUX_APP_ID}.desktop.in @ONLY)
+install(CODE "set(jux_entry_template \"${CMAKE_BINARY_DIR}/desktop/${JUX_APP_ID}.desktop.in\")
+              set(jux_command_name juxzerore)
+              set(jux_command_on_path ON)" COMPONENT common)
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/installDesktopEntry.cmake COMPONENT common)
 
 # The command's manual page (it names the edition's program), compressed as
 # Debian keeps them.

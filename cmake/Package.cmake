@@ -21,12 +21,13 @@ endforeach()
 if(NOT jux_setting_supportMail OR NOT jux_setting_webSiteEnglish OR NOT jux_setting_webSiteFrench)
   message(FATAL_ERROR "product/data/textTable.tsv: the settings supportMail, webSiteEnglish, webSiteFrench are needed")
 endif()
-set(JUX_MAINTAINER "${JUX_APP_NAME} <${jux_setting_supportMail}>")
-if(JUX_EDITION STREQUAL "en")
-  set(JUX_HOMEPAGE "${jux_setting_webSiteEnglish}")
-else()
-  set(JUX_HOMEPAGE "${jux_setting_webSiteFrench}")
+if(NOT jux_setting_makerHost)
+  message(FATAL_ERROR "product/data/textTable.tsv: the setting makerHost is needed")
 endif()
+# The product's, the same for every package (each edition's folder makes the
+# same common package, byte for byte).
+set(JUX_MAINTAINER "The makers of juxzerore <${jux_setting_supportMail}>")
+set(JUX_HOMEPAGE "https://${jux_setting_makerHost}/")
 
 # Each package's copyright (in Debian's machine-readable format) and
 # changelog, under /usr/share/doc/<package>/, the changelog compressed as
@@ -49,12 +50,31 @@ foreach(package ${JUX_PACKAGE} juxzerore-common)
   install(FILES ${doc}/copyright ${doc}/changelog.gz DESTINATION share/doc/${package} COMPONENT ${component})
 endforeach()
 add_custom_target(packageDocs ALL DEPENDS ${jux_doc_outputs})
+
+# The computer's settings of the update check (shared by both editions):
+# /etc/juxzerore/ for the prefix /usr (the packages'), else
+# <prefix>/etc/juxzerore/, where the installed program looks for them. The
+# packages also tell lintian why the entry that opens stories starts a
+# command of another package.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    file(INSTALL DESTINATION \"/etc/juxzerore\" TYPE FILE FILES \"${PROJECT_SOURCE_DIR}/cmake/debian/updates.conf\")
+    file(INSTALL DESTINATION \"/usr/share/lintian/overrides\" TYPE FILE RENAME juxzerore-common
+         FILES \"${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides-common\")
+  else()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/etc/juxzerore\" TYPE FILE
+         FILES \"${PROJECT_SOURCE_DIR}/cmake/debian/updates.conf\")
+  endif()
+" COMPONENT common)
 add_dependencies(juxzerore packageDocs)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME juxzerore)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "${JUX_APP_NAME}")
+set(CPACK_PACKAGE_VENDOR "The makers of juxzerore")
+# Every file and member of the packages dated as the changelog's entry, so
+# that a package made again, or in the other edition's folder, is the same.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/debian/cpackProject.cmake)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${JUX_PACKAGE_PREFIX})
 set(CPACK_STRIP_FILES ON)
@@ -89,18 +109,17 @@ string(JOIN "" CPACK_COMPONENT_EDITION_DESCRIPTION ${CPACK_COMPONENT_EDITION_DES
 # dpkg-shlibdeps, and what it loads or starts by name: the picture formats'
 # plugins, every font file of its font table (fonts-dejavu-core holds the
 # upright faces, fonts-dejavu-extra DejaVu Serif's italic ones, which the
-# titles are drawn with), the desktop's file opener (help PDFs), libheif for
-# HEIC photos, libdeflate for the PNG checksums and, for the French edition, Qt's own French texts of the system
-# dialogs. One package a line.
+# titles are drawn with), the desktop's file opener (help PDFs) and, for the
+# French edition, Qt's own French texts of the system dialogs. One package a
+# line; libheif (HEIC photos) and libdeflate (the PNG checksums) are linked,
+# and come with dpkg-shlibdeps' versions.
 set(CPACK_DEBIAN_EDITION_PACKAGE_SHLIBDEPS ON)
 set(jux_depends
     "juxzerore-common (= ${PROJECT_VERSION})"
     fonts-dejavu-core
     fonts-dejavu-extra
     xdg-utils
-    qt6-image-formats-plugins
-    libheif1
-    libdeflate0)
+    qt6-image-formats-plugins)
 if(NOT JUX_EDITION STREQUAL "en")
   list(APPEND jux_depends qt6-translations-l10n)
 endif()
@@ -109,14 +128,16 @@ string(JOIN ", " CPACK_DEBIAN_EDITION_PACKAGE_DEPENDS ${jux_depends})
 # and the user's guide are PDF documents, shown by the desktop's PDF viewer.
 set(CPACK_DEBIAN_EDITION_PACKAGE_RECOMMENDS "desktop-file-utils, evince | pdf-viewer")
 
-# What both editions share: the story's file type and the icons.
+# What both editions share: the story's file type, the entry that opens
+# stories, the icons and the computer's settings of the update check.
 set(CPACK_DEBIAN_COMMON_PACKAGE_NAME juxzerore-common)
 set(CPACK_DEBIAN_COMMON_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_COMMON_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_COMPONENT_COMMON_DESCRIPTION
     "guides a young writer through a story (shared files)\nJuxzerore ${jux_about}\n"
     "This package holds what its French and English editions share: the story's\n"
-    "file type and the icons.")
+    "file type, the entry that opens a story in the edition the computer chose,\n"
+    "the icons and the computer's settings of the update check.")
 string(JOIN "" CPACK_COMPONENT_COMMON_DESCRIPTION ${CPACK_COMPONENT_COMMON_DESCRIPTION})
 # The MIME and icon databases are brought up to date when they exist.
 set(CPACK_DEBIAN_COMMON_PACKAGE_RECOMMENDS "shared-mime-info")
@@ -148,6 +169,12 @@ foreach(component edition common)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/${script}.in ${CMAKE_BINARY_DIR}/debian/${component}/${script} @ONLY)
     list(APPEND paths ${CMAKE_BINARY_DIR}/debian/${component}/${script})
   endforeach()
+  if(component STREQUAL "common")
+    # The update check's settings are the administrator's: kept over an
+    # upgrade that would change them, removed at purge.
+    file(WRITE ${CMAKE_BINARY_DIR}/debian/common/conffiles "/etc/juxzerore/updates.conf\n")
+    list(APPEND paths ${CMAKE_BINARY_DIR}/debian/common/conffiles)
+  endif()
   string(TOUPPER ${component} c)
   set(CPACK_DEBIAN_${c}_PACKAGE_CONTROL_EXTRA ${paths})
 endforeach()

@@ -1,9 +1,15 @@
 # Run by cmake --install (cmake/Desktop.cmake): writes the desktop entry from
 # its template jux_entry_template into prefix/share/applications, its Exec
-# naming the edition's installed command prefix/bin/<jux_command_name>. A path with characters
-# the entry's Exec key reserves is quoted as the desktop entry format asks.
+# naming the installed command prefix/bin/<jux_command_name>; with
+# jux_command_on_path, under the prefix /usr (a package's), the command's
+# plain name, which PATH finds (/usr/bin/juxzerore is the alternatives'). A
+# path with characters the entry's Exec key reserves is quoted as the desktop
+# entry format asks.
 get_filename_component(jux_entry_name "${jux_entry_template}" NAME_WLE)
 set(jux_command "${CMAKE_INSTALL_PREFIX}/bin/${jux_command_name}")
+if(jux_command_on_path AND CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(jux_command "${jux_command_name}")
+endif()
 if(jux_command MATCHES "[^A-Za-z0-9/._+-]")
   # Inside the quotes \, ", ` and $ take a backslash, which the entry's own
   # string escaping doubles again; % is written %%.

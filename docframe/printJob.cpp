@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
@@ -13,6 +14,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/print/PrintReason.h"
+#include "platform/print/PrinterReach.h"
 #include "store/fileUtils.h"
 
 namespace printJob {
@@ -60,9 +62,44 @@ plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::Pr
     offer.jobName = story.empty() ? what : what.empty() ? story : story + " - " + what;
     const std::optional<plat::PrintChoices> before = doc ? doc->lastPrint : std::nullopt;
     if (before) offer.last = before;
+    // A last print to a file proposes a file of this print's own in its
+    // folder, named as the job is: never the file of another view's print,
+    // which this one would replace after a single question.
+    if (offer.last && !offer.last->outputFile.empty() && !offer.jobName.empty()) {
+        std::string name = offer.jobName;
+        for (char& c : name)
+            if (c == '/') c = '-';
+        offer.last->outputFile =
+            (std::filesystem::path(offer.last->outputFile).parent_path() / (name + ".pdf")).string();
+    }
     if (!fileUtils::printerAnswersOrFileChosen(offer.last)) return nullptr;
-    plat::PrintJobRef job = fileUtils::printerOpenDiabox(ev, setup, offer);
-    if (!job) return nullptr;
+    plat::PrintJobRef job;
+    for (;;) {
+        job = fileUtils::printerOpenDiabox(ev, setup, offer);
+        if (!job) return nullptr;
+        // A paused printer would keep the job waiting without a word: the
+        // person prints there anyway, or chooses another printer.
+        const std::string& printer = job->choices().printer;
+        if (printer.empty() || plat::printerQueueState(printer) != plat::QueueState::Paused) break;
+        trace::put("print: the printer " + printer + " is paused");
+        plat::MessageBoxRequest ask;
+        ask.icon = plat::MessageBoxIcon::Caution;
+        ask.text = "\"" + story + "\"" + fileUtils::MU("printPaused1") + printer + fileUtils::MU("printPaused2");
+        ask.buttons = {fileUtils::MU("printPausedAnyway"), fileUtils::MU("printPausedOther"), fileUtils::MU("bCancel")};
+        ask.defaultButton = 1;
+        ask.cancelButton = 2;
+        const int answer = plat::ShowMessageBox(ask);
+        if (answer == 0) break;
+        // Nothing of this job goes: the dialog opens again on its choices.
+        plat::PrintChoices chosen = job->choices();
+        job->abandon();
+        job.reset();
+        if (answer != 1) {
+            trace::put("print: not printed, the printer is paused");
+            return nullptr;
+        }
+        offer.last = chosen;
+    }
     if (doc) {
         // What the print forced on the dialog is this print's own: the
         // story's next print opens on the person's choices.

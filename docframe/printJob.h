@@ -30,7 +30,9 @@ std::vector<int32_t> faces(std::vector<int32_t> numbers, const plat::PrintChoice
 // The story's name as its boxes and print jobs show it.
 std::string storyName(const uiEventRef& ev);
 // Opens the print dialog for the story of the event: on the story's last
-// print, the job named after the story and what is printed. When that
+// print, the job named after the story and what is printed ("story -
+// what"); a last print to a file proposes the file of that name in its
+// folder. When that
 // last printer does not answer, a box first asks whether to print to a PDF
 // file instead (printerAnswersOrFileChosen). When the
 // printer chosen has no paper of the setup's size, a box asks before

@@ -16,10 +16,9 @@ std::vector<CaptionLabel*> caption;
 int openTraceFile() {
     plat::FolderItem app = plat::FolderItem::applicationFolder();
     if (!app.Child("trace.on").Exists()) return 0;
-    // The trace file lies beside the marker; when that folder cannot be
-    // written it goes to the program's write folder instead.
-    plat::FolderItem out = app.Child("trace.out");
-    if (!out.isWritable()) out = plat::FolderItem::applicationWriteFolder().Child("trace.out");
+    // The trace file goes to the program's write folder: beside the marker
+    // in a build folder, the user's state folder for an installed program.
+    plat::FolderItem out = plat::FolderItem::applicationWriteFolder().Child("trace.out");
     traceFile = out.Exists() ? out.AppendToTextFile() : out.CreateTextFile();
     put("OPENING TRACE FILE on " + plat::SQLDateTimeNow());
     return 0;

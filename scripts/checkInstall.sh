@@ -5,38 +5,48 @@
 #     holds the executable and every file the build puts beside it,
 #     prefix/bin/juxzerore-<edition> links to it and prefix/bin/juxzerore to
 #     that command; the manual page, the copyright and the changelog;
-#  2. the file types and the desktop entry validate (xmllint against
-#     shared-mime-info's own DTD, desktop-file-validate), the icons are PNG
-#     pictures of their sizes;
+#  2. the file types and the desktop entries validate (xmllint against
+#     shared-mime-info's own DTD, desktop-file-validate): the edition's entry
+#     for the menu, and the one entry that opens stories, hidden, which
+#     starts prefix/bin/juxzerore; the icons are PNG pictures of their sizes;
+#     the computer's settings of the update check say off;
 #  3. the installed command, with the repository and the build folders hidden
 #     and its own folder read-only, opens a story named on its command line
 #     (a window titled with the story's name), says in its edition's language
 #     that no program can show its user's guide (the desktop here has no PDF
-#     viewer), quits on Ctrl+Q, and writes its trace into the write folder;
+#     viewer), quits on Ctrl+Q, and writes its trace into the user's state
+#     folder (where it says that the computer keeps it from asking its web
+#     site);
 #     every font file it opened, and fontconfig's answer for each family and
 #     style of its font table, is a face of that style from a package the
 #     edition's package depends on;
 #  4. under a private XDG_DATA_HOME, xdg-mime answers the story's type (by its
-#     extension and by its content) and the program's entry as that type's
-#     default, and xdg-open of a story starts the installed program with it;
+#     extension and by its content) and the entry that opens stories as that
+#     type's default, and xdg-open of a story starts the installed program with it;
 #  5. the other edition, built in a folder of its own beside this one (with
 #     the same build type, so that ccache serves it), installed into the same
 #     prefix: both folders whole, both commands and entries, the desktop
-#     database lists both for the story type, and the other edition opens a
-#     story in its own language;
+#     database lists the one entry for the story type, and xdg-open starts
+#     the edition prefix/bin/juxzerore names: the other one, installed last,
+#     then this one once the link names it;
 #  6. cpack -G DEB in both folders: each edition's package and the shared
-#     juxzerore-common, their fields (names, dependencies, the PDF viewer
-#     recommended, no conflict), their contents (the prefix's under /usr, no
-#     file in two packages), and lintian, which reports no error and no
-#     warning but the exceptions named below with their reasons;
+#     juxzerore-common, the same bytes from both folders, their fields (names,
+#     dependencies, each package named once, the PDF viewer recommended, no
+#     conflict), their contents (the prefix's under /usr and /etc, no file in
+#     two packages), and lintian, which reports no error and no warning but
+#     the exceptions named below with their reasons;
 #  7. the three packages installed into a throw-away root (dpkg --root, the
 #     maintainer scripts run outside it with DPKG_ROOT): the desktop database
-#     lists both entries, juxzerore is an alternative, each edition opens a
-#     story in its language from there; removing one edition leaves the other
-#     whole;
+#     lists the one entry, juxzerore is an alternative, each edition opens a
+#     story in its language from there with its folder writable and traces
+#     into the user's state folder, xdg-open starts the edition the
+#     alternative names, French first, English once it is set; removing one
+#     edition leaves the other whole, purging leaves nothing;
 #  8. the hardening flags: the installed program binds every symbol at
 #     start-up under full RELRO and is position-independent, and a release
-#     folder compiles with Debian's stack protection and _FORTIFY_SOURCE.
+#     folder compiles with Debian's stack protection and _FORTIFY_SOURCE,
+#     the platform's file layer without a warning (_FORTIFY_SOURCE warns of
+#     an unchecked result); the README says how to build the tools it lists.
 # Fails at the first check that does not hold, naming it. Exits 77 with a
 # line "skipped: reason" when a tool or a mount namespace is missing.
 #   bash scripts/checkInstall.sh [BUILD_FOLDER]     (default build/test)
@@ -137,6 +147,10 @@ checkInstalled() {
   local man="$prefix/share/man/man1/juxzerore-$ed.1.gz"
   [ -f "$man" ] || fail "no manual page share/man/man1/juxzerore-$ed.1.gz"
   gzip -dc "$man" | grep -q "^\.SH FILES" || fail "the manual page of juxzerore-$ed has no FILES"
+  # Started without a story the program opens an empty one (the runs below
+  # start it with one; the program's own tests, without).
+  gzip -dc "$man" | grep -q "none, the program opens a new, empty story" && ! gzip -dc "$man" | grep -qi "splash" ||
+    fail "the manual page of juxzerore-$ed does not say that the program starts with an empty story"
   local package
   for package in "juxzerore-$ed" juxzerore-common; do
     [ "$(head -n1 "$prefix/share/doc/$package/copyright" 2>/dev/null)" = \
@@ -154,7 +168,22 @@ checkInstalled() {
   grep -qx "Exec=$prefix/bin/juxzerore-$ed %F" "$entry" || fail "the $ed entry's Exec: $(grep '^Exec=' "$entry")"
   grep -qx "Name=$(appNameOf "$ed")" "$entry" || fail "the $ed entry's Name: $(grep '^Name=' "$entry")"
   grep -q "^Comment\[fr\]=." "$entry" || fail "the $ed entry's Comment in French"
-  grep -qx 'MimeType=application/x-juxzerore-story;' "$entry" || fail "the $ed entry's MimeType"
+  # The story type's program is the shared entry's, not an edition's.
+  ! grep -q '^MimeType=' "$entry" || fail "the $ed entry claims a file type: $(grep '^MimeType=' "$entry")"
+}
+# Checks the entry that opens stories and the update check's settings, which
+# both editions share.
+checkShared() {
+  local entry out
+  entry="$prefix/share/applications/org.example.juxzerore.desktop"
+  [ -f "$entry" ] || fail "no desktop entry share/applications/org.example.juxzerore.desktop"
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
+  grep -qx "Exec=$prefix/bin/juxzerore %F" "$entry" || fail "the shared entry's Exec: $(grep '^Exec=' "$entry")"
+  grep -qx 'MimeType=application/x-juxzerore-story;' "$entry" || fail "the shared entry's MimeType"
+  grep -qx 'NoDisplay=true' "$entry" || fail "the shared entry shows in the menu"
+  grep -Eqx 'automatic-check *= *off' "$prefix/etc/juxzerore/updates.conf" 2>/dev/null ||
+    fail "etc/juxzerore/updates.conf does not keep the automatic update check off"
 }
 # The files of a folder, with a checksum each: a folder left whole keeps them.
 fingerprint() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k2); }
@@ -164,6 +193,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
   { cat "$scratch/install.log"; fail "cmake --install $build"; }
 app=$(appOf "$prefix" "$edition")
 checkInstalled "$build" "$edition"
+checkShared
 [ "$(readlink "$prefix/bin/juxzerore")" = "juxzerore-$edition" ] ||
   fail "prefix/bin/juxzerore links to $(readlink "$prefix/bin/juxzerore"), not juxzerore-$edition"
 [ "$(readlink "$prefix/share/man/man1/juxzerore.1.gz")" = "juxzerore-$edition.1.gz" ] ||
@@ -171,7 +201,7 @@ checkInstalled "$build" "$edition"
 # What the prefix holds, as the packages must hold it under /usr, less the
 # plain command and its manual page, which the alternatives make.
 (cd "$prefix" && find . -mindepth 1 \( -type l -printf '%p -> %l\n' \) -o \( ! -type d -printf '%p\n' \) |
-  sed 's#^\./#./usr/#' | grep -Ev '^\./usr/(bin/juxzerore|share/man/man1/juxzerore\.1\.gz) ' | sort) >"$scratch/prefix.list"
+  sed -e 's#^\./#./usr/#' -e 's#^\./usr/etc/#./etc/#' | grep -Ev '^\./usr/(bin/juxzerore|share/man/man1/juxzerore\.1\.gz) ' | sort) >"$scratch/prefix.list"
 passed "the command, the files beside the program ($(find "$app" -type f | wc -l) files in lib/juxzerore-$edition), the manual page, copyright and changelog"
 
 # --- 2. The file types, the desktop entry and the icons ----------------------
@@ -198,12 +228,13 @@ for pair in org.example.juxzerore:apps application-x-juxzerore-story:mimetypes; 
     [ "$(pngSize "$png")" = "${size}x$size" ] || fail "${size}x$size/$context/$name.png is $(pngSize "$png")"
   done
 done
-passed "the MIME package file, the desktop entry and the icons"
+passed "the MIME package file, the desktop entries, the icons and the update check's settings"
 
 # --- 3. The installed program on an X server of its own ----------------------
 # The program and what it starts run with the repository and the build
 # folders hidden under empty folders and the installed folder read-only, as a
-# package installed for every user of the computer is for each of them.
+# package installed for every user of the computer is for each of them (with
+# JUX_WRITABLE set, the folder stays writable: as root's).
 unshareCmd=(unshare --mount --propagation private)
 [ "$(id -u)" -eq 0 ] || unshareCmd=(unshare --map-root-user --mount --propagation private)
 # hidden APP_FOLDER COMMAND...: the process becomes the program it starts
@@ -221,7 +252,7 @@ hidden() {
     done
     while [ "$1" != -- ]; do shift; done
     shift
-    mount --bind "$app" "$app" && mount -o remount,bind,ro "$app" || exit 90
+    if [ -z "${JUX_WRITABLE:-}" ]; then mount --bind "$app" "$app" && mount -o remount,bind,ro "$app" || exit 90; fi
     cd /
     exec "$@"' _ "$appFolder" "$repo" "$build" "$otherBuild" -- "$@"
 }
@@ -253,7 +284,7 @@ chmod 700 "$scratch/runtime"
 ln -s /usr/share/mime "$scratch/system/mime"
 ln -s /usr/share/icons "$scratch/system/icons"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION XDG_SESSION_DESKTOP BROWSER
-export HOME="$home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
+export HOME="$home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"
 export XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_DIRS="$prefix/share:$scratch/system"
 export QT_QPA_PLATFORM=xcb
 # The leak check belongs to the tests; a sanitizer build here still stops on
@@ -309,7 +340,7 @@ askForTheGuide() {
 opensStory() {
   local what=$1 ed=$2 appFolder=$3
   shift 3
-  rm -f "$scratch/data/juxzerore/trace.out"
+  rm -f "$scratch/state/juxzerore/trace.out"
   touch "$appFolder/trace.on"
   hidden "$appFolder" "$@" >"$scratch/run.log" 2>&1 &
   local pid=$!
@@ -353,12 +384,15 @@ opensStory() {
   wait "$pid" || rc=$?
   rm "$appFolder/trace.on"
   [ "$rc" -eq 0 ] || { tail -n 40 "$scratch/run.log"; fail "$what: the program ended with status $rc"; }
-  # The trace is asked for beside the program, whose folder is read-only: its
-  # lines go to the write folder.
+  # The trace is asked for beside the program: an installed one's lines go
+  # to the user's state folder, its folder writable (JUX_WRITABLE) or not.
   [ ! -e "$appFolder/trace.out" ] || fail "$what: the trace was written into the installed folder"
-  local trace="$scratch/data/juxzerore/trace.out"
+  local trace="$scratch/state/juxzerore/trace.out"
   grep -q "initApplication DONE!" "$trace" 2>/dev/null ||
-    fail "$what: no trace in the write folder XDG_DATA_HOME/juxzerore/trace.out"
+    fail "$what: no trace in the user's state folder XDG_STATE_HOME/juxzerore/trace.out"
+  grep -qF "The computer is set: 'NOT to autoCheck' for Updates, for every account" "$trace" ||
+    fail "$what: the computer's settings did not keep the automatic update check off"
+  ! grep -q "start asyncro web check" "$trace" || fail "$what: the program asked its web site at start-up"
   grep -qF "fileUtils.openAcrobatPDF: the desktop could not open $appFolder/$(guideOf "$ed")" "$trace" ||
     fail "$what: the box was not the one that says no program can show the user's guide"
 }
@@ -402,7 +436,7 @@ while IFS= read -r file; do
   fontPackages+=("$p")
 done < <(printf '%s\n%s\n' "$fontFiles" "$fontAnswers" | sort -u)
 mapfile -t fontPackages < <(printf '%s\n' "${fontPackages[@]}" | sort -u)
-passed "the installed command opened the story, told in its language that no program shows its guide, quit, and traced into the write folder; its fonts come from ${fontPackages[*]}"
+passed "the installed command opened the story, told in its language that no program shows its guide, quit, and traced into the user's state folder, the update check kept off by the computer's setting; its fonts come from ${fontPackages[*]}"
 
 # --- 4. The desktop opens a story with the installed program -----------------
 update-mime-database "$prefix/share/mime"
@@ -413,7 +447,7 @@ cp "$story" "$scratch/stories/no extension"
 type=$(xdg-mime query filetype "$scratch/stories/no extension")
 [ "$type" = "application/x-juxzerore-story" ] || fail "xdg-mime query filetype of a story without .jux: $type"
 default=$(xdg-mime query default application/x-juxzerore-story)
-[ "$default" = "org.example.juxzerore.$edition.desktop" ] || fail "xdg-mime query default of the story type: $default"
+[ "$default" = "org.example.juxzerore.desktop" ] || fail "xdg-mime query default of the story type: $default"
 opensStory "xdg-open of a story" "$edition" "$app" xdg-open "$story"
 passed "xdg-mime knows the story type and its program, xdg-open opened the story in it"
 
@@ -438,11 +472,18 @@ fingerprint "$app" | diff "$scratch/app.before" - >/dev/null ||
   fail "prefix/bin/juxzerore links to $(readlink "$prefix/bin/juxzerore"), not the edition installed last"
 update-desktop-database "$prefix/share/applications"
 listed=$(sed -n 's#^application/x-juxzerore-story=##p' "$prefix/share/applications/mimeinfo.cache")
-[ "$listed" = "org.example.juxzerore.en.desktop;org.example.juxzerore.fr.desktop;" ] ||
-  fail "the desktop database lists for the story type: $listed"
+[ "$listed" = "org.example.juxzerore.desktop;" ] || fail "the desktop database lists for the story type: $listed"
+default=$(xdg-mime query default application/x-juxzerore-story)
+[ "$default" = "org.example.juxzerore.desktop" ] || fail "with both editions, xdg-mime query default of the story type: $default"
 otherStory=$(storyOf "$other" "$otherBuild")
 opensStory "the $other command" "$other" "$otherApp" "$prefix/bin/juxzerore-$other" "$otherStory"
-passed "both editions in one prefix: the $other edition opened the story in its language, lib/juxzerore-$edition unchanged"
+# A double-click starts the edition prefix/bin/juxzerore names (opensStory
+# tells the edition by its box's title).
+opensStory "xdg-open with the $other edition chosen" "$other" "$otherApp" xdg-open "$otherStory"
+ln -sfn "juxzerore-$edition" "$prefix/bin/juxzerore"
+opensStory "xdg-open with the $edition edition chosen" "$edition" "$app" xdg-open "$story"
+ln -sfn "juxzerore-$other" "$prefix/bin/juxzerore"
+passed "both editions in one prefix: the $other edition opened the story in its language, xdg-open started the edition chosen, lib/juxzerore-$edition unchanged"
 
 # --- 6. The Debian packages --------------------------------------------------
 # Both folders' packages are made at once (each mostly compresses its program).
@@ -459,6 +500,9 @@ common="$scratch/package/juxzerore-common_${version}_all.deb"
   fail "cpack did not make the edition's and the common package: $(ls "$scratch/package")"
 [ -f "$otherDeb" ] && [ -f "$scratch/package-$other/$(basename "$common")" ] ||
   fail "cpack did not make the $other edition's package: $(ls "$scratch/package-$other")"
+cmp -s "$common" "$scratch/package-$other/$(basename "$common")" ||
+  fail "the two folders made two different $(basename "$common"): $(diff <(dpkg-deb --info "$common") \
+       <(dpkg-deb --info "$scratch/package-$other/$(basename "$common")") | head -n 8)"
 field() { dpkg-deb --field "$1" "$2"; }
 checkPackageFields() {  # deb edition
   local d=$1 ed=$2
@@ -471,6 +515,9 @@ checkPackageFields() {  # deb edition
   for p in "${wanted[@]}"; do
     [[ ", $depends," == *", $p"[\ ,]* ]] || fail "juxzerore-$ed does not depend on $p: $depends"
   done
+  local twice
+  twice=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | sort | uniq -d)
+  [ -z "$twice" ] || fail "juxzerore-$ed names in its Depends more than once: $twice"
   [[ ", $depends," == *", juxzerore-common (= $version),"* ]] ||
     fail "juxzerore-$ed does not depend on juxzerore-common (= $version): $depends"
   [[ "$(field "$d" Recommends)" == *pdf-viewer* ]] || fail "juxzerore-$ed does not recommend a PDF viewer"
@@ -491,7 +538,7 @@ contents() { dpkg-deb --contents "$1" | sed -En '/^[^d]/ s/^([^ ]+ +){5}//p' | s
 contents "$deb" >"$scratch/edition.list"
 contents "$common" >"$scratch/common.list"
 contents "$otherDeb" >"$scratch/other.list"
-sort "$scratch/edition.list" "$scratch/common.list" >"$scratch/package.list"
+sort "$scratch/edition.list" "$scratch/common.list" | grep -v '^\./usr/share/lintian/overrides/' >"$scratch/package.list"
 diff "$scratch/prefix.list" "$scratch/package.list" >"$scratch/contents.diff" ||
   { cat "$scratch/contents.diff"; fail "the packages' contents differ from the installed prefix's (< prefix, > packages)"; }
 shared=$(sort "$scratch/edition.list" "$scratch/other.list" "$scratch/common.list" | sed 's/ -> .*//' | uniq -d)
@@ -523,8 +570,9 @@ inRoot() {
 }
 inRoot -i "$common" "$deb" "$otherDeb"
 listed=$(sed -n 's#^application/x-juxzerore-story=##p' "$root/usr/share/applications/mimeinfo.cache" 2>/dev/null)
-[ "$listed" = "org.example.juxzerore.en.desktop;org.example.juxzerore.fr.desktop;" ] ||
-  fail "the root's desktop database lists for the story type: $listed"
+[ "$listed" = "org.example.juxzerore.desktop;" ] || fail "the root's desktop database lists for the story type: $listed"
+grep -Eqx 'automatic-check *= *off' "$root/etc/juxzerore/updates.conf" 2>/dev/null ||
+  fail "the root's /etc/juxzerore/updates.conf does not keep the automatic update check off"
 [ -f "$root/usr/share/mime/application/x-juxzerore-story.xml" ] || fail "the root's MIME database has no story type"
 alternative() { readlink "$root/etc/alternatives/juxzerore"; }
 [ "$(readlink "$root/usr/bin/juxzerore")" = /etc/alternatives/juxzerore ] && [ "$(alternative)" = /usr/bin/juxzerore-fr ] ||
@@ -532,10 +580,32 @@ alternative() { readlink "$root/etc/alternatives/juxzerore"; }
 [ "$(readlink "$root/etc/alternatives/juxzerore.1.gz")" = /usr/share/man/man1/juxzerore-fr.1.gz ] ||
   fail "the root's juxzerore manual page is not juxzerore-fr's"
 export XDG_DATA_DIRS="$root/usr/share:$scratch/system"
-opensStory "the package juxzerore-$edition" "$edition" "$(appOf "$root/usr" "$edition")" \
+# The folders writable, as root's are: the trace still goes to the user's.
+JUX_WRITABLE=1 opensStory "the package juxzerore-$edition" "$edition" "$(appOf "$root/usr" "$edition")" \
   "$root/usr/bin/juxzerore-$edition" "$story"
-opensStory "the package juxzerore-$other" "$other" "$(appOf "$root/usr" "$other")" \
+JUX_WRITABLE=1 opensStory "the package juxzerore-$other" "$other" "$(appOf "$root/usr" "$other")" \
   "$root/usr/bin/juxzerore-$other" "$otherStory"
+# A double-click on a story starts the alternative juxzerore (the shared
+# entry's Exec names it, found on PATH; here the root's, resolved in the
+# root): the French edition until the administrator sets the English one.
+alternativesInRoot() {
+  local as=()
+  [ "$(id -u)" -eq 0 ] || as=(unshare --map-root-user)
+  "${as[@]}" update-alternatives --root "$root" "$@" >>"$scratch/dpkg.log" 2>&1 ||
+    { tail -n 10 "$scratch/dpkg.log"; fail "update-alternatives --root $*"; }
+}
+grep -qx 'Exec=juxzerore %F' "$root/usr/share/applications/org.example.juxzerore.desktop" ||
+  fail "the root's shared entry's Exec: $(grep '^Exec=' "$root/usr/share/applications/org.example.juxzerore.desktop")"
+mkdir -p "$scratch/rootbin"
+storyOfEdition() { [ "$1" = "$edition" ] && echo "$story" || echo "$otherStory"; }
+for chosen in fr en; do
+  [ "$chosen" = fr ] || alternativesInRoot --set juxzerore /usr/bin/juxzerore-$chosen
+  [ "$(alternative)" = "/usr/bin/juxzerore-$chosen" ] || fail "the root's juxzerore is $(alternative), not juxzerore-$chosen"
+  ln -sfn "$root$(alternative)" "$scratch/rootbin/juxzerore"
+  opensStory "xdg-open in the root with juxzerore-$chosen chosen" "$chosen" "$(appOf "$root/usr" "$chosen")" \
+    env PATH="$scratch/rootbin:$PATH" xdg-open "$(storyOfEdition "$chosen")"
+done
+alternativesInRoot --auto juxzerore
 # Removing the French edition leaves the English one whole, and the shared files.
 fingerprint "$(appOf "$root/usr" en)" >"$scratch/en.before"
 inRoot -r juxzerore-fr
@@ -549,12 +619,13 @@ while IFS= read -r f; do
 done < <(cat "$enList" "$commonList")
 [ "$(alternative)" = /usr/bin/juxzerore-en ] || fail "after removing juxzerore-fr, juxzerore is $(alternative)"
 listed=$(sed -n 's#^application/x-juxzerore-story=##p' "$root/usr/share/applications/mimeinfo.cache")
-[ "$listed" = "org.example.juxzerore.en.desktop;" ] || fail "after removing juxzerore-fr the desktop database lists $listed"
+[ "$listed" = "org.example.juxzerore.desktop;" ] || fail "after removing juxzerore-fr the desktop database lists $listed"
 inRoot -P juxzerore-fr
 inRoot -P juxzerore-en juxzerore-common
 [ -z "$(find "$root/usr" "$root/etc/alternatives" -mindepth 1 ! -type d 2>/dev/null | grep -v -e '/mimeinfo.cache$' -e '/share/mime/')" ] ||
   fail "purging the packages left $(find "$root/usr" "$root/etc/alternatives" -mindepth 1 ! -type d | head -n 5)"
-passed "the three packages in one root: both entries listed, each edition opened the story in its language, removing juxzerore-fr left juxzerore-en whole"
+[ ! -e "$root/etc/juxzerore" ] || fail "purging the packages left $(find "$root/etc/juxzerore" | head -n 5)"
+passed "the three packages in one root: the one entry listed, each edition opened the story in its language and traced into the user's folder, xdg-open started the edition chosen, removing juxzerore-fr left juxzerore-en whole, purging left nothing"
 
 wait "$lintianPid" || { grep -v '^running with root privileges' "$scratch/lintian.log"; fail "lintian"; }
 grep -v '^running with root privileges' "$scratch/lintian.log" | sed 's/^/  lintian: /' || true
@@ -566,7 +637,7 @@ readelf -d "$program" | grep -Eq 'BIND_NOW|Flags:.* NOW( |$)' || fail "the progr
 readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
 readelf -hW "$program" | grep -Eq 'Type: +DYN' || fail "the program is not position-independent"
 # A release folder (configured only) compiles with Debian's flags.
-cmake -S "$repo" -B "$scratch/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF -DJUX_BENCH=OFF \
+cmake -S "$repo" -B "$scratch/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUX_TESTS=OFF -DJUX_BENCH=OFF -DJUX_UNITY=OFF \
   >"$scratch/configure-release.log" 2>&1 || { tail -n 20 "$scratch/configure-release.log"; fail "configuring a release folder"; }
 # The program's own compile (its main.cpp, alone or in its unity batch).
 command=$(grep -m1 -e '"command":.*app/main\.cpp' -e '"command":.*/juxzerore\.dir/' "$scratch/release/compile_commands.json" || true)
@@ -575,4 +646,15 @@ for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protectio
   [[ " $command " == *" $flag "* ]] || fail "a release folder does not compile with $flag: $command"
 done
 grep -q -- '-Wl,-z,relro -Wl,-z,now' "$scratch/release/build.ninja" || fail "a release folder does not link with -z relro -z now"
-passed "the program binds at start-up under RELRO and is position-independent; a release folder compiles with Debian's hardening flags"
+cmake --build "$scratch/release" --target jux_platform_io -- -j 6 -l 14 >"$scratch/build-release.log" 2>&1 ||
+  { tail -n 20 "$scratch/build-release.log"; fail "building the platform's file layer in a release folder"; }
+! grep -q "warning:" "$scratch/build-release.log" ||
+  fail "a release folder's build warns: $(grep -m3 "warning:" "$scratch/build-release.log")"
+# The tools the README lists beside the program are the build folder's
+# targets, and it says how to build them (run.sh builds the program alone).
+grep -qF '`cmake --build build/release`' README.md || fail "the README does not say how to build the tools it lists"
+for tool in $(sed -n '/^`run.sh` builds the program/,/^Build folders/p' README.md | grep '^- `' | sed 's/`: .*//' |
+              grep -o '`[A-Za-z_]*' | tr -d '`'); do
+  grep -q "^build bin/$tool:" "$build/build.ninja" || fail "the README lists the tool $tool, which $build does not build"
+done
+passed "the program binds at start-up under RELRO and is position-independent; a release folder compiles with Debian's hardening flags, its file layer without a warning; the README's tools are the build's"

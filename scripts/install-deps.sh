@@ -18,7 +18,7 @@ pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
 for arg in "$@"; do
   case "$arg" in
     --test) pkgs+=(libgtest-dev libgmock-dev googletest ccache imagemagick libxml2-utils xdotool xclip poppler-utils openbox
-              cups cups-bsd cups-filters libxcb-xfixes0-dev
+              cups cups-bsd cups-filters qpdf libxcb-xfixes0-dev
               desktop-file-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
               lintian clang-14 libclang-rt-14-dev libheif-examples) ;;
     --bench) pkgs+=(libbenchmark-dev libsqlite3-dev libxcb-damage0-dev libxcb-xtest0-dev) ;;

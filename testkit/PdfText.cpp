@@ -5,7 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <memory>
+#include <regex>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/Picture.h"
 
@@ -111,6 +116,31 @@ std::string pdfTitle(const std::string& path) {
     const size_t from = info.find_first_not_of(' ', at + 6);
     const size_t to = info.find('\n', from);
     return from == std::string::npos ? std::string() : info.substr(from, to == std::string::npos ? to : to - from);
+}
+
+std::string pdfViewerPreferences(const std::string& path, std::string* fault) {
+    const std::string check = run("qpdf --check " + quoted(path) + " 2>&1; echo \"status=$?\"");
+    if (check.find("status=0") == std::string::npos) {
+        if (fault) *fault = check.empty() ? "qpdf did not run" : check;
+        return {};
+    }
+    const std::string trailer = run("qpdf --show-object=trailer " + quoted(path) + " 2>&1");
+    std::smatch root;
+    if (!std::regex_search(trailer, root, std::regex(R"(/Root (\d+) (\d+) R)"))) {
+        if (fault) *fault = "no catalog: " + trailer;
+        return {};
+    }
+    const std::string catalog =
+        run("qpdf --show-object=" + root[1].str() + "," + root[2].str() + " " + quoted(path) + " 2>&1");
+    std::smatch found;
+    if (!std::regex_search(catalog, found, std::regex(R"(/ViewerPreferences <<([^>]*)>>)"))) return {};
+    std::istringstream words(found[1].str());
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (std::string key, value; words >> key >> value;) entries.emplace_back(key, value);
+    std::sort(entries.begin(), entries.end());
+    std::string out;
+    for (const auto& [key, value] : entries) out += (out.empty() ? "" : " ") + key + " " + value;
+    return out;
 }
 
 }  // namespace plat::testing

@@ -1,6 +1,6 @@
 #pragma once
 // Reading printed PDF files back in tests, through poppler's pdftotext and
-// pdfinfo.
+// pdfinfo, and qpdf for the file's structure and its catalog.
 #include <string>
 #include <vector>
 
@@ -31,5 +31,10 @@ int pdfPageCount(const std::string& path);
 std::string pdfPageSize(const std::string& path);
 // The document's title as pdfinfo reads it, empty when it has none.
 std::string pdfTitle(const std::string& path);
+// The catalog's viewer preferences as qpdf reads them, their entries
+// sorted and one space apart ("/Duplex /DuplexFlipShortEdge /PrintScaling
+// /None"); empty when the file has none, or qpdf finds a fault in the file
+// (what it found is then in *fault).
+std::string pdfViewerPreferences(const std::string& path, std::string* fault = nullptr);
 
 }  // namespace plat::testing

@@ -57,7 +57,8 @@ PrintJobRef answerPrintDialog(PrinterSetup& setup) {
     const int32_t offered = offeredLastPage();
     const PrintOffer& offer = offeredPrint();
     shownPrinterDialogs().push_back(
-        {"print", setup.setupString(), offered, offer.jobName, offer.last, offer.duplex, offer.pagesPerSheet});
+        {"print", setup.setupString(), offered, offer.jobName, offer.last, offer.duplex, offer.pagesPerSheet,
+         offer.rangeLabel});
     if (printAnswers().empty()) return nullptr;
     PrintDialogAnswer a = printAnswers().front();
     printAnswers().pop_front();

@@ -65,6 +65,7 @@ struct ShownPrinterDialog {
     std::optional<PrintChoices> openedOn;
     std::optional<Duplex> duplexShown;  // set: two-sided printing shown and not offered
     bool pagesPerSheetOffered = true;
+    std::string rangeLabel;  // set: what the range's numbers count, as the dialog says it
 };
 
 void answerNextPageSetups(std::vector<PageSetupAnswer> answers);

@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(loaded) << loadError;
         globDrel::theApplicationLanguage = GetParam();
         globDrel::theApplicationName = globDrel::MU("appName");
-        for (const char* key : {"RecentVersionWEB", "RecentAppURL"})
+        for (const char* key : {"RecentVersionWEB", "RecentAppURL", "makerURL", "JuxURL"})
             savedRows.push_back({key, globDrel::MU(key, 0), globDrel::MU(key, 1)});
         globDrel::def("RecentVersionWEB", server.address("/recentversionEN.php"), server.address("/recentversion.php"));
         globDrel::def("RecentAppURL", server.address("/majZIBB.php"), server.address("/majZIBA.php"));
@@ -102,6 +102,7 @@ protected:
         trace::putplace = previousSink;
         trace::PUTTRACEOFF = previousOff;
         for (const auto& row : savedRows) globDrel::def(row[0], row[1], row[2]);
+        plat::FolderItem::restoreMachineSettingsFolder();
         globDrel::theApplicationLanguage = 0;
         plat::testing::clearMessageBoxes();
     }

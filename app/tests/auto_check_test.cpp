@@ -2,6 +2,7 @@
 // folder and the Help item that toggles it.
 #include "UpdateCheckFixture.h"
 
+#include "app/drelMenubar.h"
 #include "app/prefsFolder.h"
 #include "platform/base/Strings.h"
 
@@ -16,6 +17,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, AutoCheck, ::testing::Values(0, 1),
 const std::vector<std::string> kAutoCheckLines = {"start---AutoCheckOnce", "Can't get to pref folder",
                                                   "fileFlagNoWebCheck",    "The APP is set",
                                                   ".> .> .>",              "The system.Network",
+                                                  "The computer is set",   "The update addresses",
                                                   "end---AutoCheckOnce LAG: "};
 
 double lagSeconds(const std::string& line) {
@@ -130,6 +132,115 @@ TEST_P(AutoCheck, TheToggleWritesAndDeletesTheSwitchFileAndTheRunGoesOn) {
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_EQ(phase(), versionChecker::kPhaseAnswered);
     EXPECT_TRUE(boxes().empty());
+}
+
+// An installed program asks by itself only when its computer's
+// administrator says "on" in the machine settings; then the account's own
+// switch decides. Any other setting, or none, keeps every account quiet, and
+// the account's toggle changes nothing.
+TEST_P(AutoCheck, TheComputersSettingKeepsEveryAccountQuietUnlessItSaysOn) {
+    server.setAnswer(200, "1.0.0");
+    const std::filesystem::path etc = folders.preferences().parent_path() / "etc-juxzerore";
+    struct Case {
+        const char* machine;  // nullptr: no file; "-": not installed (no settings folder)
+        bool userSwitchOff;
+        bool asks;
+    } cases[] = {
+        {"-", false, true},
+        {nullptr, false, false},
+        {"# the packages' own\nautomatic-check=off\n", false, false},
+        {"automatic-check = ON\n", false, true},
+        {"automatic-check=on\n", true, false},
+        {"automatic-check=on\nautomatic-check=off\n", false, false},
+        {"automatic-check=yes\n", false, false},
+        {"automatic-check on\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.machine ? c.machine : "no file");
+        std::filesystem::remove_all(etc);
+        std::filesystem::create_directories(etc);
+        if (c.machine && std::string(c.machine) == "-") plat::FolderItem::overrideMachineSettingsFolder(std::nullopt);
+        else plat::FolderItem::overrideMachineSettingsFolder(etc);
+        if (c.machine && std::string(c.machine) != "-") std::ofstream(etc / "updates.conf") << c.machine;
+        std::filesystem::create_directories(prefsFolder());
+        std::filesystem::remove(prefsFolder() / "autoupdate.not");
+        if (c.userSwitchOff) std::ofstream(prefsFolder() / "autoupdate.not") << "no";
+        globApp::releaseUpdateCheck();
+        globApp::makeUpdateClient();
+        globApp::makeVersionChecker();
+        const int before = server.requestCount();
+        traces.rows.clear();
+        checkMark.reset();
+        globApp::AutoCheckOnce = 1;
+        globApp::startAutoCheckUpdate();
+        if (c.asks) {
+            ASSERT_TRUE(settle());
+        }
+        plat::testing::runEventLoopFor(20);
+        EXPECT_EQ(server.requestCount() - before, c.asks ? 1 : 0);
+        EXPECT_EQ(checkMark, std::optional<bool>(c.asks));
+        EXPECT_EQ(globApp::machineAllowsAutoCheck(), c.asks || c.userSwitchOff);
+        if (!globApp::machineAllowsAutoCheck()) {
+            EXPECT_TRUE(traces.has("The computer is set: 'NOT to autoCheck' for Updates, for every account"));
+            // The account's toggle cannot turn it on.
+            EXPECT_TRUE(globApp::HelpAutoVerifyUpdate_Action());
+            EXPECT_FALSE(std::filesystem::exists(prefsFolder() / "autoupdate.not"));
+            EXPECT_EQ(checkMark, std::optional<bool>(false));
+        }
+    }
+}
+
+// The text table's own addresses are placeholders: the program asks none
+// of them, and its Help menu offers neither the visits nor the update items
+// (nor a separator left at its end); real addresses keep them all.
+TEST_P(AutoCheck, PlaceholderAddressesAreNeverAskedNorOffered) {
+    const char* helpItems[] = {"HelpGoWeb", "HelpGoWebJux", "HelpAutoVerifyUpdate", "HelpUpdateSoftware"};
+    for (const char* key : {"makerURL", "JuxURL"}) globDrel::def(key, "https://www.juxzerore.fr/", "https://www.juxzerore.fr/");
+    EXPECT_FALSE(globApp::updateAddressesArePlaceholders());
+    {
+        plat::MenuBarRef bar = drelMenubar::build();
+        drelMenubar::dropHelpItems(bar, globApp::placeholderMenuItems());
+        for (const char* name : helpItems) EXPECT_TRUE(bar->find(name)) << name;
+    }
+    for (const char* key : {"RecentVersionWEB", "RecentAppURL", "makerURL", "JuxURL"})
+        globDrel::def(key, "https://www.example.org/" + std::string(key), "https://durizi.example.org/" + std::string(key));
+    EXPECT_TRUE(globApp::updateAddressesArePlaceholders());
+    plat::MenuBarRef bar = drelMenubar::build();
+    drelMenubar::dropHelpItems(bar, globApp::placeholderMenuItems());
+    for (const char* name : helpItems) EXPECT_FALSE(bar->find(name)) << name;
+    plat::MenuItemRef help = bar->child("HelpMenu");
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->item(help->count() - 1)->name(), "AppleAboutMe");
+    for (int i = 1; i < help->count(); ++i) {
+        EXPECT_FALSE(help->item(i)->isSeparator() && help->item(i - 1)->isSeparator()) << i;
+    }
+
+    globApp::AutoCheckOnce = 1;
+    globApp::startAutoCheckUpdate();
+    plat::testing::runEventLoopFor(20);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(traces.has("The update addresses are placeholders: no check for updates"));
+}
+
+TEST(PlaceholderAddresses, ReservedExampleDomainsArePlaceholders) {
+    const struct {
+        const char* url;
+        bool placeholder;
+    } cases[] = {
+        {"https://www.example.org/recentversion.php", true},
+        {"https://durizi.example.org/", true},
+        {"http://EXAMPLE.com:8080/x", true},
+        {"https://example.net", true},
+        {"https://jux.test/", true},
+        {"https://user@host.invalid/", true},
+        {"https://www.example./", true},
+        {"", true},
+        {"http://127.0.0.1:4000/recentversion.php", false},
+        {"https://www.juxzerore.fr/recentversion.php", false},
+        {"https://notexample.org/", false},
+        {"https://example.org.jux.fr/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(globApp::isPlaceholderAddress(c.url), c.placeholder) << c.url;
 }
 
 TEST_P(AutoCheck, TheCheckMarkNeedsAHelpMenu) {

@@ -106,9 +106,9 @@ TEST_F(BookPrintEndToEnd, ABookletPrintsFrontsThenBacksInBookletOrder) {
         all.push_back(backs[k]);
     }
     EXPECT_EQ(print(0), all);
-    // The dialog offered every printer page of the book.
+    // The dialog offered the book's pages, by their own numbers.
     ASSERT_FALSE(plat::testing::shownPrinterDialogs().empty());
-    EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, int32_t(all.size()) - 1);
+    EXPECT_EQ(plat::testing::shownPrinterDialogs().back().offeredLastPage, last + 1);
 }
 
 TEST_F(BookPrintEndToEnd, OneSidedBooksPrintTheirPagesInOrder) {
@@ -255,7 +255,7 @@ TEST_F(BookPrintThroughAQueue, AnA4BookOnALetterQueuePrintsTheViewsA4PagesUnchan
     EXPECT_EQ(layout->printerSettings->setupString(), setupBefore);
     EXPECT_EQ(layout->textFormated, laidOut);
     EXPECT_EQ(layout->phase, 1);
-    EXPECT_EQ(plat::testing::pdfTitle(out), story->f->docName + " - " + layout->nameOfView());
+    EXPECT_EQ(plat::testing::pdfTitle(out), story->f->docName + " - " + globDrel::MU("printBookName"));
 }
 
 TEST_F(BookPrintThroughAQueue, TheBacksPassOpensOnTheFrontsPrinterAndChoices) {

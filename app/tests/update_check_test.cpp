@@ -28,7 +28,7 @@ TEST_P(UpdateCheck, ANewerVersionIsOfferedAndYesOpensItsPageAndQuits) {
     EXPECT_EQ(phase(), versionChecker::kPhaseWaiting);
     ASSERT_TRUE(settle());
     ASSERT_EQ(server.targets().size(), 1u);
-    EXPECT_EQ(server.targets()[0], pagePath() + "?P=MacOSX&V=1.0.0");
+    EXPECT_EQ(server.targets()[0], pagePath() + "?P=Linux&V=1.0.0");
     EXPECT_EQ(phase(), versionChecker::kPhaseAnswered);
 
     ASSERT_EQ(boxes().size(), 1u);
@@ -49,7 +49,7 @@ TEST_P(UpdateCheck, ANewerVersionIsOfferedAndYesOpensItsPageAndQuits) {
     // The double pressed Yes: the page opens in the browser and the quit routine runs.
     ASSERT_EQ(urls().size(), 1u);
     EXPECT_EQ(urls()[0], server.address(inLanguage("/majZIBB.php", "/majZIBA.php")) + "?REQ=" +
-                             inLanguage("MAJ-JuxWriting-v", "MAJ-JuxZerore-v") + "123.OSX.sit");
+                             inLanguage("MAJ-JuxWriting-v", "MAJ-JuxZerore-v") + "123&P=Linux");
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(traces.has("The recent version that was found on web site : 1.2.3"));
     EXPECT_FALSE(globApp::vChecker->sorryWindowDisplay);
@@ -94,7 +94,7 @@ TEST_P(UpdateCheck, VersionsCompareByTheirIntegerForm) {
         globVersionUp::reset();
         EXPECT_EQ(globVersionUp::isVersionRecent(c.answer), c.recent) << c.answer;
         if (c.digits) {
-            EXPECT_TRUE(endsWith(globVersionUp::downloadAddress(), std::string("v") + c.digits + ".OSX.sit"))
+            EXPECT_TRUE(endsWith(globVersionUp::downloadAddress(), std::string("v") + c.digits + "&P=Linux"))
                 << c.answer << ": " << globVersionUp::downloadAddress();
         }
     }
@@ -282,7 +282,7 @@ TEST_P(UpdateCheck, AServerCannotFillTheScreenNorReachTheAddress) {
     EXPECT_EQ(boxes()[0].title, std::string(inLanguage("Software update to ", "Mise à jour du logiciel vers ")) +
                                     "2.0 <b>bold</b>?REQ=../../evil&x=1");
     EXPECT_EQ(globVersionUp::downloadAddress(), server.address(inLanguage("/majZIBB.php", "/majZIBA.php")) + "?REQ=" +
-                                                    inLanguage("MAJ-JuxWriting-v", "MAJ-JuxZerore-v") + "200.OSX.sit");
+                                                    inLanguage("MAJ-JuxWriting-v", "MAJ-JuxZerore-v") + "200&P=Linux");
     int lines = 0;
     for (char ch : boxes()[0].explanation) lines += ch == '\n';
     EXPECT_EQ(lines, 2 + globVersionUp::kMaxDescriptionLines);

@@ -99,11 +99,38 @@ TEST_F(BookPrinting, ABookletPrintsItsFrontsThenItsBacks) {
     EXPECT_EQ(printed(2), (Pages{"2,3", "6,7"}));
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     const auto& box = plat::testing::shownMessageBoxes()[0];
-    EXPECT_EQ(box.text, globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3"));
-    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
+    // Upright paper: its sheets turn on their long edge. A step of the
+    // print, not a fault: the information icon.
+    EXPECT_EQ(box.text,
+              globDrel::MU("printPrepare1") + "\n" + globDrel::MU("printPrepare2") + globDrel::MU("printPrepare3long"));
+    EXPECT_EQ(box.icon, plat::MessageBoxIcon::Note);
     EXPECT_TRUE(box.untitled);
     // All in one pass: the cover sheet keeps its back blank.
     EXPECT_EQ(printed(0), (Pages{"-", "-", "4,1", "2,3", "8,5", "6,7"}));
+}
+
+// The reminder before the backs names the edge the sheets turn on over:
+// the short one for two pages side by side on landscape paper.
+TEST_F(BookPrinting, TheReminderBeforeTheBacksNamesTheEdgeToTurnOn) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "upright");
+        view->infoLayout->pagesBySheet = 2;
+        view->infoLayout->rectoVerso = true;
+        view->infoLayout->withCover = view->infoLayout->withBack = false;
+        story = storyOf(lines(35 * 4, "w"));
+        auto setup = letterSetup(150);
+        setup->paper = {"A3", 842, 1191};
+        setup->landscape = landscape;
+        runToRest(setup);
+        plat::testing::clearMessageBoxes();
+        printed(2);
+        ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
+        const std::string& text = plat::testing::shownMessageBoxes()[0].text;
+        const bool english = globDrel::theApplicationLanguage == 0;
+        const std::string edge = english ? (landscape ? "short edge" : "long edge")
+                                         : (landscape ? "bord court" : "bord long");
+        EXPECT_NE(text.find(edge), std::string::npos) << text;
+    }
 }
 
 TEST_F(BookPrinting, OnePageASheetTwoSided) {
@@ -141,6 +168,58 @@ TEST_F(BookPrinting, RangesAndCopies) {
         const int before = plat::beepCount();
         EXPECT_EQ(printed(0, c.first, c.last, c.copies), c.pages);
         EXPECT_EQ(plat::beepCount() - before, c.beeps);
+    }
+}
+
+// The range is in the book's own page numbers: it prints the sheets that
+// hold those pages, whole (on two-sided paper the pieces of paper, in a
+// pass that pass's faces of them); "All" adds the cover sheets. The dialog
+// offers the book's pages and says so.
+TEST_F(BookPrinting, ARangeInTheBooksPageNumbersPrintsTheSheetsHoldingThem) {
+    struct Case {
+        const char* what;
+        int pages;
+        int32_t perSheet;
+        bool twoSided, covers;
+        int32_t which;  // 0 all, 1 fronts, 2 backs
+        int32_t first, last;
+        Pages faces;
+    };
+    const Case cases[] = {
+        {"page 4, one pass: the piece of pages 1 to 4", 18, 2, true, true, 0, 4, 4, {"4,1", "2,3"}},
+        {"page 2, one pass: the same piece", 18, 2, true, true, 0, 2, 2, {"4,1", "2,3"}},
+        {"pages 5 to 8, one pass", 18, 2, true, true, 0, 5, 8, {"8,5", "6,7"}},
+        {"page 18, one pass: the last piece", 18, 2, true, true, 0, 18, 18, {"17", "18"}},
+        {"all, one pass: the cover sheet and its blank back first", 18, 2, true, true, 0, 1, 18,
+         {"-", "-", "4,1", "2,3", "8,5", "6,7", "12,9", "10,11", "16,13", "14,15", "17", "18"}},
+        {"page 4, fronts: the front of its piece", 18, 2, true, true, 1, 4, 4, {"4,1"}},
+        {"page 4, backs: the back of the same piece", 18, 2, true, true, 2, 4, 4, {"2,3"}},
+        {"pages 3 to 6, backs", 18, 2, true, true, 2, 3, 6, {"2,3", "6,7"}},
+        {"page 4, two a sheet one-sided", 6, 2, false, false, 0, 4, 4, {"3,4"}},
+        {"page 2, one a sheet two-sided, backs", 3, 1, true, true, 2, 2, 2, {"2"}},
+        {"page 2, one a sheet two-sided, fronts: its piece's front", 3, 1, true, true, 1, 2, 2, {"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        book(c.pages, c.perSheet, c.twoSided, c.covers);
+        plat::testing::clearPrinterDialogs();
+        EXPECT_EQ(printed(c.which, c.first, c.last), c.faces);
+        ASSERT_EQ(plat::testing::shownPrinterDialogs().size(), 1u);
+        const auto& shown = plat::testing::shownPrinterDialogs()[0];
+        EXPECT_EQ(shown.offeredLastPage, c.pages);
+        EXPECT_EQ(shown.rangeLabel, globDrel::MU(c.covers ? "printBookRangeCovers" : "printBookRange"));
+        // The job, and a PDF file of it, are named after the story and the book.
+        const std::string book = globDrel::MU("printBookName");
+        EXPECT_TRUE(shown.jobName.size() >= book.size() &&
+                    shown.jobName.compare(shown.jobName.size() - book.size(), book.size(), book) == 0)
+            << shown.jobName;
+        // The strip counts the same pages, and the covers besides.
+        const int coverPages = c.covers ? 2 : 0;
+        EXPECT_EQ(view->information.rfind(globDrel::MU("LAYtot") + std::to_string(c.pages + coverPages) +
+                                              globDrel::MU("pg"),
+                                          0),
+                  0u)
+            << view->information;
     }
 }
 
@@ -193,6 +272,44 @@ TEST_F(BookPrinting, AllInOnePassToAFileFoldsIntoTheBookWithTheCoversBackBlank) 
     }
 }
 
+// A book printed to a PDF file says, for the program that prints the file
+// later, the edge its pieces of paper turn on (the short one for two pages
+// side by side on landscape paper) and that it prints at its true size; the
+// file stays whole for a PDF reader.
+TEST_F(BookPrinting, APrintedBookSaysTheEdgeItsSheetsTurnOnAndItsTrueSize) {
+    struct Case {
+        const char* what;
+        bool landscape, twoSided;
+        int32_t which;
+        const char* preferences;
+    };
+    const Case cases[] = {
+        {"A3 landscape, two-sided, all in one pass", true, true, 0, "/Duplex /DuplexFlipShortEdge /PrintScaling /None"},
+        {"A3 upright, two-sided, all in one pass", false, true, 0, "/Duplex /DuplexFlipLongEdge /PrintScaling /None"},
+        {"the fronts alone: one-sided", true, true, 1, "/PrintScaling /None"},
+        {"a one-sided book", true, false, 0, "/PrintScaling /None"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->infoLayout->pagesBySheet = 2;
+        view->infoLayout->rectoVerso = c.twoSided;
+        view->infoLayout->withCover = view->infoLayout->withBack = true;
+        view->infoLayout->whichSheetsToPrint = c.which;
+        story = storyOf(lines(35 * 6, "w"));
+        auto setup = letterSetup(150);
+        setup->paper = {"A3", 842, 1191};
+        setup->landscape = c.landscape;
+        runToRest(setup);
+        const std::string path = (scratch / "hints.pdf").string();
+        plat::testing::answerNextPrintDialogs({{true, {}, path}});
+        view->print(event());
+        std::string fault;
+        EXPECT_EQ(plat::testing::pdfViewerPreferences(path, &fault), c.preferences) << fault;
+        EXPECT_EQ(plat::testing::pdfPageCount(path), view->sheetsPrinted);
+        EXPECT_GT(view->sheetsPrinted, 0);
+    }
+}
+
 // Any paper of the page setup: the book is laid out on it and printed on it.
 TEST_F(BookPrinting, TheBookIsLaidOutAndPrintedOnAnyPaper) {
     struct Case {
@@ -241,6 +358,32 @@ TEST_F(BookPrinting, APrintAskedDuringTheLayoutWaitsForIt) {
     EXPECT_EQ(printed(0), (Pages{"1", "2"}));
     EXPECT_EQ(plat::beepCount(), before);
     EXPECT_EQ(view->phase, 1);
+    // Turned two-sided, two pages a sheet, and printed at once: the dialog
+    // opens on the book laid out that way, drawn behind it (nothing left to
+    // draw), its range and the strip counting the same pages.
+    book(12, 1, false, false);
+    view->infoLayout->pagesBySheet = 2;
+    view->setRectoVerso(event(), true);
+    ASSERT_EQ(view->phase, 2);
+    ASSERT_EQ(view->sheets.size(), 12u);
+    std::string stripAtDialog;
+    bool drawnAtDialog = false;
+    size_t sheetsAtDialog = 0;
+    plat::setPrintDialogHandler([&](plat::PrinterSetup& setup) {
+        stripAtDialog = view->information;
+        drawnAtDialog = !canvas->redrawNeeded;
+        sheetsAtDialog = view->sheets.size();
+        return plat::testing::answerPrintDialog(setup);
+    });
+    plat::testing::clearPrinterDialogs();
+    const Pages faces = printed(0);
+    plat::setPrintDialogHandler(&plat::testing::answerPrintDialog);
+    EXPECT_EQ(faces, (Pages{"4,1", "2,3", "8,5", "6,7", "12,9", "10,11"}));
+    EXPECT_EQ(sheetsAtDialog, 6u);
+    EXPECT_TRUE(drawnAtDialog);
+    EXPECT_EQ(stripAtDialog.rfind(globDrel::MU("LAYtot") + "12" + globDrel::MU("pg"), 0), 0u) << stripAtDialog;
+    ASSERT_EQ(plat::testing::shownPrinterDialogs().size(), 1u);
+    EXPECT_EQ(plat::testing::shownPrinterDialogs()[0].offeredLastPage, 12);
     // Escape typed while it lays the book out.
     book(3, 1, false, false);
     view->changePhase(event(), 2, 3);
@@ -504,8 +647,9 @@ TEST_F(BookQueuePrinting, AOnePassBookletPrintsWholePiecesWhateverTheRangeOrPage
         {"odd pages: whole pieces, all of them", 1, plat::PrintRange::kLastPage, PageSet::Odd,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"even pages: the same", 1, plat::PrintRange::kLastPage, PageSet::Even, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"sheets 2 to 3: the two pieces they touch", 2, 3, PageSet::All, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"sheet 5 alone: its piece", 5, 5, PageSet::All, {9, 10, 11, 12}},
+        {"pages 2 to 5: the two pieces holding them", 2, 5, PageSet::All, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"page 4 alone: its piece", 4, 4, PageSet::All, {1, 2, 3, 4}},
+        {"page 10 alone: its piece", 10, 10, PageSet::All, {9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

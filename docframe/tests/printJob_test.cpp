@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <set>
@@ -223,6 +225,81 @@ TEST_F(QueuePrinting, TheNextDialogOpensOnTheStorysLastPrinterAndChoices) {
     EXPECT_FALSE(shown[3].openedOn->collate);
 }
 
+// After a print to a file, the next print of another view proposes a file
+// of its own in that folder, named after the story and that view: the
+// other view's file stays as it was.
+TEST_F(QueuePrinting, AfterAPrintToAFileTheNextViewProposesAFileOfItsOwn) {
+    view->setNameOfView("Manuscript");
+    const std::filesystem::path manuscript = folder.file("en-manuscript.pdf");
+    printOnce(pt::PrintDialogAnswer(true, {}, manuscript.string()));
+    ASSERT_EQ(pt::pdfPageTexts(manuscript.string()).size(), 3u);
+    const auto before = std::filesystem::last_write_time(manuscript);
+    view->setNameOfView("Book");
+    pt::clearPrinterDialogs();
+    pt::PrintDialogAnswer again(true, {1, 1, 1}, "");
+    again.asOpened = true;
+    printOnce(again);
+    const auto& shown = pt::shownPrinterDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(shown[1].openedOn);
+    const std::filesystem::path own = manuscript.parent_path() / (doc->f->docName + " - Book.pdf");
+    EXPECT_EQ(shown[1].openedOn->outputFile, own.string());
+    EXPECT_EQ(pt::pdfPageTexts(own.string()).size(), 1u);
+    EXPECT_EQ(pt::pdfPageTexts(manuscript.string()).size(), 3u);
+    EXPECT_EQ(std::filesystem::last_write_time(manuscript), before);
+}
+
+// A paused printer (it takes jobs and keeps them waiting) is told before the
+// job goes: print there anyway, choose another printer (the dialog opens
+// again on the same choices), or cancel.
+TEST_F(QueuePrinting, APausedPrinterIsToldBeforeTheJobGoes) {
+    ASSERT_TRUE(server->pause("duplex"));
+    struct Case {
+        const char* what;
+        int answer;
+        size_t waiting, onLetter;  // jobs waiting on the paused queue, printed on the other one
+    };
+    const Case cases[] = {
+        {"cancel", 2, 0, 0},
+        {"another printer", 1, 0, 1},
+        {"print anyway", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pt::clearMessageBoxes();
+        pt::clearPrinterDialogs();
+        pt::answerNextMessageBoxes({c.answer});
+        pt::PrintDialogAnswer paused(true, {}, "");
+        paused.printer = "duplex";
+        paused.range.copies = 2;
+        pt::PrintDialogAnswer other(true, {}, "");
+        other.printer = "letter";
+        std::filesystem::remove(server->outputOf("letter"));
+        const size_t letterBefore = server->jobs("letter").size();
+        view->printerSettingsReviewed = false;
+        pt::answerNextPageSetups({{true, kSetupA4, 0}});
+        pt::answerNextPrintDialogs({paused, other});
+        view->print(event());
+        const auto& boxes = pt::shownMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printPaused1") + "duplex" +
+                                     fileUtils::MU("printPaused2"));
+        EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{fileUtils::MU("printPausedAnyway"),
+                                                              fileUtils::MU("printPausedOther"),
+                                                              fileUtils::MU("bCancel")}));
+        EXPECT_EQ(server->waitingJobs("duplex").size(), c.waiting);
+        const auto& dialogs = pt::shownPrinterDialogs();
+        ASSERT_EQ(dialogs.size(), c.answer == 1 ? 3u : 2u);  // the page setup, then the print dialog(s)
+        if (c.answer == 1) {
+            ASSERT_TRUE(dialogs[2].openedOn);
+            EXPECT_EQ(dialogs[2].openedOn->printer, "duplex");
+            EXPECT_EQ(dialogs[2].openedOn->copies, 2);
+            EXPECT_FALSE(server->waitForOutput("letter").empty());
+        }
+        EXPECT_EQ(server->jobs("letter").size() - letterBefore, c.onLetter);
+    }
+}
+
 TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
     struct Case {
         const char* what;
@@ -260,17 +337,6 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
             EXPECT_TRUE(server->jobs("duplex").empty());
         }
     }
-    // A paused queue takes the job, which waits: no box.
-    server.reset();
-    server = std::make_unique<pt::PrintServer>();
-    ASSERT_TRUE(server->addQueue("duplex"));
-    server->pause("duplex");
-    pt::clearMessageBoxes();
-    pt::PrintDialogAnswer a(true, {}, "");
-    a.printer = "duplex";
-    printOnce(a);
-    EXPECT_TRUE(pt::shownMessageBoxes().empty());
-    EXPECT_EQ(server->waitingJobs("duplex").size(), 1u);
 }
 
 // The story's last printer not answering when the next print begins (its
@@ -509,6 +575,61 @@ TEST_F(QueuePrinting, APrintThatCannotBeWrittenWholeIsAFailure) {
     EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
     EXPECT_TRUE(server->jobs("duplex").empty());
     EXPECT_TRUE(empty) << "a job file stayed behind";
+}
+
+// A print to a file is drawn beside it and put over it only once whole:
+// over an earlier file on a disk that fills meanwhile, the earlier file
+// stays as it was and nothing else stays beside it; with room, the new print
+// takes its place.
+TEST_F(QueuePrinting, APrintOverAnEarlierFileOnAFullDiskLeavesItWhole) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test mounts a small file system it fills";
+    const std::filesystem::path disk = folder.path() / "smalldisk";
+    std::filesystem::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no small file system can be made here";
+    struct Unmount {
+        std::filesystem::path at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{disk};
+    auto bytesOf = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto namesIn = [](const std::filesystem::path& d) {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(d)) names.insert(e.path().filename().string());
+        return names;
+    };
+    const std::filesystem::path earlier = disk / "boxes.pdf";
+    {
+        std::ofstream out(earlier, std::ios::binary);
+        out << "%PDF-1.4 the earlier print, kept whole\n%%EOF\n";
+    }
+    const std::string before = bytesOf(earlier);
+
+    // With room: the print takes the earlier file's place.
+    pt::clearMessageBoxes();
+    printOnce(pt::PrintDialogAnswer(true, {}, earlier.string()));
+    EXPECT_TRUE(pt::shownMessageBoxes().empty());
+    EXPECT_EQ(pt::pdfPageTexts(earlier.string()).size(), 3u);
+    EXPECT_EQ(namesIn(disk), (std::set<std::string>{"boxes.pdf"}));
+    const std::string printedOnce = bytesOf(earlier);
+
+    // The disk full but for a few bytes: the next print cannot be whole.
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    pt::clearMessageBoxes();
+    printOnce(pt::PrintDialogAnswer(true, {}, earlier.string()));
+    ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, "\"" + doc->f->docName + "\"" + fileUtils::MU("printUnfinished"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, fileUtils::MU("printWhyFileNotWhole"));
+    EXPECT_EQ(bytesOf(earlier), printedOnce) << "the earlier print was not kept whole";
+    EXPECT_EQ(namesIn(disk), (std::set<std::string>{"boxes.pdf", "filler"}));
+    EXPECT_NE(printedOnce, before);
 }
 
 // A print job let go before it was ended (its drawing stopped by an error

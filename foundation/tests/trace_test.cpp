@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <string>
 
 #include "foundation/trace.h"
 #include "testkit/TestSupport.h"
@@ -42,6 +48,57 @@ TEST_F(TraceFile, CreatedThenAppendedAcrossRuns) {
     std::string added = all.substr(afterOne.size());
     EXPECT_TRUE(std::regex_match(added, std::regex("OPENING TRACE FILE on [^\n]+\n<<<< STEP --- 7 >>\npyt\\(3\\) caption text\n")))
         << added;
+}
+
+// Where the trace goes, by the program's folder: beside the marker in a
+// build's folder, the user's state folder for an installed program, even
+// one whose folder its user (root) can write.
+TEST(TraceFilePlace, AnInstalledProgramTracesIntoTheUsersStateFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("jux-trace-place-" + std::to_string(::getpid()));
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const std::string savedState = state ? state : "";
+    const bool hadState = state != nullptr;
+    const struct {
+        const char* appFolder;  // under root
+        const char* stateHome;  // nullptr: unset
+        const char* traceAt;    // under root
+    } cases[] = {
+        {"build/test/bin", "state", "build/test/bin/trace.out"},
+        {"usr/lib/juxzerore-fr", "state", "state/juxzerore/trace.out"},
+        {"home/.local/lib/juxzerore-en", nullptr, "home/.local/state/juxzerore/trace.out"},
+        {"usr/lib/juxzerore-en", "relative/state", "home/.local/state/juxzerore/trace.out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appFolder);
+        fs::remove_all(root);
+        const fs::path app = root / c.appFolder;
+        fs::create_directories(app);
+        std::ofstream(app / "trace.on") << "";
+        ::setenv("HOME", (root / "home").c_str(), 1);
+        if (!c.stateHome) ::unsetenv("XDG_STATE_HOME");
+        else if (fs::path(c.stateHome).is_absolute() || std::string(c.stateHome).find('/') != std::string::npos)
+            ::setenv("XDG_STATE_HOME", c.stateHome, 1);
+        else ::setenv("XDG_STATE_HOME", (root / c.stateHome).c_str(), 1);
+        plat::FolderItem::overrideApplicationFolder(app);
+        trace::openTraceFile();
+        trace::put("traced");
+        trace::closeTraceFile();
+        plat::FolderItem::overrideApplicationFolder({});
+        std::ifstream in(root / c.traceAt);
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(second, "traced");
+        if (std::string(c.traceAt).rfind(c.appFolder, 0) != 0) {
+            EXPECT_FALSE(fs::exists(app / "trace.out"));
+        }
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+    if (hadState) ::setenv("XDG_STATE_HOME", savedState.c_str(), 1);
+    else ::unsetenv("XDG_STATE_HOME");
+    fs::remove_all(root);
 }
 
 struct FakeCaption : trace::CaptionLabel {

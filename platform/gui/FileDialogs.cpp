@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+#include <QTreeView>
 
 #include "platform/gui/Window_p.h"
 
@@ -29,6 +32,22 @@ QString filterText(const std::vector<FileTypeFilter>& filters) {
         parts << QString::fromStdString(f.name) + " (" + globs.join(' ') + ")";
     }
     return parts.join(";;");
+}
+
+// The detail view's size, type and date columns take the width of their
+// header and of their widest entry, in the dialog's language (Qt sizes them
+// for English samples: a French size or type was cut); the name takes the
+// rest. Only the dialog's own widgets have them (a desktop's dialog has its
+// own).
+void fitDetailColumns(QFileDialog& dialog) {
+    for (QTreeView* tree : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = tree->header();
+        if (!header || header->count() < 4) continue;
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 }  // namespace
 
@@ -57,7 +76,12 @@ std::optional<FolderItem> ShowFileDialog(const FileDialogRequest& r) {
         path = QFileDialog::getSaveFileName(modal.parent(), QString::fromStdString(r.title), start, filterText(r.filters),
                                             nullptr, QFileDialog::DontConfirmOverwrite);
     } else {
-        path = QFileDialog::getOpenFileName(modal.parent(), QString::fromStdString(r.title), folder, filterText(r.filters));
+        QFileDialog dialog(modal.parent(), QString::fromStdString(r.title), folder, filterText(r.filters));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        // Its widgets are made as it shows.
+        QTimer::singleShot(0, &dialog, [&dialog] { fitDetailColumns(dialog); });
+        if (dialog.exec() == QDialog::Accepted) path = dialog.selectedFiles().value(0);
     }
     if (path.isEmpty()) return std::nullopt;
     return FolderItem(std::filesystem::path(path.toStdString()));

@@ -26,13 +26,20 @@ fs::path executableFolder() {
     return exe.parent_path();
 }
 
-fs::path userDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+// The user's state folder (logs and the like, the XDG rule: a relative
+// value is ignored).
+fs::path userStateFolder() {
+    const char* xdg = std::getenv("XDG_STATE_HOME");
     fs::path base;
-    if (xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME")) base = fs::path(home) / ".local" / "share";
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "state";
     else base = fs::temp_directory_path();
     return base / "juxzerore";
+}
+
+std::optional<std::optional<fs::path>>& overriddenMachineSettings() {
+    static std::optional<std::optional<fs::path>> p;
+    return p;
 }
 
 bool folderWritable(const fs::path& p) { return ::access(p.c_str(), W_OK) == 0; }
@@ -57,12 +64,37 @@ FolderItem FolderItem::applicationFolder() {
 
 FolderItem FolderItem::applicationWriteFolder() {
     FolderItem app = applicationFolder();
-    if (folderWritable(app.path())) return app;
-    fs::path data = userDataFolder();
+    // An installed folder is the computer's, whoever runs the program (root
+    // can write it): what one user's run writes is that user's.
+    if (!isInstalledFolder(app.path()) && folderWritable(app.path())) return app;
+    fs::path state = userStateFolder();
     std::error_code ec;
-    fs::create_directories(data, ec);
-    return FolderItem(data);
+    fs::create_directories(state, ec);
+    return FolderItem(state);
 }
+
+bool FolderItem::isInstalledFolder(const fs::path& folder) {
+    const fs::path f = folder.lexically_normal();
+    const fs::path dir = f.has_filename() ? f : f.parent_path();
+    return dir.filename().string().rfind("juxzerore-", 0) == 0 && dir.parent_path().filename() == "lib";
+}
+
+std::optional<FolderItem> FolderItem::machineSettingsFolder() {
+    if (overriddenMachineSettings()) {
+        if (!*overriddenMachineSettings()) return std::nullopt;
+        return FolderItem(**overriddenMachineSettings());
+    }
+    const fs::path app = applicationFolder().path().lexically_normal();
+    if (!isInstalledFolder(app)) return std::nullopt;
+    const fs::path dir = app.has_filename() ? app : app.parent_path();
+    const fs::path prefix = dir.parent_path().parent_path();
+    // The prefix /usr keeps its settings in /etc, as the packages do.
+    const fs::path etc = prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc";
+    return FolderItem(etc / "juxzerore");
+}
+
+void FolderItem::overrideMachineSettingsFolder(const std::optional<fs::path>& p) { overriddenMachineSettings() = p; }
+void FolderItem::restoreMachineSettingsFolder() { overriddenMachineSettings().reset(); }
 
 void FolderItem::overrideApplicationFolder(const fs::path& p) { overridden() = p; }
 

@@ -16,10 +16,22 @@ public:
 
     // The folder that holds the executable ("beside the application").
     static FolderItem applicationFolder();
-    // Where the program writes files that belong beside the application:
-    // the application folder when it is writable, else the user's data folder
-    // for juxzerore (created on demand).
+    // Where the program writes files that belong beside the application
+    // (its trace, screenshots): the application folder when it is writable
+    // and not an installed one, else the user's state folder for juxzerore,
+    // $XDG_STATE_HOME/juxzerore (~/.local/state/juxzerore; created on demand).
     static FolderItem applicationWriteFolder();
+    // An installed program's folder: <prefix>/lib/juxzerore-<edition>.
+    static bool isInstalledFolder(const std::filesystem::path& folder);
+    // The folder of the settings an installed program takes from its
+    // computer's administrator: /etc/juxzerore for the prefix /usr (and
+    // <root>/etc/juxzerore for a root's <root>/usr), else
+    // <prefix>/etc/juxzerore; nil for a program that is not installed.
+    static std::optional<FolderItem> machineSettingsFolder();
+    // Tests point it at a folder of their own, or at none (nil, as for a
+    // program that is not installed); restore brings back the real one.
+    static void overrideMachineSettingsFolder(const std::optional<std::filesystem::path>& p);
+    static void restoreMachineSettingsFolder();
     // Tests point both at a folder of their own; an empty path restores the real ones.
     static void overrideApplicationFolder(const std::filesystem::path& p);
     // The user's configuration folder, where programs keep their preference

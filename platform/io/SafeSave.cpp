@@ -180,10 +180,16 @@ bool replaceFile(const FolderItem& from, FolderItem& to) {
     struct stat old;
     if (::stat(to.path().c_str(), &old) == 0) {
         const uid_t owner = ::geteuid() == 0 ? old.st_uid : uid_t(-1);
-        if (::fchownat(AT_FDCWD, from.path().c_str(), owner, old.st_gid, AT_SYMLINK_NOFOLLOW) != 0)
-            (void)::fchownat(AT_FDCWD, from.path().c_str(), uid_t(-1), old.st_gid, AT_SYMLINK_NOFOLLOW);
+        mode_t mode = old.st_mode & 07777;
+        if (::fchownat(AT_FDCWD, from.path().c_str(), owner, old.st_gid, AT_SYMLINK_NOFOLLOW) != 0 &&
+            ::fchownat(AT_FDCWD, from.path().c_str(), uid_t(-1), old.st_gid, AT_SYMLINK_NOFOLLOW) != 0) {
+            // The group could not be kept (the saver is not of it): the file
+            // is now the saver's own group's, which gets none of the old
+            // group's rights.
+            mode &= ~mode_t(S_ISGID | S_IRWXG);
+        }
         std::error_code ec;
-        fs::permissions(from.path(), fs::perms(old.st_mode & 07777), ec);
+        fs::permissions(from.path(), fs::perms(mode), ec);
     }
     if (const int fault = fileFault(FileCall::Rename); fault != 0) {
         to.setLastErrorCode(fault);

@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
@@ -208,6 +209,29 @@ private:
     bool confirmed_ = false;
 };
 
+// Keeps a control of the print dialog off, on its first entry, for the
+// dialog's life: the dialog turns its controls on again each time another
+// printer is chosen or its options show.
+class KeptOff : public QObject {
+public:
+    explicit KeptOff(QComboBox& box) : QObject(&box), box_(box) {
+        box_.installEventFilter(this);
+        putOff();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &box_ && event->type() == QEvent::EnabledChange && box_.isEnabled())
+            QTimer::singleShot(0, this, [this] { putOff(); });
+        return false;
+    }
+
+private:
+    void putOff() {
+        box_.setCurrentIndex(0);
+        box_.setEnabled(false);
+    }
+    QComboBox& box_;
+};
+
 }  // namespace
 
 void setPageSetupHandler(PageSetupHandler handler) { pageSetupHandler() = std::move(handler); }
@@ -297,6 +321,13 @@ PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
         dialog.setMinMax(1, total);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         printer.setFromTo(1, total);
+        // What the range's numbers count, where the range begins.
+        if (!given.rangeLabel.empty()) {
+            const QString label = QString::fromStdString(given.rangeLabel);
+            QTimer::singleShot(0, &dialog, [&dialog, label] {
+                if (auto* range = dialog.findChild<QAbstractButton*>("printRange")) range->setText(label);
+            });
+        }
         // A list of pages ("1,3-5") is not printed: only a range is offered.
         for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
             if (auto* pages = dialog.findChild<QWidget*>(name)) pages->setVisible(false);
@@ -311,8 +342,10 @@ PrintJobRef ShowPrintDialog(PrinterSetup& setup, const PrintOffer& given) {
             const PrintChoices last = given.last ? *given.last : PrintChoices();
             QTimer::singleShot(0, &dialog, [&dialog, last, wholeSheets] {
                 if (auto* pageSetCombo = dialog.findChild<QComboBox*>("pageSetCombo")) {
-                    pageSetCombo->setCurrentIndex(wholeSheets ? 0 : pageSetIndex(last.pageSet));
-                    if (wholeSheets) pageSetCombo->setEnabled(false);
+                    // A print by whole sheets has no odd or even pages,
+                    // whatever printer is chosen.
+                    if (wholeSheets) new KeptOff(*pageSetCombo);
+                    else pageSetCombo->setCurrentIndex(pageSetIndex(last.pageSet));
                 }
                 auto* printers = dialog.findChild<QComboBox*>("printers");
                 auto* fileName = dialog.findChild<QLineEdit*>("filename");

@@ -5,6 +5,7 @@
 
 #include <cups/cups.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,10 +13,12 @@
 #include <filesystem>
 #include <future>
 #include <set>
+#include <system_error>
 
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/SafeSave.h"
 #include "platform/print/PrintReason.h"
 #include "platform/print/PrinterReach_p.h"
 #include "platform/io/TempFiles.h"
@@ -159,8 +162,33 @@ PrintJob::~PrintJob() {
 PrintJobRef PrintJob::open(const PrinterSetup& setup, const PrintRange& range, const PrintChoices& choices,
                            const std::string& jobName) {
     if (choices.printer.empty()) {
-        GraphicsRef page = Graphics::openPrinterPDF(choices.outputFile, setup, jobName);
-        return PrintJobRef(new PrintJob(std::move(page), choices.outputFile, setup, range, choices, jobName));
+        // A file is drawn beside the one chosen (its links followed), to go
+        // over it once whole; a device chosen (a pipe, /dev/full) is written
+        // straight.
+        const SaveTarget target = checkSaveTarget(FolderItem(choices.outputFile));
+        if (choices.outputFile.empty() || target.notRegular) {
+            GraphicsRef page = Graphics::openPrinterPDF(choices.outputFile, setup, jobName);
+            return PrintJobRef(new PrintJob(std::move(page), choices.outputFile, setup, range, choices, jobName));
+        }
+        if (target.error != 0)
+            throw IOException("cannot write the PDF file " + choices.outputFile + ": " +
+                              std::error_code(target.error, std::generic_category()).message());
+        const TempFile beside = createSiblingFile(target.file);
+        if (!beside.made())
+            throw IOException("cannot write beside the PDF file " + choices.outputFile + ": " +
+                              std::error_code(errno, std::generic_category()).message());
+        ::close(beside.descriptor);
+        const std::string drawn = beside.file.NativePath();
+        GraphicsRef page;
+        try {
+            page = Graphics::openPrinterPDF(drawn, setup, jobName);
+        } catch (const IOException&) {
+            removeJobFile(drawn);
+            throw;
+        }
+        PrintJobRef job(new PrintJob(std::move(page), drawn, setup, range, choices, jobName));
+        job->target_ = target.file.NativePath();
+        return job;
     }
     const std::string path = detail::printJobFile();
     if (path.empty()) throw IOException("no file to print into");
@@ -192,7 +220,16 @@ bool PrintJob::finish() {
         removeJobFile(file_);
         return false;
     }
-    if (choices_.printer.empty()) return true;
+    if (choices_.printer.empty()) {
+        // The hints go into a file of the program's own, never a device.
+        if (std::string why = target_.empty() ? std::string() : addPdfViewerHints(file_, hints_); !why.empty()) {
+            failure_ = PrintFailure::Unfinished;
+            failureDetail_ = why;
+            removeJobFile(file_);
+            return false;
+        }
+        return putInPlace();
+    }
     // The printing system is asked aside, so that a slow or unreachable
     // server never stops the windows from drawing meanwhile.
     std::future<PrintSubmission> answer = std::async(std::launch::async, [this] {
@@ -203,6 +240,23 @@ bool PrintJob::finish() {
     failure_ = submitted.failure;
     failureDetail_ = submitted.detail;
     return failure_ == PrintFailure::None;
+}
+
+bool PrintJob::putInPlace() {
+    if (target_.empty()) return true;
+    // The whole file on the disk first, then in the chosen one's place in
+    // one rename.
+    FolderItem drawn(file_), target(target_);
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int synced = fd < 0 ? errno : syncFile(fd, drawn);
+    if (fd >= 0) ::close(fd);
+    if (synced == 0 && replaceFile(drawn, target)) return true;
+    const int error = synced != 0 ? synced : target.LastErrorCode();
+    failure_ = PrintFailure::Unfinished;
+    failureDetail_ = "the file could not be put in place: " + target_ + ": " +
+                     std::error_code(error, std::generic_category()).message();
+    removeJobFile(file_);
+    return false;
 }
 
 void PrintJob::abandon() {

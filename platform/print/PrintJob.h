@@ -1,14 +1,18 @@
 #pragma once
 // A print job: the pages of one print, drawn on the printer page it gives,
 // with the range, copies and choices the print dialog chose, and its end.
-// Only finish() hands it to the printer (or leaves the PDF file chosen); a
-// job abandoned, or let go unfinished, prints nothing and leaves no file.
+// Only finish() hands it to the printer (or puts the PDF file chosen in
+// place); a job abandoned, or let go unfinished, prints nothing and leaves
+// no file of its own. A PDF file chosen is drawn beside it and put over it
+// only once whole: a file of that name from before stays as it was when
+// the print fails.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/core/PrinterSetup.h"
 #include "platform/gfx/GraphicsFwd.h"
+#include "platform/print/PdfViewerHints.h"
 
 namespace plat {
 
@@ -63,16 +67,26 @@ public:
     bool finish();
     PrintFailure failure() const { return failure_; }
     const std::string& failureDetail() const { return failureDetail_; }
-    // Drops the job: nothing reaches a printer and its file is removed (the
-    // PDF file chosen too). Nothing once the job is finished.
+    // Drops the job: nothing reaches a printer and its file is removed (a
+    // PDF file chosen that was there before stays as it was). Nothing once
+    // the job is finished.
     void abandon();
+    // The hints a PDF file chosen carries for the program that prints it
+    // later (the edge its sheets turn on, its true size); set before
+    // finish(). A device chosen as the output, and a queue's job, get none.
+    void setViewerHints(const PdfViewerHints& hints) { hints_ = hints; }
 
 private:
     PrintJob(GraphicsRef page, std::string file, const PrinterSetup& setup, const PrintRange& range,
              const PrintChoices& choices, std::string jobName);
+    // Puts the PDF file drawn over the file chosen; false (failure set)
+    // when it cannot.
+    bool putInPlace();
 
     GraphicsRef page_;
-    std::string file_;  // the PDF file drawn: the output file, or the queue's temporary file
+    std::string file_;  // the PDF file drawn: beside the output file, or the queue's temporary file
+    std::string target_;  // the output file it goes over once whole; empty for a queue or a device
+    PdfViewerHints hints_;
     PrinterSetup setup_;
     int32_t firstPage_ = 1, lastPage_ = 1;
     PrintChoices choices_;

@@ -14,6 +14,9 @@ namespace plat {
 struct PrintOffer {
     int32_t pageCount = PrintRange::kLastPage;  // "All" is 1 to this
     std::string jobName;
+    // Set: what the range's numbers count, said where the dialog's range
+    // begins (in place of its "Pages from").
+    std::string rangeLabel;
     // False: one page a sheet whatever the dialog chose (sheets already
     // imposed print at their true size).
     bool pagesPerSheet = true;

@@ -42,6 +42,27 @@ std::string defaultIn(const std::string& path) {
     return named;
 }
 
+QueueState askState(const std::string& queue) {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr);
+    if (!http) return QueueState::Unknown;
+    httpSetTimeout(http, kConnectMs / 1000.0, nullptr, nullptr);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    QueueState state = QueueState::Unknown;
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+        ipp_attribute_t* attr = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+        if (attr) state = ippGetInteger(attr, 0) == IPP_PSTATE_STOPPED ? QueueState::Paused : QueueState::Ready;
+    }
+    ippDelete(response);
+    httpClose(http);
+    return state;
+}
+
 }  // namespace
 
 namespace detail {
@@ -66,6 +87,13 @@ bool serverHoldsQueue(http_t* http, const std::string& queue) {
 bool printerAnswers(const std::string& queue) {
     if (queue.empty()) return false;
     std::future<bool> answer = std::async(std::launch::async, [queue] { return askServer(queue); });
+    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
+    return answer.get();
+}
+
+QueueState printerQueueState(const std::string& queue) {
+    if (queue.empty()) return QueueState::Unknown;
+    std::future<QueueState> answer = std::async(std::launch::async, [queue] { return askState(queue); });
     while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
     return answer.get();
 }

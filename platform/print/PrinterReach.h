@@ -11,6 +11,12 @@ namespace plat {
 // windows drawing meanwhile.
 bool printerAnswers(const std::string& queue);
 
+// A queue's state as its server gives it: Paused for a queue stopped (as
+// cupsdisable does: it takes jobs and keeps them waiting); Unknown when the
+// server does not answer for it. The server is asked aside, as above.
+enum class QueueState { Unknown, Ready, Paused };
+QueueState printerQueueState(const std::string& queue);
+
 // The person's own default printer as the printing system's settings on this
 // computer name it (LPDEST, then PRINTER, then the Default line of
 // ~/.cups/lpoptions, then of the system's lpoptions), without asking any

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,15 +21,18 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/Canvas.h"
@@ -35,6 +40,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Window.h"
 #include "platform/gui/WindowFrames.h"
+#include "platform/testing/InputEvents.h"
 #include "platform/testing/OwnDisplay.h"
 #include "testkit/TestSupport.h"
 
@@ -213,6 +219,52 @@ TEST(Dialogs, TheSaveDialogReadsInTheEditionsLanguage) {
             plat::ShowFileDialog(save);
         }
         EXPECT_EQ(button.remove('&').toStdString(), c.saveButton) << c.language;
+    }
+    plat::loadSystemTranslations("en");
+}
+
+// The real Open dialog in each language, on a folder with a story: its
+// size, type and date columns are as wide as their header and their widest
+// entry (Qt sizes them for English samples: "187,2 Kio" and a French type
+// were cut), whatever the columns' widths a former dialog left.
+TEST(Dialogs, TheOpenDialogsColumnsFitTheirHeadersAndEntriesInEachLanguage) {
+    plat::testing::ScratchAppFolder folder;
+    std::ofstream(folder.file("Mon histoire de dragons.jux"), std::ios::binary) << std::string(191700, 'x');
+    std::ofstream(folder.file("conte.jux"), std::ios::binary) << "x";
+    for (const char* language : {"fr", "en"}) {
+        SCOPED_TRACE(language);
+        const bool loaded = plat::loadSystemTranslations(language);
+        if (std::string(language) == "fr" && !loaded) GTEST_SKIP() << "Qt's French translations are not installed";
+        int columns = 0;
+        std::vector<std::string> cut;
+        for (int shown = 0; shown < 2; ++shown) {
+            RealDialogs dialogs([&](QDialog& d) {
+                auto* tree = d.findChild<QTreeView*>();
+                auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
+                if (model) {
+                    plat::testing::runEventLoopUntil(
+                        [&] { return model->rowCount(tree->rootIndex()) >= 2; }, 3000);
+                    plat::testing::runEventLoopFor(100);
+                    QHeaderView* header = tree->header();
+                    columns = header->count();
+                    for (int c = 1; c < header->count(); ++c) {
+                        const int wanted = std::max(header->sectionSizeHint(c), static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c));
+                        if (header->sectionSize(c) < wanted)
+                            cut.push_back(model->headerData(c, Qt::Horizontal).toString().toStdString() + " " +
+                                          std::to_string(header->sectionSize(c)) + " < " + std::to_string(wanted));
+                    }
+                    // A narrower column left behind by the user is refitted next time.
+                    header->resizeSection(1, 10);
+                }
+                d.reject();
+            });
+            plat::FileDialogRequest open;
+            open.initialFolder = folder.path().string();
+            open.filters = {{"Jux", {"jux"}}};
+            plat::ShowFileDialog(open);
+        }
+        EXPECT_EQ(columns, 4);
+        EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
     }
     plat::loadSystemTranslations("en");
 }

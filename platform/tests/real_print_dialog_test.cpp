@@ -143,7 +143,7 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
         last.collate = false;
         last.reverse = true;
         last.pageSet = PageSet::Even;
-        std::string opened;
+        std::string opened, switched, rangeSaid;
         PersonAtTheDialog person([&](QDialog& d) {
             opened = child<QComboBox>(d, "printers")->currentText().toStdString() + " " +
                      std::to_string(child<QSpinBox>(d, "copies")->value()) + " " +
@@ -152,15 +152,29 @@ TEST(RealPrintDialog, ChildMeasuresThePrintDialogThroughAPrivateServer) {
                      std::to_string(child<QComboBox>(d, "pageSetCombo")->currentIndex()) + " " +
                      std::to_string(child<QWidget>(d, "duplex")->isEnabled()) + " " +
                      std::to_string(child<QComboBox>(d, "pageSetCombo")->isEnabled());
+            // The person switches to the other printer and back: the page
+            // set stays off, on all pages, and the range says what it counts.
+            auto* printers = child<QComboBox>(d, "printers");
+            for (const char* name : {"duplex", "letter"}) {
+                printers->setCurrentIndex(printers->findText(name));
+                for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+                switched += std::to_string(child<QComboBox>(d, "pageSetCombo")->isEnabled()) + " " +
+                            std::to_string(child<QComboBox>(d, "pageSetCombo")->currentIndex()) + " ";
+            }
+            rangeSaid = child<QRadioButton>(d, "printRange")->text().toStdString();
         });
         plat::PrintOffer offer;
         offer.last = last;
         offer.duplex = Duplex::ShortSide;
         offer.pagesPerSheet = false;
+        offer.rangeLabel = "Pages of the book from";
         plat::PrintJobRef g = showDialog(setup, offer);
         ASSERT_TRUE(g);
-        std::printf("measured: opened on %s\n", opened.c_str());
+        std::printf("measured: opened on %s; after switching printers the page set %s\n", opened.c_str(),
+                    switched.c_str());
         EXPECT_EQ(opened, "letter 3 0 1 0 0 0");
+        EXPECT_EQ(switched, "0 0 0 0 ");
+        EXPECT_EQ(rangeSaid, "Pages of the book from");
         EXPECT_EQ(g->choices().printer, "letter");
         EXPECT_EQ(g->choices().copies, 3);
         EXPECT_EQ(g->choices().pageSet, PageSet::All);

@@ -104,6 +104,37 @@ TEST(UserFolders, ThePreferencesFolderFollowsTheXdgRule) {
     }
 }
 
+// The administrator's settings of an installed program lie under its
+// prefix's etc, /etc for /usr; a program that is not installed has none.
+TEST(UserFolders, TheMachineSettingsFolderFollowsTheInstalledPrefix) {
+    const struct {
+        const char* appFolder;
+        const char* settings;  // "": none
+    } cases[] = {
+        {"/usr/lib/juxzerore-fr", "/etc/juxzerore"},
+        {"/usr/lib/juxzerore-en/", "/etc/juxzerore"},
+        {"/tmp/root/usr/lib/juxzerore-fr", "/tmp/root/etc/juxzerore"},
+        {"/usr/local/lib/juxzerore-fr", "/usr/local/etc/juxzerore"},
+        {"/home/ann/.local/lib/juxzerore-en", "/home/ann/.local/etc/juxzerore"},
+        {"/home/ann/juxzerore/build/release/bin", ""},
+        {"/usr/lib/juxzerore", ""},
+        {"/usr/share/juxzerore-fr", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appFolder);
+        plat::FolderItem::overrideApplicationFolder(c.appFolder);
+        std::optional<plat::FolderItem> folder = plat::FolderItem::machineSettingsFolder();
+        EXPECT_EQ(folder ? folder->NativePath() : "", c.settings);
+        EXPECT_EQ(plat::FolderItem::isInstalledFolder(c.appFolder), *c.settings != 0);
+    }
+    plat::FolderItem::overrideApplicationFolder({});
+    plat::FolderItem::overrideMachineSettingsFolder(std::nullopt);
+    EXPECT_FALSE(plat::FolderItem::machineSettingsFolder());
+    plat::FolderItem::overrideMachineSettingsFolder("/tmp/jux-etc");
+    EXPECT_EQ(plat::FolderItem::machineSettingsFolder()->NativePath(), "/tmp/jux-etc");
+    plat::FolderItem::restoreMachineSettingsFolder();
+}
+
 TEST(UserFolders, ScratchFoldersStandInWhileTheyLive) {
     std::optional<plat::FolderItem> realDesktop = plat::FolderItem::desktopFolder();
     std::filesystem::path prefs;

@@ -245,6 +245,44 @@ TEST_F(TempFilesTest, ASharedStoryKeepsItsGroupAndModeWhoeverOfTheGroupSavesIt) 
     }
 }
 
+// A story whose group its saver is not of (its owner left the class's
+// group): the saved file is the saver's own group's, and that group gets
+// none of the rights the old group had. Needs root, to be that owner.
+TEST_F(TempFilesTest, AStorySavedByOneOutsideItsGroupGivesHisOwnGroupNoneOfItsRights) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the saver is a user outside the story's group";
+    constexpr uid_t kOwner = 4242;
+    constexpr gid_t kOwnersGroup = 4243, kClassGroup = 4244;
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(home.c_str(), kOwner, kOwnersGroup), 0);
+    const struct {
+        mode_t before, after;
+    } cases[] = {{0664, 0604}, {02660, 0600}, {0644, 0604}, {0600, 0600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const fs::path story = home / "conte.jux";
+        write(story, "old", 0600);
+        ASSERT_EQ(::chown(story.c_str(), kOwner, kClassGroup), 0);
+        ASSERT_EQ(::chmod(story.c_str(), c.before), 0);
+        const std::string answer = plat::testing::inChildProcess([&] {
+            const gid_t groups[] = {kOwnersGroup};
+            if (::setgroups(1, groups) != 0 || ::setgid(kOwnersGroup) != 0 || ::setuid(kOwner) != 0)
+                return std::string("not the owner");
+            plat::FolderItem target(story);
+            return plat::writeWholeFile(target, "new");
+        });
+        EXPECT_EQ(answer, "");
+        EXPECT_EQ(readAll(story), "new");
+        struct stat st;
+        ASSERT_EQ(::stat(story.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kOwner);
+        EXPECT_EQ(st.st_gid, kOwnersGroup);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        fs::remove(story);
+    }
+}
+
 TEST_F(TempFilesTest, AReadOnlyDiskRefusesTheSaveWhoeverAsks) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test mounts a read-only disk";
     const fs::path disk = dir / "disk";

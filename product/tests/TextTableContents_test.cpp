@@ -57,11 +57,11 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     std::set<std::string> keys;
     for (const ExpectedText& row : kExpectedTexts) keys.insert(row.key);
     for (const char* key : kDeploymentKeys) keys.insert(key);
-    ASSERT_EQ(keys.size(), 365u);
+    ASSERT_EQ(keys.size(), 366u);
     // Exactly these rows, the 187 vocabulary and strategy rows, the 64
     // menu captions, the 5 texts of the find window, the 38 texts of the
-    // file dialogs and boxes, the 12 of printing and the 4 of the exports, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 365 + 187 + 64 + 5 + 38 + 12 + 4);
+    // file dialogs and boxes, the 19 of printing and the 4 of the exports, read from their own files.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 366 + 187 + 64 + 5 + 38 + 19 + 4);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -141,7 +141,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 675);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 683);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -240,7 +240,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 675);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 683);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

@@ -243,6 +243,50 @@ TEST_P(UserGuide, ItFoldsTheBookletAsItsSheetsArePrinted) {
     EXPECT_NE(source.find("<img src=\"fold booklet.svg\""), std::string::npos);
 }
 
+// The booklet's steps name the paper its pages are printed on (an A4
+// booklet on A3 sheets), the edge its sheets turn on, with how to put the
+// pile back in a one-sided printer, and the screen's own captions; the fold
+// picture folds the half with page 4 back, behind page 1 (both outside), as
+// the text says, not over it.
+TEST_P(UserGuide, ItsBookletStepsNameThePaperTheEdgeAndTheScreensCaptions) {
+    const bool english = GetParam() == 1;
+    const std::string text = sameApostrophes(guideText(GetParam()));
+    const std::vector<std::string> told =
+        english ? std::vector<std::string>{"A4 pages is printed on A3 sheets", "by their short edge",
+                                           "put them back in the printer the way it takes a sheet",
+                                           "Try it with one sheet first", "flip on the short edge"}
+                : std::vector<std::string>{"pages A4 s'imprime sur des feuilles A3", "par leur bord court",
+                                           "remets-les dans l'imprimante dans le sens où elle prend une feuille",
+                                           "Essaie d'abord avec une seule feuille", "réglé sur le bord court"};
+    for (const std::string& words : told) EXPECT_NE(text.find(words), std::string::npos) << words;
+    const std::string html = sameApostrophes(
+        readAll(kAssets + "/guide/" + (english ? "Jux User's guide.html" : "Guide utilisation Jux.html")));
+    for (const char* key : {"LAYBTNsetup", "LAYCov", "LAYback", "LAYro", "LAYvo", "LAYall", "LAYBTNprint"}) {
+        const std::string caption = sameApostrophes(tableText("textTable.tsv", key, GetParam()));
+        ASSERT_FALSE(caption.empty()) << key;
+        EXPECT_NE(html.find("<b>" + caption + "</b>"), std::string::npos) << key << ": " << caption;
+    }
+    EXPECT_EQ(html.find("Dos du livre"), std::string::npos);
+    // The fold's arrow: dashed (it goes behind the sheet) and below the
+    // sheet, from the half with page 4 to the half with page 1.
+    const std::string svg = readAll(kAssets + "/guide/fold booklet.svg");
+    const QRegularExpression arrow("<g id=\"fold-arrow\">.*?<path d=\"M([\\d.]+) ([\\d.]+) q([\\d.]+) ([\\d.-]+) "
+                                   "([\\d.]+) ([\\d.-]+)\"[^>]*stroke-dasharray",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression sheet("<rect x=\"([\\d.]+)\" y=\"([\\d.]+)\" width=\"([\\d.]+)\" height=\"([\\d.]+)\"[^>]*/>\\s*"
+                                   "<path d=\"M([\\d.]+) ");
+    const auto a = arrow.match(QString::fromStdString(svg));
+    const auto r = sheet.match(QString::fromStdString(svg), svg.find("<rect", svg.find("<rect") + 1));
+    ASSERT_TRUE(a.hasMatch());
+    ASSERT_TRUE(r.hasMatch());
+    const double sheetBottom = r.captured(2).toDouble() + r.captured(4).toDouble(), fold = r.captured(5).toDouble();
+    const double x0 = a.captured(1).toDouble(), y0 = a.captured(2).toDouble();
+    const double x1 = x0 + a.captured(5).toDouble(), y1 = y0 + a.captured(6).toDouble();
+    EXPECT_GT(std::min(y0, y1), sheetBottom) << "the arrow passes over the sheet: 4 would fold onto 1";
+    EXPECT_LT(x0, fold);
+    EXPECT_GT(x1, fold);
+}
+
 // Long paragraphs that cross the pages' ends, and a table: each moves whole
 // to the next page, and nothing is drawn twice.
 TEST(HelpPdf, AParagraphOrATableThatWouldCrossAPageMovesWhole) {
