@@ -121,10 +121,6 @@ void bClipboard::setSystemClipboard() {
 }
 
 void bClipboard::getSystemClipboard() {
-    const uint64_t changes = plat::Clipboard::changes();
-    if (systemTaken && changes == systemChanges) return;  // nothing new since it was read
-    systemTaken = true;
-    systemChanges = changes;
     plat::Clipboard c;
     trace::put("IN <<< Getting external Clipboard?");
     if (c.RawDataAvailable(kMarkerType) && c.RawData(kMarkerType) == markerContent()) {

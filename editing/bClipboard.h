@@ -58,9 +58,6 @@ public:
     // Notes the view of the event's canvas and the canvas's focused editor.
     virtual void open(const uiEventRef& ev);
     virtual void setSystemClipboard();
-    // Takes what the system clipboard holds when it changed since the last
-    // time it was taken: the menus' preparation and the paste itself ask
-    // for it in turn, and the clipboard of another program is read once.
     virtual void getSystemClipboard();
     virtual void close();
 
@@ -82,10 +79,6 @@ public:
     std::weak_ptr<focusABLE> cEditor;  // refers to the editor, never keeps it
     std::string cString;               // UTF-8, CR between paragraphs
     bool closeNeeded = true;
-
-private:
-    bool systemTaken = false;     // the system clipboard was read at least once
-    uint64_t systemChanges = 0;   // its count of changes when last read
 };
 
 namespace kiv {

@@ -3,8 +3,6 @@
 // application (or another running copy) put there.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/uiLayer.h"
@@ -69,23 +67,6 @@ TEST(InternalClipboard, StyledTextGoesOutAsPlainLinesWithTheMarkerAndStaysAfterR
     EXPECT_TRUE(t.has("   <<< NOPE!! it's my INTERNAL clipboard again..."));
     ASSERT_NE(clip.cText, nullptr);  // still the styled copy
     EXPECT_EQ(clip.cText->xtractData(""), "Première\rseconde");
-}
-
-TEST(InternalClipboard, AnotherProgramsClipboardIsReadOnceForEachChange) {
-    bClipboard clip;
-    auto reads = [&](int asks) {
-        TraceCatcher t;
-        for (int i = 0; i < asks; ++i) clip.getSystemClipboard();
-        return int(std::count(t.lines.begin(), t.lines.end(), std::string("IN <<< Getting external Clipboard?")));
-    };
-    otherApplicationCopies("first words");
-    EXPECT_EQ(reads(4), 1);  // the menus' preparations and the paste
-    EXPECT_EQ(clip.cString, "first words");
-    otherApplicationCopies("second words");
-    EXPECT_EQ(reads(3), 1);
-    EXPECT_EQ(clip.cString, "second words");
-    EXPECT_EQ(reads(2), 0);
-    EXPECT_EQ(clip.cString, "second words");
 }
 
 TEST(InternalClipboard, ObjectsOnlyPutJustTheMarkerOutAndSurviveTheNextFocus) {

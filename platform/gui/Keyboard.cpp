@@ -17,6 +17,22 @@ namespace plat {
 namespace {
 std::optional<InputState> gTest;
 bool gSpace = false;
+// The modifiers held, followed from their own presses and releases while
+// the program has the keyboard (the framework's state lags: a modifier's
+// press event carries the keys held before it); unknown otherwise.
+Qt::KeyboardModifiers gHeld;
+bool gHeldKnown = false;
+bool gKeysFollowed = false;  // the filter that follows them is installed
+
+Qt::KeyboardModifier modifierOfKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift: return Qt::ShiftModifier;
+        case Qt::Key_Control: return Qt::ControlModifier;
+        case Qt::Key_Meta: return Qt::MetaModifier;
+        case Qt::Key_Alt: return Qt::AltModifier;
+        default: return Qt::NoModifier;
+    }
+}
 
 class SpaceTracker : public QObject {
     bool pending_ = false;
@@ -26,6 +42,15 @@ protected:
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) gSpace = (e->type() == QEvent::KeyPress);
+            if (gHeldKnown && !k->isAutoRepeat()) {
+                // The other modifiers as the event says, this key's own as it goes.
+                const Qt::KeyboardModifier own = modifierOfKey(k->key());
+                const Qt::KeyboardModifiers mask =
+                    Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier;
+                gHeld = (k->modifiers() & mask & ~Qt::KeyboardModifiers(own)) |
+                        (own != Qt::NoModifier && e->type() == QEvent::KeyPress ? Qt::KeyboardModifiers(own)
+                                                                                  : Qt::KeyboardModifiers());
+            }
             // Seen by every window of the program, whichever has the keyboard.
             if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat() &&
                 (k->key() == Qt::Key_Control || k->key() == Qt::Key_Space) && !pending_) {
@@ -35,7 +60,14 @@ protected:
                     detail::modifierKeysReleased(false);
                 });
             }
-        } else if (e->type() == QEvent::ApplicationDeactivate) {
+        } else if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate ||
+                   e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            // Keys pressed or let go while the keyboard went from one window
+            // to another may have reached none: asked again.
+            gHeldKnown = false;
+        }
+        if (e->type() == QEvent::ApplicationDeactivate) {
+            gHeldKnown = false;
             gSpace = false;
             detail::modifierKeysReleased(false);
         }
@@ -59,8 +91,8 @@ std::vector<HandledEvent> gHandled;
 // modifier in turn, and an idle program ticks twenty times a second.
 Qt::KeyboardModifiers liveModifiers() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow())
-        return QGuiApplication::keyboardModifiers();
+    const bool keyboardHere = QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow();
+    if (keyboardHere && gHeldKnown) return gHeld;
     using clock = std::chrono::steady_clock;
     static clock::time_point asked;
     static Qt::KeyboardModifiers held;
@@ -68,6 +100,11 @@ Qt::KeyboardModifiers liveModifiers() {
     if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5)) {
         held = QGuiApplication::queryKeyboardModifiers();
         asked = now;
+        // Followed from here on while the program keeps the keyboard.
+        if (keyboardHere && gKeysFollowed) {
+            gHeld = held;
+            gHeldKnown = true;
+        }
     }
     return held;
 }
@@ -149,6 +186,7 @@ void trackSpaceBar() {
     tracker = new SpaceTracker;
     tracker->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(tracker);
+    gKeysFollowed = true;
 }
 }  // namespace detail
 
