@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "canvas/ui.h"
 #include "docframe/kivDocument.h"
 #include "docframe/kivDocuments.h"
 #include "docframe/kivFile.h"
 #include "docframe/printerDialogs.h"
+#include "docframe/progressScope.h"
 #include "foundation/trace.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
@@ -141,7 +143,8 @@ const char* reasonKey(plat::PrintReason reason) {
         case plat::PrintReason::NoAnswer: return "printWhyNoAnswer";
         case plat::PrintReason::FileNotWhole: return "printWhyFileNotWhole";
         case plat::PrintReason::None:
-        case plat::PrintReason::Other: break;
+        case plat::PrintReason::Other:
+        case plat::PrintReason::Cancelled: break;
     }
     return "printWhyOther";
 }
@@ -149,16 +152,33 @@ const char* reasonKey(plat::PrintReason reason) {
 }  // namespace
 
 bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
-    if (!job || job->finish()) return true;
-    const char* key = "printUnfinished";
-    if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
-    if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
+    if (!job) return true;
+    bool printed = false;
+    if (job->choices().printer.empty()) {
+        printed = job->finish();
+    } else {
+        // A job handed to a queue waits for its server: the progress window
+        // says so, and how to stop it, until the server answers (the
+        // window of a longer piece of work already showing says it too).
+        std::optional<progressScope> progress;
+        if (ui::theProgressDisplay.expired()) progress.emplace(fileUtils::MU("printSending"));
+        if (ui::theProgressDisplay.lock()) ui::progressStart(fileUtils::MU("printSendingCancel"), -1);
+        printed = job->finish();
+    }
+    if (printed) return true;
     trace::put("print: not printed: " + job->failureDetail());
     ui::beepError();
     plat::MessageBoxRequest box;
     box.icon = plat::MessageBoxIcon::Stop;
-    box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU(key);
-    box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
+    if (job->failure() == plat::PrintFailure::Cancelled) {
+        box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU("printCancelledSending");
+    } else {
+        const char* key = "printUnfinished";
+        if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
+        if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
+        box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU(key);
+        box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
+    }
     plat::ShowMessageBox(box);
     return false;
 }

@@ -7,6 +7,7 @@
 
 #include "store/fileUtils.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,9 +26,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/io/TempFiles.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/testing/InputEvents.h"
 #include "testkit/PdfText.h"
 #include "testkit/PrintServer.h"
 #include "testkit/PrinterDouble.h"
+#include "testkit/SilentPrintServer.h"
 #include "testkit/TestSupport.h"
 
 namespace docframeTest {
@@ -339,6 +342,46 @@ TEST_F(QueuePrinting, APrintThatDoesNotReachItsPrinterGivesTheBoxAndTheBeep) {
             EXPECT_TRUE(server->jobs("duplex").empty());
         }
     }
+}
+
+// A print to a server that answered the dialog and went silent once the
+// job was sent: the progress window says the job is being sent and how to
+// stop it, and Escape typed then ends it with the box that says it was
+// cancelled, after the beep; the window goes once the job has ended.
+class SilentWhenSending : public FakeProgressWindow {
+public:
+    void setText(const std::string& text) override {
+        FakeProgressWindow::setText(text);
+        if (text != T("printSendingCancel")) return;
+        silent = std::make_unique<pt::SilentPrintServer>(std::chrono::seconds(60));
+        pt::postCancelKey();
+    }
+    std::unique_ptr<pt::SilentPrintServer> silent;
+};
+
+TEST_F(QueuePrinting, EscapeWhileTheJobIsSentToASilentServerCancelsItWithItsBox) {
+    auto sending = std::make_shared<SilentWhenSending>();
+    sending->self = sending;
+    progress = sending;
+    doc->lastPrint.reset();
+    const int beeps = plat::beepCount();
+    pt::PrintDialogAnswer a(true, {}, "");
+    a.printer = "duplex";
+    const auto began = std::chrono::steady_clock::now();
+    printOnce(a);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    ASSERT_TRUE(sending->silent && sending->silent->ok()) << "no silent server when the job was sent";
+    EXPECT_EQ(sending->silent->connections(), 1);
+    EXPECT_EQ(plat::beepCount(), beeps + 1);
+    ASSERT_EQ(pt::shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(pt::shownMessageBoxes()[0].text, fileUtils::quotedName(doc->f->docName) + fileUtils::MU("printCancelledSending"));
+    EXPECT_EQ(pt::shownMessageBoxes()[0].explanation, "");
+    EXPECT_EQ(sending->littleTitles.front(), T("printSending"));
+    EXPECT_EQ(sending->lines.front(), T("printSendingCancel"));
+    EXPECT_FALSE(sending->shown);
+    EXPECT_TRUE(ui::theProgressDisplay.expired());
+    sending->silent.reset();
+    EXPECT_TRUE(server->jobs("duplex").empty());
 }
 
 // The story's last printer not answering when the next print begins (its

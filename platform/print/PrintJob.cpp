@@ -20,7 +20,6 @@
 #include "platform/io/FolderItem.h"
 #include "platform/io/SafeSave.h"
 #include "platform/print/PrintReason.h"
-#include "platform/print/PrinterReach_p.h"
 #include "platform/io/TempFiles.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/PrintDialogs.h"
@@ -88,18 +87,71 @@ std::string printJobFile() {
     return made.file.NativePath();
 }
 
+bool SubmitWatch::waitedAgain() {
+    const auto now = std::chrono::steady_clock::now();
+    // The connection asks again after each quarter second without a byte
+    // either way: a longer gap since it last asked means the server was
+    // heard from meanwhile, and the silence starts again.
+    if (lastWait == std::chrono::steady_clock::time_point{} || now - lastWait > 2 * kWaitSlice)
+        silentSince = now - kWaitSlice;
+    lastWait = now;
+    if (stopped) return false;
+    if (now - silentSince >= std::chrono::seconds(PrintJob::kAnswerWaitSeconds)) timedOut = true;
+    return !timedOut;
+}
+
+namespace {
+
+// Asked by the connection each time it has waited kWaitSlice for the
+// server: 0 ends the wait.
+int keepWaiting(http_t*, void* watch) { return static_cast<SubmitWatch*>(watch)->waitedAgain() ? 1 : 0; }
+
+// The job's request to the queue: the file as one document, named jobName,
+// with the options given.
+ipp_t* printRequest(const std::string& queue, const std::string& jobName, int count, cups_option_t* options) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (!jobName.empty()) ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+    cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+    return request;
+}
+
+// Sends the request with the file after it on the connection and reads
+// the answer; the job's id, or 0 with the printing system's last error set.
+int sendJob(http_t* http, ipp_t* request, const std::string& resource, const std::string& file) {
+    ipp_t* response = cupsDoFileRequest(http, request, resource.c_str(), file.c_str());
+    int job = 0;
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) job = ippGetInteger(id, 0);
+    ippDelete(response);
+    return job;
+}
+
+}  // namespace
+
 PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                               const std::string& jobName) {
+                               const std::string& jobName, SubmitWatch& watch) {
     struct RemoveFile {
         const std::string& path;
         ~RemoveFile() { QFile::remove(QString::fromStdString(path)); }
     } remove{file};
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+    // The reachability check has just reached the server: a connection
+    // that takes longer is no answer.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
     if (!http) {
         // Where the job was to go: the server the printing system names.
         const char* server = cupsServer();
         return {PrintFailure::Unreachable, server ? server : ""};
     }
+    // Every wait on the connection, for the answer as for room to send,
+    // asks the watch again a slice at a time.
+    httpSetTimeout(http, std::chrono::duration<double>(SubmitWatch::kWaitSlice).count(), keepWaiting, &watch);
     cups_option_t* options = nullptr;
     int count = 0;
     for (const auto& [key, value] : choices.queueOptions)
@@ -109,22 +161,25 @@ PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choi
     count = cupsAddOption("media", paperName(setup.paper).c_str(), count, &options);
     const std::string up = std::to_string(choices.pagesPerSheet > 1 ? choices.pagesPerSheet : 1);
     count = cupsAddOption("number-up", up.c_str(), count, &options);
-    const int job = cupsPrintFile2(http, choices.printer.c_str(), file.c_str(), jobName.c_str(), count, options);
+    const int job = sendJob(http, printRequest(choices.printer, jobName, count, options), "/printers/" + choices.printer,
+                            file);
     PrintSubmission submitted;
-    if (job == 0) {
-        ipp_status_t status = cupsLastError();
+    if (job == 0 && watch.stopped) {
+        submitted = {PrintFailure::Cancelled, "cancelled while the job was being sent"};
+    } else if (job == 0 && watch.timedOut) {
+        const char* server = cupsServer();
+        submitted = {PrintFailure::Unreachable, std::string("no answer within ") +
+                                                    std::to_string(PrintJob::kAnswerWaitSeconds) + " s from " +
+                                                    (server ? server : "")};
+    } else if (job == 0) {
+        // The server's answer (a queue it does not have is its own
+        // not-found), or the library's word for a connection lost.
+        const ipp_status_t status = cupsLastError();
         const char* why = cupsLastErrorString();
-        std::string words = why ? why : "";
-        // A queue the server no longer has fails before it is asked (the
-        // library's own error): the server says so when asked.
-        if (failureOf(status) == PrintFailure::Unfinished && !serverHoldsQueue(http, choices.printer)) {
-            words = "no queue " + choices.printer + " (" + words + ")";
-            status = IPP_STATUS_ERROR_NOT_FOUND;
-        }
         submitted.failure = failureOf(status);
         // The status's name first (printFailureReason reads it), then the
         // server's own words.
-        submitted.detail = std::string(ippErrorString(status)) + ": " + words;
+        submitted.detail = std::string(ippErrorString(status)) + ": " + (why ? why : "");
     }
     cupsFreeOptions(count, options);
     httpClose(http);
@@ -232,10 +287,17 @@ bool PrintJob::finish() {
     }
     // The printing system is asked aside, so that a slow or unreachable
     // server never stops the windows from drawing meanwhile.
-    std::future<PrintSubmission> answer = std::async(std::launch::async, [this] {
-        return detail::submitPrintJob(file_, choices_, setup_, jobName_);
+    // Escape typed meanwhile stops the wait: the connection gives up
+    // within a quarter of a second.
+    CancelScope cancelScope;
+    detail::SubmitWatch watch;
+    std::future<PrintSubmission> answer = std::async(std::launch::async, [this, &watch] {
+        return detail::submitPrintJob(file_, choices_, setup_, jobName_, watch);
     });
-    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) waitForEvents(20);
+    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        waitForEvents(20);
+        if (userCancelled()) watch.stopped = true;
+    }
     const PrintSubmission submitted = answer.get();
     failure_ = submitted.failure;
     failureDetail_ = submitted.detail;
@@ -269,6 +331,7 @@ void PrintJob::abandon() {
 PrintReason printFailureReason(const PrintJobRef& job) {
     if (!job || job->failure() == PrintFailure::None) return PrintReason::None;
     if (job->failure() == PrintFailure::Unreachable) return PrintReason::NoAnswer;
+    if (job->failure() == PrintFailure::Cancelled) return PrintReason::Cancelled;
     // A job the server answered: its detail begins with the status's name.
     const std::string detail = job->failureDetail();
     const size_t colon = detail.find(':');

@@ -17,7 +17,8 @@
 namespace plat {
 
 // Why a print job did not reach its printer.
-enum class PrintFailure { None, Refused, Unreachable, Unfinished };
+// Cancelled: the person stopped it while it was being sent.
+enum class PrintFailure { None, Refused, Unreachable, Unfinished, Cancelled };
 // What handing a finished print file on gave: what kept the job from its
 // queue (None when it took it), in the printing system's own words.
 struct PrintSubmission {
@@ -57,13 +58,18 @@ public:
     int32_t Copies() const { return choices_.copies; }
     const PrintChoices& choices() const { return choices_; }
 
+    // How long a print server may stay silent while a job is handed to it
+    // (no answer, no room to send more) before the job fails as unreachable.
+    static constexpr int kAnswerWaitSeconds = 20;
+
     // Writes and closes the file and, for a printer queue, hands the job to
-    // it, on a thread of its own while the windows go on drawing (the UI
-    // thread takes no input meanwhile). False when the file could not be
-    // written whole (nothing of it is handed on or stays behind), or the
-    // printing system refused the job or could not be reached: failure()
-    // says which, failureDetail() the printing system's own words. A second
-    // call answers as the first.
+    // it, on a thread of its own while the windows go on drawing and the
+    // timers run (other input waits; Escape typed meanwhile stops the job,
+    // Cancelled). False when the file could not be written whole (nothing
+    // of it is handed on or stays behind), or the printing system refused
+    // the job, could not be reached or went silent for kAnswerWaitSeconds:
+    // failure() says which, failureDetail() the printing system's own
+    // words. A second call answers as the first.
     bool finish();
     PrintFailure failure() const { return failure_; }
     const std::string& failureDetail() const { return failureDetail_; }

@@ -15,6 +15,7 @@ enum class PrintReason {
     NoAnswer,       // nothing answered at the printing system's address, or too late
     FileNotWhole,   // the print file could not be written whole (a full disk)
     Other,          // a reason of the printing system the program does not know
+    Cancelled,      // the person stopped it while it was being sent
 };
 
 // The reason of an ended print job's failure (None when it was printed or

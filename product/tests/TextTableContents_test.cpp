@@ -62,8 +62,8 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     ASSERT_EQ(keys.size(), 367u);
     // Exactly these rows, the 191 vocabulary and strategy rows, the 64
     // menu captions, the 5 texts of the find window, the 49 texts of the
-    // file dialogs and boxes, the 19 of printing and the 8 of the exports, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 367 + 191 + 64 + 5 + 49 + 19 + 8);
+    // file dialogs and boxes, the 22 of printing and the 8 of the exports, read from their own files.
+    EXPECT_EQ(globDrel::dictTranslator.count(), 367 + 191 + 64 + 5 + 49 + 22 + 8);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -147,7 +147,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 703);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 706);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -246,7 +246,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 703);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 706);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {
