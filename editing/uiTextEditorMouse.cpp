@@ -59,18 +59,13 @@ void uiTextEditor::focusLoosing(const uiEventRef& ev) {
 }
 
 void uiTextEditor::nextBlinking(const uiEventRef& ev, bool focused) {
-    // The canvas shows the blink by the caret's band when it keeps it; else
-    // the caret is drawn again with everything.
-    auto shown = [&] {
-        if (!(ev && ev->stage && ev->stage->caretBandBlink(this, blinkVisible))) mustRedraw(ev, 0);
-    };
     if (focused) {
-        if (chEnd->inactive && blinkStep()) shown();
+        if (chEnd->inactive && blinkStep()) mustRedraw(ev, 0);
         return;
     }
     if (!blinkVisible) {
         blinkVisible = true;
-        shown();
+        mustRedraw(ev, 0);
     }
 }
 
