@@ -15,31 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gui/ClientMessageMarks_p.h"
 #include "platform/gui/Window_p.h"
 
 namespace plat::detail {
-
-namespace {
-// Takes the program's own marks off its X events as the event loop handles
-// them, in the order the server sent them.
-class InputMarks : public QAbstractNativeEventFilter {
-public:
-    explicit InputMarks(xcb_atom_t atom) : atom_(atom) {}
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
-        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
-        if (m->type != atom_) return false;
-        seen = m->data.data32[0];
-        return true;
-    }
-    uint32_t seen = 0;
-
-private:
-    xcb_atom_t atom_;
-};
-}  // namespace
 
 void takeInWhatTheDisplaySent(const std::function<void()>& process) {
     auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
@@ -49,7 +28,7 @@ void takeInWhatTheDisplaySent(const std::function<void()>& process) {
     if (!c) return;
     // A window of the program's own, never mapped: a message sent to it with
     // no event mask comes back to this program alone.
-    static InputMarks* marks = nullptr;
+    static ClientMessageMarks* marks = nullptr;
     static xcb_window_t target = XCB_WINDOW_NONE;
     static xcb_atom_t atom = XCB_ATOM_NONE;
     static uint32_t serial = 0;
@@ -59,7 +38,7 @@ void takeInWhatTheDisplaySent(const std::function<void()>& process) {
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(kMark)), kMark), nullptr);
         atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(r);
-        marks = new InputMarks(atom);
+        marks = new ClientMessageMarks(atom);
         QCoreApplication::instance()->installNativeEventFilter(marks);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         target = xcb_generate_id(c);

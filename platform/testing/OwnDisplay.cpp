@@ -1,5 +1,7 @@
 #include "platform/testing/OwnDisplay.h"
 
+#include "platform/gui/ClientMessageMarks_p.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractNativeEventFilter>
@@ -404,42 +406,18 @@ void cancelTheDialog() {
     if (QDialog* d = dialogUp()) d->reject();
 }
 
-namespace {
-
-// Takes the harness's own messages off the program's X events as the event
-// loop handles them, in the order the server sent them.
-class HandledMarks : public QAbstractNativeEventFilter {
-public:
-    explicit HandledMarks(xcb_atom_t atom) : atom_(atom) {}
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
-        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
-        if (m->type != atom_) return false;
-        seen = m->data.data32[0];
-        return true;
-    }
-    uint32_t seen = 0;
-
-private:
-    xcb_atom_t atom_;
-};
-
-}  // namespace
-
 bool handledWhatTheServerSent(int timeoutMilliseconds) {
     xcb_connection_t* c = xConnection();
     if (!c) return false;
     // A window of the harness's own, never mapped: a message sent to it
     // with no event mask comes back to this program alone.
-    static HandledMarks* marks = nullptr;
+    static detail::ClientMessageMarks* marks = nullptr;
     static xcb_window_t target = XCB_WINDOW_NONE;
     static xcb_atom_t atom = XCB_ATOM_NONE;
     static uint32_t serial = 0;
     if (!marks) {
         atom = atomNamed(c, "_JUX_TEST_HANDLED");
-        marks = new HandledMarks(atom);
+        marks = new detail::ClientMessageMarks(atom);
         QCoreApplication::instance()->installNativeEventFilter(marks);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         target = xcb_generate_id(c);
