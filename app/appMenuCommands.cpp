@@ -9,6 +9,7 @@
 #include "app/updateCheck.h"
 #include "docframe/kivDocuments.h"
 #include "platform/gui/Menus.h"
+#include "platform/base/Strings.h"
 #include "platform/net/ShowURL.h"
 #include "product/globDrelTexts.h"
 #include "store/fileUtils.h"
@@ -18,6 +19,16 @@ namespace globApp {
 namespace {
 void enable(const plat::MenuItemRef& item, bool on) {
     if (item) item->setEnabled(on);
+}
+
+// Every item a menu holds, its submenus and what they hold, switched off.
+void disableAllIn(const plat::MenuItemRef& menu) {
+    if (!menu) return;
+    for (const plat::MenuItemRef& item : menu->items()) {
+        if (item->isSeparator()) continue;
+        item->setEnabled(false);
+        disableAllIn(item);
+    }
 }
 }  // namespace
 
@@ -90,6 +101,13 @@ void EnableMenuItems() {
     if (!hasFront) {
         for (const auto& it : {ExporterSousTXT(), ExporterSousPNG(), ExporterSousHTML()}) enable(it, false);
         if (plat::MenuBarRef bar = plat::applicationMenuBar()) enable(bar->find("FichierExporter"), false);
+        // The Edit and Format commands all act on a story: with none, each is
+        // off, and Undo and Redo read their plain word, never the step of a
+        // story that has closed.
+        disableAllIn(EditMenu());
+        disableAllIn(FormatMenu());
+        if (auto undo = EditUndo()) undo->setText(plat::Trim(globDrel::MU("Undo")));
+        if (auto redo = EditRedo()) redo->setText(plat::Trim(globDrel::MU("Redo")));
     }
     shellHooks::callEnableWindowMenu();
 }

@@ -11,7 +11,8 @@ void _ApplicationAddMenuHandlers();
 // update items, Open Recent when the recent list holds a file, then the
 // document items from the front story window (also when another kind of
 // window lies in front of it): Save when its story changed; Import, Close,
-// Save As, Page Setup, Print and the two find items when there is one; then
+// Save As, Page Setup, Print and the two find items when there is one; with
+// none, the exports and every item of the Edit and Format menus are off; then
 // the Window menu's items.
 void EnableMenuItems();
 

@@ -61,6 +61,10 @@ public:
     layoutBackRef coverBack;
     bool finishedLoading = false;
     kivObjectRef justSelectedByTool;
+    // Set when another screen was chosen: the pages stand elsewhere there,
+    // so once they are drawn in their new places the selected page is
+    // brought into sight (through justSelectedByTool).
+    bool selectedPageSightPending = false;
     // The context the clone is measured in: the print scale of the page
     // setup, so that its lines break as they will on paper.
     bGContextRef measureCtx;
@@ -112,6 +116,9 @@ public:
     int32_t workPage() const;  // the first selected page's place, -1 for none
     virtual layoutPageRef gimmeFreshPage();
     virtual void selectPage(const uiEventRef& ev, int32_t index);
+    // Shows screen n (0 settings, 1 pages, 2 printing), the selected page
+    // kept and brought into sight there.
+    void showScreen(const uiEventRef& ev, int32_t n);
     layoutPageRef selectedPage() const;
     virtual void initPages() {}
 

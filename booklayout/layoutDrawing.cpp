@@ -102,6 +102,12 @@ void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, co
         }
     }
     bounds->becomes(x0 - W / 4, y - H / 4, (xe - x0) + W / 2, H * 1.5);
+    // The pages now stand where this screen shows them: the next tick
+    // brings the selected one into sight.
+    if (selectedPageSightPending && !g->forPrinting) {
+        selectedPageSightPending = false;
+        if (layoutPageRef page = selectedPage()) justSelectedByTool = page;
+    }
 }
 
 void drelLayoutView::drawBackgroundSpecial(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {

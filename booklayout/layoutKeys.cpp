@@ -35,7 +35,7 @@ void drelLayoutView::keyCode(const uiEventRef& ev, int32_t code) {
         case 'v': setRectoVerso(ev, true); break;
         case '1':
         case '2':
-        case '3': workScreen = code - '1'; break;
+        case '3': showScreen(ev, code - '1'); break;
         case 8:
         case 127: deletePage(ev); break;
         case 9:

@@ -32,11 +32,16 @@ void drelLayoutView::action(const uiEventRef& ev, const uiSpriteRef& sender, con
             ui::beepError();
             return;
         }
-        workScreen += sender == btnScreenNext ? 1 : -1;
-        redraw(*this, ev);
+        showScreen(ev, workScreen + (sender == btnScreenNext ? 1 : -1));
         return;
     }
     action_specific(ev, sender, value);
+}
+
+void drelLayoutView::showScreen(const uiEventRef& ev, int32_t n) {
+    workScreen = n;
+    selectedPageSightPending = selectedPage() != nullptr;
+    redraw(*this, ev);
 }
 
 void drelLayoutView::action_specific(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant&) {

@@ -2,7 +2,9 @@
 // the zoom step the writer chose with the zoom control: a page number typed
 // in the strip, a new page style, its undo, the two-sided switch and its
 // undo, and a page setup each lay the book out again at that same step,
-// with the selected page in sight and its number in the strip's field.
+// with the selected page in sight and its number in the strip's field; a
+// switch to the print settings screen and back, by its button or its key,
+// keeps that page selected and in sight.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,7 +32,8 @@ protected:
     // The pipeline run to rest and the selected page brought into sight by
     // the canvas's own ticks, which draw only what was asked for.
     void settle() {
-        for (int tick = 0; tick < 400 && !(layout->phase == 1 && layout->finishedLoading && !layout->justSelectedByTool);
+        for (int tick = 0; tick < 400 && !(layout->phase == 1 && layout->finishedLoading && !layout->justSelectedByTool &&
+                                           !layout->selectedPageSightPending);
              ++tick)
             canvas->nextFrame();
         canvas->nextFrame();
@@ -109,6 +112,10 @@ TEST_F(BookKeepsPlace, TheWritersZoomStepAndPageStay) {
              plat::testing::answerNextPageSetups({{true, kA4Print, 0}});
              layout->action(event(), layout->s0_psetup, plat::Variant());
          }},
+        {"the print settings screen", [&] { layout->action(event(), layout->btnScreenNext, plat::Variant()); }},
+        {"the pages screen again", [&] { layout->action(event(), layout->btnScreenPrev, plat::Variant()); }},
+        {"the print settings screen by its key", [&] { layout->keyCode(event(), '3'); }},
+        {"the pages screen by its key", [&] { layout->keyCode(event(), '2'); }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);

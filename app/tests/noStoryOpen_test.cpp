@@ -6,12 +6,17 @@
 // does ends the program's event loop with status 0.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "OnDisplay.h"
 #include "app/furniture/SplashWindow.h"
 #include "app/furniture/windowPictures.h"
+#include "editing/uiTextEditor.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
 #include "docframe/kiv.h"
+#include "platform/base/Strings.h"
 #include "platform/gui/Menus.h"
 #include "platform/loop/Timer.h"
 #include "product/globDrelTexts.h"
@@ -108,6 +113,65 @@ TEST_F(NoStoryOpen, ChildTheSplashStaysAndClosingItQuits) {
 
 TEST_F(NoStoryOpen, TheSplashStaysAndClosingItQuits) {
     onOwnDisplays("NoStoryOpen.ChildTheSplashStaysAndClosingItQuits");
+}
+
+// A story written in, then closed: on the splash that stands for the program
+// every command that acts on a story is off, and the closed story's undo is
+// gone with it (Undo reads its plain word, Ctrl+Z does nothing).
+TEST_F(NoStoryOpen, ChildNoCommandActsWithoutAStory) {
+    if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of NoCommandActsWithoutAStory";
+    globApp::installApplicationEvents();
+    drelDocumentRef d;
+    drelEditViewRef m;
+    ASSERT_NO_FATAL_FAILURE(startOnTheManuscript(d, m));
+    uiTextEditorRef editor = m->thePage->myEditor;
+    xdo("type ab", 0);
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return editor->text() == "ab"; }, kAnswerMs));
+    plat::Window* story = d->theWindow().get();
+    // On while the story is open: what the splash must not keep.
+    for (const char* name : {"EditUndo", "EditCopySpecial", "EditSelectAll", "FormatModifyStyles"})
+        EXPECT_TRUE(plat::testing::menuItemEnabled(name, -1, story)) << name << " in the story";
+
+    // Every story closed (the launch made one more, behind).
+    while (!globApp::documentList.empty()) {
+        kivDocumentRef open = globApp::documentList.back();
+        open->setChanged(false);
+        open->theWindow()->close();
+        ASSERT_TRUE(globApp::documentList.empty() || globApp::documentList.back() != open);
+    }
+    SplashWindowRef splash = globApp::theSplashWindow();
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return splash->isVisible(); }, kAnswerMs));
+
+    struct Command {
+        const char* name;
+        int index;
+    };
+    for (const Command& c : std::initializer_list<Command>{
+             {"FileClose", -1}, {"FileSave", -1}, {"FileSaveas", -1}, {"FileImport", -1},
+             {"FichierExporter", -1}, {"FilePageSetup", -1}, {"FilePrint", -1},
+             {"EditUndo", -1}, {"EditRedo", -1}, {"EditCut", -1}, {"EditCopy", -1}, {"EditPaste", -1},
+             {"EditDuplicate", -1}, {"EditClear", -1}, {"EditCopySpecial", -1}, {"EditCopySpecialText", -1},
+             {"EditCopySpecialImage", -1}, {"EditSelectAll", -1}, {"EditDeselect", -1}, {"SearchText", -1},
+             {"SearchTextNext", -1}, {"CompterLesMots", -1}, {"StylePlaintext", -1}, {"StyleBold", -1},
+             {"StyleItalic", -1}, {"StyleUnderline", -1}, {"EditInsertPageBreak", -1},
+             {"EditApplyStyleChapter", -1}, {"EditApplyStyleCitation", -1}, {"EditApplyStyleMainText", -1},
+             {"FormatModifyStyles", -1}, {"ZoneGo", 0}, {"ZoneGo", 3}, {"ZoneGo", 6}})
+        EXPECT_FALSE(plat::testing::menuItemEnabled(c.name, c.index, splash.get()))
+            << c.name << " " << c.index << " with no story open";
+    // Still on: what needs no story.
+    for (const char* name : {"FileNew", "FileOpen", "FileQuit", "HelpOpenPDF"})
+        EXPECT_TRUE(plat::testing::menuItemEnabled(name, -1, splash.get())) << name << " with no story open";
+
+    plat::MenuItemRef undo = plat::applicationMenuBar()->find("EditUndo");
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->text(), plat::Trim(globDrel::MU("Undo")));
+    EXPECT_FALSE(plat::testing::typeShortcut("Cmd+Z", splash.get()));
+    EXPECT_TRUE(globApp::documentList.empty());
+    endTheChild();
+}
+
+TEST_F(NoStoryOpen, NoCommandActsWithoutAStory) {
+    onOwnDisplays("NoStoryOpen.ChildNoCommandActsWithoutAStory");
 }
 
 }  // namespace
