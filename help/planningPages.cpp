@@ -1,9 +1,13 @@
 // The advice pages of the first step of writing, planning. Every text of a
 // help page is French, in both editions.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "help/helpPageBuilder.h"
 #include "help/helpPages.h"
+#include "text/layout/textLocator.h"
 
 namespace globBulle {
 
@@ -154,6 +158,72 @@ hyperPresenterRef makeC1_08() {
     return b.finish();
 }
 
+namespace {
+
+// The least gap between the two columns of a table of links.
+const char* const kColumnGap = "   ";
+
+// Where the caret before run `run` of paragraph `paragraph` stands, as the
+// page is laid out.
+double xBeforeRun(textPresenter& text, int32_t paragraph, size_t run) {
+    int32_t ch = text.charsBefore(size_t(paragraph)) + 1;
+    const paragObj& p = *text.chops[size_t(paragraph)];
+    for (size_t i = 0; i < run; ++i) ch += p.tString[i]->length();
+    textLocatorRef at = textLocator::make();
+    at->setCH(ch);
+    text.char2Loc(ch, at);
+    return at->x;
+}
+
+// Lines up the second links of the rows (paragraphs of four runs: an indent,
+// a link, a gap, a link) at one column in the page's own font: each gap
+// widened by spaces, then hair spaces for what is left under a space, as
+// the page's layout measures them. A table of spaces alone wanders by the
+// captions' widths.
+void alignSecondColumn(hyperPresenter& page, const std::vector<int32_t>& rows) {
+    textPresenter& text = *page.txtPres;
+    if (rows.empty()) return;
+    auto gapOf = [&](int32_t paragraph) -> std::string& { return text.chops[size_t(paragraph)]->tString[2]->tData; };
+    // A gap changed in place: the text counts its characters again and the
+    // page is laid out again.
+    auto relayout = [&] {
+        text.contentChanged();
+        page.recalcWrapOrWidth();
+    };
+    const std::string hair = "\u200A";
+    // The width of a space and of a hair space, from ten of each on the
+    // first row.
+    const double before = xBeforeRun(text, rows[0], 3);
+    auto widthOfTen = [&](const std::string& filler) {
+        for (int n = 0; n < 10; ++n) gapOf(rows[0]) += filler;
+        relayout();
+        const double width = (xBeforeRun(text, rows[0], 3) - before) / 10;
+        gapOf(rows[0]) = kColumnGap;
+        return width;
+    };
+    const double space = widthOfTen(" ");
+    const double hairWidth = widthOfTen(hair);
+    relayout();
+    if (space <= 0 || hairWidth <= 0) return;
+    std::vector<double> xs;
+    double column = 0;
+    for (int32_t r : rows) {
+        xs.push_back(xBeforeRun(text, r, 3));
+        column = std::max(column, xs.back());
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double missing = column - xs[i];
+        const int spaces = int(std::floor(missing / space + 1e-6));
+        const int hairs = int(std::lround((missing - spaces * space) / hairWidth));
+        std::string& gap = gapOf(rows[i]);
+        gap += std::string(size_t(spaces), ' ');
+        for (int h = 0; h < hairs; ++h) gap += hair;
+    }
+    relayout();
+}
+
+}  // namespace
+
 hyperPresenterRef makeC1_09() {
     helpPageBuilder b("C1-09", "IG-1", family::advice);
     b.title("Les types de récits");
@@ -162,26 +232,29 @@ hyperPresenterRef makeC1_09() {
     struct row {
         const char* leftCode;
         const char* leftCaption;
-        int spaces;
         const char* rightCode;
         const char* rightCaption;
     };
     const row rows[] = {
-        {"C1-10", "Conte de fées", 16, "C1-11", "Conte étiologique"},
-        {"C1-12", "Fable", 26, "C1-13", "Nouvelle"},
-        {"C1-14", "Récit d’aventures", 12, "C1-15", "Récit policier"},
-        {"C1-16", "Récit de science-fiction", 6, "C1-17", "Histoire d’horreur"},
-        {"C1-18", "Récit fantastique", 13, "C1-19", "Histoire d’amour"},
-        {"C1-20", "Récit de voyage", 14, "C1-21", "Récit autobiographique"},
-        {"C1-22", "Journal personnel", 12, "C1-23", "Pièce de théâtre"},
+        {"C1-10", "Conte de fées", "C1-11", "Conte étiologique"},
+        {"C1-12", "Fable", "C1-13", "Nouvelle"},
+        {"C1-14", "Récit d’aventures", "C1-15", "Récit policier"},
+        {"C1-16", "Récit de science-fiction", "C1-17", "Histoire d’horreur"},
+        {"C1-18", "Récit fantastique", "C1-19", "Histoire d’amour"},
+        {"C1-20", "Récit de voyage", "C1-21", "Récit autobiographique"},
+        {"C1-22", "Journal personnel", "C1-23", "Pièce de théâtre"},
     };
+    std::vector<int32_t> paragraphs;
     for (const row& r : rows)
-        b.runs(10)
-            .text("   ", none)
-            .page(r.leftCode, r.leftCaption, 3)
-            .text(std::string(size_t(r.spaces), ' '), none)
-            .page(r.rightCode, r.rightCaption, 3);
-    return b.finish();
+        paragraphs.push_back(b.runs(10)
+                                 .text("   ", none)
+                                 .page(r.leftCode, r.leftCaption, 3)
+                                 .text(kColumnGap, none)
+                                 .page(r.rightCode, r.rightCaption, 3)
+                                 .index());
+    hyperPresenterRef page = b.finish();
+    alignSecondColumn(*page, paragraphs);
+    return page;
 }
 
 hyperPresenterRef makeC1_26() {

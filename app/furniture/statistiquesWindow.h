@@ -5,7 +5,12 @@
 // exists only while it is open: "OK", Escape, File > Close or its close box
 // closes and lets it go (and so does the close of the story it stands over),
 // and the next word count makes a new one.
+//
+// The figures stand in a column of their own, right-aligned over the
+// captions' field; each caption's dot leader is filled, measured in the
+// field's font, up to just before its figure.
 #include <memory>
+#include <string>
 
 #include "platform/gui/Window.h"
 #include "platform/gui/WindowControls.h"
@@ -25,6 +30,12 @@ public:
     std::unique_ptr<plat::TextLabel> statistiquesHEAD;
     std::unique_ptr<plat::CommandButton> PushButton1;
     std::unique_ptr<plat::TextLabel> statistiquesFLD;
+    std::unique_ptr<plat::TextLabel> statistiquesNUM;  // the figures' column
+
+    // Shows the lines: a line ending in a figure ("Word count: ..... 4") as
+    // its caption and a leader in the captions' field and its figure in the
+    // column; any other line whole in the field.
+    void showFigures(const std::string& lines);
 };
 
 namespace globApp {

@@ -4,6 +4,8 @@
 #include "SmallWindowsFixture.h"
 
 #include "platform/core/TextStreams.h"
+#include "platform/gui/WindowControls.h"
+#include "product/globDrelTexts.h"
 #include "platform/gui/WindowFrames.h"
 #include "story/storyHooks.h"
 
@@ -34,23 +36,17 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
     struct Case {
         std::vector<std::string> text;
         int32_t from, to;  // a selection, or 0
-        std::string header[2], figures[2];  // English, French
+        std::string header[2];  // English, French
+        std::string figures;
     };
     const std::vector<Case> cases = {
         {{"four words sentence here."}, 0, 0,
-         {"Statistics for the whole text:", "Statistiques sur tout le texte :"},
-         {"Word count: ...................... 4" + eol + "Sentence count: ................ 1" + eol +
-              "Paragraph count: ............... 1" + eol,
-          "Nombre de mots : ........................ 4" + eol + "Nombre de phrases : ................... 1" + eol +
-              "Nombre de paragraphes : ............ 1" + eol}},
+         {"Statistics for the whole text:", "Statistiques sur tout le texte :"}, "4" + eol + "1" + eol + "1" + eol},
         // "fois." and "Un ": across the paragraph end, the end of one
         // sentence and the beginning of another.
         {{"Il était une fois.", "Un loup."}, 14, 23,
          {"Statistics for selected text only:", "Statistiques sur la sélection seulement :"},
-         {"Word count: ...................... 2" + eol + "Sentence count: ................ 2" + eol +
-              "Paragraph count: ............... 2" + eol,
-          "Nombre de mots : ........................ 2" + eol + "Nombre de phrases : ................... 2" + eol +
-              "Nombre de paragraphes : ............ 2" + eol}},
+         "2" + eol + "2" + eol + "2" + eol},
     };
     const int lang = GetParam();
     for (const Case& c : cases) {
@@ -63,7 +59,7 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
         EXPECT_EQ(w->title(), lang == 0 ? "Word Count" : "Compter les mots");
         EXPECT_EQ(w->statistiquesHEAD->text(), c.header[lang]);
         EXPECT_TRUE(w->statistiquesHEAD->bold());
-        EXPECT_EQ(w->statistiquesFLD->text(), c.figures[lang]);
+        EXPECT_EQ(w->statistiquesNUM->text(), c.figures);
         EXPECT_EQ(w->PushButton1->caption(), "OK");
         // Counting again while it is open uses the same window.
         EXPECT_EQ(count(), w);
@@ -72,6 +68,44 @@ TEST_P(StatisticsWindow, TheFiguresOfTheFocusedTextInTheEditionsTexts) {
         w.reset();
         EXPECT_TRUE(gone(shown));
     }
+}
+
+// The figures end at one column whatever their captions: each leader,
+// measured in the window's font, stops less than one dot before its figure.
+TEST_P(StatisticsWindow, TheLeadersReachTheirFiguresWhichEndAtOneColumn) {
+    openStory();
+    const int lang = GetParam();
+    const std::string captions[2][3] = {{"Word count: ", "Sentence count: ", "Paragraph count: "},
+                                        {"Nombre de mots : ", "Nombre de phrases : ", "Nombre de paragraphes : "}};
+    const std::vector<std::string> figures = {"7", "128", "-999"};
+    statistiquesWindowRef w = globApp::theStatistiquesWindow();
+    std::string lines;
+    for (size_t i = 0; i < 3; ++i)
+        lines += std::string(i ? eol : "") + globDrel::MU(i == 0 ? "wordcount05" : i == 1 ? "wordcount06" : "wordcount07") +
+                 figures[i];
+    w->showFigures(lines + eol);
+    plat::TextLabel& field = *w->statistiquesFLD;
+    plat::TextLabel& column = *w->statistiquesNUM;
+    EXPECT_TRUE(column.rightAligned());
+    EXPECT_EQ(column.left() + column.width(), field.left() + field.width());
+    EXPECT_EQ(column.text(), "7" + eol + "128" + eol + "-999" + eol);
+    std::vector<std::string> leaders;
+    std::string text = field.text();
+    for (size_t at; (at = text.find(eol)) != std::string::npos; text.erase(0, at + eol.size()))
+        leaders.push_back(text.substr(0, at));
+    ASSERT_EQ(leaders.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(leaders[i]);
+        EXPECT_EQ(leaders[i].rfind(captions[lang][i], 0), 0u);
+        EXPECT_EQ(leaders[i].find_first_not_of('.', captions[lang][i].size()), std::string::npos);
+        // Where the right-aligned figure begins, less a space.
+        const double figureStart = field.width() - field.textWidth(" " + figures[i]);
+        const double end = field.textWidth(leaders[i]);
+        EXPECT_LE(end, figureStart);
+        // One more dot would reach into it.
+        EXPECT_GT(field.textWidth(leaders[i] + "."), figureStart);
+    }
+    globApp::releaseStatistiquesWindow();
 }
 
 TEST_P(StatisticsWindow, WithoutATextEditorTheTwoTextsAndThreeLineEnds) {

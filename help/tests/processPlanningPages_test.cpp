@@ -137,9 +137,10 @@ std::vector<PageCase> pageCases() {
                                                          "ps1 t-'* ' + k1:Zon1:Dans la mire:ts7 + t-' *'"};
                      }});
     cases.push_back({"C1-09", "IG-1", [](bool) {
-                         auto row = [](const char* l, const char* lc, int n, const char* r, const char* rc) {
-                             return std::string("ps10 t-'   ' + k0:") + l + ":" + lc + ":ts3 + t-'" +
-                                    std::string(size_t(n), ' ') + "' + k0:" + r + ":" + rc + ":ts3";
+                         // The gap's width follows the font (see RealFontPages).
+                         auto row = [](const char* l, const char* lc, int, const char* r, const char* rc) {
+                             return std::string("ps10 t-'   ' + k0:") + l + ":" + lc + ":ts3 + t-'*' + k0:" + r +
+                                    ":" + rc + ":ts3";
                          };
                          return std::vector<std::string>{
                              T("Les types de récits"), "ps- t-'*:'",
@@ -307,8 +308,8 @@ TEST_F(RealFontPages, theTypesOfStoryStandInTwoColumnsOneRowALine) {
         for (const hyperStringRef& l : {left, right})
             EXPECT_EQ(page->Loc2Url(plat::toInt32(l->zone->x() + 2), plat::toInt32(l->zone->y() + 2)), l);
     }
-    // The space runs line the right-hand links up within a few characters.
-    EXPECT_LT(most - least, 40) << "right column from x=" << least << " to x=" << most;
+    // The right-hand links start at one column, to the pixel.
+    EXPECT_LE(most - least, 1.0) << "right column from x=" << least << " to x=" << most;
     RecordProperty("rightColumnSpread", std::to_string(most - least));
 }
 

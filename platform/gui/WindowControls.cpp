@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,9 +160,23 @@ void TextLabel::setBold(bool bold) {
 }
 bool TextLabel::bold() const { return d_->label && d_->label->font().bold(); }
 void TextLabel::setMultiline(bool multiline) {
+    multiline_ = multiline;
     if (!d_->label) return;
     d_->label->setWordWrap(multiline);
-    d_->label->setAlignment(Qt::AlignLeft | (multiline ? Qt::AlignTop : Qt::AlignVCenter));
+    applyAlignment();
+}
+void TextLabel::setRightAligned(bool right) {
+    rightAligned_ = right;
+    applyAlignment();
+}
+void TextLabel::applyAlignment() {
+    if (!d_->label) return;
+    d_->label->setAlignment((rightAligned_ ? Qt::AlignRight : Qt::AlignLeft) |
+                            (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
+}
+double TextLabel::textWidth(const std::string& text) const {
+    if (!d_->label) return 0;
+    return QFontMetricsF(d_->label->font()).horizontalAdvance(QString::fromStdString(text));
 }
 
 // ---- One-line field.

@@ -28,10 +28,20 @@ public:
     // Several lines: the text wraps and starts at the top left; one line
     // (the default) is centred in the height.
     void setMultiline(bool multiline);
+    // Lines pushed against the right edge (a column of figures), or back
+    // against the left.
+    void setRightAligned(bool right);
+    bool rightAligned() const { return rightAligned_; }
+    // The width in pixels of one line of text in the label's font, as the
+    // label draws it.
+    double textWidth(const std::string& text) const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d_;
+    bool rightAligned_ = false;
+    bool multiline_ = false;
+    void applyAlignment();
 };
 
 class TextField : public Control {
