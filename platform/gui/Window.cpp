@@ -573,7 +573,9 @@ void JuxWindow::closeWindowsOverThis() {
 }
 
 bool JuxWindow::handKeyboardOn() {
-    if (!testAttribute(Qt::WA_WState_Created)) return false;
+    // A modal window keeps every other from the keyboard until it is gone:
+    // the server's focus given to one of them now would bring it back.
+    if (!testAttribute(Qt::WA_WState_Created) || windowModality() != Qt::NonModal) return false;
     for (Window* w : order()) {
         auto* next = static_cast<QWidget*>(w->nativeHandle());
         if (next == this || !next->isVisible()) continue;
