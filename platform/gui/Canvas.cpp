@@ -494,14 +494,17 @@ void Canvas::Impl::pushChanges() {
     }
     const double r = screen->PixelRatio();
     const QPointF shift = deviceShift();
+    const bool fractional = r != std::floor(r);
     for (const QRect& band : differingBands(img, shown)) {
-        // Control pixels that cover the band's device pixels whole, and one
-        // more each side: the window clips a paint to its area rounded to
-        // device pixels, which may leave out a pixel the area only touches.
-        const int x0 = int(std::floor((band.left() + shift.x()) / r)) - 1;
-        const int y0 = int(std::floor((band.top() + shift.y()) / r)) - 1;
-        const int x1 = int(std::ceil((band.right() + 1 + shift.x()) / r)) + 1;
-        const int y1 = int(std::ceil((band.bottom() + 1 + shift.y()) / r)) + 1;
+        // Control pixels that cover the band's device pixels whole; at a
+        // fractional ratio one more each side: the window clips a paint to
+        // its area rounded to device pixels, which may leave out a pixel the
+        // area only touches.
+        const int more = fractional ? 1 : 0;
+        const int x0 = int(std::floor((band.left() + shift.x()) / r)) - more;
+        const int y0 = int(std::floor((band.top() + shift.y()) / r)) - more;
+        const int x1 = int(std::ceil((band.right() + 1 + shift.x()) / r)) + more;
+        const int y1 = int(std::ceil((band.bottom() + 1 + shift.y()) / r)) + more;
         widget->update(QRect(x0, y0, x1 - x0, y1 - y0).intersected(widget->rect()));
     }
 }
