@@ -54,7 +54,7 @@
 #include "store/ddFIleUtils.h"
 #include "store/ddFile.h"
 #include "store/ddValuePool.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
 
 namespace {
 

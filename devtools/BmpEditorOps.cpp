@@ -147,7 +147,7 @@ void BmpEditor::setViewShown(int32_t row) {
 }
 
 void BmpEditor::saveAppLibrary() {
-    const int32_t n = kiv::appLibrary && kiv::appLibrary->ddf ? kiv::appLibrary->ddf->write() : 0;
+    const int32_t n = kiv::appLibrary && kiv::appLibrary->ddf ? kiv::appLibrary->write() : 0;
     trace::put("appLibrary WRITE() => " + plat::Str(n) + " lines.");
 }
 

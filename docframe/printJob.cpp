@@ -17,7 +17,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/print/PrintReason.h"
 #include "platform/print/PrinterReach.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace printJob {
 

@@ -12,7 +12,7 @@
 #include "platform/core/Object.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
 
 namespace {
 

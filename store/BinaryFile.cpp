@@ -39,11 +39,12 @@ void BinaryFile::openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t 
 bool BinaryFile::openRead(const plat::FolderItem& file) {
     reads = 0;
     close();
+    openFailure = {};
     file_ = file;
     auto s = plat::FileBinaryStream::openRead(file_);
     if (!s) {
         opened = kClosed;
-        fileMessages::readError(file_);
+        openFailure = fileMessages::readErrorBox(file_);
         return false;
     }
     openStream(s, kReading);
@@ -54,13 +55,15 @@ std::optional<plat::FolderItem> BinaryFile::openWriteBeside(const plat::FolderIt
                                                            const plat::FolderItem& shownAs) {
     writes = 0;
     close();
+    openFailure = {};
     if (fileType.empty()) fileType = "application/ddFile";
     auto s = plat::FileBinaryStream::createBeside(target, file_);
     if (!s) {
         opened = kClosed;
         // The file could not be made in the folder: the folder, or its disk,
         // is the cause.
-        fileMessages::writeError(shownAs, fileMessages::reasonOfNewFileIn(target.Parent(), file_.LastErrorCode()));
+        openFailure =
+            fileMessages::writeErrorBox(shownAs, fileMessages::reasonOfNewFileIn(target.Parent(), file_.LastErrorCode()));
         return std::nullopt;
     }
     openStream(s, kWriting);

@@ -8,7 +8,7 @@
 #include "platform/base/Strings.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddSerializable.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
 #include "store/pFields.h"
 #include "text/model/textUtils.h"
 

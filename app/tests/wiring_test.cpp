@@ -24,7 +24,7 @@
 #include "product/linkingWords.h"
 #include "store/ddFIleUtils.h"
 #include "store/ddUtils.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolElasticker.h"

@@ -5,7 +5,7 @@
 // print that did not reach its printer.
 #include <gtest/gtest.h>
 
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 #include <chrono>
 #include <filesystem>

@@ -12,8 +12,11 @@
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddFIleUtils.h"
+#include "store/ddFile.h"
 #include "store/ddSerializable.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
+#include "store/fileBox.h"
+#include "testkit/DesktopAnswers.h"
 
 // A text value with a body (count, bytes), standing in for the real values.
 class TestText : public plat::Object, public ddSerializable {
@@ -90,3 +93,33 @@ inline std::string be32(int32_t v) {
 }
 
 inline const std::string kHeader = std::string(1, '\x10') + "TOLVEKddFile 0.3";
+
+// The box a store operation gives back, shown as the program's callers show
+// it (fileboxes/fileBoxes.h), through the tests' box handler: recorded and
+// answered there. The answer: the index of the button chosen.
+inline int showFileBox(const FileBox& box) {
+    if (box.empty()) return 0;
+    plat::MessageBoxRequest r;
+    r.icon = box.caution ? plat::MessageBoxIcon::Caution : plat::MessageBoxIcon::None;
+    r.text = box.text;
+    r.explanation = box.explanation;
+    r.buttons = box.buttons;
+    r.defaultButton = box.defaultButton;
+    r.cancelButton = box.cancelButton;
+    return plat::ShowMessageBox(r);
+}
+
+// A write of the binding as the document's file binding makes it: the owner
+// question asked through the box handler, the failure box shown.
+inline int32_t writeShown(ddFile& file, bool* conflicted = nullptr) {
+    const int32_t count = file.write(conflicted, [](const FileBox& question) { return showFileBox(question) == 0; });
+    showFileBox(file.writeFailure());
+    return count;
+}
+
+// A read of the binding with the box it gives shown.
+inline ddReadReport readShown(ddFile& file) {
+    ddReadReport report = file.read();
+    showFileBox(report.box);
+    return report;
+}
