@@ -4,7 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/base/Strings.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/fileMessages.h"
 
 std::function<std::shared_ptr<plat::BinaryStream>(std::shared_ptr<plat::BinaryStream>)> BinaryFile::streamFilter;

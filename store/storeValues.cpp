@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddValuePool.h"
 #include "store/pBitmap.h"
 #include "store/pClassID.h"
@@ -19,7 +19,7 @@ namespace storeValues {
 namespace {
 template <class T>
 void add() {
-    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
+    valueFactory::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
 }
 }  // namespace
 

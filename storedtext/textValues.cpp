@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddValuePool.h"
 #include "store/storeValues.h"
 #include "storedtext/pTextLocator.h"
@@ -13,7 +13,7 @@ namespace textValues {
 namespace {
 template <class T>
 void add() {
-    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
+    valueFactory::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
 #include "store/ddDepot.h"
-#include "store/ddStuff.h"
+#include "store/propertyView.h"
 #include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
 #include "story/drelDocument.h"

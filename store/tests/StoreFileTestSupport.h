@@ -11,7 +11,7 @@
 #include "platform/core/Object.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddFile.h"
 #include "store/ddSerializable.h"
 #include "store/fieldCodecs.h"
@@ -44,8 +44,8 @@ public:
 };
 
 inline void registerTestValues() {
-    ddFIleUtils::registerFactory(TestText::kType, [](ddDepot*) { return std::make_shared<TestText>(); });
-    ddFIleUtils::registerFactory(TestLazy::kType, [](ddDepot*) { return std::make_shared<TestLazy>(); });
+    valueFactory::registerFactory(TestText::kType, [](ddDepot*) { return std::make_shared<TestText>(); });
+    valueFactory::registerFactory(TestLazy::kType, [](ddDepot*) { return std::make_shared<TestLazy>(); });
 }
 
 struct WriteResult {

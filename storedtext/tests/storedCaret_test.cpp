@@ -8,7 +8,7 @@
 #include <random>
 
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/pParagStyle.h"
 #include "store/pTextStyle.h"
 #include "store/tests/StoreTestSupport.h"
@@ -70,7 +70,7 @@ TEST(StoredCaretPosition, RandomBytesAreReadOrRefused) {
         for (auto& b : body) b = uint8_t(rng());
         if (!body.empty() && round % 2) body[0] = uint8_t(rng() % 5);
         for (bool framed : {true, false}) {
-            auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
+            auto v = valueFactory::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
             ASSERT_TRUE(v);
             ddMemoryStream s(body);
             try {
@@ -88,15 +88,15 @@ protected:
     // Only the text values: earlier tests may have registered others; they
     // come back afterwards.
     void SetUp() override {
-        saved = ddFIleUtils::ddSerialFactories;
-        ddFIleUtils::ddSerialFactories.clear();
+        saved = valueFactory::ddSerialFactories;
+        valueFactory::ddSerialFactories.clear();
         textValues::registerAll();
     }
-    void TearDown() override { ddFIleUtils::ddSerialFactories = saved; }
-    std::map<int32_t, ddFIleUtils::ddSerialFactory> saved;
+    void TearDown() override { valueFactory::ddSerialFactories = saved; }
+    std::map<int32_t, valueFactory::ddSerialFactory> saved;
     template <class T>
     std::shared_ptr<T> make(int32_t code) {
-        auto v = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
+        auto v = valueFactory::ddCreateInstanceFrom(dd.get(), code);
         EXPECT_TRUE(v) << code;
         if (v) {
             EXPECT_EQ(v->serializTYP(), code);
@@ -126,14 +126,14 @@ TEST_F(TextValueFactory, EveryCodeGivesItsClassWithItsDefaults) {
 
 TEST_F(TextValueFactory, EachCallGivesAFreshValue) {
     for (int32_t code : {13, 15, 16, 103}) {
-        auto a = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
-        auto b = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
+        auto a = valueFactory::ddCreateInstanceFrom(dd.get(), code);
+        auto b = valueFactory::ddCreateInstanceFrom(dd.get(), code);
         ASSERT_TRUE(a && b) << code;
         EXPECT_NE(a, b) << code;
         EXPECT_EQ(serialOf(serialAsVariant(a)), a) << code;
     }
     // The store's own values are registered by storeValues::registerAll.
-    for (int32_t code : {2, 11, 14}) EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
+    for (int32_t code : {2, 11, 14}) EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 }
 
 }  // namespace

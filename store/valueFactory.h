@@ -7,7 +7,7 @@
 
 #include "store/ddSerializable.h"
 
-namespace ddFIleUtils {
+namespace valueFactory {
 
 using ddSerialFactory = std::function<ddSerializableRef(ddDepot* store)>;
 
@@ -26,4 +26,4 @@ bool registerFactory(int32_t typeCode, ddSerialFactory factory);
 // any other code from the registry, or none.
 ddSerializableRef ddCreateInstanceFrom(ddDepot* store, int32_t typeCode);
 
-}  // namespace ddFIleUtils
+}  // namespace valueFactory
