@@ -114,7 +114,7 @@ int sendJob(http_t* http, ipp_t* request, const std::string& resource, const std
 }  // namespace
 
 PrintStatus submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                               const std::string& jobName, SubmitWatch& watch) {
+                           const std::string& jobName, SubmitWatch& watch) {
     struct RemoveFile {
         const std::string& path;
         ~RemoveFile() { QFile::remove(QString::fromStdString(path)); }

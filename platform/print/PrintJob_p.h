@@ -31,6 +31,6 @@ private:
 // removes the file. It gives up once the watch says so: cancelled when
 // stopped, no answer when the server went silent.
 PrintStatus submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                               const std::string& jobName, SubmitWatch& watch);
+                           const std::string& jobName, SubmitWatch& watch);
 
 }  // namespace plat::detail

@@ -79,12 +79,15 @@ TEST_F(PrintQueue, ARefusedOrUnreachableJobIsAFailureAndAPausedQueueKeepsIt) {
         const char* what;
         void (*make)(pt::PrintServer&);
         PrintFailure failure;
+        plat::PrintReason reason;
         size_t jobsAfter;
     };
+    using plat::PrintReason;
     const Case cases[] = {
-        {"refusing", [](pt::PrintServer& s) { s.rejectJobs("letter"); }, PrintFailure::Refused, 0},
-        {"paused", [](pt::PrintServer& s) { s.pause("letter"); }, PrintFailure::None, 1},
-        {"stopped", [](pt::PrintServer& s) { s.stop(); }, PrintFailure::Unreachable, 0},
+        {"refusing", [](pt::PrintServer& s) { s.rejectJobs("letter"); }, PrintFailure::Refused,
+         PrintReason::NotAccepting, 0},
+        {"paused", [](pt::PrintServer& s) { s.pause("letter"); }, PrintFailure::None, PrintReason::None, 1},
+        {"stopped", [](pt::PrintServer& s) { s.stop(); }, PrintFailure::Unreachable, PrintReason::NoAnswer, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +99,7 @@ TEST_F(PrintQueue, ARefusedOrUnreachableJobIsAFailureAndAPausedQueueKeepsIt) {
         c.make(*server);
         EXPECT_EQ(job->finish(), c.failure == PrintFailure::None);
         EXPECT_EQ(job->status().failure, c.failure);
+        EXPECT_EQ(job->status().reason, c.reason);
         if (c.failure != PrintFailure::None) {
             EXPECT_FALSE(job->status().detail.empty());
         }
