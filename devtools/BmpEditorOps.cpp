@@ -10,6 +10,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/core/Numbers.h"
 #include "platform/base/Strings.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/ddFile.h"
 #include "store/pBitmap.h"
 
@@ -174,6 +175,7 @@ void BmpEditor::saveAllPNGLibrary() {
         ddFile copy(store);
         const plat::FolderItem file = plat::FolderItem::applicationWriteFolder().Child("appLib2.vPref");
         written = copy.linkDirect(file, "application/kivPref", ".vPref") && copy.write() > 0;
+        fileMessages::show(copy.writeFailure());
     }
     // Said done only once the copy is on disk (a failed write has shown its box).
     trace::put(written ? "<done.>" : "<appLib2.vPref not written.>");
