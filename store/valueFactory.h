@@ -6,6 +6,7 @@
 #include <map>
 
 #include "store/ddSerializable.h"
+#include "store/ddValuePool.h"
 
 namespace valueFactory {
 
@@ -21,6 +22,13 @@ extern std::map<int32_t, ddSerialFactory> ddSerialFactories;
 // store itself knows (-2, -1, 1), the code 3 (which gives no value) and 0 (a
 // plain text record) are refused: the answer is false and nothing changes.
 bool registerFactory(int32_t typeCode, ddSerialFactory factory);
+
+// Registers the class T under its type code (T::kTypeCode), its empty values
+// made in the value pool (ddMakeValue).
+template <class T>
+bool registerValue() {
+    return registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
+}
 
 // -2 a record reference, -1 an identifier, 1 an identifier list, 3 none;
 // any other code from the registry, or none.

@@ -3,6 +3,8 @@
 // without a class give none.
 #include <gtest/gtest.h>
 
+#include "ValueFactoryFixture.h"
+
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
 #include "store/valueFactory.h"
@@ -17,29 +19,10 @@
 
 namespace {
 
-class ValueFactoryTable : public ::testing::Test {
+// Only this folder's values: earlier tests may have registered others; they come back afterwards.
+class ValueFactoryTable : public ValueFactoryFixture {
 protected:
-    // Only this folder's values: earlier tests may have registered the styled
-    // text's codes (13, 15, 16, 103) and others; they come back afterwards.
-    void SetUp() override {
-        saved = valueFactory::ddSerialFactories;
-        valueFactory::ddSerialFactories.clear();
-        storeValues::registerAll();
-    }
-    void TearDown() override { valueFactory::ddSerialFactories = saved; }
-    std::map<int32_t, valueFactory::ddSerialFactory> saved;
-    template <class T>
-    std::shared_ptr<T> make(int32_t code) {
-        auto v = valueFactory::ddCreateInstanceFrom(dd.get(), code);
-        EXPECT_TRUE(v) << code;
-        if (v) {
-            EXPECT_EQ(v->serializTYP(), code);
-        }
-        auto t = std::dynamic_pointer_cast<T>(v);
-        EXPECT_TRUE(t) << "code " << code << " made another class";
-        return t;
-    }
-    ddDepotRef dd = ddDepot::make();
+    ValueFactoryTable() : ValueFactoryFixture(storeValues::registerAll) {}
 };
 
 TEST_F(ValueFactoryTable, EveryCodeGivesItsClassWithItsDefaults) {

@@ -4,6 +4,8 @@
 // fresh value of their class.
 #include <gtest/gtest.h>
 
+#include "store/tests/ValueFactoryFixture.h"
+
 #include <map>
 #include <random>
 
@@ -83,29 +85,10 @@ TEST(StoredCaretPosition, RandomBytesAreReadOrRefused) {
     }
 }
 
-class TextValueFactory : public ::testing::Test {
+// Only the text values: earlier tests may have registered others; they come back afterwards.
+class TextValueFactory : public ValueFactoryFixture {
 protected:
-    // Only the text values: earlier tests may have registered others; they
-    // come back afterwards.
-    void SetUp() override {
-        saved = valueFactory::ddSerialFactories;
-        valueFactory::ddSerialFactories.clear();
-        textValues::registerAll();
-    }
-    void TearDown() override { valueFactory::ddSerialFactories = saved; }
-    std::map<int32_t, valueFactory::ddSerialFactory> saved;
-    template <class T>
-    std::shared_ptr<T> make(int32_t code) {
-        auto v = valueFactory::ddCreateInstanceFrom(dd.get(), code);
-        EXPECT_TRUE(v) << code;
-        if (v) {
-            EXPECT_EQ(v->serializTYP(), code);
-        }
-        auto t = std::dynamic_pointer_cast<T>(v);
-        EXPECT_TRUE(t) << "code " << code << " made another class";
-        return t;
-    }
-    ddDepotRef dd = ddDepot::make();
+    TextValueFactory() : ValueFactoryFixture(textValues::registerAll) {}
 };
 
 TEST_F(TextValueFactory, EveryCodeGivesItsClassWithItsDefaults) {
