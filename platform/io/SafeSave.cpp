@@ -308,6 +308,14 @@ std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
         target.setLastErrorCode(check.error);
         return std::strerror(check.error);
     }
+    // Held, as every save holds it, from the first write until the folder's
+    // flush after the rename: another save of the file waits for this one,
+    // and this one for it.
+    const SaveLock lock = lockForSave(check.file);
+    if (lock.busy()) {
+        target.setLastErrorCode(EWOULDBLOCK);
+        return "another save holds the file";
+    }
     const TempFile made = createSiblingFile(check.file);
     FolderItem temp = made.file;
     const int fd = made.descriptor;

@@ -144,11 +144,12 @@ private:
     FileStamp made_;
 };
 
-// Checks the target (checkSaveTarget), writes the bytes into a new sibling
-// file of the file it names, then puts it over that file: the old file stays
-// whole when anything fails. The reason of a failure (the system's text, for
-// traces), empty on success; target's LastErrorCode then holds the errno
-// value of the failing call.
+// Checks the target (checkSaveTarget), takes the file's lock (lockForSave:
+// another save holding it refuses this one with EWOULDBLOCK), writes the
+// bytes into a new sibling file of the file it names, then puts it over that
+// file: the old file stays whole when anything fails. The reason of a
+// failure (the system's text, for traces), empty on success; target's
+// LastErrorCode then holds the errno value of the failing call.
 std::string writeWholeFile(FolderItem& target, const std::string& bytes);
 
 }  // namespace plat
