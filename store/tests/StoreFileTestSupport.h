@@ -94,19 +94,17 @@ inline std::string be32(int32_t v) {
 
 inline const std::string kHeader = std::string(1, '\x10') + "TOLVEKddFile 0.3";
 
-// The box a store operation gives back, shown as the program's callers show
-// it (fileboxes/fileBoxes.h), through the tests' box handler: recorded and
-// answered there. The answer: the index of the button chosen.
+// The box a store operation gives back, shown through the tests' box handler
+// (recorded and answered there) as the program shows it (fileMessages::show,
+// fileboxes/, above the store). The answer: the index of the button chosen.
 inline int showFileBox(const FileBox& box) {
     if (box.empty()) return 0;
-    plat::MessageBoxRequest r;
-    r.icon = box.caution ? plat::MessageBoxIcon::Caution : plat::MessageBoxIcon::None;
-    r.text = box.text;
-    r.explanation = box.explanation;
-    r.buttons = box.buttons;
-    r.defaultButton = box.defaultButton;
-    r.cancelButton = box.cancelButton;
-    return plat::ShowMessageBox(r);
+    return plat::ShowMessageBox({.icon = box.caution ? plat::MessageBoxIcon::Caution : plat::MessageBoxIcon::None,
+                                 .text = box.text,
+                                 .explanation = box.explanation,
+                                 .buttons = box.buttons,
+                                 .defaultButton = box.defaultButton,
+                                 .cancelButton = box.cancelButton});
 }
 
 // A write of the binding as the document's file binding makes it: the owner

@@ -35,6 +35,14 @@
 
 namespace {
 
+// The save of another program, which takes no lock: a new file renamed over
+// the old one.
+void replaceWithoutLock(const plat::FolderItem& file, const std::string& text) {
+    const std::filesystem::path made = file.path().string() + ".other";
+    { std::ofstream(made, std::ios::binary) << text; }
+    std::filesystem::rename(made, file.path());
+}
+
 // Passes writes on until `budget` bytes were written, then fails them all.
 class FailingStream : public plat::BinaryStream {
 public:
@@ -665,10 +673,7 @@ TEST_F(StoreFileBinding, AFileSavedByAnotherIsReplacedOnlyOnceAccepted) {
     f->linkDirect(target, "", "");
     ASSERT_GT(writeShown(*f), 0);
     // Another program's save, which takes no lock.
-    auto other = [&](const std::string& text) {
-        plat::FolderItem file = target;
-        ASSERT_EQ(plat::writeWholeFile(file, text), "");
-    };
+    auto other = [&](const std::string& text) { replaceWithoutLock(target, text); };
     // Meanwhile.
     bool once = false, conflicted = false;
     ddUtils::yieldHook = [&] {
@@ -704,8 +709,7 @@ TEST_F(StoreFileBinding, TheStampKeptIsTheWrittenFilesNotTheOneOnDiskAfterTheFlu
     plat::setSyncObserver([&](const plat::FolderItem& flushed) {
         if (replaced || flushed.path() != folder.path()) return;
         replaced = true;
-        plat::FolderItem file = target;
-        ASSERT_EQ(plat::writeWholeFile(file, "saved during the flush"), "");
+        replaceWithoutLock(target, "saved during the flush");
     });
     bool conflicted = false;
     EXPECT_GT(writeShown(*f, &conflicted), 0);
