@@ -136,6 +136,23 @@ TEST_F(StoreFileBinding, LinkDirectDefaults) {
     EXPECT_EQ(writeShown(*ddFile::make()), 0);  // not bound
 }
 
+// The binding shows nothing itself: a write that fails gives its box back
+// for the caller to show, and the next write that succeeds clears it.
+TEST_F(StoreFileBinding, AFailedWriteGivesItsBoxBackAndShowsNone) {
+    plat::testing::clearMessageBoxes();
+    std::filesystem::create_directory(target.path());  // a folder where the story should be
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    EXPECT_EQ(f->write(), 0);
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    EXPECT_EQ(f->writeFailure().text,
+              fileMessages::writeErrorText(target, 0, "fileWhyNotAFile, fileWhyCode " + std::to_string(EISDIR)));
+    std::filesystem::remove(target.path());
+    EXPECT_GT(f->write(), 0);
+    EXPECT_TRUE(f->writeFailure().empty());
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+}
+
 TEST_F(StoreFileBinding, WriteThenReadGivesTheStoreBack) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");

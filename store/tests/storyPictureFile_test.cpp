@@ -441,6 +441,14 @@ TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
         // Told once, without asking for another file: the story is open.
         EXPECT_EQ(shown, "“story.jux”" + fileUtils::MU("fileStoryPictureLeftOut"));
+        // The read itself shows nothing: the box comes back in its report.
+        plat::testing::clearMessageBoxes();
+        auto g = ddFile::make();
+        g->linkDirect(story, "", "");
+        const ddReadReport report = g->read();
+        EXPECT_EQ(report.picturesLeftOut, 1);
+        EXPECT_EQ(report.box.text, shown);
+        EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
     }
 }
 
