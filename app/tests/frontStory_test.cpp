@@ -99,10 +99,13 @@ TEST_F(FrontStory, TheStoryInFrontTakesTheKeysAndTheCommands) {
     onOwnDisplays("FrontStory.ChildTheStoryInFrontTakesTheKeysAndTheCommands");
 }
 
-// Ctrl+N, Ctrl+W and a letter typed in one go, all sent before the program
-// has even opened the new story: the letter goes into the story left in
-// front once the new one has closed, and the Ctrl held for both shortcuts
-// leaves the writer's tool there. Ten rounds.
+// Ctrl+N, Ctrl+W and a letter typed in one go, as a person types them: the
+// keys keep coming while the program opens and closes the new story (the
+// letter reaches the server while the new story closes, still with the
+// keyboard). The letter goes into the story left in front, and the Ctrl held
+// for both shortcuts leaves the writer's tool there. Ten rounds, each with
+// the keys sent all at once before the program handles any (a fast typist
+// on a busy machine) and then while it runs.
 TEST_F(FrontStory, ChildALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront) {
     if (!plat::testing::inChildRun()) GTEST_SKIP() << "only in the child of ALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFront";
     drelDocumentRef first;
@@ -115,7 +118,10 @@ TEST_F(FrontStory, ChildALetterTypedRightAfterCtrlNCtrlWReachesTheStoryLeftInFro
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string letter(1, char('a' + round - 1));
         typed += letter;
-        xdo("keydown ctrl key n key w keyup ctrl type " + letter, 0);
+        // Odd rounds: xdotool runs beside the program (its keys come in while
+        // the program works); even rounds: all keys sent before it handles any.
+        const std::string keys = "keydown ctrl key n key w keyup ctrl type " + letter;
+        xdo(round % 2 ? keys + " &" : keys, 0);
         EXPECT_TRUE(plat::testing::runEventLoopUntil(
             [&] { return m->thePage->myEditor->text() == typed && globApp::documentList.size() == 1; }, kAnswerMs));
         EXPECT_EQ(m->thePage->myEditor->text(), typed);

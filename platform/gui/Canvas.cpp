@@ -96,6 +96,12 @@ struct Canvas::Impl {
     uint64_t pixelsSent = 0;        // control pixels painted on the window so far
 
     void ensureScreen();
+    // How far the picture's device pixels stand from the control's origin on
+    // the window's device pixels: at a fractional ratio the control may
+    // start inside a device pixel; the picture is then put on the whole
+    // device pixel nearest, the same for every paint, so that a paint of
+    // part of it shows what a paint of all of it shows.
+    QPointF deviceShift() const;
     // Compares the screen picture with what the window shows, soon (once the
     // drawing under way is done), and asks a paint of the rectangles that
     // differ only.
@@ -185,13 +191,19 @@ protected:
         const bool wasShown = d->shown.size() == img.size() && d->shown.format() == img.format();
         if (!wasShown) d->shown = QImage(img.size(), img.format());
         bool wholeArea = false;
+        const QPointF shift = d->deviceShift();
         for (const QRect& area : e->region()) {
             const QRect logical = area.intersected(rect());
             if (logical.isEmpty()) continue;
-            const QRect device = devicePixels(logical, r).intersected(img.rect());
+            // Drawn one for one on the window's device pixels; recorded as
+            // shown only where the area covers a device pixel whole (the
+            // rest is compared again at the next push).
+            const QRect device = devicePixels(logical, r, shift, false).intersected(img.rect());
             if (device.isEmpty()) continue;
-            p.drawImage(QRectF(logical), img, QRectF(device));
-            copyPixels(img, d->shown, device);
+            p.drawImage(QRectF((device.x() + shift.x()) / r, (device.y() + shift.y()) / r, device.width() / r,
+                               device.height() / r),
+                        img, QRectF(device));
+            copyPixels(img, d->shown, devicePixels(logical, r, shift, true).intersected(img.rect()));
             d->pixelsSent += uint64_t(logical.width()) * uint64_t(logical.height());
             if (logical == rect()) wholeArea = true;
         }
@@ -201,11 +213,19 @@ protected:
         if (programPainted) d->askPush();
     }
 
-    // The device pixels that cover a rectangle of control pixels.
-    static QRect devicePixels(const QRect& logical, double r) {
-        const int x0 = int(std::floor(logical.left() * r)), y0 = int(std::floor(logical.top() * r));
-        const int x1 = int(std::ceil((logical.right() + 1) * r)), y1 = int(std::ceil((logical.bottom() + 1) * r));
-        return QRect(x0, y0, x1 - x0, y1 - y0);
+    // The picture's device pixels that meet a rectangle of control pixels
+    // (or, `whole`, that lie in it whole), the picture standing `shift`
+    // device pixels from the control's origin.
+    static QRect devicePixels(const QRect& logical, double r, QPointF shift, bool whole) {
+        const double l = logical.left() * r - shift.x(), t = logical.top() * r - shift.y();
+        const double rt = (logical.right() + 1) * r - shift.x(), b = (logical.bottom() + 1) * r - shift.y();
+        // A hair of tolerance: 0.1 * 10 is not always 1.
+        constexpr double e = 1e-6;
+        const int x0 = int(whole ? std::ceil(l - e) : std::floor(l + e));
+        const int y0 = int(whole ? std::ceil(t - e) : std::floor(t + e));
+        const int x1 = int(whole ? std::floor(rt + e) : std::ceil(rt - e));
+        const int y1 = int(whole ? std::floor(b + e) : std::ceil(b - e));
+        return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
     }
     static void copyPixels(const QImage& from, QImage& to, const QRect& area) {
         const int bpp = from.depth() / 8;
@@ -475,12 +495,28 @@ void Canvas::Impl::pushChanges() {
         return;
     }
     const double r = screen->PixelRatio();
+    const QPointF shift = deviceShift();
+    const bool fractional = r != std::floor(r);
     for (const QRect& band : differingBands(img, shown)) {
-        // Control pixels that cover the band's device pixels.
-        const int x0 = int(std::floor(band.left() / r)), y0 = int(std::floor(band.top() / r));
-        const int x1 = int(std::ceil((band.right() + 1) / r)), y1 = int(std::ceil((band.bottom() + 1) / r));
-        widget->update(x0, y0, x1 - x0, y1 - y0);
+        // Control pixels that cover the band's device pixels whole; at a
+        // fractional ratio one more each side: the window clips a paint to
+        // its area rounded to device pixels, which may leave out a pixel the
+        // area only touches.
+        const int more = fractional ? 1 : 0;
+        const int x0 = int(std::floor((band.left() + shift.x()) / r)) - more;
+        const int y0 = int(std::floor((band.top() + shift.y()) / r)) - more;
+        const int x1 = int(std::ceil((band.right() + 1 + shift.x()) / r)) + more;
+        const int y1 = int(std::ceil((band.bottom() + 1 + shift.y()) / r)) + more;
+        widget->update(QRect(x0, y0, x1 - x0, y1 - y0).intersected(widget->rect()));
     }
+}
+
+QPointF Canvas::Impl::deviceShift() const {
+    if (!widget || !screen) return {};
+    const double r = screen->PixelRatio();
+    if (r == std::floor(r)) return {};
+    const QPointF origin = QPointF(widget->mapTo(widget->window(), QPoint(0, 0))) * r;
+    return {std::floor(origin.x() + 0.5) - origin.x(), std::floor(origin.y() + 0.5) - origin.y()};
 }
 
 double Canvas::Impl::ratio() const {

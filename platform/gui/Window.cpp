@@ -163,6 +163,23 @@ protected:
     // standing over no story, where a modal one would keep the keyboard from
     // every other window.
     void closeWindowsOverThis();
+    // The keyboard goes to the window that stays in front before this one is
+    // unmapped, in the same stream of requests: a key typed while the window
+    // goes (a letter right after Ctrl+W) finds a window to go to, where an
+    // unmapped focus window would leave it to the root, outside the program.
+    // What the server sent this window before the keyboard left it is taken
+    // in while Qt still knows the window: an event of a window it has let go
+    // is dropped.
+    void setVisible(bool visible) override {
+        if (!visible && isVisible() && handKeyboardOn() && !QCoreApplication::closingDown())
+            detail::takeInWhatTheDisplaySent([] { waitForEvents(5); });
+        QWidget::setVisible(visible);
+    }
+
+public:
+    bool handKeyboardOn();
+
+protected:
     void keyPressEvent(QKeyEvent* e) override {
         InEvent scope(this);
         std::string key = keyString(e);
@@ -330,8 +347,11 @@ Window::~Window() {
     // its X window goes (an event of a window Qt no longer knows is dropped):
     // held as during a yield, they go to the window in front once no handler
     // runs (a letter typed right after Ctrl+W).
+    // The keyboard is handed on first: every key the server sends this window
+    // from then on was typed before, and comes in ahead of the mark.
     if (d_->widget.testAttribute(Qt::WA_WState_Created) && QCoreApplication::instance() &&
         !QCoreApplication::closingDown()) {
+        if (d_->widget.isVisible()) d_->w->handKeyboardOn();
         detail::takeInWhatTheDisplaySent([] { waitForEvents(5); });
     }
     detail::deleteMenuBarView(d_->barView);
@@ -538,6 +558,18 @@ void JuxWindow::closeWindowsOverThis() {
         over->storyWindow = nullptr;
         if (over->isVisible()) over->close();
     }
+}
+
+bool JuxWindow::handKeyboardOn() {
+    // A modal window keeps every other from the keyboard until it is gone:
+    // the server's focus given to one of them now would bring it back.
+    if (!testAttribute(Qt::WA_WState_Created) || windowModality() != Qt::NonModal) return false;
+    for (Window* w : order()) {
+        auto* next = static_cast<QWidget*>(w->nativeHandle());
+        if (next == this || !next->isVisible()) continue;
+        return detail::moveInputFocusTo(next, this);
+    }
+    return false;
 }
 
 namespace detail {

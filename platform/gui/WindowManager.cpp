@@ -59,31 +59,34 @@ void takeInWhatTheDisplaySent(const std::function<void()>& process) {
     while (marks->seen != mark && std::chrono::steady_clock::now() < until);
 }
 
-void moveInputFocusTo(QWidget* window) {
-    if (!window || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created)) return;
+bool moveInputFocusTo(QWidget* window, QWidget* from) {
+    if (!window || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created)) return false;
     auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
                     ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                     : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return;
+    if (!c) return false;
     const auto target = xcb_window_t(window->winId());
     xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
     const xcb_window_t now = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
     std::free(focus);
-    if (now == target) return;
-    // Only from a window of the program's own: the keyboard moves between
-    // its windows, it is never taken from another program.
+    if (now == target) return false;
+    // Only from a window of the program's own (from the one named, when one
+    // is): the keyboard moves between its windows, it is never taken from
+    // another program.
     bool ours = false;
     for (QWidget* w : QApplication::topLevelWidgets())
-        ours = ours || (w->testAttribute(Qt::WA_WState_Created) && xcb_window_t(w->winId()) == now);
-    if (!ours) return;
+        ours = ours || (w->testAttribute(Qt::WA_WState_Created) && xcb_window_t(w->winId()) == now &&
+                        (!from || w == from));
+    if (!ours) return false;
     xcb_get_window_attributes_reply_t* a =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, target), nullptr);
     const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(a);
-    if (!viewable) return;
+    if (!viewable) return false;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
     xcb_flush(c);
+    return true;
 }
 
 bool windowManagerRuns() {

@@ -70,7 +70,8 @@ void takeInWhatTheDisplaySent(const std::function<void()>& process);
 // Gives the X server's input focus to a shown window at once, when a window
 // of the program holds it: the keys typed next go there, not into the gap
 // while a window manager would move it (the window that had it closing).
-void moveInputFocusTo(QWidget* window);
+// With `from`, only when that window holds it. True when it was moved.
+bool moveInputFocusTo(QWidget* window, QWidget* from = nullptr);
 
 // Counts a modal dialog that came up (modalDialogsShown): every one shown in
 // a ModalDialogScope, and one a test's handler answers in its place.
