@@ -51,13 +51,14 @@ bool BinaryFile::openRead(const plat::FolderItem& file) {
     return true;
 }
 
-std::optional<plat::FolderItem> BinaryFile::openWriteBeside(const plat::FolderItem& target,
-                                                           const plat::FolderItem& shownAs) {
+std::optional<plat::FolderItem> BinaryFile::openWriteBeside(plat::SafeSave& save, const plat::FolderItem& shownAs) {
     writes = 0;
     close();
     openFailure = {};
     if (fileType.empty()) fileType = "application/ddFile";
-    auto s = plat::FileBinaryStream::createBeside(target, file_);
+    auto s = save.begin();
+    file_ = save.made();
+    const plat::FolderItem& target = save.target().file;
     if (!s) {
         opened = kClosed;
         // The file could not be made in the folder: the folder, or its disk,

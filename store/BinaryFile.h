@@ -18,6 +18,7 @@
 
 #include "platform/io/BinaryStream.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/SafeSave.h"
 #include "store/ddFileStream.h"
 #include "store/ddReadReport.h"
 #include "store/fileBox.h"
@@ -42,11 +43,10 @@ public:
     // Opens the file for reading; on failure answers false, openFailure
     // holding the read-error box (with the reason of the failing open).
     bool openRead(const plat::FolderItem& file);
-    // Makes a new temporary file beside the target and opens it for writing
-    // (plat::FileBinaryStream::createBeside); the file made, or nothing when
-    // none could be made: openFailure then holds the write-error box, naming
-    // shownAs.
-    std::optional<plat::FolderItem> openWriteBeside(const plat::FolderItem& target, const plat::FolderItem& shownAs);
+    // Opens the save's temporary file beside its target for writing
+    // (plat::SafeSave::begin); the file made, or nothing when none could be
+    // made: openFailure then holds the write-error box, naming shownAs.
+    std::optional<plat::FolderItem> openWriteBeside(plat::SafeSave& save, const plat::FolderItem& shownAs);
     // The box that tells why the last open failed; empty after one that did not.
     FileBox openFailure;
     // A stream opened elsewhere (memory, or a test's stream), in the given state.

@@ -100,8 +100,9 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
     // What the save replaces: the file a symbolic link names (the link stays
     // a link), and never a file that may not be written, nor a folder, a
     // device or a pipe. A refusal changes nothing on disk.
-    plat::SaveTarget target = plat::checkSaveTarget(*folderFile);
-    if (target.error != 0) {
+    plat::SafeSave save(*folderFile);
+    const plat::SaveTarget& target = save.target();
+    if (save.refused()) {
         folderFile->setLastErrorCode(target.error);
         trace::put("[a] write refused, the file is unchanged (error " + plat::Str(int64_t(target.error)) + ")");
         trace::put("    " + target.file.NativePath());
@@ -110,15 +111,15 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
     }
     // What saves of this story cut short left (a power cut, a process killed).
     removeLeftovers(target.file);
-    // Held from the first write until the folder's flush after the rename
-    // has ended: another save of the file (another window, another copy of
-    // the program) waits for this one to end, and this one for it.
-    const plat::SaveLock lock = plat::lockForSave(target.file);
-    // The file as this save found it; the rename takes its place only while
-    // it is still that file.
-    const plat::FileStamp found = plat::fileStamp(target.file);
+    // The lock is held from the first write until the folder's flush after
+    // the rename has ended: another save of the file (another window,
+    // another copy of the program) waits for this one to end, and this one
+    // for it. The rename takes the file's place only while it is still the
+    // file this save found.
+    const bool free = save.lock();
+    const plat::FileStamp& found = save.found();
     const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
-    if (lock.busy()) return refuseConflict(conflicted, "another save holds the file", Refusal::AnotherSave);
+    if (!free) return refuseConflict(conflicted, "another save holds the file", Refusal::AnotherSave);
     if (changedSinceKnown)
         return refuseConflict(conflicted, "the file changed since it was last read or written here", Refusal::Changed);
     // The file of another user becomes the saver's (only root keeps its
@@ -129,7 +130,7 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
         trace::put("    " + folderFile->NativePath());
         return 0;
     }
-    std::optional<plat::FolderItem> made = binfile->openWriteBeside(target.file, *folderFile);
+    std::optional<plat::FolderItem> made = binfile->openWriteBeside(save, *folderFile);
     if (!made) {
         // A failure names the story file: the temporary file is none of the
         // writer's business.
@@ -138,22 +139,7 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
         writeFailure_ = binfile->openFailure;
         return 0;
     }
-    plat::FolderItem temp = *made;
-    tempFile = temp;
-    // The file written is locked too: once renamed it is the story file, and
-    // a save that opens it during this one's flush of the folder meets this
-    // lock rather than a file nobody holds.
-    const plat::SaveLock writtenLock = plat::lockForSave(temp);
-    // Its folder, held: should the folder be moved or removed meanwhile, the
-    // save says so and still removes its file from it.
-    const plat::SaveFolder tempFolder(temp, writtenLock);
-    auto removeTemp = [&] {
-        if (tempFolder.held())
-            tempFolder.removeFile();
-        else
-            temp.Delete();
-    };
-    auto folderGone = [&] { return tempFolder.held() && !tempFolder.inPlace(); };
+    tempFile = *made;
     plat::FileStamp written;
     double t0 = plat::Microseconds();
     int32_t count = depot->fileWriteBin(binfile);
@@ -166,30 +152,34 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
         failure = binfile->failure();
         const plat::FolderItem folder = target.file.Parent();
         shown = shownFailure("fileWhyNotWritten", false, &folder);
-    } else if (folderGone()) {
-        failure = "the folder was moved or removed during the save";
-        shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
-    } else if (plat::fileStamp(target.file) != found) {
-        // Saved meanwhile by a writer that took no lock (another computer's,
-        // or a program of another kind): its version is not replaced unasked.
-        changedMeanwhile = true;
     } else {
-        // Taken before the rename, from the written file's own descriptor.
-        written = writtenLock.held() ? writtenLock.stamp() : plat::fileStamp(temp);
-        if (!plat::replaceFile(temp, target.file)) {
-            const int code = target.file.LastErrorCode();
-            failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
-            shown = folderGone() ? fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0)
-                                 : fileMessages::reasonOfNewFileIn(target.file.Parent(), code);
+        switch (save.finish()) {
+            case plat::SafeSave::Outcome::Replaced:
+                // Taken before the rename, from the written file's own descriptor.
+                written = save.written();
+                break;
+            case plat::SafeSave::Outcome::FolderMoved:
+                failure = "the folder was moved or removed during the save";
+                shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
+                break;
+            case plat::SafeSave::Outcome::ChangedMeanwhile:
+                // Saved meanwhile by a writer that took no lock (another
+                // computer's, or a program of another kind): its version is
+                // not replaced unasked.
+                changedMeanwhile = true;
+                break;
+            case plat::SafeSave::Outcome::RenameFailed: {
+                const int code = target.file.LastErrorCode();
+                failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
+                shown = save.folderMoved() ? fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0)
+                                           : fileMessages::reasonOfNewFileIn(target.file.Parent(), code);
+                break;
+            }
         }
     }
     tempFile.reset();
-    if (changedMeanwhile) {
-        removeTemp();
-        return refuseConflict(conflicted, "the file changed while it was being saved", Refusal::Changed);
-    }
+    if (changedMeanwhile) return refuseConflict(conflicted, "the file changed while it was being saved", Refusal::Changed);
     if (!failure.empty()) {
-        removeTemp();
         trace::put("[a] write FAILED, the file is unchanged: " + failure);
         writeFailure_ = fileMessages::writeErrorBox(*folderFile, shown);
         return 0;

@@ -335,6 +335,27 @@ TEST_F(TempFilesTest, AWholeFileWriteWaitsForNoOtherSaveAndReplacesNothingMeanwh
     EXPECT_EQ(readAll(dir / "recents.txt"), "second");
 }
 
+// A whole-file write goes through the story's safe save: a file another
+// writer (one that takes no lock) replaced while this write flushed its
+// temporary file is not replaced unasked, and no temporary file is left.
+TEST_F(TempFilesTest, AWholeFileWriteReplacesNoFileSavedMeanwhile) {
+    plat::FolderItem target(dir / "recents.txt");
+    ASSERT_EQ(plat::writeWholeFile(target, "first"), "");
+    bool replaced = false;
+    plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+        if (replaced || flushed.path().parent_path() != dir || flushed.path() == dir / "recents.txt") return;
+        replaced = true;
+        { std::ofstream(dir / "other.tmp", std::ios::binary) << "theirs"; }
+        std::filesystem::rename(dir / "other.tmp", dir / "recents.txt");
+    });
+    EXPECT_NE(plat::writeWholeFile(target, "mine"), "");
+    plat::setSyncObserver(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(target.LastErrorCode(), EBUSY);
+    EXPECT_EQ(readAll(dir / "recents.txt"), "theirs");
+    EXPECT_EQ(filesIn(), 1u);
+}
+
 TEST_F(TempFilesTest, AFailedWholeFileWriteSaysWhyAndLeavesTheOldFile) {
     plat::FolderItem missingFolder(dir / "gone" / "page.html");
     EXPECT_NE(plat::writeWholeFile(missingFolder, "text"), "");
