@@ -15,7 +15,10 @@
 // and handed to a field (a copy that shares its pixels), its PNG form started
 // on a worker; beside it ImportCopyingTwice, the two drawn copies the import
 // made before. FirstSaveAfterImport: the imported photo's PNG form, the one
-// encoding its first save costs. The counter rss_mb is the program's resident
+// encoding its first save costs, in real time beside encode_cpu_ms, the
+// processor time it took on every thread. SaveAfterFiveImports: the same
+// for the last of five photos imported in a row while the pool encoding
+// them has two threads, beside SaveWaitingForThePool (see below). The counter rss_mb is the program's resident
 // memory once the figure is done. FivePhotosShown: the memory of a process
 // that opens the story and draws its five photos (see below).
 // UndoKeepingEncodedForms: the memory the undo records of five replaced
@@ -29,8 +32,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QThreadPool>
 
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -483,15 +488,63 @@ void BM_ImportCopyingTwice(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCopyingTwice)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(3));
 
+// The processor time of every thread of the process, in milliseconds.
+double processCpuMs() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 void BM_FirstSaveAfterImport(benchmark::State& state) {
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         plat::PictureRef chosen = mathAndGraphics::duplicatePicture(plat::OpenPictureFile(story().jpeg).picture);
+        const double before = processCpuMs();
         state.ResumeTiming();
         benchmark::DoNotOptimize(chosen->encodePNG().size());
+        state.PauseTiming();
+        cpu += processCpuMs() - before;
+        state.ResumeTiming();
     }
+    // The encoding's own processor time, whichever thread spent it.
+    state.counters["encode_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FirstSaveAfterImport)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2));
+BENCHMARK(BM_FirstSaveAfterImport)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2))->UseRealTime();
+
+// Five photos imported in a row on a laptop of two processors (two threads
+// in the pool that encodes them), then the story saved: the last photo's
+// PNG form, the pool still busy with the ones before it. Beside it
+// SaveWaitingForThePool, the save waiting until the pool has reached the
+// last photo, as it did before.
+void saveAfterFiveImports(benchmark::State& state, bool waitForThePool) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(2);
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<plat::PictureRef> imported;
+        for (int i = 0; i < 5; ++i) {
+            imported.push_back(mathAndGraphics::duplicatePicture(plat::OpenPictureFile(story().jpeg).picture));
+            imported.back()->prepareEncoding();
+        }
+        const double before = processCpuMs();
+        state.ResumeTiming();
+        if (waitForThePool) pool->waitForDone();
+        benchmark::DoNotOptimize(imported.back()->encodePNG().size());
+        state.PauseTiming();
+        cpu += processCpuMs() - before;
+        for (const auto& p : imported) p->encodePNG();  // the others end outside the figure
+        state.ResumeTiming();
+    }
+    pool->setMaxThreadCount(threads);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+void BM_SaveAfterFiveImports(benchmark::State& state) { saveAfterFiveImports(state, false); }
+BENCHMARK(BM_SaveAfterFiveImports)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2))->UseRealTime();
+void BM_SaveWaitingForThePool(benchmark::State& state) { saveAfterFiveImports(state, true); }
+BENCHMARK(BM_SaveWaitingForThePool)->Unit(benchmark::kMillisecond)->Iterations(benchSupport::iterations(2))->UseRealTime();
 
 }  // namespace
 

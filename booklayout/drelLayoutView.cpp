@@ -177,6 +177,7 @@ void drelLayoutView::viewEntering(const uiEventRef& ev) {
 void drelLayoutView::viewLeaving(const uiEventRef& ev) {
     kivView::viewLeaving(ev);
     textFormated = nullptr;
+    bookView = bookFinder = nullptr;
     resizeNext = -1;
 }
 

@@ -181,8 +181,15 @@ public:
     int32_t layoutsDone = 0;
     int32_t layoutsAtPrint = 0;
 
-    // ---- Drawing.
+    // ---- Drawing. On the canvas the book (the background, the paper, the
+    // pages and their hit colours) is kept as last drawn, and drawn again
+    // only when what it shows changed: the view asked for its own redraw, or
+    // it scrolled, zoomed, changed screen, phase, pages or selection, or the
+    // canvas changed size. A press on a strip control, the caret of the page
+    // field or a tick copy it as it stands.
     void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
+    // The book's real drawings on the canvas (not its copies).
+    int32_t booksDrawn = 0;
     virtual void drawBackgroundSpecial(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
     // The control strip along the bottom (layoutStrip.cpp).
     virtual void drawPanels(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
@@ -262,6 +269,42 @@ public:
                                  const undoLayoutRef& inverse);
 
 private:
+    // Everything the book's drawing on the canvas depends on, besides the
+    // view's own redraw requests.
+    struct bookState {
+        int32_t width = 0, height = 0;
+        double ratio = 0, z = 0;
+        int32_t sx = 0, sy = 0;
+        int32_t phase = 0, workScreen = 0, pages = 0, sheets = 0, layouts = 0;
+        bool finder = false;
+        const void* text = nullptr;
+        size_t selection = 0;
+        bool operator==(const bookState&) const = default;
+    };
+    bookState bookShown;
+    plat::PictureRef bookView, bookFinder;
+    bookState bookStateNow(const uiEventRef& ev, const bGraphicsRef& view, bool finder) const;
+    // The book itself: the pages screen's pages, or the sheets with their
+    // pages, those out of the surface's view only placed; the warnings; the
+    // bounds.
+    void drawBook(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg);
+    // What the places of the pages depend on: while it stays, the pages out
+    // of sight keep the places they were given, and only those in sight are
+    // gone through.
+    struct placement {
+        int32_t screen = -1, pages = 0, sheets = 0, layouts = 0, covers = 0;
+        double W = 0, H = 0, L = 0;
+        const void* first = nullptr;
+        const void* last = nullptr;
+        bool operator==(const placement&) const = default;
+    };
+    placement placedFor;
+    // True (and noted) when the pages must all be placed again; always on paper.
+    bool placeEveryPage(const bGraphicsRef& g, double W, double H, double L);
+    // The items (pages or sheets of W x H at y, one every W + the gap from
+    // x0) the surface may show, lo to hi (none when hi < lo).
+    void itemsInSight(const bGraphicsRef& g, double x0, double y, double W, double H, int32_t n, int32_t& lo,
+                      int32_t& hi) const;
     // Lays out the clone's paragraphs from resizeNext on until the budget of
     // work is spent (at least one); the last one ends the wrap.
     void wrapSome(double budgetMs);

@@ -4,6 +4,8 @@
 // margin warning above them (and on the settings screen the hint to turn
 // upright paper for two pages a sheet), and the view's bounds.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "booklayout/drelLayoutView.h"
@@ -11,6 +13,8 @@
 #include "docframe/globDrelView.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Picture.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/core/Numbers.h"
 #include "product/globDrelLook.h"
@@ -36,7 +40,125 @@ void drawPaperHint(const bGraphicsRef& g, const layoutInfo& layout, const paperI
 
 }  // namespace
 
+drelLayoutView::bookState drelLayoutView::bookStateNow(const uiEventRef& ev, const bGraphicsRef& g, bool finder) const {
+    bookState st;
+    uiCanvas* canvas = ev->stage;
+    st.width = canvas->Width();
+    st.height = canvas->Height();
+    st.ratio = canvas->PixelRatio();
+    st.z = g->z();
+    st.sx = plat::toInt32(g->sx());
+    st.sy = plat::toInt32(g->sy());
+    st.phase = phase;
+    st.workScreen = workScreen;
+    st.pages = pagesCount();
+    st.sheets = int32_t(sheets.size());
+    st.layouts = layoutsDone;
+    st.finder = finder;
+    st.text = textFormated.get();
+    // The selection: which objects, in which order.
+    size_t digest = 0;
+    if (selection)
+        for (int32_t i = 0; i <= selection->uBound(); ++i)
+            digest = digest * 1000003u + std::hash<const void*>()(selection->getObjBlindly(i).get());
+    st.selection = digest + (selection ? size_t(selection->uBound() + 2) : 0);
+    return st;
+}
+
 void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
+    // Kept only for the canvas's own pictures, at rest; printing, a view's
+    // exported picture and the pipeline's working phases draw afresh.
+    uiCanvas* canvas = ev ? ev->stage : nullptr;
+    const bool onCanvas = g && !g->forPrinting && canvas && canvas->bufferView && canvas->bufferFinder && g->g &&
+                          g->g == canvas->bufferView->Graphics() &&
+                          (!hg || !hg->g || hg->g == canvas->bufferFinder->Graphics());
+    if (!onCanvas || phase != 1 || !finishedLoading) {
+        if (onCanvas) {
+            bookView = bookFinder = nullptr;
+            ++booksDrawn;
+        }
+        drawBook(ev, g, hg);
+        return;
+    }
+    const bool withFinder = hg && hg->g;
+    const bookState now = bookStateNow(ev, g, withFinder);
+    if (redrawNeeded || !bookView || !bookFinder || !(now == bookShown)) {
+        if (!bookView || bookView->Width() != now.width || bookView->Height() != now.height ||
+            bookView->PixelRatio() != now.ratio) {
+            bookView = plat::Picture::NewPicture(now.width, now.height, 24, now.ratio);
+            bookFinder = bookView ? plat::Picture::NewPicture(now.width, now.height, 24) : nullptr;
+            if (bookView && bookFinder) {
+                bookView->Graphics()->setUseOldRenderer(false);
+                bookFinder->Graphics()->setUseOldRenderer(true);
+            }
+        }
+        if (!bookView || !bookFinder) {
+            // No picture of that size: the book is drawn straight on the canvas.
+            bookView = bookFinder = nullptr;
+            ++booksDrawn;
+            drawBook(ev, g, hg);
+            return;
+        }
+        bookView->Graphics()->ClearRect(0, 0, now.width, now.height);
+        bookFinder->Graphics()->ClearRect(0, 0, now.width, now.height);
+        auto plain = std::make_shared<bGraphics>(bookView->Graphics(), nullptr);
+        drawBackground(ev, plain, nullptr);
+        auto view = std::make_shared<bGraphics>(bookView->Graphics(), g->c);
+        auto finder = std::make_shared<bGraphics>(bookFinder->Graphics(), g->c);
+        ++booksDrawn;
+        drawBook(ev, view, withFinder ? finder : nullptr);
+        bookShown = now;
+    }
+    g->g->DrawPicture(bookView, 0, 0);
+    if (withFinder) hg->g->DrawPicture(bookFinder, 0, 0);
+}
+
+bool drelLayoutView::placeEveryPage(const bGraphicsRef& g, double W, double H, double L) {
+    if (g->forPrinting) return true;
+    const int32_t N = pagesCount() + 1;
+    placement now;
+    now.screen = workScreen;
+    now.pages = N;
+    now.sheets = int32_t(sheets.size());
+    now.layouts = layoutsDone;
+    now.W = W;
+    now.H = H;
+    now.L = L;
+    now.first = N > 0 ? pages(0).get() : nullptr;
+    now.last = N > 0 ? pages(N - 1).get() : nullptr;
+    now.covers = (coverSheet[0] ? 1 : 0) + (coverSheet[1] ? 2 : 0);
+    if (now == placedFor) return false;
+    placedFor = now;
+    return true;
+}
+
+void drelLayoutView::itemsInSight(const bGraphicsRef& g, double x0, double y, double W, double H, int32_t n,
+                                  int32_t& lo, int32_t& hi) const {
+    // Halves of the row searched by what the surface says it shows: lo is
+    // the first item whose row up to it meets the view, hi the last whose
+    // row from it on does.
+    constexpr double kMargin = 32;
+    const double step = W + kGap, top = y - kMargin, tall = H + 3 * kMargin;
+    auto upTo = [&](int32_t k) { return g->inView(x0 - kMargin, top, k * step + W + 2 * kMargin, tall); };
+    auto from = [&](int32_t k) { return g->inView(x0 + k * step - kMargin, top, (n - k) * step + 2 * kMargin, tall); };
+    int32_t a = 0, b = n;  // the first k in [0, n) with upTo(k), n for none
+    while (a < b) {
+        const int32_t m = a + (b - a) / 2;
+        if (upTo(m)) b = m;
+        else a = m + 1;
+    }
+    lo = a;
+    a = -1;
+    b = n - 1;  // the last k with from(k), -1 for none
+    while (a < b) {
+        const int32_t m = b - (b - a) / 2;
+        if (from(m)) a = m;
+        else b = m - 1;
+    }
+    hi = a;
+}
+
+void drelLayoutView::drawBook(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg) {
     bounds->becomes(0, 0, 1, 1);
     if (!g) return;
     const double L = hBot - hTop;
@@ -54,10 +176,18 @@ void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, co
         y = -H / 2 - L;
         x0 = -W / 2;
         drawWarning(g, x0, y, "LAYoups4.3");
-        for (int32_t i = 0; i < N; ++i) {
-            if (layoutPageRef page = pages(i))
-                page->drawPage(ev, g, finder, text, pointer, plat::toInt32(x0 + i * (W + kGap)), plat::toInt32(y), i,
-                               true);
+        // Only the pages in sight are drawn; those out of it take their
+        // place all the same, where a selection or a hit finds them, each
+        // time the row may have moved.
+        const bool placeAll = placeEveryPage(g, W, H, L);
+        int32_t lo = 0, hi = N - 1;
+        if (!placeAll) itemsInSight(g, x0, y, W, H, N, lo, hi);
+        for (int32_t i = lo; i <= hi; ++i) {
+            layoutPageRef page = pages(i);
+            if (!page) continue;
+            const int32_t px = plat::toInt32(x0 + i * (W + kGap)), py = plat::toInt32(y);
+            if (g->forPrinting || page->meetsView(g, px, py)) page->drawPage(ev, g, finder, text, pointer, px, py, i, true);
+            else page->placeAt(px, py, i);
         }
         xe = x0 + (N - 1) * (W + kGap) + W;
     } else {
@@ -87,17 +217,26 @@ void drelLayoutView::drawVisible(const uiEventRef& ev, const bGraphicsRef& g, co
             drawWarning(g, x0, y, "LAYoups4.1");
             drawPaperHint(g, *infoLayout, *infoPaper, x0, y);
         }
-        xe = x;
-        for (const layoutSheetRef& sheet : sheets) {
-            sheet->drawSheet(ev, g, plat::toInt32(x), plat::toInt32(y), infoPaper);
+        xe = sheets.empty() ? x : x + double(sheets.size() - 1) * (W + kGap) + W;
+        // A sheet out of sight is not drawn, nor are its pages; they are
+        // placed each time the row may have moved.
+        const bool placeAll = placeEveryPage(g, W, H, L);
+        int32_t lo = 0, hi = int32_t(sheets.size()) - 1;
+        if (!placeAll) itemsInSight(g, x, y, W, H, int32_t(sheets.size()), lo, hi);
+        x += lo * (W + kGap);
+        for (int32_t k = lo; k <= hi; ++k) {
+            const layoutSheetRef& sheet = sheets[size_t(k)];
+            const bool seen = g->forPrinting || g->inView(x - 16, y - 16, W + 32, H + 80);
+            if (seen) sheet->drawSheet(ev, g, plat::toInt32(x), plat::toInt32(y), infoPaper);
             for (int half = 0; half < 2; ++half) {
                 const int32_t index = sheet->page[size_t(half)];
                 if (index < 0 || index >= N) continue;
-                if (layoutPageRef page = pages(index))
-                    page->drawPage(ev, g, finder, text, pointer, plat::toInt32(x + half * W / 2), plat::toInt32(y),
-                                   index, false);
+                layoutPageRef page = pages(index);
+                if (!page) continue;
+                const int32_t px = plat::toInt32(x + half * W / 2), py = plat::toInt32(y);
+                if (seen) page->drawPage(ev, g, finder, text, pointer, px, py, index, false);
+                else page->placeAt(px, py, index);
             }
-            xe = x + W;
             x += W + kGap;
         }
     }

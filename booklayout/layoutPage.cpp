@@ -126,6 +126,19 @@ void layoutPage::calcPage(const uiEventRef&, const textPresenterRef& text, const
     text->drawInto(nullptr, txtR->x(), txtR->y(), txtR->w(), txtR->h(), locator);
 }
 
+void layoutPage::placeAt(int32_t x, int32_t y, int32_t index) {
+    curNo = index;
+    moveTo(x, y);
+    bounds->becomes(x, y, pagR->w(), pagR->h());
+}
+
+bool layoutPage::meetsView(const bGraphicsRef& g, int32_t x, int32_t y) const {
+    // The halo reaches 10 units around the page; the folio stands below the
+    // text area, which may end near the paper's foot.
+    constexpr double kAround = 16, kBelow = 64;
+    return g->inView(x - kAround, y - kAround, pagR->w() + 2 * kAround, pagR->h() + kAround + kBelow);
+}
+
 void layoutPage::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraphicsRef& hg,
                           const textPresenterRef& text, const textLocatorRef& locator, int32_t x, int32_t y,
                           int32_t index, bool paper) {
@@ -134,8 +147,7 @@ void layoutPage::drawPage(const uiEventRef&, const bGraphicsRef& g, const bGraph
     const std::string folio = std::to_string(index + 1);
     const double W = pagR->w(), H = pagR->h();
     if (!g->forPrinting) {
-        moveTo(x, y);
-        bounds->becomes(x, y, W, H);
+        placeAt(x, y, index);
         if (paper) {
             g->setForeColor(kPageWhite);
             g->fillRect(x, y, W, H);

@@ -68,6 +68,12 @@ public:
     virtual void drawPage(const uiEventRef& ev, const bGraphicsRef& g, const bGraphicsRef& hg,
                           const textPresenterRef& text, const textLocatorRef& locator, int32_t x, int32_t y,
                           int32_t index, bool paper);
+    // Where drawPage would put the page, without drawing it: its number, its
+    // place and its bounds (a page out of sight keeps them current).
+    void placeAt(int32_t x, int32_t y, int32_t index);
+    // Whether the page at (x, y), its selection marks and its folio
+    // included, meets the surface's view.
+    bool meetsView(const bGraphicsRef& g, int32_t x, int32_t y) const;
     // The other page's style, text position, border and a copy of its
     // picture (not its side, rectangles, start or identity).
     virtual void becomes(const layoutPageRef& other);

@@ -17,6 +17,17 @@ void redraw(drelLayoutView& view, const uiEventRef& ev) {
     if (ev && ev->stage) view.mustRedraw(ev, 0);
 }
 
+// The navigator's page selected and, the book at rest and drawn (every page
+// placed), brought into sight at once: the drawing that shows the release
+// shows the page, with no second drawing at the next tick.
+void turnTo(drelLayoutView& view, const uiEventRef& ev, int32_t index) {
+    view.selectPage(ev, index);
+    if (view.phase != 1 || !view.finishedLoading || !view.justSelectedByTool || !ev || !ev->stage) return;
+    view.scrollForEditor(ev, view.justSelectedByTool->getBounds(), nullptr);
+    view.justSelectedByTool = nullptr;
+    view.mustRedraw(ev, 0);
+}
+
 }  // namespace
 
 void drelLayoutView::action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) {
@@ -57,13 +68,13 @@ void drelLayoutView::action_specific(const uiEventRef& ev, const uiSpriteRef& se
     } else if (sender == s0_rectoverso[0] || sender == s0_rectoverso[1]) {
         setRectoVerso(ev, sender == s0_rectoverso[1]);
     } else if (sender == s1_goPrev) {
-        selectPage(ev, workPage() - 1);
+        turnTo(*this, ev, workPage() - 1);
     } else if (sender == s1_goNext) {
-        selectPage(ev, workPage() + 1);
+        turnTo(*this, ev, workPage() + 1);
     } else if (sender == s1_noPage) {
         const int32_t i = plat::toInt32(plat::Val(s1_noPage->text())) - 1;
         trace::put("action : noPage = " + plat::Str(int64_t(i)));
-        selectPage(ev, i);
+        turnTo(*this, ev, i);
     } else if (sender == s1_pageStyle) {
         setPageStyle(ev, s1_pageStyle->style);
     } else if (sender == s1_txtTop) {

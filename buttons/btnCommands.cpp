@@ -87,11 +87,12 @@ void btnCutCopyPasteDup::nextFrame(const uiEventRef& ev) {
     if (which == 3) {
         // What another program put on the desktop's clipboard lights the
         // button at once, as Ctrl+V would paste it.
-        if (const uint64_t changes = plat::Clipboard::changes(); changes != seenClipboardChanges) {
+        if (const uint64_t changes = plat::Clipboard::changes(); !pasteLooked || changes != seenClipboardChanges) {
             seenClipboardChanges = changes;
-            if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
+            pasteLooked = true;
+            offersPaste = kiv::theClipboard && kiv::theClipboard->somethingToPaste();
         }
-        off = !(kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+        off = !offersPaste;
     }
     else if (which == 4) off = !(t.isView && t.target->isSomethingSelected());
     else off = !t.target->isSomethingSelected();

@@ -29,8 +29,12 @@ public:
 class btnCutCopyPasteDup : public btnTool {
 public:
     int32_t which = 1;  // limited to 1 .. 5
-    // The paste button: the desktop clipboard's change count it last read.
+    // The paste button: the desktop clipboard's change count it last looked
+    // at, and whether a paste would then bring something (asked once per
+    // change, without fetching the clipboard's content).
     uint64_t seenClipboardChanges = 0;
+    bool pasteLooked = false;
+    bool offersPaste = false;
 
     // Starts inactive. The duplicate button (4) has no icon and no tip.
     btnCutCopyPasteDup(int32_t which, const rollOverDisplayRef& display);

@@ -115,8 +115,12 @@ void uiCanvas::drawInternal(const plat::GraphicsRef&, bool snap) {
             c->drawingDocument = false;
             c->redrawNeeded = false;
             c->forceRedraw = false;
+            c->drawingAll = false;
+            c->caretBandClose();
         }
     } done{this};
+    caretBand = caretBandState();
+    drawingAll = true;
     if (snap) snapEventDraw();
     if (!bufferView || !bufferFinder) return;
     const int32_t w = bufferView->Width(), h = bufferView->Height();

@@ -154,8 +154,48 @@ public:
     // The redraw step that ends every working tick.
     void serveRedrawRequests();
 
+    // ---- The focused editor's blinking caret (uiCanvasCaret.cpp). While
+    // the editor that has the focus draws on the view picture, it hands the
+    // canvas its caret's rectangle (in the surface's world units) before
+    // drawing the caret, and draws its caret and text once more on the
+    // surfaces the canvas gives back: two small pictures of the caret's
+    // band, each holding what lay under the band, one to show the caret
+    // (on), one without it (off). Once the whole picture is drawn the band
+    // is kept when nothing else drew over it. A blink then copies the right
+    // band into the view picture and sends the screen that band alone: the
+    // page is not drawn again, and the rest of the picture is not compared.
+    struct caretBandSurfaces {
+        bGraphicsRef on, off;
+    };
+    // False (and no surfaces) outside a redraw of this canvas, on another
+    // surface than the view picture, for another editor than the focused
+    // one, or for a band the picture cannot keep (at its edge, or at a pixel
+    // ratio whose four pixels are not whole device pixels).
+    bool caretBandOpen(const focusABLE* editor, const bGraphicsRef& view, double x, double y, double w, double h,
+                       bool visible, caretBandSurfaces& out);
+    // The editor's caret shown (or hidden) by its kept band; false when the
+    // band is not kept or a redraw is pending: the caller asks a redraw.
+    bool caretBandBlink(const focusABLE* editor, bool visible);
+    // Whether a band is kept now (for tests).
+    bool caretBandKept() const { return caretBand.kept; }
+
 protected:
     // The canvas itself, held by the event that runs (null for a canvas that
     // no shared_ptr owns).
     uiCanvasRef holdDuringEvent() { return weak_from_this().lock(); }
+
+private:
+    struct caretBandState {
+        const focusABLE* editor = nullptr;
+        int32_t x = 0, y = 0, w = 0, h = 0;  // canvas pixels
+        int32_t dx = 0, dy = 0, dw = 0, dh = 0;  // where on and off differ, in the band
+        plat::PictureRef on, off;
+        bool visible = false;  // the caret's state the view picture shows
+        bool open = false;     // given out during the redraw under way
+        bool kept = false;
+    };
+    caretBandState caretBand;
+    bool drawingAll = false;   // a redraw of every root is under way
+    // The end of a redraw: the band is kept when the picture shows it.
+    void caretBandClose();
 };

@@ -97,6 +97,13 @@ void bClipboard::copyView(const uiLayerRef& view) {
 bool bClipboard::isSomethingAvailable() const {
     return !cObj.empty() || cPic || cText || !cString.empty() || cPicRefused != plat::PictureRefusal::None;
 }
+bool bClipboard::somethingToPaste() const {
+    plat::Clipboard c;
+    const bool offered = c.TextAvailable() || c.PictureAvailable() || (c.RawDataAvailable(kMarkerType) && isSomethingAvailable());
+    c.Close();
+    return offered;
+}
+
 bool bClipboard::hasObjects() const { return !cObj.empty(); }
 bool bClipboard::hasText() const { return cText || !cString.empty(); }
 bool bClipboard::hasPicture() const { return bool(cPic); }

@@ -48,6 +48,11 @@ public:
     virtual void clean();
     virtual void open();
     virtual bool isSomethingAvailable() const;
+    // Whether a paste would bring something, from what the desktop's
+    // clipboard offers, without fetching it (a menu or a button lit or
+    // greyed): this program's own clipboard (its marker offered) is what
+    // this object holds. The paste itself reads it (getSystemClipboard).
+    virtual bool somethingToPaste() const;
     // The view must be a clipViewABLE uiLayer; anything else notes nothing.
     virtual void copyView(const uiLayerRef& view);
     virtual void open(const uiLayerRef& view);

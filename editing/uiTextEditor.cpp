@@ -200,9 +200,22 @@ void uiTextEditor::draw(const uiEventRef& ev, const bGraphicsRef& view, const bG
     const bool selection = !chEnd->inactive;
     if (inEdition || showPassiveSelect) {
         const plat::Color colour = inEdition ? colorSelection : colorSelectionPassive;
-        if (selection) t.drawSelection(view, x, y, topX, topW, colour, chBegin, chEnd);
-        else t.drawCaret(view, x, y, inEdition ? blinkVisible : true, inEdition ? colorCaret : colorSelectionPassive,
-                         chBegin);
+        if (selection) {
+            t.drawSelection(view, x, y, topX, topW, colour, chBegin, chEnd);
+        } else {
+            // The blinking caret's band, with and without the caret, for the
+            // canvas to show the blink by itself.
+            uiCanvas::caretBandSurfaces band;
+            if (inEdition && ev && ev->stage &&
+                ev->stage->caretBandOpen(this, view, x + chBegin->x, y + chBegin->y - 1, 1, chBegin->h + 2,
+                                         blinkVisible, band)) {
+                t.drawCaret(band.on, x, y, true, colorCaret, chBegin);
+                t.draw(band.on, x, y, limit);
+                t.draw(band.off, x, y, limit);
+            }
+            t.drawCaret(view, x, y, inEdition ? blinkVisible : true, inEdition ? colorCaret : colorSelectionPassive,
+                        chBegin);
+        }
     }
     t.draw(view, x, y, limit);
     if (finder && CLKID) {

@@ -59,13 +59,18 @@ void uiTextEditor::focusLoosing(const uiEventRef& ev) {
 }
 
 void uiTextEditor::nextBlinking(const uiEventRef& ev, bool focused) {
+    // The canvas shows the blink by the caret's band when it keeps it; else
+    // the caret is drawn again with everything.
+    auto shown = [&] {
+        if (!(ev && ev->stage && ev->stage->caretBandBlink(this, blinkVisible))) mustRedraw(ev, 0);
+    };
     if (focused) {
-        if (chEnd->inactive && blinkStep()) mustRedraw(ev, 0);
+        if (chEnd->inactive && blinkStep()) shown();
         return;
     }
     if (!blinkVisible) {
         blinkVisible = true;
-        mustRedraw(ev, 0);
+        shown();
     }
 }
 

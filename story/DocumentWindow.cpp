@@ -109,8 +109,8 @@ void DocumentWindow::enableFieldItems(menuItemsABLE& items, uiCanvas* canvas) {
     items.setText("EditUndo", plat::Trim(globDrel::MU("Undo")));
     items.setEnabled("EditRedo", field->canRedo());
     items.setText("EditRedo", plat::Trim(globDrel::MU("Redo")));
-    if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
-    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+    // What the desktop's clipboard offers now; the paste reads it.
+    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->somethingToPaste());
     const bool selected = field->isSomethingSelected();
     for (const char* name : {"EditCut", "EditCopy", "EditClear", "EditDeselect"}) items.setEnabled(name, selected);
     items.setEnabled("EditSelectAll", true);
@@ -177,9 +177,8 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
                                           : plat::Trim(globDrel::MU("Redo")));
     }
     // What another program copied while this window kept the keyboard is
-    // what Paste offers now.
-    if (kiv::theClipboard) kiv::theClipboard->getSystemClipboard();
-    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->isSomethingAvailable());
+    // what Paste offers now; only the paste itself fetches it.
+    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->somethingToPaste());
     const bool selected = t->isSomethingSelected();
     items.setEnabled("EditCopy", selected);
     items.setEnabled("EditCut", selected);

@@ -14,6 +14,7 @@
 #include "buttons/btnCommands.h"
 #include "buttons/btnPanel.h"
 #include "canvas/uiList.h"
+#include "platform/gui/Clipboard.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
         SCOPED_TRACE(copied[round]);
         otherProgramCopies(copied[round]);
         ASSERT_TRUE(keyboardKept()) << "the story window lost the keyboard";
+        // The paste button has seen the new text by now.
+        plat::testing::runEventLoopFor(200);
+        const uint64_t readsBefore = plat::Clipboard::reads();
         if (round == 0) {
             keys("ctrl+v");
         } else {
@@ -92,6 +96,9 @@ TEST(ClipboardOnDisplay, ChildPasteTakesWhatAnotherProgramCopiedMeanwhile) {
         expected += copied[round];
         textBecomes(e, expected);
         EXPECT_EQ(e->text(), expected);
+        // One paste, one read of the desktop's clipboard (each read is a
+        // round trip to the program that holds it).
+        EXPECT_EQ(plat::Clipboard::reads() - readsBefore, 1u);
     }
     // Copied in the story again, it is the program's own text that comes.
     keys("ctrl+a");

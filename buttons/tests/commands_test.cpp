@@ -6,6 +6,7 @@
 #include "editing/bClipboard.h"
 #include "editing/tests/EditingTestSupport.h"
 #include "editing/undoContext.h"
+#include "platform/gui/Clipboard.h"
 
 namespace {
 using namespace buttonsTest;
@@ -46,6 +47,10 @@ protected:
         Bench::SetUp();
         saved = kiv::theClipboard;
         kiv::theClipboard = bClipboard::make();
+        // The desktop's clipboard holds nothing a paste would bring.
+        plat::Clipboard desktop;
+        desktop.AddRawData("", "none");
+        desktop.Close();
         editor = std::make_shared<FakeEditor>();
         editor->calls = &view->calls;
         for (int w = 1; w <= 5; ++w) buttons.push_back(btnCutCopyPasteDup::make(w, nullptr));
@@ -106,7 +111,9 @@ TEST_F(Commands, EnablingFollowsTheTarget) {
     EXPECT_EQ(activeAfterTick(), "-----");
     view->selected = true;
     EXPECT_EQ(activeAfterTick(), "12-45");  // the view: duplicate too
+    // Copied in the program: on the desktop's clipboard with its marker.
     kiv::theClipboard->cString = "some words";
+    kiv::theClipboard->setSystemClipboard();
     EXPECT_EQ(activeAfterTick(), "12345");
     // A focused editor with a selection is the target; duplicate stays grey.
     canvas->activateEditor(ev, editor);

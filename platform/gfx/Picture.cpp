@@ -2,7 +2,9 @@
 
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/gfx/PaintSurface_p.h"
 
@@ -224,6 +226,51 @@ PictureRef Picture::copy() {
     to.pngFrom = d_->pngFrom;
     to.encoding = d_->encoding;
     return p;
+}
+
+bool Picture::holdsAt(const PictureRef& part, int32_t x, int32_t y) {
+    if (!part || part.get() == this || part->PixelRatio() != PixelRatio()) return false;
+    const QImage& whole = *static_cast<const QImage*>(nativeImage());
+    const QImage& piece = *static_cast<const QImage*>(part->nativeImage());
+    if (whole.format() != piece.format()) return false;
+    const double r = PixelRatio();
+    const double dx = x * r, dy = y * r;
+    if (dx != std::floor(dx) || dy != std::floor(dy)) return false;
+    const int x0 = int(dx), y0 = int(dy);
+    if (x0 < 0 || y0 < 0 || x0 + piece.width() > whole.width() || y0 + piece.height() > whole.height()) return false;
+    const size_t bytes = size_t(piece.width()) * size_t(piece.depth() / 8);
+    for (int row = 0; row < piece.height(); ++row)
+        if (std::memcmp(whole.constScanLine(y0 + row) + size_t(x0) * size_t(piece.depth() / 8), piece.constScanLine(row),
+                        bytes) != 0)
+            return false;
+    return true;
+}
+
+bool Picture::differsFrom(const PictureRef& other, int32_t& x, int32_t& y, int32_t& w, int32_t& h) {
+    if (!other || other.get() == this || other->PixelRatio() != PixelRatio()) return false;
+    const QImage& a = *static_cast<const QImage*>(nativeImage());
+    const QImage& b = *static_cast<const QImage*>(other->nativeImage());
+    if (a.size() != b.size() || a.format() != b.format()) return false;
+    const int bpp = a.depth() / 8;
+    int x0 = a.width(), y0 = a.height(), x1 = -1, y1 = -1;
+    for (int row = 0; row < a.height(); ++row) {
+        const uchar* ra = a.constScanLine(row);
+        const uchar* rb = b.constScanLine(row);
+        for (int col = 0; col < a.width(); ++col)
+            if (std::memcmp(ra + col * bpp, rb + col * bpp, size_t(bpp)) != 0) {
+                x0 = std::min(x0, col);
+                x1 = std::max(x1, col);
+                y0 = std::min(y0, row);
+                y1 = std::max(y1, row);
+            }
+    }
+    if (x1 < 0) return false;
+    const double r = PixelRatio();
+    x = int32_t(std::floor(x0 / r));
+    y = int32_t(std::floor(y0 / r));
+    w = int32_t(std::ceil((x1 + 1) / r)) - x;
+    h = int32_t(std::ceil((y1 + 1) / r)) - y;
+    return true;
 }
 
 const void* Picture::nativeImage() {

@@ -133,6 +133,15 @@ public:
     bool Transparent() const;
     void setTransparent(bool v);
 
+    // True when the part (a picture of the same pixel ratio and depth)
+    // holds exactly this picture's device pixels of the rectangle at (x, y)
+    // of the part's size, the rectangle lying inside this picture.
+    bool holdsAt(const PictureRef& part, int32_t x, int32_t y);
+    // The rectangle of pixels (covering whole device pixels) where another
+    // picture of the same size, ratio and depth differs from this one;
+    // false when none differs or the pictures are not alike.
+    bool differsFrom(const PictureRef& other, int32_t& x, int32_t& y, int32_t& w, int32_t& h);
+
     // The framework's image (a QImage, 32-bit RGB), brought up to date, for
     // the other platform classes only.
     const void* nativeImage();

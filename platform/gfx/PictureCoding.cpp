@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/PaintSurface_p.h"
@@ -436,11 +437,28 @@ void PendingDecode::run() {
 struct Picture::Impl::EncodeJob {
     QImage image;
     detail::PixelsStamp from;
+    // Taken by the thread that encodes: the worker once the pool starts it,
+    // or the user-interface thread when it needs the bytes before that.
+    std::atomic<bool> taken{false};
     std::atomic<bool> done{false};
     // The PNG, put aside as soon as it is made (outside the program's memory
     // when large); null when the encoding failed.
     KeptBytesRef kept;
 };
+
+namespace {
+
+// Encodes the job's pixels unless another thread took the job first (false then).
+bool encodeUnlessTaken(Picture::Impl::EncodeJob& job) {
+    if (job.taken.exchange(true, std::memory_order_acq_rel)) return false;
+    const QByteArray bytes = encodeImage(job.image);
+    job.image = QImage();
+    if (!bytes.isEmpty()) job.kept = KeptBytes::keep(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    job.done.store(true, std::memory_order_release);
+    return true;
+}
+
+}  // namespace
 
 bool Picture::Impl::pngStands() const {
     return png && pngFrom == stamp();
@@ -479,26 +497,24 @@ void Picture::prepareEncoding() {
     fresh->image = d_->imageToEncode();
     fresh->from = d_->stamp();
     d_->encoding = fresh;
-    auto run = [](Impl::EncodeJob& job) {
-        const QByteArray bytes = encodeImage(job.image);
-        job.image = QImage();
-        if (!bytes.isEmpty()) job.kept = KeptBytes::keep(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        job.done.store(true, std::memory_order_release);
-    };
     if (int64_t(fresh->image.width()) * fresh->image.height() < kWorkerFrom) {
-        run(*fresh);
+        encodeUnlessTaken(*fresh);
         return;
     }
     // The job holds its own copy of the pixels (shared until the picture
     // changes), so the picture may change or go meanwhile.
     giveLargeBuffersBack();
-    QThreadPool::globalInstance()->start([fresh, run] { run(*fresh); });
+    QThreadPool::globalInstance()->start([fresh] { encodeUnlessTaken(*fresh); });
 }
 
 KeptBytesRef Picture::encodedForm() {
     if (d_->pngStands()) return d_->png;
     prepareEncoding();
     const std::shared_ptr<Impl::EncodeJob> job = d_->encoding;
+    // A job the pool has not started yet (its threads busy with other
+    // pictures) starts at once on a thread of its own rather than wait for
+    // them; the pool's turn then finds it taken.
+    if (!job->taken.load(std::memory_order_acquire)) std::thread([job] { encodeUnlessTaken(*job); }).detach();
     while (!job->done.load(std::memory_order_acquire)) {
         yieldToEventLoop();
         if (!job->done.load(std::memory_order_acquire)) waitForEvents(5);

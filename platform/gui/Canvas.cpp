@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -93,7 +94,19 @@ struct Canvas::Impl {
     // after a change of size or ratio). A push sends only what differs.
     QImage shown;
     bool pushOwed = false;          // a comparison with the shown pixels is asked
+    // The push asked covers only these control pixels (their drawing said
+    // nothing else changed); empty while the whole picture is to be compared.
+    QRect pushOnly;
+    bool pushWhole = false;         // a drawing of the whole picture asked the push
+    // The next paint only sends pixels a push found changed: the screen
+    // picture holds them already, the program is not asked to paint.
+    bool paintForPush = false;
     uint64_t pixelsSent = 0;        // control pixels painted on the window so far
+    // Where the pointer was at the last mouse event over the control (on
+    // the screen), while it has not left it: MouseX and MouseY need not
+    // ask the window system.
+    QPoint pointerGlobal;
+    bool pointerSeen = false;
 
     void ensureScreen();
     // How far the picture's device pixels stand from the control's origin on
@@ -106,6 +119,9 @@ struct Canvas::Impl {
     // drawing under way is done), and asks a paint of the rectangles that
     // differ only.
     void askPush();
+    // The same for a drawing that changed only that rectangle of control
+    // pixels: it alone is painted, without comparing the rest.
+    void askPushOf(const QRect& area);
     void pushChanges();
     // After an input handler: lets the program show at once what it changed.
     void inputHandled();
@@ -157,9 +173,14 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         detail::PaintScope painting;
         d->owner->open();
+        const PictureRef before = d->screen;
         d->ensureScreen();
         bool programPainted = false;
-        if (handlerDepth() == 0 && d->screen) {
+        const bool forPush = d->paintForPush && d->screen == before;
+        d->paintForPush = false;
+        if (forPush && d->screen) {
+            // What a push found changed: the picture is as the program left it.
+        } else if (handlerDepth() == 0 && d->screen) {
             d->inPaint = true;
             GraphicsRef g = d->screen->Graphics();
             runHandler([&] { d->owner->Paint(g); });
@@ -234,7 +255,13 @@ protected:
                         size_t(area.width()) * size_t(bpp));
     }
 
+    void notePointer(const QMouseEvent& e) {
+        d->pointerGlobal = e.globalPosition().toPoint();
+        d->pointerSeen = true;
+    }
+
     void mousePressEvent(QMouseEvent* e) override {
+        notePointer(*e);
         if (handlerDepth() > 0) return;
         // Another button while a taken press is held: part of that press.
         if (d->pressTaken && (e->buttons() & ~e->button())) return;
@@ -292,6 +319,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
 
     void mouseMoveEvent(QMouseEvent* e) override {
+        notePointer(*e);
         if (handlerDepth() > 0) return;
         QPoint at = detail::pointerPixel(*this, *e);
         if (d->pressTaken && e->buttons() == Qt::NoButton) {
@@ -319,6 +347,7 @@ protected:
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
+        notePointer(*e);
         if (d->pressDeciding && e->buttons() == Qt::NoButton) {
             d->releaseWhileDeciding = true;
             d->releaseWhileDecidingAt = detail::pointerPixel(*this, *e);
@@ -349,10 +378,13 @@ protected:
         afterInput(self);
     }
 
-    void enterEvent(QEnterEvent*) override {
+    void enterEvent(QEnterEvent* e) override {
+        d->pointerGlobal = e->globalPosition().toPoint();
+        d->pointerSeen = true;
         if (handlerDepth() == 0) runHandler([&] { d->owner->MouseEnter(); });
     }
     void leaveEvent(QEvent*) override {
+        d->pointerSeen = false;
         if (handlerDepth() == 0) runHandler([&] { d->owner->MouseExit(); });
     }
 
@@ -437,7 +469,25 @@ void Canvas::Impl::inputHandled() {
     runHandler([this] { owner->InputHandled(); });
 }
 
+void Canvas::Impl::askPushOf(const QRect& area) {
+    if (!widget) return;
+    if (!pushWhole) pushOnly = pushOnly.isNull() ? area : pushOnly.united(area);
+    if (pushOwed) return;
+    pushOwed = true;
+    QPointer<CanvasWidget> w = widget;
+    QMetaObject::invokeMethod(
+        widget.data(),
+        [w] {
+            if (!w || !w->d) return;
+            w->d->pushOwed = false;
+            w->d->pushChanges();
+        },
+        Qt::QueuedConnection);
+}
+
 void Canvas::Impl::askPush() {
+    pushWhole = true;
+    pushOnly = QRect();
     if (pushOwed || !widget) return;
     pushOwed = true;
     QPointer<CanvasWidget> w = widget;
@@ -489,6 +539,9 @@ void Canvas::Impl::pushChanges() {
             if (w && w->d) w->d->askPush();
         });
     }
+    const QRect only = pushWhole ? QRect() : pushOnly;
+    pushWhole = false;
+    pushOnly = QRect();
     const QImage& img = *static_cast<const QImage*>(screen->nativeImage());
     if (shown.size() != img.size() || shown.format() != img.format() || img.depth() != 32) {
         widget->update();
@@ -497,6 +550,14 @@ void Canvas::Impl::pushChanges() {
     const double r = screen->PixelRatio();
     const QPointF shift = deviceShift();
     const bool fractional = r != std::floor(r);
+    if (!only.isNull()) {
+        // Only that rectangle was drawn: it is painted as it stands (at a
+        // fractional ratio a control pixel wider each side, as below).
+        const int more = fractional ? 1 : 0;
+        paintForPush = true;
+        widget->update(only.adjusted(-more, -more, more, more).intersected(widget->rect()));
+        return;
+    }
     for (const QRect& band : differingBands(img, shown)) {
         // Control pixels that cover the band's device pixels whole; at a
         // fractional ratio one more each side: the window clips a paint to
@@ -507,6 +568,7 @@ void Canvas::Impl::pushChanges() {
         const int y0 = int(std::floor((band.top() + shift.y()) / r)) - more;
         const int x1 = int(std::ceil((band.right() + 1 + shift.x()) / r)) + more;
         const int y1 = int(std::ceil((band.bottom() + 1 + shift.y()) / r)) + more;
+        paintForPush = true;
         widget->update(QRect(x0, y0, x1 - x0, y1 - y0).intersected(widget->rect()));
     }
 }
@@ -667,6 +729,13 @@ GraphicsRef Canvas::Graphics() {
     return d_->screen->Graphics();
 }
 
+GraphicsRef Canvas::GraphicsFor(int32_t x, int32_t y, int32_t w, int32_t h) {
+    d_->ensureScreen();
+    if (!d_->screen) return nullptr;
+    if (!d_->inPaint && w > 0 && h > 0) d_->askPushOf(QRect(x, y, w, h));
+    return d_->screen->Graphics();
+}
+
 uint64_t Canvas::pixelsSentToScreen() const { return d_->pixelsSent; }
 
 void Canvas::SetFocus() {
@@ -684,7 +753,32 @@ void Canvas::setMouseCursor(const MouseCursorRef& cursor) {
 Window* Canvas::window() const { return d_->window; }
 void* Canvas::nativeHandle() const { return d_->widget.data(); }
 
-int32_t Canvas::MouseX() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).x() : 0; }
-int32_t Canvas::MouseY() const { return d_->widget ? d_->widget->mapFromGlobal(QCursor::pos()).y() : 0; }
+namespace {
+// The pointer's place on the screen, asked of the window system (a round
+// trip to the X server) at most once in a few milliseconds: a frame tick
+// asks for its two coordinates in turn.
+QPoint pointerNow() {
+    using clock = std::chrono::steady_clock;
+    static clock::time_point asked;
+    static QPoint at;
+    const clock::time_point now = clock::now();
+    if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5)) {
+        at = QCursor::pos();
+        asked = now;
+    }
+    return at;
+}
+}  // namespace
+
+// Over the control, the place of the last mouse event; elsewhere the
+// window system is asked.
+int32_t Canvas::MouseX() const {
+    if (!d_->widget) return 0;
+    return d_->widget->mapFromGlobal(d_->pointerSeen && d_->widget->underMouse() ? d_->pointerGlobal : pointerNow()).x();
+}
+int32_t Canvas::MouseY() const {
+    if (!d_->widget) return 0;
+    return d_->widget->mapFromGlobal(d_->pointerSeen && d_->widget->underMouse() ? d_->pointerGlobal : pointerNow()).y();
+}
 
 }  // namespace plat

@@ -112,6 +112,10 @@ public:
     // shows and only the rectangles that differ are painted, once.
     // Null while the control has no area.
     GraphicsRef Graphics();
+    // The same graphics, for a drawing that changes only that rectangle of
+    // control pixels: the window is then sent that rectangle, and the rest of
+    // the picture is not compared with what it shows.
+    GraphicsRef GraphicsFor(int32_t x, int32_t y, int32_t w, int32_t h);
     // Control pixels painted on the window since the control was made (each
     // paint counts the area it covers): what reached the screen.
     uint64_t pixelsSentToScreen() const;

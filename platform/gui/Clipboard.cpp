@@ -16,6 +16,7 @@ namespace plat {
 struct Clipboard::Impl {
     std::unique_ptr<QMimeData> out;  // what Close publishes; null while nothing was set
     bool closed = false;
+    bool read = false;  // the handle asked what the clipboard holds
     QMimeData& pending() {
         if (!out) out = std::make_unique<QMimeData>();
         return *out;
@@ -31,6 +32,8 @@ const QMimeData* current() {
 
 bool validType(const std::string& type) { return type.size() == 4; }
 
+uint64_t gReads = 0;
+
 }  // namespace
 
 Clipboard::Clipboard() : d_(new Impl) {}
@@ -39,6 +42,14 @@ Clipboard::~Clipboard() {
     Close();
     delete d_;
 }
+
+void Clipboard::noteRead() const {
+    if (d_->read) return;
+    d_->read = true;
+    ++gReads;
+}
+
+uint64_t Clipboard::reads() { return gReads; }
 
 std::string Clipboard::mimeTypeOf(const std::string& type) {
     return "application/x-juxzerore-" + QString::fromUtf8(type.data(), qsizetype(type.size())).toLower().toStdString();
@@ -50,6 +61,7 @@ bool Clipboard::TextAvailable() const {
 }
 
 std::string Clipboard::Text() const {
+    noteRead();
     const QMimeData* m = current();
     if (!m || !m->hasText()) return {};
     return m->text().toStdString();
@@ -78,6 +90,7 @@ bool Clipboard::PictureAvailable() const {
 }
 
 PictureRead Clipboard::Picture() const {
+    noteRead();
     const QMimeData* m = current();
     if (!m) return {};
     // Another program's picture comes as the bytes of a file: read as a
@@ -115,6 +128,7 @@ bool Clipboard::RawDataAvailable(const std::string& type) const {
 }
 
 std::string Clipboard::RawData(const std::string& type) const {
+    noteRead();
     if (!RawDataAvailable(type)) return {};
     QByteArray b = current()->data(QString::fromStdString(mimeTypeOf(type)));
     return std::string(b.constData(), size_t(b.size()));

@@ -45,8 +45,14 @@ public:
     // (this program or another): a reader that saw another count reads it
     // again. Counted from the first call.
     static uint64_t changes();
+    // How many handles fetched what the clipboard holds (its text, picture or
+    // private data), since the program started; all the fetches of one
+    // handle count once, and asking what is offered counts none. Each fetch
+    // of another program's clipboard is a round trip to that program.
+    static uint64_t reads();
 
 private:
+    void noteRead() const;
     struct Impl;
     Impl* d_;
 };

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,22 @@ namespace plat {
 namespace {
 std::optional<InputState> gTest;
 bool gSpace = false;
+// The modifiers held, followed from their own presses and releases while
+// the program has the keyboard (the framework's state lags: a modifier's
+// press event carries the keys held before it); unknown otherwise.
+Qt::KeyboardModifiers gHeld;
+bool gHeldKnown = false;
+bool gKeysFollowed = false;  // the filter that follows them is installed
+
+Qt::KeyboardModifier modifierOfKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift: return Qt::ShiftModifier;
+        case Qt::Key_Control: return Qt::ControlModifier;
+        case Qt::Key_Meta: return Qt::MetaModifier;
+        case Qt::Key_Alt: return Qt::AltModifier;
+        default: return Qt::NoModifier;
+    }
+}
 
 class SpaceTracker : public QObject {
     bool pending_ = false;
@@ -25,6 +42,15 @@ protected:
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) gSpace = (e->type() == QEvent::KeyPress);
+            if (gHeldKnown && !k->isAutoRepeat()) {
+                // The other modifiers as the event says, this key's own as it goes.
+                const Qt::KeyboardModifier own = modifierOfKey(k->key());
+                const Qt::KeyboardModifiers mask =
+                    Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier;
+                gHeld = (k->modifiers() & mask & ~Qt::KeyboardModifiers(own)) |
+                        (own != Qt::NoModifier && e->type() == QEvent::KeyPress ? Qt::KeyboardModifiers(own)
+                                                                                  : Qt::KeyboardModifiers());
+            }
             // Seen by every window of the program, whichever has the keyboard.
             if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat() &&
                 (k->key() == Qt::Key_Control || k->key() == Qt::Key_Space) && !pending_) {
@@ -34,7 +60,14 @@ protected:
                     detail::modifierKeysReleased(false);
                 });
             }
-        } else if (e->type() == QEvent::ApplicationDeactivate) {
+        } else if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate ||
+                   e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            // Keys pressed or let go while the keyboard went from one window
+            // to another may have reached none: asked again.
+            gHeldKnown = false;
+        }
+        if (e->type() == QEvent::ApplicationDeactivate) {
+            gHeldKnown = false;
             gSpace = false;
             detail::modifierKeysReleased(false);
         }
@@ -51,9 +84,29 @@ struct HandledEvent {
 };
 std::vector<HandledEvent> gHandled;
 
+// The keys held now. While a window of the program has the keyboard, every
+// press and release of a modifier comes to it and the framework keeps their
+// state; otherwise the window system is asked (a round trip to the X
+// server), at most once in a few milliseconds: a frame tick asks for every
+// modifier in turn, and an idle program ticks twenty times a second.
 Qt::KeyboardModifiers liveModifiers() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    return QGuiApplication::queryKeyboardModifiers();
+    const bool keyboardHere = QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow();
+    if (keyboardHere && gHeldKnown) return gHeld;
+    using clock = std::chrono::steady_clock;
+    static clock::time_point asked;
+    static Qt::KeyboardModifiers held;
+    const clock::time_point now = clock::now();
+    if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5)) {
+        held = QGuiApplication::queryKeyboardModifiers();
+        asked = now;
+        // Followed from here on while the program keeps the keyboard.
+        if (keyboardHere && gKeysFollowed) {
+            gHeld = held;
+            gHeldKnown = true;
+        }
+    }
+    return held;
 }
 
 bool modifier(Qt::KeyboardModifier m, bool InputState::*test) {
@@ -133,6 +186,7 @@ void trackSpaceBar() {
     tracker = new SpaceTracker;
     tracker->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(tracker);
+    gKeysFollowed = true;
 }
 }  // namespace detail
 

@@ -381,13 +381,19 @@ Window::~Window() {
 }
 
 void Window::setTitle(const std::string& title) {
+    // The same title again leaves the window's frame as it is (the window
+    // manager would draw it anew).
+    const QString shown = titleWithMark(title);
     d_->title = title;
-    d_->widget.setWindowTitle(titleWithMark(title));
+    if (d_->widget.windowTitle() != shown) d_->widget.setWindowTitle(shown);
 }
 std::string Window::title() const { return d_->title; }
 void Window::setFilePath(const std::string& path) { d_->widget.setWindowFilePath(QString::fromStdString(path)); }
 std::string Window::filePath() const { return d_->widget.windowFilePath().toStdString(); }
-void Window::setModified(bool modified) { d_->widget.setWindowModified(modified); }
+void Window::setModified(bool modified) {
+    // Each change of a story marks it: only the first touches the title.
+    if (d_->widget.isWindowModified() != modified) d_->widget.setWindowModified(modified);
+}
 bool Window::isModified() const { return d_->widget.isWindowModified(); }
 void Window::show() {
     bringToFront(this);

@@ -113,21 +113,24 @@ void runDeferred() {
 }
 
 // Installed on the application while a yield processes events: no user input
-// is delivered; Escape and Command-. (Ctrl-.) raise the cancel flag, other keys
-// and the mouse button presses and releases are held and given back once the
-// handler that yielded has ended; pointer moves and the wheel are dropped.
+// is delivered; Escape and Command-. (Ctrl-.) raise the cancel flag of the
+// long operation that runs, other keys and the mouse button presses and
+// releases are held and given back once the handler that yielded has ended;
+// pointer moves and the wheel are dropped. With no long operation to stop
+// (a redraw that yields, outside every cancel scope) Escape is held like
+// any other key: it was meant for what comes next (a box that comes up).
 class YieldFilter : public QObject {
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Escape ||
-                (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
+            const bool cancelKey = k->key() == Qt::Key_Escape ||
+                                   (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier));
+            if (cancelKey && gCancelScopes > 0)
                 requestUserCancel();
-            else {
+            else
                 gHeldInput.push_back({obj, std::unique_ptr<QEvent>(e->clone())});
-            }
             return true;
         }
         case QEvent::KeyRelease:

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <stdexcept>
@@ -164,6 +165,37 @@ TEST(EventLoop, KeysTypedDuringAYieldAreDeliveredAfterTheHandler) {
     EXPECT_EQ(target.typed, "time");
     EXPECT_EQ(target.releases, 3);
     EXPECT_FALSE(plat::userCancelled());
+}
+
+// Escape typed while a handler yields stops the long operation that runs;
+// with none running (a redraw that yields) it is the writer's next key, given
+// back after the handler like any other (the About box it was meant for
+// would otherwise stay up).
+TEST(EventLoop, EscapeDuringAYieldCancelsOnlyALongOperation) {
+    struct Case {
+        bool inOperation;
+        std::string reached;
+        bool cancelled;
+    };
+    for (const Case& c : {Case{true, "ab", true}, Case{false, "a\x1b" "b", false}}) {
+        SCOPED_TRACE(c.inOperation ? "inside a cancel scope" : "outside every cancel scope");
+        KeyRecorder target;
+        bool cancelled = false;
+        plat::runHandler([&] {
+            std::optional<plat::CancelScope> operation;
+            if (c.inOperation) operation.emplace();
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, "a"));
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, "b"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(plat::kYieldIntervalMs + 10));
+            plat::yieldToEventLoop();
+            EXPECT_EQ(target.typed, "");
+            cancelled = plat::userCancelled();
+        });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(target.typed, c.reached);
+        EXPECT_EQ(cancelled, c.cancelled);
+    }
 }
 
 TEST(EventLoop, BusyCursorSwitchNests) {

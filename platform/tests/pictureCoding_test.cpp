@@ -2,6 +2,12 @@
 // its pixels decoded when first used, copies sharing both.
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <vector>
 
 #include "platform/gfx/Graphics.h"
@@ -107,4 +113,30 @@ TEST(PictureCoding, AnEncodingStartedAheadIsTheOneKept) {
     const std::vector<uint8_t> ahead = twin->encodePNG();
     EXPECT_EQ(Picture::decodePNG(ahead).picture->Graphics()->Pixel(0, 0), Color(255, 255, 255));
     EXPECT_TRUE(twin->hasEncodedForm());
+}
+
+// The pool that encodes large pictures is busy (all its threads held by
+// other work): a picture whose encoding waits there is encoded on a thread
+// of its own as soon as its bytes are wanted, not once the pool is free.
+TEST(PictureCoding, BytesWantedBeforeThePoolStartsTheirEncodingDoNotWaitForIt) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    std::atomic<bool> released{false}, timedOut{false};
+    pool->start([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!released.load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        timedOut = !released.load();
+    });
+    PictureRef big = Picture::NewPicture(1400, 1000, 32);
+    big->Graphics()->FillRect(100, 100, 500, 300);
+    big->prepareEncoding();  // queued behind the held thread
+    const std::vector<uint8_t> bytes = big->encodePNG();
+    EXPECT_FALSE(timedOut.load()) << "the bytes came only once the pool was free";
+    released = true;
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(Picture::decodePNG(bytes).picture);
+    EXPECT_EQ(Picture::decodePNG(bytes).picture->Graphics()->Pixel(150, 150), big->Graphics()->Pixel(150, 150));
 }

@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <algorithm>
+#include <functional>
 
 #include "platform/loop/EventLoop.h"
 #include "platform/gui/Window.h"
@@ -21,6 +26,43 @@ TEST(Window, ModifiedMarkIsApartFromTheTitle) {
     w.setTitle("Conte");
     EXPECT_TRUE(w.isModified());
     w.setModified(false);
+    EXPECT_FALSE(w.isModified());
+}
+
+// Counts the changes of title and of modified mark the window's frame is told of.
+class TitleChanges : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::ModifiedChange) ++count;
+        return false;
+    }
+};
+
+TEST(Window, TheSameTitleOrMarkAgainLeavesTheFrameAlone) {
+    plat::Window w("Conte", 200, 100);
+    TitleChanges changes;
+    static_cast<QWidget*>(w.nativeHandle())->installEventFilter(&changes);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int changes;
+    };
+    const Step steps[] = {
+        {"marked", [&] { w.setModified(true); }, 1},
+        {"marked again", [&] { w.setModified(true); }, 0},
+        {"the same title", [&] { w.setTitle("Conte"); }, 0},
+        {"another title", [&] { w.setTitle("Le dragon"); }, 1},
+        {"unmarked", [&] { w.setModified(false); }, 1},
+        {"unmarked again", [&] { w.setModified(false); }, 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        const int before = changes.count;
+        s.act();
+        EXPECT_EQ(changes.count - before, s.changes);
+    }
+    EXPECT_EQ(w.title(), "Le dragon");
     EXPECT_FALSE(w.isModified());
 }
 

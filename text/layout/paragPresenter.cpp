@@ -1,6 +1,7 @@
 #include "text/layout/paragPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/trace.h"
 #include "platform/core/Exceptions.h"
@@ -178,7 +179,10 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
                     locator->inactive = true;
                     return;
                 }
-                if (g) drawOneLine(g, paragraph, ts, from, to, lineX, top + asc, 0);
+                // A line out of the surface's view is not drawn: its text is
+                // not even laid out by the platform.
+                if (g && (g->forPrinting || g->inView(rowX - std::abs(dxF), top - 2, avail + 2 * std::abs(dxF), lh + 4)))
+                    drawOneLine(g, paragraph, ts, from, to, lineX, top + asc, 0);
                 placedOne = true;
                 const double step = lh + dyLn;
                 used += step;
