@@ -10,7 +10,7 @@
 
 #include "commandFixture.h"
 #include "platform/gui/Beep.h"
-#include "store/fileUtils.h"
+#include "store/pngCodec.h"
 #include "story/viewExport.h"
 
 using namespace storyTest;
