@@ -104,6 +104,7 @@ void uiCanvas::draw(const plat::GraphicsRef& g, bool snap) {
     checkWindowResize();
     if (forceRedraw || redrawNeeded) drawInternal(g, snap);
     paintTheBuffer(g);
+    drawingDone();
 }
 
 void uiCanvas::drawInternal(const plat::GraphicsRef&, bool snap) {

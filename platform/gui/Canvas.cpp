@@ -98,6 +98,11 @@ struct Canvas::Impl {
     // nothing else changed); empty while the whole picture is to be compared.
     QRect pushOnly;
     bool pushWhole = false;         // a drawing of the whole picture asked the push
+    // What the drawings since the last drawingDone asked to push (the whole
+    // picture, or that rectangle): asked again at its end when a push ran
+    // meanwhile.
+    bool drawnWhole = false;
+    QRect drawnOnly;
     // The next paint only sends pixels a push found changed: the screen
     // picture holds them already, the program is not asked to paint.
     bool paintForPush = false;
@@ -725,14 +730,31 @@ void Canvas::setPixelRatio(double ratio) {
 GraphicsRef Canvas::Graphics() {
     d_->ensureScreen();
     if (!d_->screen) return nullptr;
-    if (!d_->inPaint) d_->askPush();
+    if (!d_->inPaint) {
+        d_->askPush();
+        d_->drawnWhole = true;
+    }
     return d_->screen->Graphics();
+}
+
+void Canvas::drawingDone() {
+    const bool whole = d_->drawnWhole;
+    const QRect only = d_->drawnOnly;
+    d_->drawnWhole = false;
+    d_->drawnOnly = QRect();
+    // A push still to come compares the finished drawing.
+    if (!d_->screen || d_->inPaint || d_->pushOwed) return;
+    if (whole) d_->askPush();
+    else if (!only.isNull()) d_->askPushOf(only);
 }
 
 GraphicsRef Canvas::GraphicsFor(int32_t x, int32_t y, int32_t w, int32_t h) {
     d_->ensureScreen();
     if (!d_->screen) return nullptr;
-    if (!d_->inPaint && w > 0 && h > 0) d_->askPushOf(QRect(x, y, w, h));
+    if (!d_->inPaint && w > 0 && h > 0) {
+        d_->askPushOf(QRect(x, y, w, h));
+        d_->drawnOnly = d_->drawnOnly.united(QRect(x, y, w, h));
+    }
     return d_->screen->Graphics();
 }
 

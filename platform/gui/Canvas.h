@@ -112,6 +112,11 @@ public:
     // shows and only the rectangles that differ are painted, once.
     // Null while the control has no area.
     GraphicsRef Graphics();
+    // Asks again for the comparison a drawing on Graphics() asked as it
+    // began: one that ran while the drawing yielded (its loop runs events)
+    // saw the picture half drawn, and inside a handler the next would wait
+    // for the handler's end (behind a modal dialog, until it is gone).
+    void drawingDone();
     // The same graphics, for a drawing that changes only that rectangle of
     // control pixels: the window is then sent that rectangle, and the rest of
     // the picture is not compared with what it shows.

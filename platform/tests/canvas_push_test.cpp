@@ -112,6 +112,25 @@ TEST_F(CanvasPush, AChangeUndoneBeforeItsPaintIsNotLost) {
     EXPECT_EQ(sentBy([&](const plat::GraphicsRef& s) { fill(s, white, 20, 20, 3, 3); }), 9u);
 }
 
+// A drawing that yields half way, inside a handler that then runs a modal
+// dialog's loop (the tool buttons drawn as the print dialogs come up): its
+// end reaches the window while the dialog is up, not once it is gone.
+TEST_F(CanvasPush, TheEndOfADrawingThatYieldedReachesTheWindowInsideItsHandler) {
+    const plat::Color red = plat::RGB(200, 0, 0);
+    uint64_t sentAfterTheYield = 0;
+    plat::runHandler([&] {
+        plat::GraphicsRef g = canvas.Graphics();
+        fill(g, red, 10, 10, 4, 4);
+        settle();  // the yield: the comparison asked as the drawing began runs now
+        const uint64_t before = canvas.pixelsSentToScreen();
+        fill(g, red, 40, 40, 5, 5);
+        canvas.drawingDone();
+        settle();  // the dialog's loop, the handler still running
+        sentAfterTheYield = canvas.pixelsSentToScreen() - before;
+    });
+    EXPECT_EQ(sentAfterTheYield, 25u);
+}
+
 TEST_F(CanvasPush, TheProgramHearsWhenAnInputHandlerHasEnded) {
     auto mouse = [&](QEvent::Type type, Qt::MouseButtons buttons) {
         QPointF at(30, 30);
