@@ -58,7 +58,7 @@ void pLayoutInfo::serializeWRITE(ddDepot*, ddStream& s) {
 namespace booklayoutValues {
 
 void registerAll() {
-    valueFactory::registerFactory(pLayoutInfo::kTypeCode,
+    ddFIleUtils::registerFactory(pLayoutInfo::kTypeCode,
                                  [](ddDepot*) -> ddSerializableRef { return ddMakeValue<pLayoutInfo>(); });
 }
 

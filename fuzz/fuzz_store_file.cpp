@@ -41,7 +41,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool registered =
-        valueFactory::registerFactory(200, [](ddDepot*) { return std::make_shared<FuzzValue>(); });
+        ddFIleUtils::registerFactory(200, [](ddDepot*) { return std::make_shared<FuzzValue>(); });
     (void)registered;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     ddDepotRef dd = ddDepot::make();

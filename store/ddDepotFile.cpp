@@ -217,11 +217,11 @@ class FactoryCache {
 public:
     ddSerializableRef make(ddDepot* store, int32_t typeCode) {
         if (typeCode == -2 || typeCode == -1 || typeCode == 1 || typeCode == 3)
-            return valueFactory::ddCreateInstanceFrom(store, typeCode);
+            return ddFIleUtils::ddCreateInstanceFrom(store, typeCode);
         for (size_t i = 0; i < used_; ++i)
             if (known_[i].code == typeCode) return known_[i].factory ? (*known_[i].factory)(store) : nullptr;
-        auto it = valueFactory::ddSerialFactories.find(typeCode);
-        const valueFactory::ddSerialFactory* f = it == valueFactory::ddSerialFactories.end() ? nullptr : &it->second;
+        auto it = ddFIleUtils::ddSerialFactories.find(typeCode);
+        const ddFIleUtils::ddSerialFactory* f = it == ddFIleUtils::ddSerialFactories.end() ? nullptr : &it->second;
         if (used_ < kKnown) known_[used_++] = {typeCode, f};
         return f ? (*f)(store) : nullptr;
     }
@@ -230,7 +230,7 @@ private:
     static constexpr size_t kKnown = 16;
     struct Known {
         int32_t code;
-        const valueFactory::ddSerialFactory* factory;
+        const ddFIleUtils::ddSerialFactory* factory;
     };
     Known known_[kKnown];
     size_t used_ = 0;
@@ -335,7 +335,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                 counted += 2;
             } else if (const plat::Variant* v = r.boxed ? &static_cast<const Boxed&>(*vlu_[k]).value : nullptr;
                        v && r.typ != 0 && v->type() == plat::Variant::Type::String &&
-                       !valueFactory::ddCreateInstanceFrom(this, r.typ)) {
+                       !ddFIleUtils::ddCreateInstanceFrom(this, r.typ)) {
                 // The body of a type this program does not know, kept as it
                 // was read: written back unchanged so that it is not lost.
                 file->writeNumber(r.typ, 4);

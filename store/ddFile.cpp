@@ -1,3 +1,4 @@
+#include "store/fileNames.h"
 #include "store/ddFile.h"
 
 #include <cerrno>
@@ -25,6 +26,7 @@ bool ddFile::linkDirect(const plat::FolderItem& file, const std::string& type, c
     if (!type.empty()) fileType = type;
     if (!extension.empty()) fileExt = extension;
     if (fileExt.empty()) fileExt = ".dd";
+    tempFileName = fileUtils::inventTemporaryFileName(fileExt);
     // A file bound anew was not read or written here in its folder.
     knownFolder_.reset();
     return folderFile.has_value();

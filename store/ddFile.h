@@ -105,6 +105,7 @@ public:
     std::string fileType;
     std::optional<plat::FolderItem> tempFile;
     std::string fileExt;
+    std::string tempFileName;  // a temporary file name invented at binding time
 
 private:
     // A write given up for another's save: traced, then told (see write).

@@ -16,18 +16,18 @@
 namespace storeValues {
 
 void registerAll() {
-    valueFactory::registerValue<pPoint>();
-    valueFactory::registerValue<pGContext>();
-    valueFactory::registerValue<pClassID>();
-    valueFactory::registerValue<pPlainString>();
-    valueFactory::registerValue<pShape>();
-    valueFactory::registerValue<pBitmap>();
-    valueFactory::registerValue<pColor>();
+    ddFIleUtils::registerValue<pPoint>();
+    ddFIleUtils::registerValue<pGContext>();
+    ddFIleUtils::registerValue<pClassID>();
+    ddFIleUtils::registerValue<pPlainString>();
+    ddFIleUtils::registerValue<pShape>();
+    ddFIleUtils::registerValue<pBitmap>();
+    ddFIleUtils::registerValue<pColor>();
 }
 
 void registerStyles() {
-    valueFactory::registerValue<pTextStyle>();
-    valueFactory::registerValue<pParagStyle>();
+    ddFIleUtils::registerValue<pTextStyle>();
+    ddFIleUtils::registerValue<pParagStyle>();
 }
 
 }  // namespace storeValues

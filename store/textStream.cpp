@@ -98,7 +98,7 @@ void readTextStyle(ddDepot* store, ddStream& stream, const textStyleRef& style, 
         int32_t code = stream.readInt32();
         if (code > 0) {
             NestingGuard guard;
-            if (ddSerializableRef made = valueFactory::ddCreateInstanceFrom(store, code)) {
+            if (ddSerializableRef made = ddFIleUtils::ddCreateInstanceFrom(store, code)) {
                 // The attached value's body carries no length of its own.
                 made->serializeREAD(store, -999, &stream);
                 special = serialAsVariant(made);

@@ -5,7 +5,7 @@
 #include "store/ddIndiRef.h"
 #include "store/ddValuePool.h"
 
-namespace valueFactory {
+namespace ddFIleUtils {
 
 std::map<int32_t, ddSerialFactory> ddSerialFactories;
 
@@ -29,4 +29,4 @@ ddSerializableRef ddCreateInstanceFrom(ddDepot* store, int32_t typeCode) {
     return it->second(store);
 }
 
-}  // namespace valueFactory
+}  // namespace ddFIleUtils

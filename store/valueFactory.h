@@ -8,7 +8,7 @@
 #include "store/ddSerializable.h"
 #include "store/ddValuePool.h"
 
-namespace valueFactory {
+namespace ddFIleUtils {
 
 using ddSerialFactory = std::function<ddSerializableRef(ddDepot* store)>;
 
@@ -34,4 +34,4 @@ bool registerValue() {
 // any other code from the registry, or none.
 ddSerializableRef ddCreateInstanceFrom(ddDepot* store, int32_t typeCode);
 
-}  // namespace valueFactory
+}  // namespace ddFIleUtils

@@ -10,9 +10,9 @@
 namespace textValues {
 
 void registerAll() {
-    valueFactory::registerValue<pTextPresenter>();
+    ddFIleUtils::registerValue<pTextPresenter>();
     storeValues::registerStyles();
-    valueFactory::registerValue<pTextLocator>();
+    ddFIleUtils::registerValue<pTextLocator>();
 }
 
 }  // namespace textValues

@@ -156,7 +156,7 @@ TEST(LayoutRecord, AReopenedStoryHoldsTheRecordButNotTheFacesToPrint) {
     EXPECT_TRUE(read->rectoVerso);
     EXPECT_EQ(read->pagesBySheet, 2);
     EXPECT_EQ(read->whichSheetsToPrint, 0);
-    EXPECT_EQ(valueFactory::ddCreateInstanceFrom(nullptr, 102)->serializTYP(), 102);
+    EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(nullptr, 102)->serializTYP(), 102);
 }
 
 }  // namespace

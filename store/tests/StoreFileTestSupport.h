@@ -44,8 +44,8 @@ public:
 };
 
 inline void registerTestValues() {
-    valueFactory::registerFactory(TestText::kType, [](ddDepot*) { return std::make_shared<TestText>(); });
-    valueFactory::registerFactory(TestLazy::kType, [](ddDepot*) { return std::make_shared<TestLazy>(); });
+    ddFIleUtils::registerFactory(TestText::kType, [](ddDepot*) { return std::make_shared<TestText>(); });
+    ddFIleUtils::registerFactory(TestLazy::kType, [](ddDepot*) { return std::make_shared<TestLazy>(); });
 }
 
 struct WriteResult {

@@ -16,14 +16,14 @@ class ValueFactoryFixture : public ::testing::Test {
 protected:
     explicit ValueFactoryFixture(void (*registerValues)()) : registerValues_(registerValues) {}
     void SetUp() override {
-        saved_ = valueFactory::ddSerialFactories;
-        valueFactory::ddSerialFactories.clear();
+        saved_ = ddFIleUtils::ddSerialFactories;
+        ddFIleUtils::ddSerialFactories.clear();
         registerValues_();
     }
-    void TearDown() override { valueFactory::ddSerialFactories = saved_; }
+    void TearDown() override { ddFIleUtils::ddSerialFactories = saved_; }
     template <class T>
     std::shared_ptr<T> make(int32_t code) {
-        auto v = valueFactory::ddCreateInstanceFrom(dd.get(), code);
+        auto v = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
         EXPECT_TRUE(v) << code;
         if (v) {
             EXPECT_EQ(v->serializTYP(), code);
@@ -36,5 +36,5 @@ protected:
 
 private:
     void (*registerValues_)();
-    std::map<int32_t, valueFactory::ddSerialFactory> saved_;
+    std::map<int32_t, ddFIleUtils::ddSerialFactory> saved_;
 };

@@ -28,7 +28,7 @@ TEST(DamagedBodies, RandomBytesAreReadOrRefused) {
             // Kinds and counts that lead somewhere: first byte often a valid kind.
             if (!body.empty() && round % 2) body[0] = uint8_t(code == 11 ? (round % 4 ? 1 : 15) : rng() % 5);
             for (bool framed : {true, false}) {
-                auto v = valueFactory::ddCreateInstanceFrom(nullptr, code);
+                auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, code);
                 ASSERT_TRUE(v);
                 ddMemoryStream s(body);
                 try {
@@ -58,7 +58,7 @@ TEST(DamagedBodies, EveryCutOfAGoodBodyIsRefused) {
         Bytes body = bodyOf(*value);
         for (size_t n = 1; n < body.size(); ++n) {
             Bytes cut(body.begin(), body.begin() + long(n));
-            auto v = valueFactory::ddCreateInstanceFrom(nullptr, value->serializTYP());
+            auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, value->serializTYP());
             ddMemoryStream s(cut);
             EXPECT_THROW(v->serializeREAD(nullptr, -999, &s), ddStreamError) << value->serializTYP() << " cut at " << n;
         }

@@ -132,6 +132,8 @@ TEST_F(StoreFileBinding, LinkDirectDefaults) {
     EXPECT_TRUE(f->linkDirect(target, "", ""));
     EXPECT_EQ(f->fileType, "application/kiv");
     EXPECT_EQ(f->fileExt, ".jux");
+    EXPECT_EQ(f->tempFileName.substr(0, 2), "T_");
+    EXPECT_EQ(f->tempFileName.substr(f->tempFileName.size() - 4), ".jux");
     EXPECT_EQ(readShown(*f).count, 0);  // nothing there yet
     EXPECT_EQ(writeShown(*ddFile::make()), 0);  // not bound
 }

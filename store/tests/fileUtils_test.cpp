@@ -166,7 +166,11 @@ TEST(PngConversion, FilesAreCutToTheDataAndFailuresAreGivenBack) {
 
 }
 
-TEST(FileNames, WithoutExtension) {
+TEST(FileNames, TemporaryNamesAndExtensions) {
+    EXPECT_EQ(fileUtils::inventTemporaryFileName("dd", "2008-03-05 14:07:09"), "T_20080305140709.dd");
+    EXPECT_EQ(fileUtils::inventTemporaryFileName(".dd", "2008-03-05 14:07:09"), "T_20080305140709.dd");
+    EXPECT_EQ(fileUtils::inventTemporaryFileName("", "2008-03-05 14:07:09"), "T_20080305140709.");
+    EXPECT_EQ(fileUtils::inventTemporaryFileName(".jux").size(), std::string("T_20080305140709.jux").size());
     const std::pair<const char*, const char*> rows[] = {
         {"a.b.c", "a.b"}, {"name.", "name"}, {".hidden", ".hidden"}, {"readme", "readme"}, {".a.b", ".a"},
     };

@@ -64,8 +64,8 @@ TEST_F(ValueFactoryTable, EveryCodeGivesItsClassWithItsDefaults) {
 
 TEST_F(ValueFactoryTable, EachCallGivesAFreshValue) {
     for (int32_t code : {2, 4, 5, 6, 10, 11, 14}) {
-        auto a = valueFactory::ddCreateInstanceFrom(dd.get(), code);
-        auto b = valueFactory::ddCreateInstanceFrom(dd.get(), code);
+        auto a = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
+        auto b = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
         ASSERT_TRUE(a && b) << code;
         EXPECT_NE(a, b) << code;
         // Every value travels in a variant, as the store's records hold it.
@@ -77,13 +77,13 @@ TEST_F(ValueFactoryTable, CodesWithoutAClassGiveNone) {
     // 13, 15, 16, 102 and 103 belong to the styled text, the styles, the book
     // layout and the caret position, which register their own factories.
     for (int32_t code : {0, 3, 7, 8, 9, 12, 13, 15, 16, 17, 101, 102, 103, 104, 255, -3, 1000})
-        EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
+        EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 }
 
 TEST_F(ValueFactoryTable, RegisteringAgainChangesNothing) {
     storeValues::registerAll();
-    EXPECT_TRUE(std::dynamic_pointer_cast<pPoint>(valueFactory::ddCreateInstanceFrom(dd.get(), 2)));
-    EXPECT_TRUE(std::dynamic_pointer_cast<ddArray>(valueFactory::ddCreateInstanceFrom(dd.get(), 1)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pPoint>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 2)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ddArray>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1)));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(StoredCaretPosition, RandomBytesAreReadOrRefused) {
         for (auto& b : body) b = uint8_t(rng());
         if (!body.empty() && round % 2) body[0] = uint8_t(rng() % 5);
         for (bool framed : {true, false}) {
-            auto v = valueFactory::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
+            auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
             ASSERT_TRUE(v);
             ddMemoryStream s(body);
             try {
@@ -109,14 +109,14 @@ TEST_F(TextValueFactory, EveryCodeGivesItsClassWithItsDefaults) {
 
 TEST_F(TextValueFactory, EachCallGivesAFreshValue) {
     for (int32_t code : {13, 15, 16, 103}) {
-        auto a = valueFactory::ddCreateInstanceFrom(dd.get(), code);
-        auto b = valueFactory::ddCreateInstanceFrom(dd.get(), code);
+        auto a = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
+        auto b = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
         ASSERT_TRUE(a && b) << code;
         EXPECT_NE(a, b) << code;
         EXPECT_EQ(serialOf(serialAsVariant(a)), a) << code;
     }
     // The store's own values are registered by storeValues::registerAll.
-    for (int32_t code : {2, 11, 14}) EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
+    for (int32_t code : {2, 11, 14}) EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 }
 
 }  // namespace
