@@ -278,6 +278,7 @@ bool kivDocument::cancelClose() {
 }
 
 void kivDocument::close() {
+    if (f) f->close();
     // The editor that has the focus lets go of it: an editor whose object an
     // undo took away (a note removed with its typing) is reached from
     // nothing else, and holding the focus it would keep the document alive.

@@ -60,3 +60,6 @@ std::string kivFile::withExtension(const std::string& name) const { return name 
 
 bool kivFile::exists() const { return vf && ddf && vf->Exists() && !vf->isFolder(); }
 
+void kivFile::close() {
+    if (ddf) ddf->cleanUp();
+}

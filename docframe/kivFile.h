@@ -55,6 +55,8 @@ public:
     virtual std::string withExtension(const std::string& name) const;
     // True when a file is bound and exists on disk.
     virtual bool exists() const;
+    // Lets the store file clean up after its saves (the document closes).
+    virtual void close();
 
     // The store the binding reads into and writes; null when nothing is bound.
     ddDepotRef depot() const { return ddf ? ddf->depot : nullptr; }

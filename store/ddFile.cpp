@@ -239,3 +239,12 @@ bool ddFile::changedOnDisk() const {
     const plat::FileStamp now = plat::fileStamp(*folderFile);
     return now.exists && now != *knownStamp_;
 }
+
+void ddFile::cleanUp() {
+    if (!oldFile) {
+        trace::put("<cleanUp> mmm.... oldfile = NIL!!!");
+        return;
+    }
+    if (oldFile->Exists()) oldFile->Delete();
+    trace::put("<cleanUp> Trying to cleanup oldfile: " + oldFile->Name());
+}

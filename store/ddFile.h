@@ -76,6 +76,9 @@ public:
     // (fileMessages::ownerChangesBox) before anything is written, and goes on
     // only on true. Without askOwner such a file is not replaced.
     using OwnerQuestion = std::function<bool(const FileBox& question)>;
+    // Deletes the backup a save kept, when there is one; traces that there is
+    // none otherwise.
+    void cleanUp();
     int32_t write(bool* conflicted = nullptr, const OwnerQuestion& askOwner = {});
     // The write-error box of the last write; empty after a write that
     // succeeded or was refused by conflicted or askOwner.
@@ -106,6 +109,9 @@ public:
     std::optional<plat::FolderItem> tempFile;
     std::string fileExt;
     std::string tempFileName;  // a temporary file name invented at binding time
+    // The former file kept as a backup by a save; a save here goes through a
+    // temporary file renamed over the story and keeps none.
+    std::optional<plat::FolderItem> oldFile;
 
 private:
     // A write given up for another's save: traced, then told (see write).

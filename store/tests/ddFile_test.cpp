@@ -171,6 +171,10 @@ TEST_F(StoreFileBinding, WriteThenReadGivesTheStoreBack) {
     EXPECT_FALSE(g->readFailed());
     EXPECT_EQ(g->depot->lastIndex(), 30);
     EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
+    TraceCapture traces;
+    g->cleanUp();
+    ASSERT_EQ(traces.lines.size(), 1u);
+    EXPECT_EQ(traces.lines[0], "<cleanUp> mmm.... oldfile = NIL!!!");
 }
 
 TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
