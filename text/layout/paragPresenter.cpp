@@ -132,7 +132,11 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
                     g->fillOval(c + 12 - 3, y - 3, 6, 6);
                     g->fillOval(c + 24 - 3, y - 3, 6, 6);
                 }
-                drawOneLine(g, paragraph, ts, from, to, lineX, top + asc, a);
+                // A wrapped line out of the surface's view (or its clip) is
+                // not drawn: its text is not even laid out by the platform.
+                if (!(src.width > 0) || g->forPrinting ||
+                    g->inView(rowX - std::abs(dxF), top - 2, avail + 2 * std::abs(dxF), lh + 4))
+                    drawOneLine(g, paragraph, ts, from, to, lineX, top + asc, a);
                 break;
             }
             case 1: {
