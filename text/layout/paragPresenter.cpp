@@ -207,8 +207,15 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
     }
 }
 
+namespace {
+uint64_t linesDrawnCount = 0;
+}  // namespace
+
+uint64_t paragPresenter::linesDrawn() { return linesDrawnCount; }
+
 void paragPresenter::drawOneLine(const bGraphicsRef& g, const paragObj& paragraph, const textStyleRef& ts,
                                  int32_t from, int32_t to, double x, double baseline, double crop) {
+    ++linesDrawnCount;
     for (int32_t k = from; k <= to; ++k) {
         const textStringRef& r = runAt(paragraph, segTS[size_t(k)]);
         const int32_t at = segAT[size_t(k)], lon = segLON[size_t(k)];
