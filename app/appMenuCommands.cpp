@@ -12,7 +12,7 @@
 #include "platform/base/Strings.h"
 #include "platform/net/ShowURL.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
+#include "fileboxes/helpPdfs.h"
 
 namespace globApp {
 

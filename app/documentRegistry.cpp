@@ -11,9 +11,11 @@
 #include "foundation/trace.h"
 #include "platform/gui/FileDialogs.h"
 #include "product/globDrelTexts.h"
+#include "store/textHook.h"
+#include "fileboxes/questionBoxes.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
 #include "store/fileTypes.h"
-#include "store/fileUtils.h"
 
 namespace globApp {
 

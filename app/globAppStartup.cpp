@@ -7,6 +7,7 @@
 #include "app/furniture/SplashWindow.h"
 #include "app/globAppEvents.h"
 #include "app/globAppVersion.h"
+#include "app/globVersionUp.h"
 #include "app/shellHooks.h"
 #include "app/updateCheck.h"
 #include "app/wiring.h"
@@ -18,6 +19,7 @@
 #include "foundation/someParams.h"
 #include "foundation/trace.h"
 #include "help/globBulle.h"
+#include "help/helpPageBuilder.h"
 #include "platform/gui/Application.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/core/Exceptions.h"
@@ -33,7 +35,10 @@
 #include "product/globNotes.h"
 #include "product/globPlan.h"
 #include "product/linkingWords.h"
-#include "store/fileUtils.h"
+#include "fileboxes/fileBoxes.h"
+#include "fileboxes/helpPdfs.h"
+#include "product/fileErrorRows.h"
+#include "store/fileMessages.h"
 
 namespace globApp {
 
@@ -80,9 +85,14 @@ bool initApplication(int32_t language) {
     std::string why;
     if (!juxStartup::loadTexts(&why)) {
         // Without its texts the program would show keys to a child: say
-        // which file is wrong and stop.
-        trace::msgReadError(plat::FolderItem::applicationFolder().Child(globDrel::kTextTableFileName),
-                            globDrel::theApplicationLanguage, why);
+        // which file is wrong and stop. The table cannot give the rows of its
+        // own read-error box: they are defined first.
+        globDrel::defineFileErrorRows();
+        FileBox box;
+        box.text = fileMessages::readErrorText(
+            plat::FolderItem::applicationFolder().Child(globDrel::kTextTableFileName), globDrel::theApplicationLanguage,
+            why);
+        fileMessages::show(box);
         return false;
     }
     globDrel::initGlobDrel();
@@ -123,8 +133,12 @@ bool initApplication(int32_t language) {
     // A print the program was stopped in left its job's file behind.
     if (const int removed = plat::removeLeftoverPrintJobFiles(); removed > 0)
         trace::put("removed " + std::to_string(removed) + " print job file(s) left by a stopped print");
-    fileUtils::checkFolderPDF();
-    if (!fileUtils::JUXhasFolderPDF) drelMenubar::dropPdfIndexItem(drelMenubar::drelMenubar());
+    // The help PDFs are looked for once; the Help menu, the help pages and
+    // the update offer are given the answer.
+    const bool pdf = fileUtils::checkFolderPDF();
+    globVersionUp::hasFolderPDF = pdf;
+    helpPageBuilder::pdfFolderPresent = pdf;
+    if (!pdf) drelMenubar::dropPdfIndexItem(drelMenubar::drelMenubar());
     // Addresses that are placeholders in this build are neither shown nor asked.
     drelMenubar::dropHelpItems(drelMenubar::drelMenubar(), placeholderMenuItems());
     dot();

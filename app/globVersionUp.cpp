@@ -10,12 +10,12 @@
 #include "platform/base/Strings.h"
 #include "platform/core/TextStreams.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
 
 using globDrel::MU;
 
 namespace globVersionUp {
 
+bool hasFolderPDF = false;
 std::string recentVersionNo;
 std::vector<std::string> recentVersionDescr;
 int32_t newMajorVersion = 0;
@@ -114,7 +114,7 @@ void askForUpgrade(bool sorryWindowDisplay) {
     if (isVersionRecent(recentVersionNo)) {
         trace::put("No need of update the application");
         if (sorryWindowDisplay) showUpToDate(running);
-    } else if (fileUtils::JUXhasFolderPDF) {
+    } else if (hasFolderPDF) {
         showInstaller();
     } else {
         showOffer(running);

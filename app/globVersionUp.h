@@ -31,6 +31,10 @@ extern int32_t newBugVersion;
 // the others, empty ones included, its description. Yields after each line.
 void takeAnswer(const std::string& content);
 
+// Whether the help PDFs are present beside the program, given by start-up
+// (fileUtils::checkFolderPDF): the new version's installer is offered then.
+extern bool hasFolderPDF;
+
 // True when the running version is at least version (an empty version, too).
 bool isVersionRecent(const std::string& version);
 

@@ -51,7 +51,7 @@
 #include "product/globPlan.h"
 #include "product/linkingWords.h"
 #include "store/ddUtils.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "store/storeValues.h"
 #include "booklayout/drelLayoutView.h"
 #include "booklayout/pLayoutInfo.h"
@@ -95,6 +95,9 @@ void wireServices() {
     // Visible texts and the language of the file messages.
     fileUtils::textHook = [](const std::string& key) { return globDrel::MU(key); };
     fileUtils::languageHook = [] { return int(globDrel::theApplicationLanguage); };
+    fileUtils::textInLanguageHook = [](const std::string& key, int language) {
+        return globDrel::MU(key, language);
+    };
 
     // The program's cursors, or the platform's drawn ones while a cursor is
     // not loaded; screenshots of the canvas.

@@ -20,15 +20,12 @@
 #include <memory>
 
 #include "app/demo/bookStoryContent.h"
-#include "app/wiring.h"
 #include "bench/support/benchMain.h"
-#include "bench/support/benchProduct.h"
+#include "bench/support/benchProgram.h"
 #include "bench/support/benchRuns.h"
 #include "booklayout/drelLayoutView.h"
 #include "canvas/uiCanvas.h"
-#include "docframe/appLibrary.h"
 #include "docframe/bVContext.h"
-#include "docframe/theTools.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gui/Window.h"
@@ -51,17 +48,7 @@ struct Book {
     plat::PictureRef wholeView, wholeFinder;  // where the book is drawn whole
 };
 
-void startOnce() {
-    static bool started = [] {
-        benchSupport::startProduct();
-        juxStartup::wireServices();
-        plat::FolderItem::overrideApplicationFolder({});
-        if (!kiv::initAppLibrary()) std::abort();
-        theTools::initTheTools();
-        return true;
-    }();
-    (void)started;
-}
+void startOnce() { benchSupport::startProgram(); }
 
 // The demo's book of that many paragraphs a chapter, laid out and at rest.
 Book& bookOf(int paragraphs) {

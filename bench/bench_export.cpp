@@ -22,7 +22,7 @@
 #include "platform/gfx/Picture.h"
 #include "product/globDrelWait.h"
 #include "store/ddDepot.h"
-#include "store/fileUtils.h"
+#include "store/pngCodec.h"
 #include "store/storeValues.h"
 #include "story/DocumentWindow.h"
 #include "story/viewExport.h"
@@ -111,7 +111,7 @@ void BM_PictureThroughSaveAsPNG(benchmark::State& state) {
     }
     const plat::FolderItem file(target("export.png"));
     for (auto _ : state)
-        if (!fileUtils::saveAsPNG(file, picture, -999)) state.SkipWithError("not written");
+        if (std::string failure; !fileUtils::saveAsPNG(file, picture, -999, failure)) state.SkipWithError("not written");
 }
 BENCHMARK(BM_PictureThroughSaveAsPNG)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
 

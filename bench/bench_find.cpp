@@ -8,7 +8,7 @@
 
 #include "bench/support/benchMain.h"
 #include "bench/support/benchRuns.h"
-#include "bench/support/benchProduct.h"
+#include "bench/support/benchProgram.h"
 #include "bench/support/benchText.h"
 
 #include <cctype>
@@ -16,14 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/wiring.h"
 #include "canvas/uiCanvas.h"
 #include "cards/drelLiDBView.h"
 #include "cards/kivRecord.h"
-#include "docframe/appLibrary.h"
 #include "docframe/bVContext.h"
 #include "docframe/findReplace.h"
-#include "docframe/theTools.h"
 #include "editing/uiTextEditor.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
@@ -57,15 +54,7 @@ int plainPass(const std::string& text, const std::string& what) {
 struct Story {
     drelDocumentRef doc;
     Story() {
-        benchSupport::startProduct();
-        static bool started = [] {
-            juxStartup::wireServices();
-            plat::FolderItem::overrideApplicationFolder({});
-            if (!kiv::initAppLibrary()) std::abort();
-            theTools::initTheTools();
-            return true;
-        }();
-        (void)started;
+        benchSupport::startProgram();
         doc = kivDocument::makeNew<drelDocument>(1);
         doc->theWindow()->resize(1280, 760);
         doc->theWindow()->show();

@@ -17,18 +17,16 @@
 #include <QTextEdit>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/wiring.h"
 #include "bench/support/benchMain.h"
-#include "bench/support/benchProduct.h"
+#include "bench/support/benchProgram.h"
 #include "bench/support/benchRuns.h"
 #include "bench/support/benchText.h"
 #include "canvas/uiCanvas.h"
-#include "docframe/appLibrary.h"
 #include "docframe/bVContext.h"
-#include "docframe/theTools.h"
 #include "editing/uiTextEditor.h"
 #include "manuscript/drelEditView.h"
 #include "manuscript/drelPage.h"
@@ -131,15 +129,7 @@ void BM_StoryWindowPasteToScreen(benchmark::State& state) {
 }
 
 bool StoryOnScreen::open(int words) {
-    benchSupport::startProduct();
-    static bool started = [] {
-        juxStartup::wireServices();
-        plat::FolderItem::overrideApplicationFolder({});
-        if (!kiv::initAppLibrary()) std::abort();
-        theTools::initTheTools();
-        return true;
-    }();
-    (void)started;
+    benchSupport::startProgram();
     doc = kivDocument::makeNew<drelDocument>(1);
     doc->theWindow()->resize(1280, 760);
     doc->theWindow()->show();
@@ -170,19 +160,26 @@ void StoryOnScreen::close() {
     doc->close();
 }
 
-void BM_QTextEditKeyToScreen(benchmark::State& state) {
+// The peer: a QTextEdit of the same words in a window of the same size, the
+// caret in the middle of the text, shown and in sight.
+std::unique_ptr<QTextEdit> peerOf(int words) {
     QString text;
-    for (const std::string& p : paragraphsOf(int(state.range(0))))
-        text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(p);
-    QTextEdit edit;
-    edit.resize(1280, 760);
-    edit.setPlainText(text);
-    edit.show();
-    QTextCursor c = edit.textCursor();
+    for (const std::string& p : paragraphsOf(words)) text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(p);
+    auto edit = std::make_unique<QTextEdit>();
+    edit->resize(1280, 760);
+    edit->setPlainText(text);
+    edit->show();
+    QTextCursor c = edit->textCursor();
     c.setPosition(int(text.size() / 2));
-    edit.setTextCursor(c);
-    edit.setFocus();
-    edit.ensureCursorVisible();
+    edit->setTextCursor(c);
+    edit->setFocus();
+    edit->ensureCursorVisible();
+    return edit;
+}
+
+void BM_QTextEditKeyToScreen(benchmark::State& state) {
+    std::unique_ptr<QTextEdit> peer = peerOf(int(state.range(0)));
+    QTextEdit& edit = *peer;
     settle();
     bool typed = false;
     for (auto _ : state) {
@@ -196,18 +193,8 @@ void BM_QTextEditKeyToScreen(benchmark::State& state) {
 }
 
 void BM_QTextEditPasteToScreen(benchmark::State& state) {
-    QString text;
-    for (const std::string& p : paragraphsOf(int(state.range(0))))
-        text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(p);
-    QTextEdit edit;
-    edit.resize(1280, 760);
-    edit.setPlainText(text);
-    edit.show();
-    QTextCursor c = edit.textCursor();
-    c.setPosition(int(text.size() / 2));
-    edit.setTextCursor(c);
-    edit.setFocus();
-    edit.ensureCursorVisible();
+    std::unique_ptr<QTextEdit> peer = peerOf(int(state.range(0)));
+    QTextEdit& edit = *peer;
     {
         plat::Clipboard clip;
         clip.setText(kPasted);

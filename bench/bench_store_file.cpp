@@ -51,10 +51,10 @@
 #include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddFile.h"
 #include "store/ddValuePool.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
 
 namespace {
 
@@ -118,8 +118,8 @@ private:
 std::filesystem::path folder() { return benchSupport::scratchFolder("bench_store_file"); }
 
 ddDepotRef makeStore() {
-    ddFIleUtils::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
-    ddFIleUtils::registerFactory(202, [](ddDepot*) { return ddMakeValue<BenchPoint>(); });
+    valueFactory::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
+    valueFactory::registerFactory(202, [](ddDepot*) { return ddMakeValue<BenchPoint>(); });
     ddDepotRef dd = ddDepot::make();
     std::vector<ddIDRef> objects, properties;
     for (int p = 0; p < kProperties; ++p) properties.push_back(dd->asIDsystem("PROP" + std::to_string(p)));
@@ -301,8 +301,8 @@ Clock::time_point startClocks() {
 }
 
 void registerValues() {
-    ddFIleUtils::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
-    ddFIleUtils::registerFactory(202, [](ddDepot*) { return ddMakeValue<BenchPoint>(); });
+    valueFactory::registerFactory(206, [](ddDepot*) { return ddMakeValue<BenchText>(); });
+    valueFactory::registerFactory(202, [](ddDepot*) { return ddMakeValue<BenchPoint>(); });
 }
 
 // Writes the store file and the database that the read figures read.

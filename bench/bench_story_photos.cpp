@@ -60,7 +60,7 @@
 #include "platform/io/SafeSave.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
-#include "store/fileUtils.h"
+#include "fileboxes/pictureDialog.h"
 #include "store/pBitmap.h"
 #include "store/pPlainString.h"
 #include "store/storeValues.h"

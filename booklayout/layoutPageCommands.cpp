@@ -9,8 +9,9 @@
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
 #include "store/ddUtils.h"
+#include "fileboxes/pictureDialog.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 
 namespace {
 

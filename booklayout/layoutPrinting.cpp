@@ -19,7 +19,6 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/TextStreams.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
 
 preparedPrint drelLayoutView::printPrepare(const uiEventRef& ev) {
     if (infoLayout->whichSheetsToPrint == 2 && infoLayout->rectoVerso) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddValuePool.h"
 #include "store/pFields.h"
 
@@ -58,7 +58,7 @@ void pLayoutInfo::serializeWRITE(ddDepot*, ddStream& s) {
 namespace booklayoutValues {
 
 void registerAll() {
-    ddFIleUtils::registerFactory(pLayoutInfo::kTypeCode,
+    valueFactory::registerFactory(pLayoutInfo::kTypeCode,
                                  [](ddDepot*) -> ddSerializableRef { return ddMakeValue<pLayoutInfo>(); });
 }
 

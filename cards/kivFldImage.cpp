@@ -11,7 +11,7 @@
 #include "product/globDrelTexts.h"
 #include "product/globLiDB.h"
 #include "product/globNotes.h"
-#include "store/fileUtils.h"
+#include "fileboxes/pictureDialog.h"
 #include "store/pClassID.h"
 
 using cardsBinding::boundValue;

@@ -10,6 +10,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/core/Numbers.h"
 #include "platform/base/Strings.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/ddFile.h"
 #include "store/pBitmap.h"
 
@@ -147,7 +148,7 @@ void BmpEditor::setViewShown(int32_t row) {
 }
 
 void BmpEditor::saveAppLibrary() {
-    const int32_t n = kiv::appLibrary && kiv::appLibrary->ddf ? kiv::appLibrary->ddf->write() : 0;
+    const int32_t n = kiv::appLibrary && kiv::appLibrary->ddf ? kiv::appLibrary->write() : 0;
     trace::put("appLibrary WRITE() => " + plat::Str(n) + " lines.");
 }
 
@@ -174,6 +175,7 @@ void BmpEditor::saveAllPNGLibrary() {
         ddFile copy(store);
         const plat::FolderItem file = plat::FolderItem::applicationWriteFolder().Child("appLib2.vPref");
         written = copy.linkDirect(file, "application/kivPref", ".vPref") && copy.write() > 0;
+        fileMessages::show(copy.writeFailure());
     }
     // Said done only once the copy is on disk (a failed write has shown its box).
     trace::put(written ? "<done.>" : "<appLib2.vPref not written.>");

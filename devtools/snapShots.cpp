@@ -7,8 +7,9 @@
 #include "canvas/ui.h"
 #include "foundation/mathAndGraphics.h"
 #include "foundation/trace.h"
+#include "fileboxes/pngSave.h"
 #include "platform/gui/MessageBox.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace fileUtils {
 

@@ -3,7 +3,7 @@
 // developer console's snapshot command and the canvas's Shift-held popups
 // (uiHooks::takeSnapShot, set at start-up) take them. They live here since
 // they need the canvas; the rest of fileUtils is the store's
-// (store/fileUtils.h).
+// (store/textHook.h, fileboxes/).
 #include <functional>
 
 #include "platform/gfx/GraphicsFwd.h"

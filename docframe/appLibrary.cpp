@@ -9,7 +9,7 @@
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFiles.h"
 #include "platform/base/Strings.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace kiv {
 

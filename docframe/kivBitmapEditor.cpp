@@ -7,7 +7,7 @@
 #include "editing/undos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/gfx/Picture.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 kivBitmapEditor::kivBitmapEditor() { toolSheep = true; }
 kivBitmapEditor::kivBitmapEditor(const bBitmapRef& bitmap, const bPointRef& point) : uiBitmapEditor(bitmap, point) {

@@ -10,8 +10,11 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/base/Strings.h"
 #include "platform/io/SafeSave.h"
+#include "store/textHook.h"
+#include "fileboxes/questionBoxes.h"
+#include "fileboxes/saveDialog.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 
 kivDocument::kivDocument() : f(kivFile::make()) {}
 
@@ -275,7 +278,6 @@ bool kivDocument::cancelClose() {
 }
 
 void kivDocument::close() {
-    if (f) f->close();
     // The editor that has the focus lets go of it: an editor whose object an
     // undo took away (a note removed with its typing) is reached from
     // nothing else, and holding the focus it would keep the document alive.

@@ -30,7 +30,7 @@
 #include "platform/core/PrinterSetup.h"
 #include "store/ddDepot.h"
 #include "store/ddSerializable.h"
-#include "store/ddStuff.h"
+#include "store/propertyView.h"
 #include "store/pPoint.h"
 
 class bVContext;

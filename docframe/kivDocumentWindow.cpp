@@ -3,7 +3,7 @@
 #include "docframe/docHooks.h"
 #include "docframe/kivDocument.h"
 #include "editing/undos.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace {
 // The window's size before the document shows it maximised.

@@ -2,7 +2,8 @@
 
 #include "docframe/kiv.h"
 #include "platform/core/Exceptions.h"
-#include "store/fileUtils.h"
+#include "fileboxes/fileBoxes.h"
+#include "store/fileNames.h"
 
 bool kivFile::bind(const plat::FolderItem& file, const ddDepotRef& store, const std::string& type,
                    const std::string& extension) {
@@ -39,19 +40,23 @@ bool kivFile::openPref(const std::string& name, const ddDepotRef& store) {
 ddReadReport kivFile::read() {
     plat::require(ddf, "kivFile.read: no file bound");
     if (!exists()) return {};
-    return ddf->read();
+    // What the read has to tell (why the file cannot be read, a picture left
+    // out) is shown here, before the document goes on.
+    const ddReadReport report = ddf->read();
+    fileMessages::show(report.box);
+    return report;
 }
 
 int32_t kivFile::write(bool* conflicted) {
     plat::require(ddf, "kivFile.write: no file bound");
-    // Mac file type and creator codes have no meaning on this system.
-    return ddf->write(conflicted);
+    // Mac file type and creator codes have no meaning on this system. The
+    // owner question and the failure box of the save are shown here.
+    const int32_t count = ddf->write(conflicted, fileMessages::askOwnerChanges);
+    fileMessages::show(ddf->writeFailure());
+    return count;
 }
 
 std::string kivFile::withExtension(const std::string& name) const { return name + kiv::docFileExtension(); }
 
 bool kivFile::exists() const { return vf && ddf && vf->Exists() && !vf->isFolder(); }
 
-void kivFile::close() {
-    if (ddf) ddf->cleanUp();
-}

@@ -38,7 +38,8 @@ public:
 
     // The store file's read of the bound file and what it met
     // (ddFile::read), when it exists on disk (an empty report otherwise, the
-    // store unchanged). Raises NilObjectException when nothing is bound.
+    // store unchanged). The box the read gives (ddReadReport::box) is shown
+    // here. Raises NilObjectException when nothing is bound.
     virtual ddReadReport read();
     // True when the last read did not give the file's content (not a store
     // file, damaged, unreadable): see ddFile::readFailed.
@@ -47,13 +48,13 @@ public:
     // Writes the whole store to the bound file; the store file's count, more
     // than 0 exactly when everything was written and the file replaced (the
     // old file is then gone, else it is as it was). Raises NilObjectException
-    // when nothing is bound. conflicted: see ddFile::write.
+    // when nothing is bound. conflicted: see ddFile::write. The owner
+    // question and the failure box of the save are shown here.
     virtual int32_t write(bool* conflicted = nullptr);
     // name + the document extension (kiv::docFileExtension).
     virtual std::string withExtension(const std::string& name) const;
     // True when a file is bound and exists on disk.
     virtual bool exists() const;
-    virtual void close();
 
     // The store the binding reads into and writes; null when nothing is bound.
     ddDepotRef depot() const { return ddf ? ddf->depot : nullptr; }

@@ -18,7 +18,7 @@
 #include "foundation/bRect.h"
 #include "foundation/someParams.h"
 #include "store/ddID.h"
-#include "store/ddStuff.h"
+#include "store/propertyView.h"
 #include "store/pClassID.h"
 
 class uiEditor;

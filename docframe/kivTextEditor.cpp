@@ -7,7 +7,7 @@
 #include "editing/undos.h"
 #include "foundation/mathAndGraphics.h"
 #include "platform/core/Exceptions.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "text/layout/textPresenter.h"
 
 namespace {

@@ -40,7 +40,7 @@
 #include "store/ddID.h"
 #include "store/pClassID.h"
 #include "store/ddSerializable.h"
-#include "store/ddStuff.h"
+#include "store/propertyView.h"
 #include "store/pPlainString.h"
 
 class undoDrag;

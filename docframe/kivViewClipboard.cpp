@@ -14,7 +14,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/base/Strings.h"
 #include "store/ddUtils.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/core/Numbers.h"
 #include "platform/base/Strings.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "store/pPlainString.h"
 
 namespace {

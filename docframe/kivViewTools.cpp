@@ -8,7 +8,7 @@
 #include "docframe/undoKIV.h"
 #include "editing/undos.h"
 #include "editing/uiEditor.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "platform/base/Strings.h"
 #include "store/ddUtils.h"
 

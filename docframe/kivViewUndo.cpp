@@ -13,7 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/base/Strings.h"
 #include "store/ddUtils.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/print/PrintReason.h"
+#include "platform/print/PrintStatus.h"
 #include "platform/print/PrinterReach.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace printJob {
 
@@ -149,7 +149,28 @@ const char* reasonKey(plat::PrintReason reason) {
     return "printWhyOther";
 }
 
+// The row of the box's first line for the kind of failure.
+const char* failureKey(plat::PrintFailure failure) {
+    switch (failure) {
+        case plat::PrintFailure::Refused: return "printRefused";
+        case plat::PrintFailure::Unreachable: return "printUnreachable";
+        case plat::PrintFailure::Cancelled: return "printCancelledSending";
+        case plat::PrintFailure::None:
+        case plat::PrintFailure::Unfinished: break;
+    }
+    return "printUnfinished";
+}
+
 }  // namespace
+
+plat::MessageBoxRequest failureBox(const std::string& story, const plat::PrintStatus& status) {
+    plat::MessageBoxRequest box;
+    box.icon = plat::MessageBoxIcon::Stop;
+    box.text = fileUtils::quotedName(story) + fileUtils::MU(failureKey(status.failure));
+    // A job the person stopped needs no reason.
+    if (status.failure != plat::PrintFailure::Cancelled) box.explanation = fileUtils::MU(reasonKey(status.reason));
+    return box;
+}
 
 bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
     if (!job) return true;
@@ -166,20 +187,9 @@ bool finish(const uiEventRef& ev, const plat::PrintJobRef& job) {
         printed = job->finish();
     }
     if (printed) return true;
-    trace::put("print: not printed: " + job->failureDetail());
+    trace::put("print: not printed: " + job->status().detail);
     ui::beepError();
-    plat::MessageBoxRequest box;
-    box.icon = plat::MessageBoxIcon::Stop;
-    if (job->failure() == plat::PrintFailure::Cancelled) {
-        box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU("printCancelledSending");
-    } else {
-        const char* key = "printUnfinished";
-        if (job->failure() == plat::PrintFailure::Refused) key = "printRefused";
-        if (job->failure() == plat::PrintFailure::Unreachable) key = "printUnreachable";
-        box.text = fileUtils::quotedName(storyName(ev)) + fileUtils::MU(key);
-        box.explanation = fileUtils::MU(reasonKey(plat::printFailureReason(job)));
-    }
-    plat::ShowMessageBox(box);
+    plat::ShowMessageBox(failureBox(storyName(ev), job->status()));
     return false;
 }
 

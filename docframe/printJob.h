@@ -11,6 +11,7 @@
 
 #include "canvas/uiInterfaces.h"
 #include "platform/print/PrintDialogs.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/print/PrintJob.h"
 
 namespace printJob {
@@ -39,8 +40,12 @@ std::string storyName(const uiEventRef& ev);
 // anything prints. The print job, or null when the person cancels.
 plat::PrintJobRef open(const uiEventRef& ev, plat::PrinterSetup& setup, plat::PrintOffer offer,
                        const std::string& what);
-// Finishes the job: false, after the error beep and a box naming the story
-// and the reason, when it did not reach its printer.
+// The box of a job that did not reach its printer: the story named with
+// the kind of failure, and below it the reason in the program's own words
+// (none for a job the person stopped).
+plat::MessageBoxRequest failureBox(const std::string& story, const plat::PrintStatus& status);
+// Finishes the job: false, after the error beep and the failure box, when
+// it did not reach its printer.
 bool finish(const uiEventRef& ev, const plat::PrintJobRef& job);
 // Prints the faces (faces()), one printer page each: drawFace draws each
 // face that is not blank on the job's page now open, and the loop yields

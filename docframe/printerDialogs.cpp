@@ -8,7 +8,6 @@
 #include "platform/print/PrintDialogs.h"
 #include "platform/print/PrinterReach.h"
 #include "platform/base/Strings.h"
-#include "store/fileUtils.h"
 
 namespace fileUtils {
 

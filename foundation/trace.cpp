@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/DateTime.h"
-#include "platform/gui/MessageBox.h"
+#include "platform/io/FolderItem.h"
 #include "platform/base/Strings.h"
 
 namespace trace {
@@ -50,63 +50,6 @@ void pyt(int index, const std::string& text) {
     }
     size_t c = size_t(std::max(0, index - 1));
     if (c < caption.size() && caption[c]) caption[c]->setText(text);
-}
-
-namespace {
-
-struct Texts {
-    const char* headingRead;
-    const char* headingWrite;
-    const char* reason;
-    const char* adviceRead;
-    const char* adviceWrite;
-};
-
-const Texts kEnglish = {
-    "Cannot read the file [",
-    "Cannot write the file [",
-    "This may be because of access restrictions, or because the file belongs to another user.",
-    "Please choose another file.",
-    "Please try saving it under another name or in another place.",
-};
-
-const Texts kFrench = {
-    "Impossible de lire le fichier [",
-    "Impossible d'écrire dans le fichier [",
-    "Cela vient peut-être de restrictions d'accès, ou le fichier appartient à un autre utilisateur.",
-    "Choisis un autre fichier.",
-    "Enregistre-le plutôt sous un autre nom ou à un autre endroit.",
-};
-
-std::string compose(const plat::FolderItem& file, int language, const std::string& detail, bool reading,
-                    Cause cause) {
-    const Texts& t = language == 0 ? kEnglish : kFrench;
-    std::string d = detail.empty() ? plat::Str(int64_t(file.LastErrorCode())) : detail;
-    std::string eol = plat::EndOfLine;
-    // The sentence about access stands only before a reason that is one: a
-    // full disk or a damaged file sends no one to check permissions.
-    const std::string why = cause == Cause::Access ? std::string(t.reason) + " (" + d + ")" : d;
-    const std::string head = std::string(reading ? t.headingRead : t.headingWrite) + file.Name() + "]" + eol + eol;
-    if (cause == Cause::OwnAdvice) return head + why;
-    return head + why + eol + (reading ? t.adviceRead : t.adviceWrite);
-}
-
-}  // namespace
-
-std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
-    return compose(file, language, detail, true, cause);
-}
-
-std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
-    return compose(file, language, detail, false, cause);
-}
-
-void msgReadError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
-    plat::MsgBox(readErrorText(file, language, detail, cause));
-}
-
-void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
-    plat::MsgBox(writeErrorText(file, language, detail, cause));
 }
 
 }  // namespace trace

@@ -1,12 +1,10 @@
 #pragma once
 // The developer trace: plain text lines to "trace.out" (when "trace.on" lies
 // beside the application at start-up) and to the developer console's list.
-// Also the two bilingual boxes for a file that cannot be read or written.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/io/FolderItem.h"
 #include "platform/core/TextStreams.h"
 
 namespace trace {
@@ -48,18 +46,5 @@ void put(const char* text);
 void put(int number);
 // "pyt(index) text" to the file, and the text into caption max(0, index - 1).
 void pyt(int index, const std::string& text);
-
-// The message texts of the two boxes (language 0 English, any other French):
-// the file's name, then the detail (the reason); the sentence about access
-// restrictions comes before the detail only when the reason is one; a
-// reason that holds its own advice (a disk failing: put the key back, open
-// again) is not followed by the box's general advice.
-enum class Cause { Access, Other, OwnAdvice };
-std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail,
-                          Cause cause = Cause::Other);
-std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail,
-                           Cause cause = Cause::Other);
-void msgReadError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause = Cause::Other);
-void msgWriteError(const plat::FolderItem& file, int language, const std::string& detail, Cause cause = Cause::Other);
 
 }  // namespace trace

@@ -11,8 +11,8 @@
 #include "StoreBytes.h"
 #include "platform/core/Object.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
-#include "store/fileUtils.h"
+#include "store/valueFactory.h"
+#include "store/fieldCodecs.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool registered =
-        ddFIleUtils::registerFactory(200, [](ddDepot*) { return std::make_shared<FuzzValue>(); });
+        valueFactory::registerFactory(200, [](ddDepot*) { return std::make_shared<FuzzValue>(); });
     (void)registered;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     ddDepotRef dd = ddDepot::make();

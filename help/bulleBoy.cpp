@@ -19,7 +19,8 @@
 #include "platform/net/ShowURL.h"
 #include "platform/base/Strings.h"
 #include "product/globDrelLook.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
+#include "fileboxes/helpPdfs.h"
 #include "story/drelDocument.h"
 
 namespace {

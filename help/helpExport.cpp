@@ -6,6 +6,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/base/Strings.h"
 #include "platform/io/SafeSave.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
 
 namespace globBulle {

@@ -3,7 +3,6 @@
 #include "help/globBulle.h"
 #include "platform/core/Exceptions.h"
 #include "platform/base/Strings.h"
-#include "store/fileUtils.h"
 
 paragStyleRef helpPageBuilder::paragStyleAt(int index) {
     if (index == none) return nullptr;
@@ -29,7 +28,7 @@ helpPageBuilder::helpPageBuilder(const std::string& code, const std::string& par
     page_->setWrap(true);
 }
 
-bool helpPageBuilder::withPDF() const { return fileUtils::JUXhasFolderPDF; }
+bool helpPageBuilder::withPDF() const { return pdfFolderPresent; }
 
 void helpPageBuilder::pdfBlock(const std::function<void()>& blocks) {
     if (withPDF() && blocks) blocks();

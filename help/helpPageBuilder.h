@@ -44,8 +44,9 @@ public:
     // Creates the page in the catalogue (subGroup 0), its defaults and wrapping.
     helpPageBuilder(const std::string& code, const std::string& parentCode, family kind);
 
-    // Whether the help PDFs are present: settled at start-up, read as the
-    // page is built.
+    // Whether the help PDFs are present: given by start-up
+    // (fileUtils::checkFolderPDF), read as the page is built.
+    static inline bool pdfFolderPresent = false;
     bool withPDF() const;
     // Runs the blocks only when the help PDFs are present.
     void pdfBlock(const std::function<void()>& blocks);

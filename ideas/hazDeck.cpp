@@ -5,6 +5,7 @@
 
 #include "foundation/trace.h"
 #include "ideas/globDrelHazard.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/utf8textfile.h"
 
 namespace {
@@ -150,6 +151,7 @@ std::optional<std::vector<std::string>> hazDeck::openBank(const std::string& bas
         imaFolder.reset();
     utf8textfile text(file);
     text.readData(false);
+    fileMessages::show(text.failure);
     return cutAtCR(text.data);
 }
 

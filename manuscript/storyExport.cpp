@@ -6,8 +6,9 @@
 #include "platform/core/TextStreams.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
+#include "store/fileNames.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 #include "text/model/textUtils.h"
 
 namespace storyExport {

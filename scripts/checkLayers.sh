@@ -21,6 +21,8 @@
 #   platform/core/) when the table has that row, else its CMakeLists.txt's,
 #   or, when that has no row, the sub-folder row its name ends with
 #   (jux_plat_core declared in platform/);
+# - an include of platform/gui/ in store/ or foundation/ (they show no box:
+#   what they have to tell or ask goes back to their callers);
 # - a C++ source or a CMakeLists.txt in a folder of no row, a row naming no
 #   folder, and a folder in two rows.
 # Build folders (build*/) and hidden folders are not read.
@@ -203,6 +205,12 @@ awk -F'\t' -v map="$map" '
       if (t == "" || own == "") continue
       other = rowOf(t)
       if (other == "") continue  # named above
+      # The store and the foundation show no box: what they have to tell
+      # goes back to their callers.
+      if (t ~ /^platform\/gui\// && f ~ /^(store|foundation)\//) {
+        fail(at, "includes " t ": store/ and foundation/ show no box (platform/gui/)")
+        continue
+      }
       if (isTest(t) && !isHigh(f)) {
         fail(at, "includes the test code " t " outside the tests")
       } else if (isHarness(t) && isHigh(f)) {

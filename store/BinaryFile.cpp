@@ -4,7 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/base/Strings.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/fileMessages.h"
 
 std::function<std::shared_ptr<plat::BinaryStream>(std::shared_ptr<plat::BinaryStream>)> BinaryFile::streamFilter;
@@ -39,28 +39,32 @@ void BinaryFile::openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t 
 bool BinaryFile::openRead(const plat::FolderItem& file) {
     reads = 0;
     close();
+    openFailure = {};
     file_ = file;
     auto s = plat::FileBinaryStream::openRead(file_);
     if (!s) {
         opened = kClosed;
-        fileMessages::readError(file_);
+        openFailure = fileMessages::readErrorBox(file_);
         return false;
     }
     openStream(s, kReading);
     return true;
 }
 
-std::optional<plat::FolderItem> BinaryFile::openWriteBeside(const plat::FolderItem& target,
-                                                           const plat::FolderItem& shownAs) {
+std::optional<plat::FolderItem> BinaryFile::openWriteBeside(plat::SafeSave& save, const plat::FolderItem& shownAs) {
     writes = 0;
     close();
+    openFailure = {};
     if (fileType.empty()) fileType = "application/ddFile";
-    auto s = plat::FileBinaryStream::createBeside(target, file_);
+    auto s = save.begin();
+    file_ = save.made();
+    const plat::FolderItem& target = save.target().file;
     if (!s) {
         opened = kClosed;
         // The file could not be made in the folder: the folder, or its disk,
         // is the cause.
-        fileMessages::writeError(shownAs, fileMessages::reasonOfNewFileIn(target.Parent(), file_.LastErrorCode()));
+        openFailure =
+            fileMessages::writeErrorBox(shownAs, fileMessages::reasonOfNewFileIn(target.Parent(), file_.LastErrorCode()));
         return std::nullopt;
     }
     openStream(s, kWriting);

@@ -18,8 +18,10 @@
 
 #include "platform/io/BinaryStream.h"
 #include "platform/io/FolderItem.h"
+#include "platform/io/SafeSave.h"
 #include "store/ddFileStream.h"
 #include "store/ddReadReport.h"
+#include "store/fileBox.h"
 
 class BinaryFile;
 using BinaryFileRef = std::shared_ptr<BinaryFile>;
@@ -38,13 +40,15 @@ public:
 
     // Whether the stream is at its end; NilObjectException when closed.
     bool EOF_();
-    // Opens the file for reading; on failure shows the read-error box (with the
-    // reason of the failing open) and answers false.
+    // Opens the file for reading; on failure answers false, openFailure
+    // holding the read-error box (with the reason of the failing open).
     bool openRead(const plat::FolderItem& file);
-    // Makes a new temporary file beside the target and opens it for writing
-    // (plat::FileBinaryStream::createBeside); the file made, or nothing when
-    // none could be made: the write-error box, naming shownAs, was shown.
-    std::optional<plat::FolderItem> openWriteBeside(const plat::FolderItem& target, const plat::FolderItem& shownAs);
+    // Opens the save's temporary file beside its target for writing
+    // (plat::SafeSave::begin); the file made, or nothing when none could be
+    // made: openFailure then holds the write-error box, naming shownAs.
+    std::optional<plat::FolderItem> openWriteBeside(plat::SafeSave& save, const plat::FolderItem& shownAs);
+    // The box that tells why the last open failed; empty after one that did not.
+    FileBox openFailure;
     // A stream opened elsewhere (memory, or a test's stream), in the given state.
     void openStream(std::shared_ptr<plat::BinaryStream> stream, int32_t state);
 

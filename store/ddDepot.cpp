@@ -323,23 +323,19 @@ void ddDepot::prefaultColumns() {
     const size_t n = rec_.size();
     const size_t room = std::min(rec_.capacity(), vlu_.capacity());
     const size_t ready = std::min(n + kAheadRecords, room);
-    ddPagesAhead* ahead = ddPagesAhead::ofThisThread();
-    if (ahead && ahead->serial() != columnsAskedOf_) {
-        // What an earlier one was asked may not have been done.
-        columnsAsked_ = std::min(columnsAsked_, n);
-        columnsAskedOf_ = ahead->serial();
-    }
-    if (ready > n && (!ahead || columnsAsked_ < ready)) {
+    ddPagesAhead* ahead = columnsAsked_.current(n);
+    if (ready > n && (!ahead || columnsAsked_.end() < ready)) {
         ddPrefault(rec_.data() + n, (ready - n) * sizeof(Record));
         ddPrefault(vlu_.data() + n, (ready - n) * sizeof(plat::ObjectRef));
     }
-    columnsAsked_ = std::max(columnsAsked_, ready);
+    columnsAsked_.reach(ready);
     if (ahead) {
-        if (columnsAsked_ < room && columnsAsked_ - ready < kAskedRecords) {
-            const size_t to = std::min(columnsAsked_ + kAskedRecords, room);
-            ahead->ask(rec_.data() + columnsAsked_, (to - columnsAsked_) * sizeof(Record));
-            ahead->ask(vlu_.data() + columnsAsked_, (to - columnsAsked_) * sizeof(plat::ObjectRef));
-            columnsAsked_ = to;
+        const size_t asked = columnsAsked_.end();
+        if (asked < room && asked - ready < kAskedRecords) {
+            const size_t to = std::min(asked + kAskedRecords, room);
+            ahead->ask(rec_.data() + asked, (to - asked) * sizeof(Record));
+            ahead->ask(vlu_.data() + asked, (to - asked) * sizeof(plat::ObjectRef));
+            columnsAsked_.reach(to);
         }
         // A full column grows at the next append and frees its room: nothing
         // asked of it may still be in progress then.
@@ -362,8 +358,7 @@ void ddDepot::emptyAll() {
     rec_.clear();
     vlu_.clear();
     columnsReady_ = 0;
-    columnsAsked_ = 0;
-    columnsAskedOf_ = 0;
+    columnsAsked_ = {};
     byNumber_.clear();
     byNumber_.shrink_to_fit();
     byNumberMade_ = false;

@@ -25,6 +25,7 @@
 #include "store/ddIDTable.h"
 #include "store/ddObjectIndex.h"
 #include "store/ddValuePool.h"
+#include "store/ddAskedAhead.h"
 
 class BinaryFile;
 using BinaryFileRef = std::shared_ptr<BinaryFile>;
@@ -308,9 +309,8 @@ private:
     // stretch at a time as they are appended, not one fault per page.
     size_t columnsReady_ = 0;
     // While a thread backs pages ahead (ddPagesAhead): the records up to
-    // which the columns' room was asked of it (or made ready here), and its serial.
-    size_t columnsAsked_ = 0;
-    unsigned long columnsAskedOf_ = 0;
+    // which the columns' room was asked of it (or made ready here).
+    ddAskedAhead<size_t> columnsAsked_;
     void prefaultColumns();
     // The column's entry for a value that is not an identifier of this store.
     static plat::ObjectRef columnEntry(const plat::Variant& value, bool& boxed);

@@ -26,7 +26,7 @@
 #include "store/ddDepot.h"
 #include "store/ddIndiRef.h"
 #include "store/ddPagesAhead.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddSerializable.h"
 #include "store/ddUtils.h"
 #include "store/ddValuePool.h"
@@ -138,30 +138,30 @@ private:
 
 namespace {
 
-// The stored value object a value holds, or null. The cast is done once per
-// class: the place of the serialising interface inside an object depends only
-// on the object's class. Classes are told apart by the address of their type
-// information, which costs no name comparison (a class seen under two
-// addresses only takes two places).
-class SerialCast {
+// A cross cast between two bases of the stored values (plat::Object and
+// ddSerializable), done once per class: the place of one base inside an
+// object depends only on the object's class. Classes are told apart by the
+// address of their type information, which costs no name comparison (a
+// class seen under two addresses only takes two places).
+template <class From, class To>
+class CrossCast {
 public:
-    ddSerializable* operator()(plat::Object* o) {
-        if (!o) return nullptr;
-        const std::type_info* t = &typeid(*o);
+    To* operator()(From* p) {
+        if (!p) return nullptr;
+        const std::type_info* t = &typeid(*p);
         for (size_t i = 0; i < used_; ++i)
-            if (known_[i].type == t) return known_[i].offset == kNone ? nullptr : at(o, known_[i].offset);
-        ddSerializable* s = dynamic_cast<ddSerializable*>(o);
+            if (known_[i].type == t)
+                return known_[i].offset == kNone ? nullptr
+                                                 : reinterpret_cast<To*>(reinterpret_cast<char*>(p) + known_[i].offset);
+        To* q = dynamic_cast<To*>(p);
         if (used_ < kKnown)
-            known_[used_++] = {t, s ? reinterpret_cast<const char*>(s) - reinterpret_cast<const char*>(o) : kNone};
-        return s;
+            known_[used_++] = {t, q ? reinterpret_cast<const char*>(q) - reinterpret_cast<const char*>(p) : kNone};
+        return q;
     }
 
 private:
     static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
     static constexpr size_t kKnown = 16;
-    static ddSerializable* at(plat::Object* o, ptrdiff_t offset) {
-        return reinterpret_cast<ddSerializable*>(reinterpret_cast<char*>(o) + offset);
-    }
     struct Known {
         const std::type_info* type;
         ptrdiff_t offset;
@@ -170,35 +170,21 @@ private:
     size_t used_ = 0;
 };
 
-// The reverse: a value object made by a factory as a plat::Object, without
-// the cross cast for the classes already seen (found once per class, as above).
+// The stored value object a value holds, or null.
+using SerialCast = CrossCast<plat::Object, ddSerializable>;
+
+// The reverse: a value object made by a factory, as a plat::Object sharing
+// its ownership; null when it is none.
 class ObjectCast {
 public:
     plat::ObjectRef operator()(ddSerializableRef s) {
-        if (!s) return {};
-        const std::type_info* t = &typeid(*s);
-        for (size_t i = 0; i < used_; ++i)
-            if (known_[i].type == t) {
-                if (known_[i].offset == kNone) return {};
-                auto* o = reinterpret_cast<plat::Object*>(reinterpret_cast<char*>(s.get()) + known_[i].offset);
-                return plat::ObjectRef(std::move(s), o);
-            }
-        plat::Object* o = dynamic_cast<plat::Object*>(s.get());
-        if (used_ < kKnown)
-            known_[used_++] = {t, o ? reinterpret_cast<const char*>(o) - reinterpret_cast<const char*>(s.get()) : kNone};
+        plat::Object* o = cast_(s.get());
         if (!o) return {};
         return plat::ObjectRef(std::move(s), o);
     }
 
 private:
-    static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
-    static constexpr size_t kKnown = 16;
-    struct Known {
-        const std::type_info* type;
-        ptrdiff_t offset;
-    };
-    Known known_[kKnown];
-    size_t used_ = 0;
+    CrossCast<ddSerializable, plat::Object> cast_;
 };
 
 // The store's slot of each identifier number a read has met, kept by number
@@ -231,11 +217,11 @@ class FactoryCache {
 public:
     ddSerializableRef make(ddDepot* store, int32_t typeCode) {
         if (typeCode == -2 || typeCode == -1 || typeCode == 1 || typeCode == 3)
-            return ddFIleUtils::ddCreateInstanceFrom(store, typeCode);
+            return valueFactory::ddCreateInstanceFrom(store, typeCode);
         for (size_t i = 0; i < used_; ++i)
             if (known_[i].code == typeCode) return known_[i].factory ? (*known_[i].factory)(store) : nullptr;
-        auto it = ddFIleUtils::ddSerialFactories.find(typeCode);
-        const ddFIleUtils::ddSerialFactory* f = it == ddFIleUtils::ddSerialFactories.end() ? nullptr : &it->second;
+        auto it = valueFactory::ddSerialFactories.find(typeCode);
+        const valueFactory::ddSerialFactory* f = it == valueFactory::ddSerialFactories.end() ? nullptr : &it->second;
         if (used_ < kKnown) known_[used_++] = {typeCode, f};
         return f ? (*f)(store) : nullptr;
     }
@@ -244,7 +230,7 @@ private:
     static constexpr size_t kKnown = 16;
     struct Known {
         int32_t code;
-        const ddFIleUtils::ddSerialFactory* factory;
+        const valueFactory::ddSerialFactory* factory;
     };
     Known known_[kKnown];
     size_t used_ = 0;
@@ -349,7 +335,7 @@ int32_t ddDepot::fileWriteBin(const BinaryFileRef& file) {
                 counted += 2;
             } else if (const plat::Variant* v = r.boxed ? &static_cast<const Boxed&>(*vlu_[k]).value : nullptr;
                        v && r.typ != 0 && v->type() == plat::Variant::Type::String &&
-                       !ddFIleUtils::ddCreateInstanceFrom(this, r.typ)) {
+                       !valueFactory::ddCreateInstanceFrom(this, r.typ)) {
                 // The body of a type this program does not know, kept as it
                 // was read: written back unchanged so that it is not lost.
                 file->writeNumber(r.typ, 4);

@@ -9,7 +9,6 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/io/TempFiles.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 
 ddFile::ddFile(ddDepotRef store) : binfile(BinaryFile::make()), depot(store ? std::move(store) : ddDepot::make()) {}
 
@@ -26,7 +25,6 @@ bool ddFile::linkDirect(const plat::FolderItem& file, const std::string& type, c
     if (!type.empty()) fileType = type;
     if (!extension.empty()) fileExt = extension;
     if (fileExt.empty()) fileExt = ".dd";
-    tempFileName = fileUtils::inventTemporaryFileName(fileExt);
     // A file bound anew was not read or written here in its folder.
     knownFolder_.reset();
     return folderFile.has_value();
@@ -41,7 +39,7 @@ ddReadReport ddFile::read() {
     const plat::FileStamp stamp = plat::fileStamp(*folderFile);
     if (!binfile->openRead(*folderFile)) {
         readFailure_ = "the file cannot be opened";
-        return {0, readFailure_, 0};
+        return {0, readFailure_, 0, binfile->openFailure};
     }
     removeLeftovers(plat::checkSaveTarget(*folderFile).file);
     double t0 = plat::Microseconds();
@@ -52,8 +50,7 @@ ddReadReport ddFile::read() {
     if (binfile->failed()) {
         readFailure_ = binfile->failure();
         if (readFailure_ != "not a store file") {
-            fileMessages::readError(*folderFile, shownFailure("fileWhyDamaged", true));
-            return {0, readFailure_, 0};
+            return {0, readFailure_, 0, fileMessages::readErrorBox(*folderFile, shownFailure("fileWhyDamaged", true))};
         }
         report.failure = readFailure_;
         return report;
@@ -62,7 +59,7 @@ ddReadReport ddFile::read() {
     knownFolder_ = folderIdentity();
     report.picturesLeftOut = binfile->met.picturesLeftOut;
     // The story opens without the pictures that could not be read, and says so.
-    if (report.picturesLeftOut > 0) fileMessages::storyPictureLeftOut(*folderFile);
+    if (report.picturesLeftOut > 0) report.box = fileMessages::storyPictureLeftOutBox(*folderFile);
     return report;
 }
 
@@ -84,8 +81,9 @@ std::optional<plat::FileStamp> ddFile::folderIdentity() const {
     return folder;
 }
 
-int32_t ddFile::write(bool* conflicted) {
+int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
     if (conflicted) *conflicted = false;
+    writeFailure_ = {};
     lastRefusal_ = Refusal::None;
     if (!folderFile) return 0;
     // The folder the story was read or saved in is another now (a key pulled
@@ -102,58 +100,46 @@ int32_t ddFile::write(bool* conflicted) {
     // What the save replaces: the file a symbolic link names (the link stays
     // a link), and never a file that may not be written, nor a folder, a
     // device or a pipe. A refusal changes nothing on disk.
-    plat::SaveTarget target = plat::checkSaveTarget(*folderFile);
-    if (target.error != 0) {
+    plat::SafeSave save(*folderFile);
+    const plat::SaveTarget& target = save.target();
+    if (save.refused()) {
         folderFile->setLastErrorCode(target.error);
         trace::put("[a] write refused, the file is unchanged (error " + plat::Str(int64_t(target.error)) + ")");
         trace::put("    " + target.file.NativePath());
-        fileMessages::writeError(*folderFile, fileMessages::reasonOf(target));
+        writeFailure_ = fileMessages::writeErrorBox(*folderFile, fileMessages::reasonOf(target));
         return 0;
     }
     // What saves of this story cut short left (a power cut, a process killed).
     removeLeftovers(target.file);
-    // Held from the first write until the folder's flush after the rename
-    // has ended: another save of the file (another window, another copy of
-    // the program) waits for this one to end, and this one for it.
-    const plat::SaveLock lock = plat::lockForSave(target.file);
-    // The file as this save found it; the rename takes its place only while
-    // it is still that file.
-    const plat::FileStamp found = plat::fileStamp(target.file);
+    // The lock is held from the first write until the folder's flush after
+    // the rename has ended: another save of the file (another window,
+    // another copy of the program) waits for this one to end, and this one
+    // for it. The rename takes the file's place only while it is still the
+    // file this save found.
+    const bool free = save.lock();
+    const plat::FileStamp& found = save.found();
     const bool changedSinceKnown = conflicted && knownStamp_ && found.exists && found != *knownStamp_;
-    if (lock.busy()) return refuseConflict(conflicted, "another save holds the file", Refusal::AnotherSave);
+    if (!free) return refuseConflict(conflicted, "another save holds the file", Refusal::AnotherSave);
     if (changedSinceKnown)
         return refuseConflict(conflicted, "the file changed since it was last read or written here", Refusal::Changed);
     // The file of another user becomes the saver's (only root keeps its
-    // owner): said before anything is replaced.
-    if (found.exists && plat::ownerChangesOnReplace(target.file) && !fileMessages::askOwnerChanges(*folderFile)) {
+    // owner): asked before anything is replaced.
+    if (found.exists && plat::ownerChangesOnReplace(target.file) &&
+        !(askOwner && askOwner(fileMessages::ownerChangesBox(*folderFile)))) {
         trace::put("[a] write not done, the file is unchanged: its owner would change");
         trace::put("    " + folderFile->NativePath());
         return 0;
     }
-    std::optional<plat::FolderItem> made = binfile->openWriteBeside(target.file, *folderFile);
+    std::optional<plat::FolderItem> made = binfile->openWriteBeside(save, *folderFile);
     if (!made) {
         // A failure names the story file: the temporary file is none of the
         // writer's business.
         trace::put("[a] binFile.openWriteBeside(folderFile) FAILED");
         trace::put("    " + folderFile->NativePath());
+        writeFailure_ = binfile->openFailure;
         return 0;
     }
-    plat::FolderItem temp = *made;
-    tempFile = temp;
-    // The file written is locked too: once renamed it is the story file, and
-    // a save that opens it during this one's flush of the folder meets this
-    // lock rather than a file nobody holds.
-    const plat::SaveLock writtenLock = plat::lockForSave(temp);
-    // Its folder, held: should the folder be moved or removed meanwhile, the
-    // save says so and still removes its file from it.
-    const plat::SaveFolder tempFolder(temp, writtenLock);
-    auto removeTemp = [&] {
-        if (tempFolder.held())
-            tempFolder.removeFile();
-        else
-            temp.Delete();
-    };
-    auto folderGone = [&] { return tempFolder.held() && !tempFolder.inPlace(); };
+    tempFile = *made;
     plat::FileStamp written;
     double t0 = plat::Microseconds();
     int32_t count = depot->fileWriteBin(binfile);
@@ -166,32 +152,36 @@ int32_t ddFile::write(bool* conflicted) {
         failure = binfile->failure();
         const plat::FolderItem folder = target.file.Parent();
         shown = shownFailure("fileWhyNotWritten", false, &folder);
-    } else if (folderGone()) {
-        failure = "the folder was moved or removed during the save";
-        shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
-    } else if (plat::fileStamp(target.file) != found) {
-        // Saved meanwhile by a writer that took no lock (another computer's,
-        // or a program of another kind): its version is not replaced unasked.
-        changedMeanwhile = true;
     } else {
-        // Taken before the rename, from the written file's own descriptor.
-        written = writtenLock.held() ? writtenLock.stamp() : plat::fileStamp(temp);
-        if (!plat::replaceFile(temp, target.file)) {
-            const int code = target.file.LastErrorCode();
-            failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
-            shown = folderGone() ? fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0)
-                                 : fileMessages::reasonOfNewFileIn(target.file.Parent(), code);
+        switch (save.finish()) {
+            case plat::SafeSave::Outcome::Replaced:
+                // Taken before the rename, from the written file's own descriptor.
+                written = save.written();
+                break;
+            case plat::SafeSave::Outcome::FolderMoved:
+                failure = "the folder was moved or removed during the save";
+                shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
+                break;
+            case plat::SafeSave::Outcome::ChangedMeanwhile:
+                // Saved meanwhile by a writer that took no lock (another
+                // computer's, or a program of another kind): its version is
+                // not replaced unasked.
+                changedMeanwhile = true;
+                break;
+            case plat::SafeSave::Outcome::RenameFailed: {
+                const int code = target.file.LastErrorCode();
+                failure = "the saved file could not replace the old one (error " + plat::Str(int64_t(code)) + ")";
+                shown = save.folderMoved() ? fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0)
+                                           : fileMessages::reasonOfNewFileIn(target.file.Parent(), code);
+                break;
+            }
         }
     }
     tempFile.reset();
-    if (changedMeanwhile) {
-        removeTemp();
-        return refuseConflict(conflicted, "the file changed while it was being saved", Refusal::Changed);
-    }
+    if (changedMeanwhile) return refuseConflict(conflicted, "the file changed while it was being saved", Refusal::Changed);
     if (!failure.empty()) {
-        removeTemp();
         trace::put("[a] write FAILED, the file is unchanged: " + failure);
-        fileMessages::writeError(*folderFile, shown);
+        writeFailure_ = fileMessages::writeErrorBox(*folderFile, shown);
         return 0;
     }
     // The file this save wrote, as it was written: should another writer
@@ -216,12 +206,13 @@ int32_t ddFile::refuseConflict(bool* conflicted, const std::string& why, Refusal
         *conflicted = true;
     } else if (refusal == Refusal::DiskGone) {
         folderFile->setLastErrorCode(ENODEV);
-        fileMessages::writeError(*folderFile, fileMessages::reasonNamingFolder("fileWhyDiskGone", folderFile->Parent(), 0));
+        writeFailure_ =
+            fileMessages::writeErrorBox(*folderFile, fileMessages::reasonNamingFolder("fileWhyDiskGone", folderFile->Parent(), 0));
     } else {
         folderFile->setLastErrorCode(EWOULDBLOCK);
-        fileMessages::writeError(*folderFile, fileMessages::reason(refusal == Refusal::AnotherSave ? "fileWhySavedElsewhere"
-                                                                                                   : "fileWhyInUse",
-                                                                   EWOULDBLOCK));
+        writeFailure_ = fileMessages::writeErrorBox(
+            *folderFile,
+            fileMessages::reason(refusal == Refusal::AnotherSave ? "fileWhySavedElsewhere" : "fileWhyInUse", EWOULDBLOCK));
     }
     return 0;
 }
@@ -245,40 +236,4 @@ bool ddFile::changedOnDisk() const {
     if (!folderFile || !knownStamp_) return false;
     const plat::FileStamp now = plat::fileStamp(*folderFile);
     return now.exists && now != *knownStamp_;
-}
-
-plat::FileDialogRequest ddFile::dialogRequest(bool save) const {
-    plat::FileDialogRequest r;
-    r.save = save;
-    std::string ext = fileExt.empty() ? std::string("dd") : fileExt;
-    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
-    r.filters.push_back({fileType, {ext}});
-    return r;
-}
-
-bool ddFile::openAs() {
-    if (fileType.empty()) fileType = "application/ddFile";
-    auto chosen = plat::ShowFileDialog(dialogRequest(false));
-    if (!chosen) return false;
-    folderFile = *chosen;
-    return true;
-}
-
-bool ddFile::saveAs(const std::string& defaultName) {
-    if (fileType.empty()) fileType = "application/ddFile";
-    plat::FileDialogRequest r = dialogRequest(true);
-    r.defaultName = defaultName;
-    auto chosen = fileUtils::showSaveDialog(r);
-    if (!chosen) return false;
-    folderFile = *chosen;
-    return true;
-}
-
-void ddFile::cleanUp() {
-    if (!oldFile) {
-        trace::put("<cleanUp> mmm.... oldfile = NIL!!!");
-        return;
-    }
-    if (oldFile->Exists()) oldFile->Delete();
-    trace::put("<cleanUp> Trying to cleanup oldfile: " + oldFile->Name());
 }

@@ -11,20 +11,22 @@
 // and the link stays. A bound file that may not be
 // written (its permission bits, for root as well, or a read-only disk) or is
 // not a regular file is refused before anything is written. A write that is
-// refused or fails leaves the old file as it was, shows the write-error box
-// (the bound file's name, the reason and the system's error code) and
-// answers 0.
+// refused or fails leaves the old file as it was, answers 0 and keeps the
+// write-error box (the bound file's name, the reason and the system's error
+// code) in writeFailure(), for its caller to show. The binding shows nothing
+// itself: what a read or a write has to tell or ask goes back to its caller.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/gui/FileDialogs.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/SafeSave.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/ddReadReport.h"
+#include "store/fileBox.h"
 
 class ddFile;
 using ddFileRef = std::shared_ptr<ddFile>;
@@ -42,13 +44,13 @@ public:
     bool linkDirect(const plat::FolderItem& file, const std::string& fileType, const std::string& extension);
 
     // Reads the whole file into the store; answers what the read met: the
-    // reader's count, 0 when not bound or when the file cannot be opened (the
-    // box was shown) or is damaged (the read-error box names why; the store
-    // is then empty), with the failure. A file that is not a store file gives
-    // the reader's count and leaves the store empty; the failure (and
-    // readFailed() until the next read) tells both cases apart from a good
-    // read. A good read gives the pictures it left out, damaged, and the box
-    // that says the story opened without them was shown.
+    // reader's count, 0 when not bound or when the file cannot be opened or
+    // is damaged (the store is then empty), with the failure and the
+    // read-error box that names why. A file that is not a store file gives
+    // the reader's count and leaves the store empty, with no box; the failure
+    // (and readFailed() until the next read) tells both cases apart from a
+    // good read. A good read gives the pictures it left out, damaged, and the
+    // box that says the story opened without them.
     ddReadReport read();
     // Writes the whole store (see above); the writer's count, or 0 when not
     // bound or when the write failed.
@@ -66,9 +68,18 @@ public:
     // is no longer the one this binding last read or wrote it in (its device
     // and inode): a USB key pulled while its mount folder stayed, so that
     // the folder now lies on the computer's own disk. With conflicted given
-    // it sets it and shows nothing (lastRefusal() says which); without it,
-    // the write-error box says the disk is no longer there.
-    int32_t write(bool* conflicted = nullptr);
+    // it sets it (lastRefusal() says which); without it, the write-error box
+    // says the disk is no longer there.
+    //
+    // A file of another user becomes the saver's when it is replaced (only
+    // root keeps its owner): the write asks askOwner the question
+    // (fileMessages::ownerChangesBox) before anything is written, and goes on
+    // only on true. Without askOwner such a file is not replaced.
+    using OwnerQuestion = std::function<bool(const FileBox& question)>;
+    int32_t write(bool* conflicted = nullptr, const OwnerQuestion& askOwner = {});
+    // The write-error box of the last write; empty after a write that
+    // succeeded or was refused by conflicted or askOwner.
+    const FileBox& writeFailure() const { return writeFailure_; }
     // Why the last write set conflicted: another save holds the file now,
     // the file changed since (or while) it was saved, or its disk is gone.
     enum class Refusal { None, AnotherSave, Changed, DiskGone };
@@ -88,24 +99,14 @@ public:
     bool changedOnDisk() const;
     const std::string& readFailure() const { return readFailure_; }
 
-    // The open and save dialogs, filtered on the file type; true when a file was chosen.
-    bool openAs();
-    bool saveAs(const std::string& defaultName);
-    // Deletes the kept former file, when there is one (there is none after an
-    // ordinary write), and traces what it did.
-    void cleanUp();
-
     BinaryFileRef binfile;
     ddDepotRef depot;
     std::optional<plat::FolderItem> folderFile;
     std::string fileType;
     std::optional<plat::FolderItem> tempFile;
     std::string fileExt;
-    std::string tempFileName;
-    std::optional<plat::FolderItem> oldFile;
 
 private:
-    plat::FileDialogRequest dialogRequest(bool save) const;
     // A write given up for another's save: traced, then told (see write).
     int32_t refuseConflict(bool* conflicted, const std::string& why, Refusal refusal);
     // The folder of the bound file as it is now, by device and inode.
@@ -121,5 +122,6 @@ private:
     // (a process no longer running): when the story is opened and saved.
     static void removeLeftovers(const plat::FolderItem& target);
     std::string readFailure_;
+    FileBox writeFailure_;
     std::optional<plat::FileStamp> knownStamp_;  // the file as last read or written here
 };

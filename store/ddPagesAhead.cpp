@@ -6,6 +6,7 @@
 #include <sched.h>
 #endif
 
+#include "store/ddAskedAhead.h"
 #include "store/ddValuePool.h"
 
 namespace {
@@ -96,3 +97,18 @@ void ddPagesAhead::run() {
     }
     settled_.notify_all();
 }
+
+template <class Position>
+ddPagesAhead* ddAskedAhead<Position>::current(Position reached) {
+    ddPagesAhead* ahead = ddPagesAhead::ofThisThread();
+    if (ahead && ahead->serial() != of_) {
+        end_ = std::min(end_, reached);
+        of_ = ahead->serial();
+    }
+    return ahead;
+}
+
+// The positions its owners count in: records (the store's columns) and bytes
+// (the value pool's piece).
+template class ddAskedAhead<size_t>;
+template class ddAskedAhead<char*>;

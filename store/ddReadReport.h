@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/fileBox.h"
+
 struct ddReadReport {
     // The reader's count of what it read.
     int32_t count = 0;
@@ -15,6 +17,10 @@ struct ddReadReport {
     // Pictures whose bytes were damaged: read as no picture, the story
     // opened without them.
     int32_t picturesLeftOut = 0;
+    // The box the reader shows: why the file could not be read, or that the
+    // story opened without the pictures left out. Empty when there is
+    // nothing to tell (a good read, or a file that is no store file).
+    FileBox box;
 
     bool failed() const { return !failure.empty(); }
 };

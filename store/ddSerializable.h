@@ -24,7 +24,7 @@ public:
     // One line of debug text for dumps and traces.
     virtual std::string serializeDUMP() = 0;
     // The class's type code: the same for every object of the class, unique to
-    // it, never 0, and known to ddFIleUtils::ddCreateInstanceFrom.
+    // it, never 0, and known to valueFactory::ddCreateInstanceFrom.
     virtual int32_t serializTYP() const = 0;
     // Fills an empty object. For a negative type code, length carries the whole
     // value and stream is null; otherwise the body of that length is read from

@@ -1,6 +1,7 @@
 #pragma once
-// The one change counter shared by every store of every document, so that the
-// change marks of different stores compare.
+// The store's shared run state: the one change counter of every store of
+// every document (so that the change marks of different stores compare),
+// and the hooks of the store's long loops, the yield and the progress.
 #include <cstdint>
 #include <functional>
 

@@ -64,7 +64,7 @@ void ddSmallPool::reserve(size_t bytes) {
     next_ = static_cast<char*>(c);
     end_ = next_;
     pieceEnd_ = next_ + ((bytes + kLargePage - 1) & ~(kLargePage - 1));
-    askedEnd_ = next_;
+    asked_.restartAt(next_);
     newChunk();
 }
 
@@ -73,21 +73,16 @@ void ddSmallPool::newChunk() {
         // The next stretch of the reserved piece, backed with pages at once,
         // unless the thread backing pages ahead already has it.
         const size_t stretch = std::min(kStretch, size_t(pieceEnd_ - end_));
-        ddPagesAhead* ahead = ddPagesAhead::ofThisThread();
-        if (ahead && ahead->serial() != askedOf_) {
-            // What an earlier one was asked may not have been done.
-            askedEnd_ = std::min(askedEnd_, end_);
-            askedOf_ = ahead->serial();
-        }
-        if (!ahead || askedEnd_ < end_ + stretch) {
+        ddPagesAhead* ahead = asked_.current(end_);
+        if (!ahead || asked_.end() < end_ + stretch) {
             ddPrefault(end_, stretch);
-            askedEnd_ = std::max(askedEnd_, end_ + stretch);
+            asked_.reach(end_ + stretch);
         }
         end_ += stretch;
-        if (ahead && askedEnd_ < pieceEnd_ && size_t(askedEnd_ - end_) < kAskedAhead) {
-            const size_t more = std::min(kAskedAhead, size_t(pieceEnd_ - askedEnd_));
-            ahead->ask(askedEnd_, more);
-            askedEnd_ += more;
+        if (ahead && asked_.end() < pieceEnd_ && size_t(asked_.end() - end_) < kAskedAhead) {
+            const size_t more = std::min(kAskedAhead, size_t(pieceEnd_ - asked_.end()));
+            ahead->ask(asked_.end(), more);
+            asked_.reach(asked_.end() + more);
         }
         if (size_t(end_ - next_) >= kLargest) return;
         // The piece's last bytes hold no block of every size: a chunk instead.

@@ -17,6 +17,7 @@
 #include <new>
 #include <utility>
 #include <vector>
+#include "store/ddAskedAhead.h"
 
 // The free lists of one thread. Not safe to share between threads.
 class ddSmallPool {
@@ -82,8 +83,7 @@ private:
     char* pieceEnd_ = nullptr;
     // Inside a piece: the end of what was asked of the thread backing pages
     // ahead, or made ready here (see ddPagesAhead.h).
-    char* askedEnd_ = nullptr;
-    unsigned long askedOf_ = 0;  // the serial of the one asked
+    ddAskedAhead<char*> asked_;
     std::vector<void*> chunks_;
     std::vector<void*> large_;  // the pieces reserve made (freed with std::free)
 };

@@ -7,10 +7,9 @@
 #include <cerrno>
 
 #include "foundation/trace.h"
-#include "platform/io/BinaryStream.h"
-#include "platform/gui/MessageBox.h"
 #include "platform/base/Strings.h"
-#include "store/fileUtils.h"
+#include "platform/io/BinaryStream.h"
+#include "store/textHook.h"
 
 namespace fileMessages {
 
@@ -121,13 +120,11 @@ bool isAccessReason(const std::string& shown) {
     return false;
 }
 
-namespace {
-trace::Cause causeOf(const std::string& shown) {
+Cause causeOf(const std::string& shown) {
     const std::string& failing = fileUtils::MU("fileWhyReadFailing");
-    if (!failing.empty() && shown.compare(0, failing.size(), failing) == 0) return trace::Cause::OwnAdvice;
-    return isAccessReason(shown) ? trace::Cause::Access : trace::Cause::Other;
+    if (!failing.empty() && shown.compare(0, failing.size(), failing) == 0) return Cause::OwnAdvice;
+    return isAccessReason(shown) ? Cause::Access : Cause::Other;
 }
-}  // namespace
 
 std::string pictureReason(plat::PictureRefusal why) {
     switch (why) {
@@ -141,42 +138,76 @@ std::string pictureReason(plat::PictureRefusal why) {
     return reason("fileWhyNotPicture");
 }
 
-void pastedPictureRefused(plat::PictureRefusal why) {
-    const std::string shown = pictureReason(why);
-    trace::put("pasted picture refused: " + shown);
-    plat::MsgBox(fileUtils::MU("picturePasteRefused") + " (" + shown + "). " + fileUtils::MU("pictureNothingChanged"));
+namespace {
+
+std::string compose(const plat::FolderItem& file, int language, const std::string& detail, bool reading,
+                    Cause cause) {
+    auto text = [language](const char* key) { return fileUtils::MU(key, language); };
+    const std::string d = detail.empty() ? plat::Str(int64_t(file.LastErrorCode())) : detail;
+    const std::string eol = plat::EndOfLine;
+    // The sentence about access stands only before a reason that is one: a
+    // full disk or a damaged file sends no one to check permissions.
+    const std::string why = cause == Cause::Access ? text("fileBoxAccess") + " (" + d + ")" : d;
+    const std::string head =
+        text(reading ? "fileBoxReadHeading" : "fileBoxWriteHeading") + file.Name() + "]" + eol + eol;
+    if (cause == Cause::OwnAdvice) return head + why;
+    return head + why + eol + text(reading ? "fileBoxReadAdvice" : "fileBoxWriteAdvice");
 }
 
-void readError(const plat::FolderItem& file, const std::string& why) {
+FileBox plain(std::string text) {
+    FileBox box;
+    box.text = std::move(text);
+    return box;
+}
+
+}  // namespace
+
+std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
+    return compose(file, language, detail, true, cause);
+}
+
+std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail, Cause cause) {
+    return compose(file, language, detail, false, cause);
+}
+
+FileBox readErrorBox(const plat::FolderItem& file, const std::string& why) {
     const int code = file.LastErrorCode();
     const std::string shown = !why.empty() ? why : code == EIO ? reasonOfRead(code) : reasonOfFile(file);
-    trace::msgReadError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
+    return plain(readErrorText(file, fileUtils::applicationLanguage(), shown, causeOf(shown)));
 }
 
-void storyPictureLeftOut(const plat::FolderItem& file) {
-    plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("fileStoryPictureLeftOut"));
-}
-
-void pictureMadeSmaller(const plat::FolderItem& file) {
-    plat::MsgBox(fileUtils::quotedName(file.Name()) + fileUtils::MU("filePictureMadeSmaller"));
-}
-
-void pastedPictureMadeSmaller() { plat::MsgBox(fileUtils::MU("picturePasted") + fileUtils::MU("filePictureMadeSmaller")); }
-
-void writeError(const plat::FolderItem& file, const std::string& why) {
+FileBox writeErrorBox(const plat::FolderItem& file, const std::string& why) {
     const std::string shown = why.empty() ? reasonOfFile(file) : why;
-    trace::msgWriteError(file, fileUtils::applicationLanguage(), shown, causeOf(shown));
+    return plain(writeErrorText(file, fileUtils::applicationLanguage(), shown, causeOf(shown)));
 }
 
-bool askOwnerChanges(const plat::FolderItem& file) {
-    plat::MessageBoxRequest ask;
-    ask.icon = plat::MessageBoxIcon::Caution;
+FileBox pastedPictureRefusedBox(plat::PictureRefusal why) {
+    const std::string shown = pictureReason(why);
+    trace::put("pasted picture refused: " + shown);
+    return plain(fileUtils::MU("picturePasteRefused") + " (" + shown + "). " + fileUtils::MU("pictureNothingChanged"));
+}
+
+FileBox storyPictureLeftOutBox(const plat::FolderItem& file) {
+    return plain(fileUtils::quotedName(file.Name()) + fileUtils::MU("fileStoryPictureLeftOut"));
+}
+
+FileBox pictureMadeSmallerBox(const plat::FolderItem& file) {
+    return plain(fileUtils::quotedName(file.Name()) + fileUtils::MU("filePictureMadeSmaller"));
+}
+
+FileBox pastedPictureMadeSmallerBox() {
+    return plain(fileUtils::MU("picturePasted") + fileUtils::MU("filePictureMadeSmaller"));
+}
+
+FileBox ownerChangesBox(const plat::FolderItem& file) {
+    FileBox ask;
+    ask.caution = true;
     ask.text = fileUtils::quotedName(file.Name()) + fileUtils::MU("fileOwnerChanges");
     ask.explanation = file.Parent().NativePath();
     ask.buttons = {fileUtils::MU("bReplace"), fileUtils::MU("bCancel")};
     ask.defaultButton = 1;
     ask.cancelButton = 1;
-    return plat::ShowMessageBox(ask) == 0;
+    return ask;
 }
 
 }  // namespace fileMessages

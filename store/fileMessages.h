@@ -3,10 +3,12 @@
 // application's language (fileUtils::applicationLanguage), and the reasons
 // they give: a row of the text table (keys "fileWhy...", through
 // fileUtils::MU) followed by the system's error code of the failing call,
-// "the disk is full, error 28".
+// "the disk is full, error 28". Composed here, shown by the layer that
+// called the file operation (fileboxes/fileBoxes.h).
 #include <string>
 
 #include "platform/io/FolderItem.h"
+#include "store/fileBox.h"
 #include "platform/gfx/Picture.h"
 #include "platform/io/SafeSave.h"
 
@@ -48,26 +50,38 @@ bool isAccessReason(const std::string& shown);
 // The reason a picture was refused ("fileWhyNotPicture", "fileWhyPictureDamaged",
 // "fileWhyPictureTooLarge"); "" for none.
 std::string pictureReason(plat::PictureRefusal why);
-// The box that tells a pasted picture was refused, with its reason, and that
-// nothing changed.
-void pastedPictureRefused(plat::PictureRefusal why);
 
-// An empty reason gives the reason of the file's last error code.
-void readError(const plat::FolderItem& file, const std::string& reason = "");
-// The box that tells that a story opened without a picture that is damaged,
-// the rest of it read.
-void storyPictureLeftOut(const plat::FolderItem& file);
+// The message texts of the read-error and write-error boxes, in that
+// language (0 English, any other French), from the text table (keys
+// "fileBox..."): the file's name, then the detail (the reason; empty: the
+// file's last error code); the sentence about access restrictions comes
+// before the detail only when the reason is one; a reason that holds its own
+// advice (a disk failing: put the key back, open again) is not followed by
+// the box's general advice.
+enum class Cause { Access, Other, OwnAdvice };
+std::string readErrorText(const plat::FolderItem& file, int language, const std::string& detail,
+                          Cause cause = Cause::Other);
+std::string writeErrorText(const plat::FolderItem& file, int language, const std::string& detail,
+                           Cause cause = Cause::Other);
+// The cause a shown reason gives (see Cause).
+Cause causeOf(const std::string& shown);
 
-// The box that tells that the picture of that file was made smaller to fit
-// a story's limits, keeping its shape.
-void pictureMadeSmaller(const plat::FolderItem& file);
+// The boxes, in the application's language. An empty reason gives the reason
+// of the file's last error code.
+FileBox readErrorBox(const plat::FolderItem& file, const std::string& reason = "");
+FileBox writeErrorBox(const plat::FolderItem& file, const std::string& reason = "");
+// A pasted picture was refused, with its reason, and nothing changed (traced).
+FileBox pastedPictureRefusedBox(plat::PictureRefusal why);
+// A story opened without a picture that is damaged, the rest of it read.
+FileBox storyPictureLeftOutBox(const plat::FolderItem& file);
+// The picture of that file was made smaller to fit a story's limits,
+// keeping its shape.
+FileBox pictureMadeSmallerBox(const plat::FolderItem& file);
 // The same sentence for a pasted picture, which has no file name.
-void pastedPictureMadeSmaller();
-
-void writeError(const plat::FolderItem& file, const std::string& reason = "");
-// Asks before a save replaces a file of another user, which then belongs to
-// the saver (its group and permissions stay): true for Replace; Cancel, the
-// default, replaces nothing.
-bool askOwnerChanges(const plat::FolderItem& file);
+FileBox pastedPictureMadeSmallerBox();
+// The question before a save replaces a file of another user, which then
+// belongs to the saver (its group and permissions stay): Replace (0) or
+// Cancel (1), the default.
+FileBox ownerChangesBox(const plat::FolderItem& file);
 
 }  // namespace fileMessages

@@ -1,6 +1,6 @@
 #include "store/pPlainString.h"
 
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
 
 #include "store/pFields.h"
 

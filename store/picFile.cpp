@@ -1,5 +1,6 @@
 #include "store/picFile.h"
 
+#include <utility>
 #include <vector>
 
 #include "foundation/mathAndGraphics.h"
@@ -11,12 +12,12 @@
 
 namespace {
 
-// A PNG file as an opaque picture; none (after telling the user) when the
-// file cannot be opened, none when it does not decode.
-plat::PictureRef openPNG(plat::FolderItem& file) {
+// A PNG file as an opaque picture; none, with the read-error box in failure,
+// when the file cannot be opened; none when it does not decode.
+plat::PictureRef openPNG(plat::FolderItem& file, FileBox& failure) {
     auto s = plat::FileBinaryStream::openRead(file);
     if (!s) {
-        fileMessages::readError(file);
+        failure = fileMessages::readErrorBox(file);
         return nullptr;
     }
     std::string bytes = s->Read(s->Length());
@@ -42,10 +43,12 @@ plat::PictureRef picFile::picture() {
         tryAndFailed = true;
         return nullptr;
     }
-    pic = fileTypeNames::typeOf(*fItem) == "image/png" ? openPNG(*fItem) : plat::OpenPictureFile(*fItem).picture;
+    pic = fileTypeNames::typeOf(*fItem) == "image/png" ? openPNG(*fItem, failure_) : plat::OpenPictureFile(*fItem).picture;
     if (!pic) tryAndFailed = true;
     return pic;
 }
+
+FileBox picFile::takeFailure() { return std::exchange(failure_, FileBox{}); }
 
 void picFile::tryAgain() {
     pic = nullptr;

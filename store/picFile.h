@@ -7,6 +7,7 @@
 
 #include "platform/io/FolderItem.h"
 #include "platform/gfx/GraphicsFwd.h"
+#include "store/fileBox.h"
 
 class picFile;
 using picFileRef = std::shared_ptr<picFile>;
@@ -26,9 +27,15 @@ public:
     // The picture, loaded at the first call: a ".png" file with the PNG
     // reader (opaque, its transparency dropped), another with the platform's
     // picture reader. None when it cannot be had. A PNG file that exists but
-    // cannot be opened is reported once; a missing file or one that does not
-    // decode gives none without a message.
+    // cannot be opened leaves its read-error box in failure, once, for the
+    // caller to show; a missing file or one that does not decode gives none
+    // without a box.
     plat::PictureRef picture();
+    // The box the last load left to show, taken: empty once taken.
+    FileBox takeFailure();
     // Forgets the picture and the failure, so that the next call loads again.
     void tryAgain();
+
+private:
+    FileBox failure_;
 };

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "store/ddFIleUtils.h"
-#include "store/ddValuePool.h"
+#include "store/valueFactory.h"
 #include "store/pBitmap.h"
 #include "store/pClassID.h"
 #include "store/pColor.h"
@@ -16,26 +15,19 @@
 
 namespace storeValues {
 
-namespace {
-template <class T>
-void add() {
-    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
-}
-}  // namespace
-
 void registerAll() {
-    add<pPoint>();
-    add<pGContext>();
-    add<pClassID>();
-    add<pPlainString>();
-    add<pShape>();
-    add<pBitmap>();
-    add<pColor>();
+    valueFactory::registerValue<pPoint>();
+    valueFactory::registerValue<pGContext>();
+    valueFactory::registerValue<pClassID>();
+    valueFactory::registerValue<pPlainString>();
+    valueFactory::registerValue<pShape>();
+    valueFactory::registerValue<pBitmap>();
+    valueFactory::registerValue<pColor>();
 }
 
 void registerStyles() {
-    add<pTextStyle>();
-    add<pParagStyle>();
+    valueFactory::registerValue<pTextStyle>();
+    valueFactory::registerValue<pParagStyle>();
 }
 
 }  // namespace storeValues

@@ -6,9 +6,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/base/Strings.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddSerializable.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
 #include "store/pFields.h"
 #include "text/model/textUtils.h"
 
@@ -98,7 +98,7 @@ void readTextStyle(ddDepot* store, ddStream& stream, const textStyleRef& style, 
         int32_t code = stream.readInt32();
         if (code > 0) {
             NestingGuard guard;
-            if (ddSerializableRef made = ddFIleUtils::ddCreateInstanceFrom(store, code)) {
+            if (ddSerializableRef made = valueFactory::ddCreateInstanceFrom(store, code)) {
                 // The attached value's body carries no length of its own.
                 made->serializeREAD(store, -999, &stream);
                 special = serialAsVariant(made);

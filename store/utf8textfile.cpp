@@ -5,10 +5,10 @@
 #include "foundation/trace.h"
 #include "platform/io/BinaryStream.h"
 #include "platform/core/Exceptions.h"
-#include "platform/gui/FileDialogs.h"
 #include "platform/base/MacRoman.h"
 #include "platform/base/Strings.h"
 #include "store/fileMessages.h"
+#include "store/fileNames.h"
 #include "store/fileTypeNames.h"
 
 bool utf8textfile::exists() const { return file && file->Exists(); }
@@ -22,9 +22,10 @@ void utf8textfile::read(bool withLength) {
 
 void utf8textfile::readData(bool withLength) {
     plat::require(file ? &*file : nullptr);
+    failure = {};
     auto s = plat::FileBinaryStream::openRead(*file);
     if (!s) {
-        fileMessages::readError(*file);
+        failure = fileMessages::readErrorBox(*file);
         return;
     }
     int64_t count = withLength ? s->ReadInt32() : s->Length();
@@ -38,7 +39,7 @@ void utf8textfile::readData(bool withLength) {
     s->Close();
     if (failed) {
         // The file grew shorter while it was read.
-        fileMessages::readError(*file, fileMessages::reasonOf(EIO));
+        failure = fileMessages::readErrorBox(*file, fileMessages::reasonOf(EIO));
         return;
     }
     data = std::move(bytes);
@@ -46,15 +47,16 @@ void utf8textfile::readData(bool withLength) {
 
 void utf8textfile::writeData() {
     plat::require(file ? &*file : nullptr);
+    failure = {};
     auto s = file->Exists() ? plat::FileBinaryStream::openReadWrite(*file) : plat::FileBinaryStream::create(*file);
     if (!s) {
-        fileMessages::writeError(*file);
+        failure = fileMessages::writeErrorBox(*file);
         return;
     }
     s->Write(data);
     s->setLength(s->Position());
     s->Close();
-    if (s->writeError) fileMessages::writeError(*file, fileMessages::reasonOf(s->errorCode));
+    if (s->writeError) failure = fileMessages::writeErrorBox(*file, fileMessages::reasonOf(s->errorCode));
 }
 
 // Writes the text over the linked file; a file carries no creator or type
@@ -64,38 +66,27 @@ void utf8textfile::write() {
 }
 
 void utf8textfile::readFromTextFile(const std::optional<plat::FolderItem>& f) {
-    std::optional<plat::FolderItem> chosen = f;
-    if (!chosen) {
-        plat::FileDialogRequest ask;
-        ask.filters.push_back({"text", {"txt"}});
-        chosen = plat::ShowFileDialog(ask);
-        if (!chosen) return;
-    }
-    plat::FolderItem source = *chosen;
+    failure = {};
+    if (!f) return;
+    plat::FolderItem source = *f;
     if (!source.Exists()) return;
     auto s = plat::FileBinaryStream::openRead(source);
     if (!s) {
-        fileMessages::readError(source);
+        failure = fileMessages::readErrorBox(source);
         return;
     }
     std::string bytes = s->Read(s->Length());
     bool failed = s->readError;
     s->Close();
     if (failed) {
-        fileMessages::readError(source, fileMessages::reasonOf(EIO));
+        failure = fileMessages::readErrorBox(source, fileMessages::reasonOf(EIO));
         return;
     }
     data = plat::MacRomanToUtf8(bytes);
-    linkTo(source.Parent().Child(withoutExtension(source.Name()) + ".utf8"));
+    linkTo(source.Parent().Child(fileUtils::withoutExtension(source.Name()) + ".utf8"));
 }
 
 void utf8textfile::readFromTextFile(const std::string& fileName) {
     plat::FolderItem f = plat::FolderItem::applicationFolder().Child(fileName);
     if (f.Exists()) readFromTextFile(std::optional<plat::FolderItem>(f));
-}
-
-std::string utf8textfile::withoutExtension(const std::string& name) {
-    size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0) return name;
-    return name.substr(0, dot);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/io/FolderItem.h"
+#include "store/fileBox.h"
 
 class utf8textfile;
 using utf8textfileRef = std::shared_ptr<utf8textfile>;
@@ -16,6 +17,9 @@ class utf8textfile {
 public:
     std::optional<plat::FolderItem> file;  // none until bound
     std::string data;                      // the text, UTF-8
+    // The box the last read or write left for its caller to show: why the
+    // file could not be read or written; empty when it could.
+    FileBox failure;
 
     utf8textfile() = default;
     explicit utf8textfile(const plat::FolderItem& f) { linkTo(f); }
@@ -30,25 +34,20 @@ public:
     // Roman import; nothing for another type or a missing file.
     void read(bool withLength);
     // The whole file (with the flag: an Int32 byte count, then the text) as
-    // UTF-8 into data. A file that cannot be opened is reported and data
-    // keeps its value; so does a count that is negative or past the end.
+    // UTF-8 into data. A file that cannot be opened gives its failure and
+    // data keeps its value; so does a count that is negative or past the end.
     void readData(bool withLength);
     // Writes data over the bound file, cutting what was longer, or creates
-    // it. A file that cannot be opened or written is reported.
+    // it. A file that cannot be opened or written gives its failure.
     void writeData();
     // writeData when a file is bound; nothing otherwise.
     void write();
 
-    // Imports a Mac Roman text file; with none given, asks for one with the
-    // open dialog. A file that cannot be read is reported (the reason of the
-    // failing open) and nothing changes. Afterwards the object is bound to
-    // withoutExtension(name) + ".utf8" in the same folder; the imported file
-    // is never changed.
+    // Imports a Mac Roman text file; nothing for none. A file that cannot be
+    // read gives its failure (the reason of the failing open) and nothing
+    // changes. Afterwards the object is bound to withoutExtension(name) +
+    // ".utf8" in the same folder; the imported file is never changed.
     void readFromTextFile(const std::optional<plat::FolderItem>& f);
     // The file of that name beside the application, when it exists.
     void readFromTextFile(const std::string& fileName);
-
-    // The name cut before its last "."; unchanged without one or when the
-    // "." is its first character.
-    static std::string withoutExtension(const std::string& name);
 };

@@ -2,25 +2,17 @@
 
 #include <memory>
 
-#include "store/ddFIleUtils.h"
-#include "store/ddValuePool.h"
+#include "store/valueFactory.h"
 #include "store/storeValues.h"
 #include "storedtext/pTextLocator.h"
 #include "storedtext/pTextPresenter.h"
 
 namespace textValues {
 
-namespace {
-template <class T>
-void add() {
-    ddFIleUtils::registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
-}
-}  // namespace
-
 void registerAll() {
-    add<pTextPresenter>();
+    valueFactory::registerValue<pTextPresenter>();
     storeValues::registerStyles();
-    add<pTextLocator>();
+    valueFactory::registerValue<pTextLocator>();
 }
 
 }  // namespace textValues

@@ -177,8 +177,9 @@ void DocumentWindow::enableMenuItems(menuItemsABLE& items) {
                                           : plat::Trim(globDrel::MU("Redo")));
     }
     // What another program copied while this window kept the keyboard is
-    // what Paste offers now; only the paste itself fetches it.
-    items.setEnabled("EditPaste", kiv::theClipboard && kiv::theClipboard->somethingToPaste());
+    // what Paste offers now; only the paste itself fetches it. With no view
+    // and no editor a paste has nowhere to go.
+    items.setEnabled("EditPaste", t != phonyCliper && kiv::theClipboard && kiv::theClipboard->somethingToPaste());
     const bool selected = t->isSomethingSelected();
     items.setEnabled("EditCopy", selected);
     items.setEnabled("EditCut", selected);

@@ -4,7 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
+#include "fileboxes/questionBoxes.h"
 #include "story/drelDocument.h"
 #include "story/zoneButton.h"
 #include "story/zoneViews.h"

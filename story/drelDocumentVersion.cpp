@@ -2,7 +2,7 @@
 #include "foundation/trace.h"
 #include "platform/base/Strings.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
+#include "fileboxes/questionBoxes.h"
 #include "story/drelDocument.h"
 #include "story/globVersion.h"
 

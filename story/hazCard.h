@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/GraphicsFwd.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/picFile.h"
 
 class hazCard;
@@ -52,7 +53,11 @@ public:
     virtual plat::PictureRef image(int32_t index = 0) const {
         if (index < 0 || index >= static_cast<int32_t>(pic.size())) return nullptr;
         const auto& f = pic[static_cast<size_t>(index)];
-        return f ? f->picture() : nullptr;
+        if (!f) return nullptr;
+        plat::PictureRef p = f->picture();
+        // A picture file that could not be opened is told once.
+        fileMessages::show(f->takeFailure());
+        return p;
     }
     virtual int32_t uBoundText() const { return static_cast<int32_t>(txt.size()) - 1; }
     virtual int32_t uBoundImage() const { return static_cast<int32_t>(pic.size()) - 1; }

@@ -16,8 +16,11 @@
 #include "platform/io/SafeSave.h"
 #include "product/globDrelTexts.h"
 #include "product/globDrelWait.h"
+#include "store/textHook.h"
+#include "fileboxes/pngSave.h"
+#include "fileboxes/saveDialog.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 #include "story/DocumentWindow.h"
 
 namespace viewExport {
@@ -71,7 +74,7 @@ bool writeParts(kivView& view, const uiEventRef& ev, const plat::FolderItem& cho
     bool written = true;
     const bool made = view.exportAsPNGParts(ev, parts, [&](const plat::PictureRef& part, size_t i) {
         ui::progressRun(-1);
-        // The write-error box is the store's.
+        // The write-error box is shown by saveAsPNG.
         written = fileUtils::saveAsPNG(partFile(chosen, i), part, -999);
         return written;
     });
@@ -154,7 +157,7 @@ bool run(DocumentWindow& window, Kind kind) {
     if (kind == Kind::Picture && parts.size() > 1) {
         if (!writeParts(*view, ev, file, parts)) return true;
     } else if (kind == Kind::Picture) {
-        // The write-error box is the store's; nothing else is claimed.
+        // saveAsPNG shows the write-error box; nothing else is claimed.
         if (!fileUtils::saveAsPNG(file, picture, -999)) return true;
     } else {
         const std::string text = kind == Kind::Html ? view->exportAsHTML(ev, file) : view->exportAsTXT(ev);

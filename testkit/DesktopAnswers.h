@@ -39,5 +39,8 @@ struct OpenedFolder {
 std::vector<OpenedFolder>& openedFolders();
 // The test main's answer to a folder opened: recorded, reported opened.
 bool answerOpenFolder(const FolderItem& folder);
+// The test main's answer to a file dialog: recorded, answered with the next
+// queued answer.
+std::optional<FolderItem> answerFileDialog(const FileDialogRequest& request);
 
 }  // namespace plat::testing

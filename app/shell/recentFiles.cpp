@@ -6,9 +6,10 @@
 #include "foundation/trace.h"
 #include "platform/base/Strings.h"
 #include "platform/io/SafeSave.h"
+#include "fileboxes/questionBoxes.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
 #include "store/fileTypeNames.h"
-#include "store/fileUtils.h"
 #include "store/utf8textfile.h"
 
 namespace globApp {
@@ -49,6 +50,7 @@ void docRecentInit() {
     recentList.clear();
     utf8textfile text(file);
     text.readData(false);
+    fileMessages::show(text.failure);
     // The file ends with a line end as a text file does (LF, or CR LF or CR
     // when an editor wrote it); the line end belongs to no entry.
     std::string all = text.data;

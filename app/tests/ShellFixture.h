@@ -24,7 +24,6 @@
 #include "platform/gui/Menus.h"
 #include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
 
 namespace shellTest {
 

@@ -23,7 +23,7 @@
 #include "platform/testing/StubHttpServer.h"
 #include "testkit/TestSupport.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
+#include "fileboxes/helpPdfs.h"
 
 namespace updateTest {
 
@@ -79,7 +79,7 @@ protected:
         globApp::quitRoutine = [this] { ++quits; };
         globApp::setAutoVerifyCheckMark = [this](bool on) { checkMark = on; };
         globApp::setRunningVersionForTesting({1, 0, 0});
-        fileUtils::JUXhasFolderPDF = false;
+        globVersionUp::hasFolderPDF = false;
         globVersionUp::reset();
         globApp::releaseUpdateCheck();
         globApp::fileFlagNoWebCheck.reset();
@@ -98,7 +98,7 @@ protected:
         globApp::quitRoutine = nullptr;
         globApp::setAutoVerifyCheckMark = nullptr;
         plat::Network::setIsConnectedHandler({});
-        fileUtils::JUXhasFolderPDF = false;
+        globVersionUp::hasFolderPDF = false;
         trace::putplace = previousSink;
         trace::PUTTRACEOFF = previousOff;
         for (const auto& row : savedRows) globDrel::def(row[0], row[1], row[2]);

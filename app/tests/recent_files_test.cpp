@@ -3,7 +3,7 @@
 // opened from their items, with the boxes for a file gone or not a story.
 #include <gtest/gtest.h>
 
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 #include "ShellMenusFixture.h"
 #include "docframe/kiv.h"

@@ -148,7 +148,7 @@ TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing
         store->directAdd(store->asID("something"), store->asIDsystem("ELSE"), plat::Variant(int32_t(1)));
         ASSERT_GT(f->write(), 0);
     }
-    const std::string heading = trace::readErrorText(plat::FolderItem(deleted), lang(), "").substr(0, 20);
+    const std::string heading = fileMessages::readErrorText(plat::FolderItem(deleted), lang(), "").substr(0, 20);
     for (const auto& p : {deleted, text, foreign}) {
         auto d = newStory();
         d->zoneGo(0);

@@ -164,8 +164,8 @@ TEST_P(UpdateCheck, WithTheHelpPdfsTheInstallerDialogShowsAndNothingIsOpened) {
     plat::testing::ScratchAppFolder app;
     std::filesystem::create_directories(app.file("pdf"));
     app.touch("pdf/guide.pdf");
-    fileUtils::checkFolderPDF();
-    ASSERT_TRUE(fileUtils::JUXhasFolderPDF);
+    globVersionUp::hasFolderPDF = fileUtils::checkFolderPDF();
+    ASSERT_TRUE(globVersionUp::hasFolderPDF);
     server.setAnswer(200, "1.2.3\r\nFix\r\n");
     globApp::vChecker->readVersionFromSite(false);
     ASSERT_TRUE(settle());

@@ -22,9 +22,9 @@
 #include "product/globNotes.h"
 #include "product/globPlan.h"
 #include "product/linkingWords.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddUtils.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "text/model/textUtils.h"
 #include "manuscript/manuscriptHooks.h"
 #include "manuscript/toolElasticker.h"
@@ -73,9 +73,9 @@ TEST(Wiring, EveryLowerLayerHookIsSet) {
     EXPECT_NE(uiHooks::fingerCursor(), nullptr);
     ASSERT_NE(textUtils::PRIVbGraphics, nullptr);
     EXPECT_GT(textUtils::PRIVbGraphics->stringWidth("Hello"), 0);  // measures on a real picture
-    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 2), nullptr);
-    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
-    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(nullptr, 102), nullptr);  // and the book's layout record
+    EXPECT_NE(valueFactory::ddCreateInstanceFrom(nullptr, 2), nullptr);
+    EXPECT_NE(valueFactory::ddCreateInstanceFrom(nullptr, 13), nullptr);  // and the stored texts
+    EXPECT_NE(valueFactory::ddCreateInstanceFrom(nullptr, 102), nullptr);  // and the book's layout record
     EXPECT_EQ(globDrel::theFontSystem, "Verdana");      // the stored values are registered
     ASSERT_TRUE(bool(globDrel::focusPointHostOf));  // the story document of an event
     EXPECT_EQ(globDrel::focusPointHostOf(nullptr), nullptr);

@@ -1,82 +1,100 @@
 // The word count: words, sentence ends, paragraphs and chapters of the
-// focused text, the ASCII form it is counted in, and the two patterns.
+// focused text, the ASCII form it is counted in, and the two patterns. The
+// text counted is a real story's: a card field of its project sheet, or its
+// manuscript's page, whose chapters alone are counted.
 #include <gtest/gtest.h>
 
+#include "IdeaStoryFixture.h"
 #include "app/wordCount.h"
-#include "canvas/uiCanvas.h"
-#include "editing/uiTextEditor.h"
-#include "foundation/bGraphics.h"
-#include "platform/gfx/Picture.h"
+#include "manuscript/drelPage.h"
 #include "platform/base/RegEx.h"
 #include "platform/base/Strings.h"
 #include "platform/core/TextStreams.h"
-#include "platform/gui/Window.h"
-#include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
-#include "story/storyHooks.h"
 #include "text/layout/textPresenter.h"
-#include "text/model/paragStyle.h"
-#include "text/model/textStyle.h"
-#include "text/model/textUtils.h"
+
+using namespace ideaStoryTest;
 
 namespace {
 
-class PageOwner : public uiSprite, public manuscriptPageABLE {
-public:
-    void styleApplySpecial(const uiEventRef&, int32_t) override {}
-    void styleApplyPageBreak(const uiEventRef&) override {}
-};
-
-class WordCount : public ::testing::TestWithParam<int> {
+class WordCount : public IdeaStory {
 protected:
     void SetUp() override {
-        static bool loaded = globDrel::initGlobDrelTranslationDictionary(nullptr);
-        ASSERT_TRUE(loaded);
-        globDrel::theApplicationLanguage = GetParam();
-        previous = textUtils::PRIVbGraphics;
-        auto m = bGraphics::make();
-        m->use(plat::Picture::NewPicture(8, 8, 32), nullptr);
-        textUtils::PRIVbGraphics = m;
-        window = std::make_unique<plat::Window>("mots", 300, 200);
-        canvas = uiCanvas::make(window.get());
+        IdeaStory::SetUp();
+        story = newStory();
+        ASSERT_TRUE(story);
     }
     void TearDown() override {
-        if (canvas) canvas->activateEditor(canvas->eventDraw, nullptr);
-        canvas.reset();
-        window.reset();
-        textUtils::PRIVbGraphics = previous;
-        globDrel::theApplicationLanguage = 0;
+        if (story) {
+            story->theCanvas()->activateEditor(eventOf(story), nullptr);
+            story->setChanged(false);
+            story->close();
+        }
+        story = nullptr;
+        IdeaStory::TearDown();
     }
-    // Focuses an editor of those paragraphs (each "name|text": a paragraph
-    // style name, or none), owned by the page or by another sprite.
-    uiTextEditorRef focus(const std::vector<std::string>& paragraphs, bool page) {
-        auto t = textPresenter::make();
+    // The project sheet's title field holding that text, its editor
+    // focused, the caret in it and nothing selected.
+    uiTextEditorRef focusField(const std::string& text) {
+        story->zoneGo(1);
+        auto field = project(story)->findField("tplTit");
+        EXPECT_TRUE(field);
+        if (!field) return nullptr;
+        field->setValue(text);
+        project(story)->selectAndOpenEditor(eventOf(story), field, true);
+        return focused();
+    }
+    // The manuscript's page holding those paragraphs (each "name|text": the
+    // page's style of that name put on it by the style command, or the
+    // page's first style), its editor focused, nothing selected.
+    uiTextEditorRef focusPage(const std::vector<std::string>& paragraphs) {
+        drelEditViewRef m = manuscript(story);
+        EXPECT_TRUE(m);
+        if (!m) return nullptr;
+        story->viewActivate(m->viewInfo(), nullptr, nullptr, nullptr);
+        drelPageRef page = m->thePage;
+        std::string text;
         for (const auto& p : paragraphs) {
             const auto bar = p.find('|');
-            paragStyleRef style;
-            if (bar != std::string::npos) {
-                style = paragStyle::make();
-                style->name = p.substr(0, bar);
-            }
-            int i = t->addPrep(style);
-            t->addQuickStr(i, bar == std::string::npos ? p : p.substr(bar + 1), textStyle::make());
+            text += (text.empty() ? "" : "\r") + (bar == std::string::npos ? p : p.substr(bar + 1));
         }
-        t->recalcAfter(true);
-        auto e = uiTextEditor::make(t, bPoint::make(0, 0), 1);
-        owner = page ? std::static_pointer_cast<uiSprite>(std::make_shared<PageOwner>()) : std::make_shared<uiSprite>();
-        e->resp = owner;
-        canvas->activateEditor(canvas->eventDraw, e->asFocusABLE());
-        return e;
+        auto presenter = page->story();
+        presenter->paste(1, presenter->length(), text, page->styles[0]);
+        presenter->touchRESETALL();
+        page->myEditor->recalcIntern();
+        uiTextEditorRef e = page->myEditor;
+        story->theCanvas()->activateEditor(eventOf(story), e->asFocusABLE());
+        const char* const names[3] = {"texte", "extrait", "chapitre"};
+        int32_t at = 1;  // where the paragraph starts, from 1
+        for (const auto& p : paragraphs) {
+            const auto bar = p.find('|');
+            const std::string body = bar == std::string::npos ? p : p.substr(bar + 1);
+            if (bar != std::string::npos) {
+                for (int32_t i = 0; i < 3; ++i) {
+                    if (p.substr(0, bar) != names[i]) continue;
+                    e->chBegin->setCH(at);
+                    e->chEnd->setCH(at + plat::Len(body));
+                    e->chEnd->inactive = false;
+                    e->checkLocatorRefresh();
+                    page->styleApplySpecial(eventOf(story), i);
+                }
+            }
+            at += plat::Len(body) + 1;
+        }
+        e->chBegin->setCH(1);
+        e->chEnd->setCH(1);
+        e->chEnd->inactive = true;
+        e->checkLocatorRefresh();
+        return focused();
     }
+    uiTextEditorRef focused() { return std::dynamic_pointer_cast<uiTextEditor>(story->theCanvas()->theEditor); }
+    globDrel::wordStatistics count() { return globDrel::calculerLesStatistiques(story->theCanvas().get()); }
     std::string number(const std::string& line, const char* key) {
         const std::string label = globDrel::MU(key);
         EXPECT_EQ(line.rfind(label, 0), 0u) << line;
         return line.substr(label.size());
     }
-    std::unique_ptr<plat::Window> window;
-    uiCanvasRef canvas;
-    uiSpriteRef owner;
-    bGraphicsRef previous;
+    drelDocumentRef story;
 };
 
 TEST_P(WordCount, WordsSentencesAndParagraphsOfTheWholeText) {
@@ -123,19 +141,24 @@ TEST_P(WordCount, WordsSentencesAndParagraphsOfTheWholeText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        focus({c.text}, false);
-        const globDrel::wordStatistics s = globDrel::calculerLesStatistiques(canvas.get());
+        ASSERT_TRUE(focusField(c.text));
+        ASSERT_EQ(focused()->text(), c.text);
+        const globDrel::wordStatistics s = count();
         EXPECT_EQ(s.header, globDrel::MU("wordcount04"));
         EXPECT_EQ(number(s.lines[0], "wordcount05"), c.words);
         EXPECT_EQ(number(s.lines[1], "wordcount06"), c.sentences);
-        EXPECT_EQ(number(s.lines[2], "wordcount07"), "1");
-        EXPECT_EQ(s.lines[3], "");
+        // An empty field holds no paragraph at all.
+        EXPECT_EQ(number(s.lines[2], "wordcount07"), c.text.empty() ? "0" : "1");
+        EXPECT_EQ(s.lines[3], "");  // a card field has no chapters
     }
 }
 
 TEST_P(WordCount, TheSelectionAloneAndTheManuscriptsChapters) {
-    auto e = focus({"chapitre|Le début", "texte|Il était une fois. Un loup.", "chapitre|La fin", "Fin."}, true);
-    globDrel::wordStatistics s = globDrel::calculerLesStatistiques(canvas.get());
+    auto e = focusPage({"chapitre|Le début", "texte|Il était une fois. Un loup.", "chapitre|La fin", "Fin."});
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->text(), "Le début\rIl était une fois. Un loup.\rLa fin\rFin.");
+    globDrel::wordStatistics s = count();
+    EXPECT_EQ(s.header, globDrel::MU("wordcount04"));
     EXPECT_EQ(number(s.lines[0], "wordcount05"), "11");
     EXPECT_EQ(number(s.lines[1], "wordcount06"), "3");  // a title is no sentence
     EXPECT_EQ(number(s.lines[2], "wordcount07"), "4");
@@ -145,7 +168,7 @@ TEST_P(WordCount, TheSelectionAloneAndTheManuscriptsChapters) {
     e->chEnd->setCH(28);
     e->chEnd->inactive = false;
     e->checkLocatorRefresh();
-    s = globDrel::calculerLesStatistiques(canvas.get());
+    s = count();
     EXPECT_EQ(s.header, globDrel::MU("wordcount03"));
     EXPECT_EQ(number(s.lines[0], "wordcount05"), "4");
     EXPECT_EQ(number(s.lines[1], "wordcount06"), "1");
@@ -154,7 +177,8 @@ TEST_P(WordCount, TheSelectionAloneAndTheManuscriptsChapters) {
 }
 
 TEST_P(WordCount, WithoutATextEditorTheTwoTextsAndThreeLineEnds) {
-    const globDrel::wordStatistics s = globDrel::calculerLesStatistiques(canvas.get());
+    story->theCanvas()->activateEditor(eventOf(story), nullptr);
+    const globDrel::wordStatistics s = count();
     EXPECT_EQ(s.header, globDrel::MU("wordcount01"));
     const std::string eol = plat::EndOfLine;
     EXPECT_EQ(s.figures(), globDrel::MU("wordcount02") + eol + eol + eol);

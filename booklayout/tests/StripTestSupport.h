@@ -12,7 +12,7 @@
 #include "editing/undos.h"
 #include "platform/gui/Beep.h"
 #include "platform/gui/Window.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace booktest {
 

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "booklayout/pLayoutInfo.h"
-#include "store/ddFIleUtils.h"
-#include "store/ddStuff.h"
+#include "store/valueFactory.h"
+#include "store/propertyView.h"
 #include "store/tests/StoreFileTestSupport.h"
 #include "store/tests/ValueTestSupport.h"
 
@@ -156,7 +156,7 @@ TEST(LayoutRecord, AReopenedStoryHoldsTheRecordButNotTheFacesToPrint) {
     EXPECT_TRUE(read->rectoVerso);
     EXPECT_EQ(read->pagesBySheet, 2);
     EXPECT_EQ(read->whichSheetsToPrint, 0);
-    EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(nullptr, 102)->serializTYP(), 102);
+    EXPECT_EQ(valueFactory::ddCreateInstanceFrom(nullptr, 102)->serializTYP(), 102);
 }
 
 }  // namespace

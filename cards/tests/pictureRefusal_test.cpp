@@ -10,7 +10,7 @@
 #include "editing/bClipboard.h"
 #include "platform/testing/PictureBytes.h"
 #include "testkit/TestSupport.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 namespace cardsTest {
 namespace {

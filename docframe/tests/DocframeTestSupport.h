@@ -20,7 +20,7 @@
 #include "editing/tests/EditingTestSupport.h"
 #include "foundation/trace.h"
 #include "testkit/TestSupport.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "store/pPlainString.h"
 #include "store/storeValues.h"
 
@@ -73,6 +73,15 @@ inline const std::map<std::string, std::pair<std::string, std::string>>& texts()
         {"printSign", {"Jux! Writing  -  example.org", "Jux! Durizi  -  example.org"}},
         {"fileTypeStory", {"Story", "Histoire"}},
         {"fileWhyNotStory", {"not a story file", "ce n'est pas un fichier d'histoire"}},
+        {"fileBoxReadHeading", {"Cannot read the file [", "Impossible de lire le fichier ["}},
+        {"fileBoxWriteHeading", {"Cannot write the file [", "Impossible d'écrire dans le fichier ["}},
+        {"fileBoxAccess",
+         {"This may be because of access restrictions, or because the file belongs to another user.",
+          "Cela vient peut-être de restrictions d'accès, ou le fichier appartient à un autre utilisateur."}},
+        {"fileBoxReadAdvice", {"Please choose another file.", "Choisis un autre fichier."}},
+        {"fileBoxWriteAdvice",
+         {"Please try saving it under another name or in another place.",
+          "Enregistre-le plutôt sous un autre nom ou à un autre endroit."}},
     };
     return t;
 }

@@ -3,7 +3,7 @@
 // that is not a story for one (and overwrite it later).
 #include <gtest/gtest.h>
 
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

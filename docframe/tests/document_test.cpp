@@ -2,7 +2,8 @@
 // the question before closing and its three answers, templates.
 #include <gtest/gtest.h>
 
-#include "store/fileUtils.h"
+#include "store/textHook.h"
+#include "store/fileMessages.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,7 +13,6 @@
 
 #include "DocframeTestSupport.h"
 #include "platform/io/SafeSave.h"
-#include "store/fileMessages.h"
 #include "canvas/ui.h"
 
 namespace docframeTest {
@@ -526,7 +526,7 @@ TEST_P(Document, SaveAsOntoWhatIsNoFileIsRefusedAtOnceWithItsReason) {
         plat::testing::answerNextFileDialogs({plat::FolderItem(chosen)});
         EXPECT_FALSE(d->saveAs());  // the dialog again, cancelled
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, trace::writeErrorText(plat::FolderItem(refused), language(),
+        EXPECT_EQ(boxes()[0].text, fileMessages::writeErrorText(plat::FolderItem(refused), language(),
                                                          fileMessages::reason("fileWhyNotAFile", c.code)));
         ASSERT_EQ(plat::testing::shownFileDialogs().size(), 2u);
         EXPECT_EQ(plat::testing::shownFileDialogs()[1].defaultName, chosen.filename().string());

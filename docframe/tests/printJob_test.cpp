@@ -5,7 +5,7 @@
 // print that did not reach its printer.
 #include <gtest/gtest.h>
 
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +22,8 @@
 #include "docframe/printJob.h"
 #include "docframe/printerDialogs.h"
 #include "platform/gui/Beep.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/print/PrintStatus.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/core/Exceptions.h"
 #include "platform/io/TempFiles.h"
@@ -84,6 +86,49 @@ TEST(PrintFaces, PageSets) {
     EXPECT_TRUE(printJob::inPageSet(4, PageSet::Even));
     EXPECT_FALSE(printJob::inPageSet(1, PageSet::Even));
     EXPECT_TRUE(printJob::inPageSet(1, PageSet::All));
+}
+
+// The box of a print that did not reach its printer, for each status of
+// the server's answer the program tells apart (by its IPP code) and each
+// end without one: the headline and the reason below it, in the program's
+// own words; a status it does not know is a reason of its own, never one
+// of the others.
+class PrintFailureBoxes : public DocframeFixture {};
+
+TEST_F(PrintFailureBoxes, EachStatusGivesItsTexts) {
+    struct Case {
+        const char* what;
+        plat::PrintStatus status;
+        const char* headline;
+        const char* why;  // "" for no reason below
+    };
+    using S = plat::PrintStatus;
+    const Case cases[] = {
+        {"0x0506 not accepting jobs", S::answered(0x0506, "d"), "printRefused", "printWhyNotAccepting"},
+        {"0x0406 not found", S::answered(0x0406, "d"), "printRefused", "printWhyNoSuchPrinter"},
+        {"0x0401 forbidden", S::answered(0x0401, "d"), "printRefused", "printWhyNotAllowed"},
+        {"0x0403 not authorized", S::answered(0x0403, "d"), "printRefused", "printWhyNotAllowed"},
+        {"0x0404 not possible", S::answered(0x0404, "d"), "printRefused", "printWhyNotTaken"},
+        {"0x0400 bad request", S::answered(0x0400, "d"), "printRefused", "printWhyNotTaken"},
+        {"0x040A document format", S::answered(0x040A, "d"), "printRefused", "printWhyNotTaken"},
+        {"0x040B attributes or values", S::answered(0x040B, "d"), "printRefused", "printWhyNotTaken"},
+        {"0x0502 service unavailable", S::answered(0x0502, "d"), "printUnreachable", "printWhyNoAnswer"},
+        {"0x0405 timeout", S::answered(0x0405, "d"), "printUnreachable", "printWhyNoAnswer"},
+        {"0x0500 internal error", S::answered(0x0500, "d"), "printUnfinished", "printWhyOther"},
+        {"0x0000 ok without a job", S::answered(0x0000, "d"), "printUnfinished", "printWhyOther"},
+        {"no connection", S::noAnswer("d"), "printUnreachable", "printWhyNoAnswer"},
+        {"file not whole", S::fileNotWhole("d"), "printUnfinished", "printWhyFileNotWhole"},
+        {"cancelled", S::cancelled("d"), "printCancelledSending", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(c.status.printed());
+        EXPECT_EQ(c.status.detail, "d");
+        const plat::MessageBoxRequest box = printJob::failureBox("Boxes", c.status);
+        EXPECT_EQ(box.text, fileUtils::quotedName("Boxes") + fileUtils::MU(c.headline));
+        EXPECT_EQ(box.explanation, *c.why ? fileUtils::MU(c.why) : "");
+        EXPECT_EQ(box.icon, plat::MessageBoxIcon::Stop);
+    }
 }
 
 const std::string kSetupA4 = "jux-print 1;paper=A4;orientation=portrait;margins=36,36,36,36;resolution=96";

@@ -4,7 +4,7 @@
 #include "editing/tests/bitmap_fixture.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/core/Exceptions.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "foundation/pictureSurface.h"
 
 #include <algorithm>

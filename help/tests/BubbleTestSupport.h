@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "help/helpPageBuilder.h"
 #include "../../story/tests/storyFixture.h"
 #include "../../text/tests/TextTestSupport.h"
 #include "help/btnHelperBoy.h"
@@ -23,8 +24,8 @@ namespace helptest {
 // a page's links do not depend on this machine). Gives back what it
 // changed of the folder, for stopBubbles.
 inline bool startBubbles() {
-    const bool savedPDF = fileUtils::JUXhasFolderPDF;
-    fileUtils::JUXhasFolderPDF = false;
+    const bool savedPDF = helpPageBuilder::pdfFolderPresent;
+    helpPageBuilder::pdfFolderPresent = false;
     storyHooks::helperBoy = []() -> btnToolRef { return btnHelperBoy::make(); };
     globBulle::initBulleLibrary();
     globBulle::helpForView.clear();
@@ -40,7 +41,7 @@ inline void stopBubbles(bool savedPDF) {
     globBulle::bullePages = nullptr;
     globBulle::helpForView.clear();
     globBulle::helpForEditedObject = 0;
-    fileUtils::JUXhasFolderPDF = savedPDF;
+    helpPageBuilder::pdfFolderPresent = savedPDF;
 }
 
 // A zone view that records the wheel turns it is offered.

@@ -13,7 +13,7 @@
 #include "help/hyperPresenter.h"
 #include "platform/gfx/Picture.h"
 #include "testkit/TestSupport.h"
-#include "store/fileUtils.h"
+#include "help/helpPageBuilder.h"
 #include "text/tests/LayoutTestSupport.h"
 
 namespace helptest {
@@ -32,7 +32,7 @@ public:
     std::map<std::string, bBitmapRef> library;
 
     HelpState()
-        : savedHook_(uiHooks::getAppBmp), savedFont_(globDrel::theFontSystem), savedPDF_(fileUtils::JUXhasFolderPDF) {
+        : savedHook_(uiHooks::getAppBmp), savedFont_(globDrel::theFontSystem), savedPDF_(helpPageBuilder::pdfFolderPresent) {
         library["fond bulle"] = pictureOfWidth(300, 200);
         library["btn indexbulle"] = pictureOfWidth(40, 20);
         uiHooks::getAppBmp = [this](const std::string& name) -> bBitmapRef {
@@ -40,7 +40,7 @@ public:
             return it == library.end() ? nullptr : it->second;
         };
         globDrel::theFontSystem = "Verdana";
-        fileUtils::JUXhasFolderPDF = false;
+        helpPageBuilder::pdfFolderPresent = false;
         clear();
         plat::testing::clearMessageBoxes();
     }
@@ -48,7 +48,7 @@ public:
         clear();
         uiHooks::getAppBmp = savedHook_;
         globDrel::theFontSystem = savedFont_;
-        fileUtils::JUXhasFolderPDF = savedPDF_;
+        helpPageBuilder::pdfFolderPresent = savedPDF_;
     }
     static void clear() {
         globBulle::bulleBackgroundImage = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "help/helpPageBuilder.h"
 #include "HelpTestSupport.h"
 #include "help/helpDirectory.h"
 #include "platform/base/Strings.h"
@@ -120,7 +121,7 @@ class ShapeFixture : public helptest::HelpFixture {
 protected:
     // A fresh catalogue, so that the page is built for the flag given.
     hyperPresenterRef build(const std::string& code, bool pdf) {
-        fileUtils::JUXhasFolderPDF = pdf;
+        helpPageBuilder::pdfFolderPresent = pdf;
         globBulle::bullePages = helpCatalog::make();
         globBulle::initHelpStyles();
         return globBulle::bullePages->pageGet(code);

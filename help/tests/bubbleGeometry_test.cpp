@@ -3,7 +3,7 @@
 // keeps it whole on short or tall pages and without its button picture.
 #include "BubbleTestSupport.h"
 #include "platform/gfx/Graphics.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 using namespace helptest;
 

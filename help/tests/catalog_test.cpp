@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "help/helpPageBuilder.h"
 #include "HelpTestSupport.h"
 #include "foundation/mathAndGraphics.h"
 #include "help/globBulle.h"
@@ -222,7 +223,7 @@ TEST(PageDirectory, matchesCodesWithoutRegardToCase) {
 
 TEST_F(HelpFixture, everyBuilderMakesThePageOfItsCodeUnderItsParent) {
     for (bool pdf : {false, true}) {
-        fileUtils::JUXhasFolderPDF = pdf;
+        helpPageBuilder::pdfFolderPresent = pdf;
         globBulle::bullePages = helpCatalog::make();
         globBulle::initHelpStyles();
         for (const auto& entry : globBulle::pageDirectory()) {

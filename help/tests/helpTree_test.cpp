@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "help/helpPageBuilder.h"
 #include "HelpTestSupport.h"
 #include "PageShapes.h"
 #include "help/helpDirectory.h"
@@ -28,7 +29,7 @@ class HelpTree : public ShapeFixture {
 protected:
     // Every page of the directory that has a builder, built in one catalogue.
     std::map<std::string, hyperPresenterRef> allPages(bool pdf) {
-        fileUtils::JUXhasFolderPDF = pdf;
+        helpPageBuilder::pdfFolderPresent = pdf;
         globBulle::bullePages = helpCatalog::make();
         globBulle::initHelpStyles();
         std::map<std::string, hyperPresenterRef> pages;

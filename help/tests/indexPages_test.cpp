@@ -39,7 +39,7 @@ class IndexPages : public HelpFixture {
 protected:
     // A fresh catalogue, so that the pages are built for the flag given.
     hyperPresenterRef build(const std::string& code, bool pdf) {
-        fileUtils::JUXhasFolderPDF = pdf;
+        helpPageBuilder::pdfFolderPresent = pdf;
         globBulle::bullePages = helpCatalog::make();
         globBulle::initHelpStyles();
         return globBulle::bullePages->pageGet(code);

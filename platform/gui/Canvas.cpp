@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/loop/AfterHandlers.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/PaintSurface_p.h"
 #include "platform/loop/EventLoop_p.h"
@@ -87,7 +88,7 @@ struct Canvas::Impl {
     QTimer dragRepeat;
     int wheelX = 0, wheelY = 0;     // eighths of a degree not yet given as steps
     bool focusDelivered = false;    // the focus state the program was last told
-    bool focusSyncPending = false;
+    AfterHandlers focusSync{[this] { syncFocusNow(); }};
     // What the window shows of the screen picture: the pixels last painted
     // there, device pixel for device pixel (null until the first paint, or
     // after a change of size or ratio). A push sends only what differs.
@@ -132,7 +133,8 @@ struct Canvas::Impl {
     void inputHandled();
     double ratio() const;
     void applyCursor();
-    void syncFocus(bool deferred = false);
+    void syncFocus() { focusSync.ask(); }
+    void syncFocusNow();
     void deliverPendingRelease();
 };
 
@@ -649,22 +651,9 @@ void Canvas::Impl::applyCursor() {
 }
 
 // Tells the program of a focus change, but never inside a running handler:
-// then it waits until the handler is done. The deferred call runs once no
-// other handler runs (inside the scope of the deferred call itself), so it
-// must not wait again: that would post itself for ever.
-void Canvas::Impl::syncFocus(bool deferred) {
+// then once the handlers are done (syncFocus).
+void Canvas::Impl::syncFocusNow() {
     if (!widget) return;
-    if (!deferred && handlerDepth() > 0) {
-        if (focusSyncPending) return;
-        focusSyncPending = true;
-        QPointer<CanvasWidget> w = widget;
-        whenHandlersDone([this, w] {
-            if (!w) return;
-            focusSyncPending = false;
-            syncFocus(true);
-        });
-        return;
-    }
     bool now = widget->hasFocus();
     if (now == focusDelivered) return;
     focusDelivered = now;

@@ -92,12 +92,16 @@ std::vector<HandledEvent> gHandled;
 Qt::KeyboardModifiers liveModifiers() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
     const bool keyboardHere = QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow();
-    if (keyboardHere && gHeldKnown) return gHeld;
     using clock = std::chrono::steady_clock;
     static clock::time_point asked;
     static Qt::KeyboardModifiers held;
     const clock::time_point now = clock::now();
-    if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5)) {
+    // A modifier followed as held is asked again now and then: its release
+    // may have gone to a window as it closed, and a tool lent by it would
+    // stay lent. Nothing held, nothing is asked.
+    if (keyboardHere && gHeldKnown && (gHeld == Qt::NoModifier || now - asked < std::chrono::milliseconds(100)))
+        return gHeld;
+    if (asked == clock::time_point() || now - asked > std::chrono::milliseconds(5) || (keyboardHere && gHeldKnown)) {
         held = QGuiApplication::queryKeyboardModifiers();
         asked = now;
         // Followed from here on while the program keeps the keyboard.

@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <QWidget>
 
+#include "platform/loop/AfterHandlers.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
@@ -90,12 +91,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         QWidget::focusInEvent(e);
         update();  // the focus ring
-        tellFocus(true);
+        focusSync.ask();
     }
     void focusOutEvent(QFocusEvent* e) override {
         QWidget::focusOutEvent(e);
         update();
-        tellFocus(false);
+        focusSync.ask();
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
         if (!drops) return e->ignore();
@@ -108,16 +109,17 @@ protected:
     void dropEvent(QDropEvent* e) override { e->ignore(); }
 
 private:
-    // Focus changes reach the program once no handler runs.
-    void tellFocus(bool gained) {
-        QPointer<PaintWidget> self(this);
-        auto tell = [self, gained] {
-            if (!self || !self->owner) return;
-            auto fn = gained ? self->owner->onGotFocus : self->owner->onLostFocus;
-            if (fn) runHandler(fn);
-        };
-        if (handlerDepth() > 0) whenHandlersDone(tell);
-        else tell();
+    // Focus changes reach the program once no handler runs: the focus as it
+    // is then, when it is not what the program was last told.
+    bool focusTold = false;
+    AfterHandlers focusSync{[this] { tellFocus(); }};
+    void tellFocus() {
+        if (!owner) return;
+        const bool now = hasFocus();
+        if (now == focusTold) return;
+        focusTold = now;
+        auto fn = now ? owner->onGotFocus : owner->onLostFocus;
+        if (fn) runHandler(fn);
     }
 };
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "platform/loop/AfterHandlers.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/EventLoop_p.h"
 #include "platform/gui/KeyString_p.h"
@@ -85,10 +86,12 @@ public:
     int contentTop = 0;  // the menu bar's height: content pixels start below it
     std::vector<std::function<void()>> closed, activated, deactivated, moved, resized;
     bool activeTold = false;
-    bool activeSyncPending = false;
     bool movePending = false;
     bool resizePending = false;
-    bool geometrySyncPending = false;
+    // The program is told of an activation, a move or a resize never
+    // inside a running handler: once they are done.
+    AfterHandlers activeSync{[this] { syncActiveNow(); }};
+    AfterHandlers geometrySync{[this] { syncGeometryNow(); }};
 
     // On a copy: a handler may let the window go, which empties the lists
     // (the widget itself stays until the event is over); none runs after that.
@@ -101,20 +104,12 @@ public:
     }
 
     // Tells the program of an activation change, never inside a running
-    // handler. A deferred call runs once no other handler runs (inside the
-    // scope of the deferred call itself).
-    void syncActive(bool deferred = false) {
+    // handler.
+    void syncActive() {
+        if (owner) activeSync.ask();
+    }
+    void syncActiveNow() {
         if (!owner) return;
-        if (!deferred && handlerDepth() > 0) {
-            if (activeSyncPending) return;
-            activeSyncPending = true;
-            whenHandlersDone([w = QPointer<JuxWindow>(this)] {
-                if (!w) return;
-                w->activeSyncPending = false;
-                w->syncActive(true);
-            });
-            return;
-        }
         InEvent scope(this);
         bool now = isActiveWindow();
         if (now == activeTold) return;
@@ -127,18 +122,11 @@ public:
         }
     }
 
-    void syncGeometry(bool deferred = false) {
+    void syncGeometry() {
+        if (owner) geometrySync.ask();
+    }
+    void syncGeometryNow() {
         if (!owner) return;
-        if (!deferred && handlerDepth() > 0) {
-            if (geometrySyncPending) return;
-            geometrySyncPending = true;
-            whenHandlersDone([w = QPointer<JuxWindow>(this)] {
-                if (!w) return;
-                w->geometrySyncPending = false;
-                w->syncGeometry(true);
-            });
-            return;
-        }
         InEvent scope(this);
         if (movePending) {
             movePending = false;

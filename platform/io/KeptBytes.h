@@ -74,7 +74,6 @@ public:
     // bytes given so far could not be kept (the file aside failed and could
     // not be read back into memory).
     bool append(const uint8_t* data, size_t n);
-    size_t given() const { return done_; }
     // The bytes kept, once all the total was given; null otherwise.
     KeptBytesRef finish();
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/FileFaults.h"
+#include "platform/io/BinaryStream.h"
 #include "platform/io/TempFiles.h"
 
 namespace fs = std::filesystem;
@@ -302,38 +303,81 @@ void SaveFolder::removeFile() const {
         ::unlinkat(fd_, name_.c_str(), 0);
 }
 
+SafeSave::SafeSave(const FolderItem& target) : target_(checkSaveTarget(target)) {}
+
+SafeSave::~SafeSave() { removeMade(); }
+
+bool SafeSave::lock() {
+    lock_ = lockForSave(target_.file);
+    found_ = fileStamp(target_.file);
+    return !lock_.busy();
+}
+
+std::shared_ptr<FileBinaryStream> SafeSave::begin() {
+    std::shared_ptr<FileBinaryStream> stream = FileBinaryStream::createBeside(target_.file, made_);
+    if (!stream) return nullptr;
+    begun_ = true;
+    // The file written is locked too: once renamed it is the target, and a
+    // save that opens it during this one's flush of the folder meets this
+    // lock rather than a file nobody holds. Its folder is held: should the
+    // folder be moved or removed meanwhile, the save says so and still
+    // removes its file from it.
+    madeLock_ = lockForSave(made_);
+    madeFolder_ = std::make_unique<SaveFolder>(made_, madeLock_);
+    return stream;
+}
+
+bool SafeSave::folderMoved() const { return madeFolder_ && madeFolder_->held() && !madeFolder_->inPlace(); }
+
+SafeSave::Outcome SafeSave::finish() {
+    if (folderMoved()) return Outcome::FolderMoved;
+    if (fileStamp(target_.file) != found_) return Outcome::ChangedMeanwhile;
+    written_ = madeLock_.held() ? madeLock_.stamp() : fileStamp(made_);
+    if (!replaceFile(made_, target_.file)) return Outcome::RenameFailed;
+    placed_ = true;
+    return Outcome::Replaced;
+}
+
+void SafeSave::removeMade() {
+    if (!begun_ || placed_) return;
+    begun_ = false;
+    if (madeFolder_ && madeFolder_->held())
+        madeFolder_->removeFile();
+    else
+        made_.Delete();
+}
+
 std::string writeWholeFile(FolderItem& target, const std::string& bytes) {
-    SaveTarget check = checkSaveTarget(target);
-    if (check.error != 0) {
-        target.setLastErrorCode(check.error);
-        return std::strerror(check.error);
+    SafeSave save(target);
+    if (save.refused()) {
+        target.setLastErrorCode(save.target().error);
+        return std::strerror(save.target().error);
     }
-    const TempFile made = createSiblingFile(check.file);
-    FolderItem temp = made.file;
-    const int fd = made.descriptor;
-    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-    if (!f) {
-        target.setLastErrorCode(lastFailure());
-        if (fd >= 0) {
-            ::close(fd);
-            temp.Delete();
+    if (!save.lock()) {
+        target.setLastErrorCode(EWOULDBLOCK);
+        return "another save holds the file";
+    }
+    std::shared_ptr<FileBinaryStream> stream = save.begin();
+    if (!stream) {
+        const int code = save.made().LastErrorCode() != 0 ? save.made().LastErrorCode() : EIO;
+        target.setLastErrorCode(code);
+        return std::strerror(code);
+    }
+    stream->Write(bytes);
+    // Flushed to the disk before the rename: a power cut then finds the old
+    // file or the whole new one, never an empty one.
+    stream->Close();
+    int failure = stream->writeError ? (stream->errorCode != 0 ? stream->errorCode : EIO) : 0;
+    if (failure == 0) {
+        switch (save.finish()) {
+            case SafeSave::Outcome::Replaced: break;
+            case SafeSave::Outcome::FolderMoved: failure = ENOENT; break;
+            case SafeSave::Outcome::ChangedMeanwhile: failure = EBUSY; break;
+            case SafeSave::Outcome::RenameFailed: failure = save.target().file.LastErrorCode(); break;
         }
-        return std::strerror(target.LastErrorCode());
     }
-    int failure = 0;
-    failure = bytes.empty() ? 0 : fileFault(FileCall::Write);
-    if (failure == 0) paceFileWrite(bytes.size());
-    if (failure == 0 && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = lastFailure();
-    if (std::fflush(f) != 0 && failure == 0) failure = lastFailure();
-    // On the disk before the rename: a power cut then finds the old file or
-    // the whole new one, never an empty one.
-    if (failure == 0) failure = syncFile(fileno(f), temp);
-    if (std::fclose(f) != 0 && failure == 0) failure = lastFailure();
-    if (failure == 0 && !replaceFile(temp, check.file)) failure = check.file.LastErrorCode();
     target.setLastErrorCode(failure);
-    if (failure == 0) return {};
-    temp.Delete();
-    return std::strerror(failure);
+    return failure == 0 ? std::string() : std::strerror(failure);
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 // folder.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/io/FolderItem.h"
@@ -144,11 +145,66 @@ private:
     FileStamp made_;
 };
 
-// Checks the target (checkSaveTarget), writes the bytes into a new sibling
-// file of the file it names, then puts it over that file: the old file stays
-// whole when anything fails. The reason of a failure (the system's text, for
-// traces), empty on success; target's LastErrorCode then holds the errno
-// value of the failing call.
+class FileBinaryStream;
+
+// One safe save of a file, the steps every save of the program takes in this
+// order (the story's save, ddFile::write, and every whole file, writeWholeFile):
+// the target checked, its lock taken and the file as found stamped, a
+// temporary file made beside it, locked too and its folder held, the content
+// written into it and closed (flushed to the disk), then the file put over
+// the target in one rename, only while the target is still the file found
+// and the folder still in place. The temporary file is removed unless it
+// took the target's place. Between the steps the caller may give up (a
+// question answered No, a conflict it tells): nothing was replaced.
+class SafeSave {
+public:
+    // Checks what the save would replace (checkSaveTarget).
+    explicit SafeSave(const FolderItem& target);
+    ~SafeSave();
+    SafeSave(const SafeSave&) = delete;
+    SafeSave& operator=(const SafeSave&) = delete;
+
+    const SaveTarget& target() const { return target_; }
+    // The target may not be replaced (target().error says why).
+    bool refused() const { return target_.error != 0; }
+    // Takes the file's lock (lockForSave), held until the save ends, and
+    // stamps the file as found; false when another save holds the lock.
+    bool lock();
+    const FileStamp& found() const { return found_; }
+    // Makes the temporary file beside the target, open for writing; null
+    // when none could be made (made().LastErrorCode() says why).
+    std::shared_ptr<FileBinaryStream> begin();
+    const FolderItem& made() const { return made_; }
+
+    // Once the content is written and its stream closed: the temporary file
+    // takes the target's place, unless the folder was moved or removed
+    // meanwhile, or the target is no longer the file found (saved meanwhile
+    // by a writer that takes no lock).
+    enum class Outcome { Replaced, FolderMoved, ChangedMeanwhile, RenameFailed };
+    Outcome finish();
+    // The written file as it was before the rename, from its own descriptor.
+    const FileStamp& written() const { return written_; }
+    // The folder of the temporary file was moved or removed during the save.
+    bool folderMoved() const;
+
+private:
+    void removeMade();
+    SaveTarget target_;
+    SaveLock lock_;
+    FileStamp found_;
+    FolderItem made_;
+    bool begun_ = false, placed_ = false;
+    SaveLock madeLock_;
+    std::unique_ptr<SaveFolder> madeFolder_;
+    FileStamp written_;
+};
+
+// The bytes as the whole file, through SafeSave: another save holding the
+// file's lock refuses this one with EWOULDBLOCK, a file saved meanwhile by
+// a writer that takes no lock with EBUSY, a folder moved meanwhile with
+// ENOENT; the old file stays whole when anything fails. The reason of a
+// failure (the system's text, for traces), empty on success; target's
+// LastErrorCode then holds the errno value of the failing call.
 std::string writeWholeFile(FolderItem& target, const std::string& bytes);
 
 }  // namespace plat

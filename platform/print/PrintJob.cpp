@@ -19,7 +19,6 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/io/FolderItem.h"
 #include "platform/io/SafeSave.h"
-#include "platform/print/PrintReason.h"
 #include "platform/io/TempFiles.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/PrintDialogs.h"
@@ -52,27 +51,6 @@ const char* sidesName(Duplex duplex) {
     }
     return "one-sided";
 }
-
-PrintFailure failureOf(ipp_status_t status) {
-    switch (status) {
-        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        case IPP_STATUS_ERROR_NOT_FOUND:
-        case IPP_STATUS_ERROR_FORBIDDEN:
-        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-        case IPP_STATUS_ERROR_NOT_POSSIBLE:
-        case IPP_STATUS_ERROR_BAD_REQUEST:
-        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
-        case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES: return PrintFailure::Refused;
-        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        case IPP_STATUS_ERROR_TIMEOUT: return PrintFailure::Unreachable;
-        default: break;
-    }
-    return PrintFailure::Unfinished;
-}
-
-}  // namespace
-
-namespace {
 
 // The name of the print jobs' files in the temporary folder (TMPDIR, else
 // /tmp): ".jux-print.pdf.<host>.<process>-<random>.tmp".
@@ -135,8 +113,8 @@ int sendJob(http_t* http, ipp_t* request, const std::string& resource, const std
 
 }  // namespace
 
-PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                               const std::string& jobName, SubmitWatch& watch) {
+PrintStatus submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                           const std::string& jobName, SubmitWatch& watch) {
     struct RemoveFile {
         const std::string& path;
         ~RemoveFile() { QFile::remove(QString::fromStdString(path)); }
@@ -147,7 +125,7 @@ PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choi
     if (!http) {
         // Where the job was to go: the server the printing system names.
         const char* server = cupsServer();
-        return {PrintFailure::Unreachable, server ? server : ""};
+        return PrintStatus::noAnswer(std::string("no connection to ") + (server ? server : ""));
     }
     // Every wait on the connection, for the answer as for room to send,
     // asks the watch again a slice at a time.
@@ -163,23 +141,21 @@ PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choi
     count = cupsAddOption("number-up", up.c_str(), count, &options);
     const int job = sendJob(http, printRequest(choices.printer, jobName, count, options), "/printers/" + choices.printer,
                             file);
-    PrintSubmission submitted;
+    PrintStatus submitted;
     if (job == 0 && watch.stopped) {
-        submitted = {PrintFailure::Cancelled, "cancelled while the job was being sent"};
+        submitted = PrintStatus::cancelled("cancelled while the job was being sent");
     } else if (job == 0 && watch.timedOut) {
         const char* server = cupsServer();
-        submitted = {PrintFailure::Unreachable, std::string("no answer within ") +
-                                                    std::to_string(PrintJob::kAnswerWaitSeconds) + " s from " +
-                                                    (server ? server : "")};
+        submitted = PrintStatus::noAnswer(std::string("no answer within ") +
+                                          std::to_string(PrintJob::kAnswerWaitSeconds) + " s from " +
+                                          (server ? server : ""));
     } else if (job == 0) {
         // The server's answer (a queue it does not have is its own
-        // not-found), or the library's word for a connection lost.
+        // not-found), or the library's word for a connection lost; the
+        // status's name and the server's own words for the trace.
         const ipp_status_t status = cupsLastError();
         const char* why = cupsLastErrorString();
-        submitted.failure = failureOf(status);
-        // The status's name first (printFailureReason reads it), then the
-        // server's own words.
-        submitted.detail = std::string(ippErrorString(status)) + ": " + (why ? why : "");
+        submitted = PrintStatus::answered(status, std::string(ippErrorString(status)) + ": " + (why ? why : ""));
     }
     cupsFreeOptions(count, options);
     httpClose(http);
@@ -265,43 +241,41 @@ PrintJobRef PrintJob::toFile(const std::string& path, const PrinterSetup& setup,
 }
 
 bool PrintJob::finish() {
-    if (ended_) return failure_ == PrintFailure::None;
+    if (ended_) return status_.printed();
     ended_ = true;
     if (!page_->endDocument()) {
         // A file cut short (a full disk or temporary folder) is no print:
         // nothing of it reaches a queue or stays where the file was to be.
-        failure_ = PrintFailure::Unfinished;
-        failureDetail_ = "the file could not be written whole: " + file_;
+        status_ = PrintStatus::fileNotWhole("the file could not be written whole: " + file_);
         removeJobFile(file_);
         return false;
     }
     if (choices_.printer.empty()) {
         // The hints go into a file of the program's own, never a device.
         if (std::string why = target_.empty() ? std::string() : addPdfViewerHints(file_, hints_); !why.empty()) {
-            failure_ = PrintFailure::Unfinished;
-            failureDetail_ = why;
+            status_ = PrintStatus::fileNotWhole(why);
             removeJobFile(file_);
             return false;
         }
         return putInPlace();
     }
     // The printing system is asked aside, so that a slow or unreachable
-    // server never stops the windows from drawing meanwhile.
+    // server never stops the windows from drawing meanwhile; the thread
+    // works on copies of what it sends, and only the watch is shared.
     // Escape typed meanwhile stops the wait: the connection gives up
     // within a quarter of a second.
     CancelScope cancelScope;
     detail::SubmitWatch watch;
-    std::future<PrintSubmission> answer = std::async(std::launch::async, [this, &watch] {
-        return detail::submitPrintJob(file_, choices_, setup_, jobName_, watch);
-    });
+    std::future<PrintStatus> answer =
+        std::async(std::launch::async, [file = file_, choices = choices_, setup = setup_, jobName = jobName_, &watch] {
+            return detail::submitPrintJob(file, choices, setup, jobName, watch);
+        });
     while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
         waitForEvents(20);
         if (userCancelled()) watch.stopped = true;
     }
-    const PrintSubmission submitted = answer.get();
-    failure_ = submitted.failure;
-    failureDetail_ = submitted.detail;
-    return failure_ == PrintFailure::None;
+    status_ = answer.get();
+    return status_.printed();
 }
 
 bool PrintJob::putInPlace() {
@@ -314,9 +288,8 @@ bool PrintJob::putInPlace() {
     if (fd >= 0) ::close(fd);
     if (synced == 0 && replaceFile(drawn, target)) return true;
     const int error = synced != 0 ? synced : target.LastErrorCode();
-    failure_ = PrintFailure::Unfinished;
-    failureDetail_ = "the file could not be put in place: " + target_ + ": " +
-                     std::error_code(error, std::generic_category()).message();
+    status_ = PrintStatus::fileNotWhole("the file could not be put in place: " + target_ + ": " +
+                                        std::error_code(error, std::generic_category()).message());
     removeJobFile(file_);
     return false;
 }
@@ -326,35 +299,6 @@ void PrintJob::abandon() {
     ended_ = true;
     page_->endDocument();
     removeJobFile(file_);
-}
-
-PrintReason printFailureReason(const PrintJobRef& job) {
-    if (!job || job->failure() == PrintFailure::None) return PrintReason::None;
-    if (job->failure() == PrintFailure::Unreachable) return PrintReason::NoAnswer;
-    if (job->failure() == PrintFailure::Cancelled) return PrintReason::Cancelled;
-    // A job the server answered: its detail begins with the status's name.
-    const std::string detail = job->failureDetail();
-    const size_t colon = detail.find(':');
-    const ipp_status_t status =
-        colon == std::string::npos ? IPP_STATUS_CUPS_INVALID : ippErrorValue(detail.substr(0, colon).c_str());
-    if (status == IPP_STATUS_CUPS_INVALID || status == IPP_STATUS_OK) {
-        // No status: the file was cut short before anything was sent.
-        return job->failure() == PrintFailure::Unfinished ? PrintReason::FileNotWhole : PrintReason::Other;
-    }
-    switch (status) {
-        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return PrintReason::NotAccepting;
-        case IPP_STATUS_ERROR_NOT_FOUND: return PrintReason::NoSuchPrinter;
-        case IPP_STATUS_ERROR_FORBIDDEN:
-        case IPP_STATUS_ERROR_NOT_AUTHORIZED: return PrintReason::NotAllowed;
-        case IPP_STATUS_ERROR_NOT_POSSIBLE:
-        case IPP_STATUS_ERROR_BAD_REQUEST:
-        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
-        case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES: return PrintReason::NotTaken;
-        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        case IPP_STATUS_ERROR_TIMEOUT: return PrintReason::NoAnswer;
-        default: break;
-    }
-    return PrintReason::Other;
 }
 
 int removeLeftoverPrintJobFiles() { return removeLeftoverTemporaryFiles(detail::kPrintJobName); }

@@ -13,18 +13,9 @@
 #include "platform/core/PrinterSetup.h"
 #include "platform/gfx/GraphicsFwd.h"
 #include "platform/print/PdfViewerHints.h"
+#include "platform/print/PrintStatus.h"
 
 namespace plat {
-
-// Why a print job did not reach its printer.
-// Cancelled: the person stopped it while it was being sent.
-enum class PrintFailure { None, Refused, Unreachable, Unfinished, Cancelled };
-// What handing a finished print file on gave: what kept the job from its
-// queue (None when it took it), in the printing system's own words.
-struct PrintSubmission {
-    PrintFailure failure = PrintFailure::None;
-    std::string detail;
-};
 
 class PrintJob;
 using PrintJobRef = std::shared_ptr<PrintJob>;
@@ -68,11 +59,10 @@ public:
     // Cancelled). False when the file could not be written whole (nothing
     // of it is handed on or stays behind), or the printing system refused
     // the job, could not be reached or went silent for kAnswerWaitSeconds:
-    // failure() says which, failureDetail() the printing system's own
-    // words. A second call answers as the first.
+    // status() says which and why. A second call answers as the first.
     bool finish();
-    PrintFailure failure() const { return failure_; }
-    const std::string& failureDetail() const { return failureDetail_; }
+    // What became of the job: printed until finish() says otherwise.
+    const PrintStatus& status() const { return status_; }
     // Drops the job: nothing reaches a printer and its file is removed (a
     // PDF file chosen that was there before stays as it was). Nothing once
     // the job is finished.
@@ -98,8 +88,7 @@ private:
     PrintChoices choices_;
     std::string jobName_;
     bool ended_ = false;
-    PrintFailure failure_ = PrintFailure::None;
-    std::string failureDetail_;
+    PrintStatus status_;
 };
 
 // Removes the print jobs' files that a program stopped during a print left

@@ -28,9 +28,9 @@ private:
 };
 // Hands the PDF file to the choices' queue as one copy named jobName, with
 // their two-sided printing and pages per sheet, on the setup's paper, and
-// removes the file. It gives up once the watch says so: Cancelled when
-// stopped, Unreachable when the server went silent.
-PrintSubmission submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
-                               const std::string& jobName, SubmitWatch& watch);
+// removes the file. It gives up once the watch says so: cancelled when
+// stopped, no answer when the server went silent.
+PrintStatus submitPrintJob(const std::string& file, const PrintChoices& choices, const PrinterSetup& setup,
+                           const std::string& jobName, SubmitWatch& watch);
 
 }  // namespace plat::detail

@@ -60,8 +60,8 @@ protected:
 
 TEST_F(PrintQueue, AJobComesOutNamedOnTheSetupsPaperOnAQueueOfAnotherDefault) {
     plat::PrintJobRef job = threeFaces("letter", "Le dragon - the book");
-    ASSERT_TRUE(job->finish()) << job->failureDetail();
-    EXPECT_EQ(job->failure(), PrintFailure::None);
+    ASSERT_TRUE(job->finish()) << job->status().detail;
+    EXPECT_EQ(job->status().failure, PrintFailure::None);
     const std::string out = server->waitForOutput("letter");
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(pt::pdfPageCount(out), 3);
@@ -79,12 +79,15 @@ TEST_F(PrintQueue, ARefusedOrUnreachableJobIsAFailureAndAPausedQueueKeepsIt) {
         const char* what;
         void (*make)(pt::PrintServer&);
         PrintFailure failure;
+        plat::PrintReason reason;
         size_t jobsAfter;
     };
+    using plat::PrintReason;
     const Case cases[] = {
-        {"refusing", [](pt::PrintServer& s) { s.rejectJobs("letter"); }, PrintFailure::Refused, 0},
-        {"paused", [](pt::PrintServer& s) { s.pause("letter"); }, PrintFailure::None, 1},
-        {"stopped", [](pt::PrintServer& s) { s.stop(); }, PrintFailure::Unreachable, 0},
+        {"refusing", [](pt::PrintServer& s) { s.rejectJobs("letter"); }, PrintFailure::Refused,
+         PrintReason::NotAccepting, 0},
+        {"paused", [](pt::PrintServer& s) { s.pause("letter"); }, PrintFailure::None, PrintReason::None, 1},
+        {"stopped", [](pt::PrintServer& s) { s.stop(); }, PrintFailure::Unreachable, PrintReason::NoAnswer, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,9 +98,10 @@ TEST_F(PrintQueue, ARefusedOrUnreachableJobIsAFailureAndAPausedQueueKeepsIt) {
         plat::PrintJobRef job = threeFaces("letter", "story");
         c.make(*server);
         EXPECT_EQ(job->finish(), c.failure == PrintFailure::None);
-        EXPECT_EQ(job->failure(), c.failure);
+        EXPECT_EQ(job->status().failure, c.failure);
+        EXPECT_EQ(job->status().reason, c.reason);
         if (c.failure != PrintFailure::None) {
-            EXPECT_FALSE(job->failureDetail().empty());
+            EXPECT_FALSE(job->status().detail.empty());
         }
         // A second end answers as the first and sends nothing more.
         EXPECT_EQ(job->finish(), c.failure == PrintFailure::None);
@@ -162,7 +166,7 @@ TEST_F(PrintQueue, AQueueWithoutThePaperIsToldApart) {
 TEST_F(PrintQueue, AJobLetGoUnendedNeverReachesTheQueue) {
     { plat::PrintJobRef job = threeFaces("letter", "cut short"); }
     plat::PrintJobRef job = threeFaces("letter", "whole");
-    ASSERT_TRUE(job->finish()) << job->failureDetail();
+    ASSERT_TRUE(job->finish()) << job->status().detail;
     ASSERT_FALSE(server->waitForOutput("letter").empty());
     const auto jobs = server->jobs("letter");
     ASSERT_EQ(jobs.size(), 1u);
@@ -179,7 +183,7 @@ TEST_F(PrintQueue, AJobComesOutOnAnyPaperTheQueueHas) {
     to.printer = "letter";
     plat::PrintJobRef job = plat::PrintJob::open(b5, plat::PrintRange{}, to, "b5");
     job->page()->DrawString("small", 100, 400);
-    ASSERT_TRUE(job->finish()) << job->failureDetail();
+    ASSERT_TRUE(job->finish()) << job->status().detail;
     const std::string out = server->waitForOutput("letter");
     ASSERT_FALSE(out.empty());
     // ISO B5 as the queue's driver rounds it to whole points.

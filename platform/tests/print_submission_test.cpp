@@ -15,7 +15,7 @@
 
 #include "platform/gfx/Graphics.h"
 #include "platform/print/PrintJob.h"
-#include "platform/print/PrintReason.h"
+#include "platform/print/PrintStatus.h"
 #include "testkit/SilentPrintServer.h"
 #include "testkit/TestSupport.h"
 
@@ -70,7 +70,7 @@ TEST(PrintSubmission, TheWindowKeepsDrawingWhileTheServerDoesNotAnswer) {
     const bool printed = job->finish();
     redraw.stop();
     EXPECT_FALSE(printed);
-    EXPECT_NE(job->failure(), plat::PrintFailure::None);
+    EXPECT_NE(job->status().failure, plat::PrintFailure::None);
     EXPECT_GE(server.connections(), 1);
     EXPECT_TRUE(server.hungUpWhenTold()) << "no paint while the job was being sent";
     EXPECT_GE(window.paints - paintsWhileSent, 3);
@@ -121,8 +121,8 @@ TEST(PrintSubmission, ASilentServerFailsTheJobWithinTheSetTimeAndEscapeStopsItAt
         const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
         tick.stop();
         EXPECT_FALSE(printed);
-        EXPECT_EQ(job->failure(), c.failure) << job->failureDetail();
-        EXPECT_EQ(plat::printFailureReason(job), c.reason);
+        EXPECT_EQ(job->status().failure, c.failure) << job->status().detail;
+        EXPECT_EQ(job->status().reason, c.reason);
         EXPECT_GE(took, c.atLeast);
         EXPECT_LE(took, c.atMost);
         if (c.escape) {

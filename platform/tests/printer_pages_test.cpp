@@ -92,7 +92,7 @@ TEST(PrinterPage, AbandoningRemovesNeitherAFinishedJobsFileNorADevice) {
     const std::string path = folder.file("kept.pdf").string();
     plat::PrintJobRef job = plat::PrintJob::toFile(path, PrinterSetup(), PrintRange());
     job->page()->DrawString("kept", 10, 50);
-    ASSERT_TRUE(job->finish()) << job->failureDetail();
+    ASSERT_TRUE(job->finish()) << job->status().detail;
     job->abandon();
     job.reset();
     EXPECT_EQ(pt::pdfPageCount(path), 1);

@@ -318,6 +318,44 @@ TEST_F(TempFilesTest, WholeFileWriteMakesThenReplacesTheFile) {
     EXPECT_EQ(filesIn(), 1u);  // no temporary file left beside it
 }
 
+// A whole-file write holds the file's lock as a story's save does: while
+// another save holds it, nothing is replaced.
+TEST_F(TempFilesTest, AWholeFileWriteWaitsForNoOtherSaveAndReplacesNothingMeanwhile) {
+    plat::FolderItem target(dir / "recents.txt");
+    ASSERT_EQ(plat::writeWholeFile(target, "first"), "");
+    {
+        const plat::SaveLock other = plat::lockForSave(target);
+        ASSERT_TRUE(other.held());
+        EXPECT_NE(plat::writeWholeFile(target, "second"), "");
+        EXPECT_EQ(target.LastErrorCode(), EWOULDBLOCK);
+        EXPECT_EQ(readAll(dir / "recents.txt"), "first");
+        EXPECT_EQ(filesIn(), 1u);
+    }
+    EXPECT_EQ(plat::writeWholeFile(target, "second"), "");
+    EXPECT_EQ(readAll(dir / "recents.txt"), "second");
+}
+
+// A whole-file write goes through the story's safe save: a file another
+// writer (one that takes no lock) replaced while this write flushed its
+// temporary file is not replaced unasked, and no temporary file is left.
+TEST_F(TempFilesTest, AWholeFileWriteReplacesNoFileSavedMeanwhile) {
+    plat::FolderItem target(dir / "recents.txt");
+    ASSERT_EQ(plat::writeWholeFile(target, "first"), "");
+    bool replaced = false;
+    plat::setSyncObserver([&](const plat::FolderItem& flushed) {
+        if (replaced || flushed.path().parent_path() != dir || flushed.path() == dir / "recents.txt") return;
+        replaced = true;
+        { std::ofstream(dir / "other.tmp", std::ios::binary) << "theirs"; }
+        std::filesystem::rename(dir / "other.tmp", dir / "recents.txt");
+    });
+    EXPECT_NE(plat::writeWholeFile(target, "mine"), "");
+    plat::setSyncObserver(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(target.LastErrorCode(), EBUSY);
+    EXPECT_EQ(readAll(dir / "recents.txt"), "theirs");
+    EXPECT_EQ(filesIn(), 1u);
+}
+
 TEST_F(TempFilesTest, AFailedWholeFileWriteSaysWhyAndLeavesTheOldFile) {
     plat::FolderItem missingFolder(dir / "gone" / "page.html");
     EXPECT_NE(plat::writeWholeFile(missingFolder, "text"), "");
@@ -508,8 +546,9 @@ TEST_F(TempFilesTest, OnlyAnotherSaveHoldsASavesLockNeverAReader) {
             const plat::SaveLock save = plat::lockForSave(file);
             EXPECT_FALSE(save.busy());
             EXPECT_TRUE(save.held());
-            EXPECT_EQ(plat::writeWholeFile(const_cast<plat::FolderItem&>(file), "saved"), "");
         }
+        // A whole-file write, which takes the save's lock, goes on too.
+        EXPECT_EQ(plat::writeWholeFile(const_cast<plat::FolderItem&>(file), "saved"), "");
         ::close(fd);
         EXPECT_EQ(readAll(dir / "conte.jux"), "saved");
         write(dir / "conte.jux", "story");

@@ -3,7 +3,7 @@
 // case-blind lookup, missing keys and the reverse lookup of shared texts.
 #include <gtest/gtest.h>
 
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 
 #include <fstream>
 #include <iterator>
@@ -61,9 +61,9 @@ TEST_P(ShippedTable, HoldsEveryRowWithItsPrescribedText) {
     for (const char* key : kDeploymentKeys) keys.insert(key);
     ASSERT_EQ(keys.size(), 367u);
     // Exactly these rows, the 191 vocabulary and strategy rows, the 64
-    // menu captions, the 5 texts of the find window, the 49 texts of the
+    // menu captions, the 5 texts of the find window, the 54 texts of the
     // file dialogs and boxes, the 22 of printing and the 8 of the exports, read from their own files.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 367 + 191 + 64 + 5 + 49 + 22 + 8);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 367 + 191 + 64 + 5 + 54 + 22 + 8);
     for (const std::string& key : keys) EXPECT_TRUE(globDrel::dictTranslator.has(key)) << key;
 
     for (const ExpectedText& row : kExpectedTexts) {
@@ -147,7 +147,7 @@ TEST_P(ShippedTable, AMissingKeyGivesTheKeyItself) {
     EXPECT_EQ(MU(""), "");
     EXPECT_EQ(MU("", 1), "");
     // Looking up a missing key does not add it.
-    EXPECT_EQ(globDrel::dictTranslator.count(), 706);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 711);
     // The key given back outlives the argument it came from.
     const std::string* kept;
     {
@@ -246,7 +246,7 @@ TEST(TextTableStartUp, TheBuildCopiesTheDataFileBesideTheApplication) {
     EXPECT_EQ(readAll(copied.path()), readAll(std::filesystem::path(JUX_PRODUCT_DATA_DIR) / "textTable.tsv"));
     std::string why;
     EXPECT_TRUE(globDrel::initGlobDrelTranslationDictionary(&why)) << why;
-    EXPECT_EQ(globDrel::dictTranslator.count(), 706);
+    EXPECT_EQ(globDrel::dictTranslator.count(), 711);
 }
 
 TEST(TextTableStartUp, AMissingOrDamagedFileIsReportedAndLeavesAnEmptyTable) {

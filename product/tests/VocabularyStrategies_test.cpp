@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, VocabularyStrategies, ::testing::Values(
                          [](const auto& info) { return productTest::languageName(info.param); });
 
 TEST_P(VocabularyStrategies, TheRowsStandBetweenTheFocusPointLabelAndTheIndex) {
-    EXPECT_EQ(globDrel::dictTranslator.count(), 706);  // with the find window's 5 rows, the 49 file texts, the 22 of printing and the 8 of the exports
+    EXPECT_EQ(globDrel::dictTranslator.count(), 711);  // with the find window's 5 rows, the 54 file texts, the 22 of printing and the 8 of the exports
     const int first = indexOf("dsMire") + 1, last = indexOf("INDEX") - 1;
     ASSERT_EQ(last - first + 1, 191);
     // In the order of the heads: family by family, heading first, then lines

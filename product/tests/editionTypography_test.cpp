@@ -19,8 +19,10 @@
 #include "foundation/trace.h"
 #include "platform/gui/MessageBox.h"
 #include "product/globDrelTexts.h"
+#include "store/textHook.h"
+#include "fileboxes/questionBoxes.h"
+#include "fileboxes/fileBoxes.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 #include "testkit/DesktopAnswers.h"
 #include "platform/io/FolderItem.h"
 #include "product/TextTableFile.h"
@@ -68,9 +70,9 @@ std::vector<std::string> builtBoxes(bool french) {
     fileUtils::queryDlogNotFound(notes, 2);
     fileUtils::queryDlogSave("Sans titre 1");
     fileUtils::queryDlogRevert("Sans titre 1");
-    fileMessages::storyPictureLeftOut(plat::FolderItem("/nowhere/chat.png"));
+    fileMessages::show(fileMessages::storyPictureLeftOutBox(plat::FolderItem("/nowhere/chat.png")));
     fileMessages::pictureMadeSmaller(plat::FolderItem("/nowhere/chat.png"));
-    fileMessages::askOwnerChanges(story);
+    fileMessages::askOwnerChanges(fileMessages::ownerChangesBox(story));
     std::vector<std::string> boxes;
     for (const plat::MessageBoxRequest& box : plat::testing::shownMessageBoxes()) {
         boxes.push_back(box.text);
@@ -111,10 +113,10 @@ std::vector<Text> textsOf(bool french) {
         }
     }
     // The trace's boxes, for a reading and a writing error of both causes.
-    for (const trace::Cause cause : {trace::Cause::Access, trace::Cause::Other}) {
+    for (const fileMessages::Cause cause : {fileMessages::Cause::Access, fileMessages::Cause::Other}) {
         const plat::FolderItem file("/nowhere/notes.txt");
-        texts.push_back({"trace's read box", trace::readErrorText(file, french ? 1 : 0, "x", cause)});
-        texts.push_back({"trace's write box", trace::writeErrorText(file, french ? 1 : 0, "x", cause)});
+        texts.push_back({"trace's read box", fileMessages::readErrorText(file, french ? 1 : 0, "x", cause)});
+        texts.push_back({"trace's write box", fileMessages::writeErrorText(file, french ? 1 : 0, "x", cause)});
     }
     // The boxes built around a story's or a folder's name, as each edition
     // shows them.
@@ -241,10 +243,10 @@ TEST(EditionTypography, FrenchSpeaksToTheChildWithTu) {
         if (!std::regex_match(row.key, forTheGrownUps)) {
             EXPECT_FALSE(std::regex_search(row.french, vous)) << row.key << ": " << row.french;
         }
-    for (const trace::Cause cause : {trace::Cause::Access, trace::Cause::Other}) {
+    for (const fileMessages::Cause cause : {fileMessages::Cause::Access, fileMessages::Cause::Other}) {
         const plat::FolderItem file("/nowhere/notes.txt");
-        EXPECT_FALSE(std::regex_search(trace::readErrorText(file, 1, "x", cause), vous));
-        EXPECT_FALSE(std::regex_search(trace::writeErrorText(file, 1, "x", cause), vous));
+        EXPECT_FALSE(std::regex_search(fileMessages::readErrorText(file, 1, "x", cause), vous));
+        EXPECT_FALSE(std::regex_search(fileMessages::writeErrorText(file, 1, "x", cause), vous));
     }
     for (const std::string& box : builtBoxes(true)) EXPECT_FALSE(std::regex_search(box, vous)) << box;
 }

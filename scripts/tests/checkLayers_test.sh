@@ -170,7 +170,8 @@ check "the repository's tree" "$?" "0"
 check "the repository's tree names nothing" "$out" ""
 
 # The repository's own map keeps the store below the canvas and the layout,
-# and the styled text below the store: in a copy of the repository's sources
+# and the styled text below the store, and the store and the foundation
+# include nothing of platform/gui/: in a copy of the repository's sources
 # (what the check reads), each include or link across planted fails, named
 # (the rows' numbers left out: they move as the map gains rows).
 copy="$scratch/repository"
@@ -200,6 +201,12 @@ plants=(
   'jux_store (`store/`) links jux_canvas of a higher floor, `canvas/`'
   'the styled text links the canvas' text/model/CMakeLists.txt 's/^jux_library(text_model DEPS /jux_library(text_model DEPS canvas /'
   'jux_text_model (`text/model/`) links jux_canvas of a higher floor, `canvas/`'
+  'the store shows a box' store/ddFile.cpp '#include "platform/gui/MessageBox.h"'
+  'includes platform/gui/MessageBox.h: store/ and foundation/ show no box (platform/gui/)'
+  'the store opens a dialog' store/tests/ddFile_test.cpp '#include "platform/gui/FileDialogs.h"'
+  'includes platform/gui/FileDialogs.h: store/ and foundation/ show no box (platform/gui/)'
+  'the trace shows a box' foundation/trace.cpp '#include "platform/gui/MessageBox.h"'
+  'includes platform/gui/MessageBox.h: store/ and foundation/ show no box (platform/gui/)'
 )
 for ((i = 0; i < ${#plants[@]}; i += 4)); do
   what="${plants[$i]}" file="${plants[$((i + 1))]}" plant="${plants[$((i + 2))]}"

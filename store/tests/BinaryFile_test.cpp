@@ -73,7 +73,8 @@ TEST(BinaryFileOnDisk, WritingBesideLeavesTheTargetAndBackPatchesAcrossTheBuffer
     plat::FolderItem item(folder.file("f.bin"));
     { std::ofstream(item.path(), std::ios::binary) << std::string(200000, 'x'); }
     BinaryFile f;
-    std::optional<plat::FolderItem> made = f.openWriteBeside(item, item);
+    plat::SafeSave save(item);
+    std::optional<plat::FolderItem> made = f.openWriteBeside(save, item);
     ASSERT_TRUE(made);
     EXPECT_EQ(f.fileType, "application/ddFile");
     ddStream& s = f.stream();
@@ -97,15 +98,19 @@ TEST(BinaryFileOnDisk, WritingBesideLeavesTheTargetAndBackPatchesAcrossTheBuffer
     EXPECT_TRUE(f.EOF_());
 }
 
-TEST(BinaryFileOnDisk, OpenFailuresShowTheBoxes) {
+// An open that fails keeps its box for the caller and shows none.
+TEST(BinaryFileOnDisk, OpenFailuresGiveTheirBoxes) {
     plat::testing::ScratchAppFolder folder;
     plat::testing::clearMessageBoxes();
     BinaryFile f;
     EXPECT_FALSE(f.openRead(plat::FolderItem(folder.file("missing"))));
+    EXPECT_NE(f.openFailure.text.find("fileBoxReadHeadingmissing]"), std::string::npos) << f.openFailure.text;
     const plat::FolderItem nowhere(folder.file("no/such/folder"));
-    EXPECT_FALSE(f.openWriteBeside(nowhere, nowhere));
+    plat::SafeSave save(nowhere);
+    EXPECT_FALSE(f.openWriteBeside(save, nowhere));
+    EXPECT_NE(f.openFailure.text.find("fileBoxWriteHeadingfolder]"), std::string::npos) << f.openFailure.text;
     EXPECT_EQ(f.opened, BinaryFile::kClosed);
-    EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 2u);
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
 }
 
 }  // namespace

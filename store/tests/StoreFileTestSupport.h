@@ -11,9 +11,12 @@
 #include "platform/core/Object.h"
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
+#include "store/ddFile.h"
 #include "store/ddSerializable.h"
-#include "store/fileUtils.h"
+#include "store/fieldCodecs.h"
+#include "store/fileBox.h"
+#include "testkit/DesktopAnswers.h"
 
 // A text value with a body (count, bytes), standing in for the real values.
 class TestText : public plat::Object, public ddSerializable {
@@ -41,8 +44,8 @@ public:
 };
 
 inline void registerTestValues() {
-    ddFIleUtils::registerFactory(TestText::kType, [](ddDepot*) { return std::make_shared<TestText>(); });
-    ddFIleUtils::registerFactory(TestLazy::kType, [](ddDepot*) { return std::make_shared<TestLazy>(); });
+    valueFactory::registerFactory(TestText::kType, [](ddDepot*) { return std::make_shared<TestText>(); });
+    valueFactory::registerFactory(TestLazy::kType, [](ddDepot*) { return std::make_shared<TestLazy>(); });
 }
 
 struct WriteResult {
@@ -90,3 +93,31 @@ inline std::string be32(int32_t v) {
 }
 
 inline const std::string kHeader = std::string(1, '\x10') + "TOLVEKddFile 0.3";
+
+// The box a store operation gives back, shown through the tests' box handler
+// (recorded and answered there) as the program shows it (fileMessages::show,
+// fileboxes/, above the store). The answer: the index of the button chosen.
+inline int showFileBox(const FileBox& box) {
+    if (box.empty()) return 0;
+    return plat::ShowMessageBox({.icon = box.caution ? plat::MessageBoxIcon::Caution : plat::MessageBoxIcon::None,
+                                 .text = box.text,
+                                 .explanation = box.explanation,
+                                 .buttons = box.buttons,
+                                 .defaultButton = box.defaultButton,
+                                 .cancelButton = box.cancelButton});
+}
+
+// A write of the binding as the document's file binding makes it: the owner
+// question asked through the box handler, the failure box shown.
+inline int32_t writeShown(ddFile& file, bool* conflicted = nullptr) {
+    const int32_t count = file.write(conflicted, [](const FileBox& question) { return showFileBox(question) == 0; });
+    showFileBox(file.writeFailure());
+    return count;
+}
+
+// A read of the binding with the box it gives shown.
+inline ddReadReport readShown(ddFile& file) {
+    ddReadReport report = file.read();
+    showFileBox(report.box);
+    return report;
+}

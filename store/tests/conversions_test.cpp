@@ -3,7 +3,6 @@
 
 #include "platform/core/Color.h"
 #include "store/conversions.h"
-#include "store/xx.h"
 #include "platform/base/Strings.h"
 
 namespace {
@@ -37,18 +36,6 @@ TEST(Conversions, ColourTexts) {
     };
     for (const auto& c : cases) EXPECT_EQ(conversions::color2strHSB(c.colour), c.hsb);
     EXPECT_EQ(conversions::color2strHSL(plat::Color(255, 0, 0)), "HSL:0 ; 1 ; 1");
-}
-
-TEST(Conversions, Fill0) {
-    struct Case {
-        std::string text;
-        int32_t width;
-        std::string expected;
-    } cases[] = {
-        {"7", 2, "07"},   {"2024", 2, "2024"}, {"", 3, "000"}, {"12", 2, "12"},
-        {"5", 0, "5"},    {"5", -3, "5"},      {"é", 3, "00é"},  // characters, not bytes
-    };
-    for (const auto& c : cases) EXPECT_EQ(xx::fill0(c.text, c.width), c.expected) << c.text << " " << c.width;
 }
 
 }  // namespace

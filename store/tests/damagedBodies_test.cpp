@@ -8,7 +8,7 @@
 #include "StoreTestSupport.h"
 #include "ValueTestSupport.h"
 #include "platform/gfx/Picture.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/pBitmap.h"
 #include "store/pShape.h"
 #include "store/storeValues.h"
@@ -28,7 +28,7 @@ TEST(DamagedBodies, RandomBytesAreReadOrRefused) {
             // Kinds and counts that lead somewhere: first byte often a valid kind.
             if (!body.empty() && round % 2) body[0] = uint8_t(code == 11 ? (round % 4 ? 1 : 15) : rng() % 5);
             for (bool framed : {true, false}) {
-                auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, code);
+                auto v = valueFactory::ddCreateInstanceFrom(nullptr, code);
                 ASSERT_TRUE(v);
                 ddMemoryStream s(body);
                 try {
@@ -58,7 +58,7 @@ TEST(DamagedBodies, EveryCutOfAGoodBodyIsRefused) {
         Bytes body = bodyOf(*value);
         for (size_t n = 1; n < body.size(); ++n) {
             Bytes cut(body.begin(), body.begin() + long(n));
-            auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, value->serializTYP());
+            auto v = valueFactory::ddCreateInstanceFrom(nullptr, value->serializTYP());
             ddMemoryStream s(cut);
             EXPECT_THROW(v->serializeREAD(nullptr, -999, &s), ddStreamError) << value->serializTYP() << " cut at " << n;
         }

@@ -9,7 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddIndiRef.h"
 #include "store/ddStream.h"
 
@@ -241,33 +241,33 @@ public:
 
 TEST(ValueFactory, TypeCodes) {
     auto dd = ddDepot::make();
-    auto id = ddFIleUtils::ddCreateInstanceFrom(dd.get(), -1);
+    auto id = valueFactory::ddCreateInstanceFrom(dd.get(), -1);
     ASSERT_TRUE(std::dynamic_pointer_cast<ddID>(id));
     EXPECT_EQ(std::dynamic_pointer_cast<ddID>(id)->no(), 0);
-    EXPECT_TRUE(std::dynamic_pointer_cast<ddIndiRef>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), -2)));
-    auto list = std::dynamic_pointer_cast<ddArray>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ddIndiRef>(valueFactory::ddCreateInstanceFrom(dd.get(), -2)));
+    auto list = std::dynamic_pointer_cast<ddArray>(valueFactory::ddCreateInstanceFrom(dd.get(), 1));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->uBound(), -1);
     EXPECT_EQ(list->oups.lock(), nullptr);
     // Each call gives a fresh object.
-    EXPECT_NE(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1), ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1));
+    EXPECT_NE(valueFactory::ddCreateInstanceFrom(dd.get(), 1), valueFactory::ddCreateInstanceFrom(dd.get(), 1));
     for (int32_t code : {0, 3, 77, -3, 7, 13})
-        EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
+        EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 
     // The hook for the stored value classes of other folders.
     for (int32_t code : {-2, -1, 0, 1, 3})
-        EXPECT_FALSE(ddFIleUtils::registerFactory(code, [](ddDepot*) { return std::make_shared<Sample>(); }));
-    EXPECT_FALSE(ddFIleUtils::registerFactory(77, nullptr));
-    ASSERT_TRUE(ddFIleUtils::registerFactory(77, [](ddDepot*) { return std::make_shared<Sample>(); }));
-    auto sample = ddFIleUtils::ddCreateInstanceFrom(dd.get(), 77);
+        EXPECT_FALSE(valueFactory::registerFactory(code, [](ddDepot*) { return std::make_shared<Sample>(); }));
+    EXPECT_FALSE(valueFactory::registerFactory(77, nullptr));
+    ASSERT_TRUE(valueFactory::registerFactory(77, [](ddDepot*) { return std::make_shared<Sample>(); }));
+    auto sample = valueFactory::ddCreateInstanceFrom(dd.get(), 77);
     ASSERT_TRUE(sample);
     EXPECT_EQ(sample->serializTYP(), 77);
     plat::Variant v = serialAsVariant(sample);
     EXPECT_TRUE(v.isObject());
     EXPECT_EQ(serialOf(v), sample);
     EXPECT_EQ(serialOf(plat::Variant(5)), nullptr);
-    ddFIleUtils::ddSerialFactories.erase(77);
-    EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 77), nullptr);
+    valueFactory::ddSerialFactories.erase(77);
+    EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), 77), nullptr);
 }
 
 TEST(MemoryStream, ReadsStopAtTheEnd) {

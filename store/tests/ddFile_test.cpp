@@ -27,14 +27,21 @@
 #include "platform/gfx/Picture.h"
 #include "foundation/trace.h"
 #include "store/ddFile.h"
+#include "store/textHook.h"
 #include "store/fileMessages.h"
 #include "store/ddUtils.h"
-#include "store/fileMessages.h"
-#include "store/fileUtils.h"
 #include "store/pBitmap.h"
 #include "store/storeValues.h"
 
 namespace {
+
+// The save of another program, which takes no lock: a new file renamed over
+// the old one.
+void replaceWithoutLock(const plat::FolderItem& file, const std::string& text) {
+    const std::filesystem::path made = file.path().string() + ".other";
+    { std::ofstream(made, std::ios::binary) << text; }
+    std::filesystem::rename(made, file.path());
+}
 
 // Passes writes on until `budget` bytes were written, then fails them all.
 class FailingStream : public plat::BinaryStream {
@@ -125,10 +132,25 @@ TEST_F(StoreFileBinding, LinkDirectDefaults) {
     EXPECT_TRUE(f->linkDirect(target, "", ""));
     EXPECT_EQ(f->fileType, "application/kiv");
     EXPECT_EQ(f->fileExt, ".jux");
-    EXPECT_EQ(f->tempFileName.substr(0, 2), "T_");
-    EXPECT_EQ(f->tempFileName.substr(f->tempFileName.size() - 4), ".jux");
-    EXPECT_EQ(f->read().count, 0);  // nothing there yet
-    EXPECT_EQ(ddFile::make()->write(), 0);  // not bound
+    EXPECT_EQ(readShown(*f).count, 0);  // nothing there yet
+    EXPECT_EQ(writeShown(*ddFile::make()), 0);  // not bound
+}
+
+// The binding shows nothing itself: a write that fails gives its box back
+// for the caller to show, and the next write that succeeds clears it.
+TEST_F(StoreFileBinding, AFailedWriteGivesItsBoxBackAndShowsNone) {
+    plat::testing::clearMessageBoxes();
+    std::filesystem::create_directory(target.path());  // a folder where the story should be
+    auto f = ddFile::make(dd);
+    f->linkDirect(target, "", "");
+    EXPECT_EQ(f->write(), 0);
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    EXPECT_EQ(f->writeFailure().text,
+              fileMessages::writeErrorText(target, 0, "fileWhyNotAFile, fileWhyCode " + std::to_string(EISDIR)));
+    std::filesystem::remove(target.path());
+    EXPECT_GT(f->write(), 0);
+    EXPECT_TRUE(f->writeFailure().empty());
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
 }
 
 TEST_F(StoreFileBinding, WriteThenReadGivesTheStoreBack) {
@@ -136,27 +158,23 @@ TEST_F(StoreFileBinding, WriteThenReadGivesTheStoreBack) {
     f->linkDirect(target, "", "");
     // An older, longer file is replaced whole.
     { std::ofstream(target.path(), std::ios::binary) << std::string(10000, 'x'); }
-    int32_t count = f->write();
+    int32_t count = writeShown(*f);
     EXPECT_EQ(count, 2 + 2 * 5 + 5 * 30);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
     EXPECT_EQ(target.Length(), int64_t(writeToMemory(dd).bytes.size()));
 
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_EQ(g->read().count, count);
+    EXPECT_EQ(readShown(*g).count, count);
     EXPECT_FALSE(g->readFailed());
     EXPECT_EQ(g->depot->lastIndex(), 30);
     EXPECT_EQ(g->depot->getV(30).objectAs<TestText>()->text, "value 29");
-    TraceCapture traces;
-    g->cleanUp();
-    ASSERT_EQ(traces.lines.size(), 1u);
-    EXPECT_EQ(traces.lines[0], "<cleanUp> mmm.... oldfile = NIL!!!");
 }
 
 TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     std::string before = folder.read("story.jux");
     dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
     size_t full = writeToMemory(dd).bytes.size();
@@ -167,7 +185,7 @@ TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
         BinaryFile::streamFilter = [budget](std::shared_ptr<plat::BinaryStream> s) {
             return std::make_shared<FailingStream>(std::move(s), budget);
         };
-        EXPECT_EQ(f->write(), 0);
+        EXPECT_EQ(writeShown(*f), 0);
         EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);  // the write-error box
         EXPECT_EQ(folder.read("story.jux"), before);
         EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
@@ -175,10 +193,10 @@ TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
     BinaryFile::streamFilter = nullptr;
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_GT(g->read().count, 0);
+    EXPECT_GT(readShown(*g).count, 0);
     EXPECT_EQ(g->depot->lastIndex(), 30);
     // Without the failure the save goes through.
-    EXPECT_GT(f->write(), 0);
+    EXPECT_GT(writeShown(*f), 0);
     EXPECT_EQ(folder.read("story.jux").size(), full);
 }
 
@@ -189,7 +207,7 @@ TEST_F(StoreFileBinding, SaveInterruptedAtAnyByteLeavesTheOldFileUnchanged) {
 TEST_F(StoreFileBinding, TheNextSaveRemovesWhatAnInterruptedSaveLeftAndFlushesInOrder) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     const std::string saved = folder.read("story.jux");
     const std::string answer = plat::testing::inChildProcess([&] {
         BinaryFile::streamFilter = [](std::shared_ptr<plat::BinaryStream> s) {
@@ -202,7 +220,7 @@ TEST_F(StoreFileBinding, TheNextSaveRemovesWhatAnInterruptedSaveLeftAndFlushesIn
             };
             return std::make_shared<Dying>(std::move(s), 40);
         };
-        f->write();
+        writeShown(*f);
         return std::string("not cut short");
     });
     EXPECT_EQ(answer, "");
@@ -217,7 +235,7 @@ TEST_F(StoreFileBinding, TheNextSaveRemovesWhatAnInterruptedSaveLeftAndFlushesIn
         flushed.back() += folder.read("story.jux") == saved ? " (old story)" : " (new story)";
     });
     dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
-    EXPECT_GT(f->write(), 0);
+    EXPECT_GT(writeShown(*f), 0);
     plat::setSyncObserver(nullptr);
     EXPECT_EQ(flushed, (std::vector<std::string>{"temporary (old story)", "folder (new story)"}));
     std::vector<std::string> names = folderNames();
@@ -230,7 +248,7 @@ TEST_F(StoreFileBinding, ASaveThatCannotStartNamesTheStoryFile) {
     plat::FolderItem gone(folder.file("gone") / "my story.jux");
     auto f = ddFile::make(dd);
     f->linkDirect(gone, "", ".jux");
-    EXPECT_EQ(f->write(), 0);
+    EXPECT_EQ(writeShown(*f), 0);
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     const std::string& box = plat::testing::shownMessageBoxes()[0].text;
     EXPECT_NE(box.find("my story.jux"), std::string::npos) << box;
@@ -242,7 +260,7 @@ TEST_F(StoreFileBinding, ASaveThatCannotStartNamesTheStoryFile) {
 TEST_F(StoreFileBinding, ASaveOverWhatMayNotBeReplacedIsRefusedAndChangesNothing) {
     auto f = ddFile::make(dd);
     f->linkDirect(plat::FolderItem(folder.file("marked.jux")), "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     ::chmod(folder.file("marked.jux").c_str(), 0444);
     std::filesystem::create_symlink("marked.jux", folder.file("link.jux"));
     std::filesystem::create_directories(folder.file("shelf.jux") / "inside");
@@ -266,12 +284,12 @@ TEST_F(StoreFileBinding, ASaveOverWhatMayNotBeReplacedIsRefusedAndChangesNothing
         plat::testing::clearMessageBoxes();
         auto g = ddFile::make(dd);
         g->linkDirect(plat::FolderItem(folder.file(c.name)), "", "");
-        EXPECT_EQ(g->write(), 0);
+        EXPECT_EQ(writeShown(*g), 0);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         const std::string& box = plat::testing::shownMessageBoxes()[0].text;
         // Only a read-only file is a matter of access.
-        const trace::Cause cause = c.code == EACCES ? trace::Cause::Access : trace::Cause::Other;
-        EXPECT_EQ(box, trace::writeErrorText(plat::FolderItem(folder.file(c.name)), 0,
+        const fileMessages::Cause cause = c.code == EACCES ? fileMessages::Cause::Access : fileMessages::Cause::Other;
+        EXPECT_EQ(box, fileMessages::writeErrorText(plat::FolderItem(folder.file(c.name)), 0,
                                              std::string(c.reason) + ", fileWhyCode " + std::to_string(c.code), cause));
         EXPECT_EQ(folderNames(), names);
         EXPECT_EQ(folder.read("marked.jux"), marked);
@@ -285,10 +303,10 @@ TEST_F(StoreFileBinding, ASaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
     std::filesystem::create_symlink("shelf/story.jux", target.path());
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);  // a link to nothing: the file it names is made
+    ASSERT_GT(writeShown(*f), 0);  // a link to nothing: the file it names is made
     ::chmod(folder.file("shelf/story.jux").c_str(), 0640);
     dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(target.path()));
     EXPECT_EQ(std::filesystem::read_symlink(target.path()), "shelf/story.jux");
     EXPECT_EQ(folderNames().size(), 2u);  // the link and the shelf, no temporary file
@@ -299,7 +317,7 @@ TEST_F(StoreFileBinding, ASaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
               std::filesystem::perms(0640));
     auto g = ddFile::make();
     g->linkDirect(plat::FolderItem(folder.file("shelf/story.jux")), "", "");
-    EXPECT_GT(g->read().count, 0);
+    EXPECT_GT(readShown(*g).count, 0);
     EXPECT_EQ(g->depot->lastIndex(), 31);
 }
 
@@ -334,7 +352,7 @@ TEST_F(StoreFileBinding, AnOrdinaryUserSavesWhatHeMayWriteAndNothingElse) {
             plat::testing::clearMessageBoxes();
             auto f = ddFile::make(dd);
             f->linkDirect(plat::FolderItem(home / c.name), "", "");
-            if (f->write() > 0) return std::string("saved");
+            if (writeShown(*f) > 0) return std::string("saved");
             const auto& boxes = plat::testing::shownMessageBoxes();
             if (boxes.size() != 1) return "boxes: " + std::to_string(boxes.size());
             const std::string& box = boxes[0].text;
@@ -364,11 +382,11 @@ TEST_F(StoreFileBinding, AFolderThatMayNotBeWrittenInIsNamedInTheBox) {
         plat::testing::clearMessageBoxes();
         auto f = ddFile::make(dd);
         f->linkDirect(story, "", "");
-        if (f->write() > 0) return std::string("saved");
+        if (writeShown(*f) > 0) return std::string("saved");
         const auto& boxes = plat::testing::shownMessageBoxes();
         return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
     });
-    EXPECT_EQ(answer, trace::writeErrorText(story, 0,
+    EXPECT_EQ(answer, fileMessages::writeErrorText(story, 0,
                                             "fileWhyFolderNotWritable: " + locked.string() + ", fileWhyCode " +
                                                 std::to_string(EACCES)));
     EXPECT_EQ(folder.read("locked/story.jux"), "his");
@@ -391,6 +409,29 @@ TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
     std::ofstream(story.path()) << "the owner's";
     ASSERT_EQ(::chown(story.path().c_str(), kOwner, kGroup), 0);
     ASSERT_EQ(::chmod(story.path().c_str(), 0664), 0);
+    // The binding asks no one itself: the question goes to the caller's
+    // askOwner, and without one nothing is replaced and nothing shown.
+    {
+        const std::string shown = plat::testing::inChildProcess([&] {
+            const gid_t groups[] = {kGroup};
+            if (::setgroups(1, groups) != 0 || ::setgid(kMember) != 0 || ::setuid(kMember) != 0)
+                return std::string("not the member");
+            plat::testing::clearMessageBoxes();
+            auto f = ddFile::make(dd);
+            f->linkDirect(story, "", "");
+            std::string asked;
+            const bool savedUnasked = f->write() > 0;
+            const bool savedAsked = f->write(nullptr, [&asked](const FileBox& question) {
+                asked = question.text + "|" + question.buttons.at(size_t(question.defaultButton));
+                return false;
+            }) > 0;
+            return std::string(savedUnasked || savedAsked ? "saved" : "not saved") + " " +
+                   std::to_string(plat::testing::shownMessageBoxes().size()) + " " + asked + " " +
+                   (f->writeFailure().empty() ? "no failure" : "a failure");
+        });
+        EXPECT_EQ(shown, "not saved 0 “story.jux”fileOwnerChanges|bCancel no failure");
+        EXPECT_EQ(folder.read("class/story.jux"), "the owner's");
+    }
     for (const int answer : {1, 0}) {
         SCOPED_TRACE(answer == 0 ? "replace" : "cancel");
         const std::string shown = plat::testing::inChildProcess([&] {
@@ -401,7 +442,7 @@ TEST_F(StoreFileBinding, ASaveThatChangesTheOwnerAsksFirst) {
             plat::testing::answerNextMessageBoxes({answer});
             auto f = ddFile::make(dd);
             f->linkDirect(story, "", "");
-            const bool saved = f->write() > 0;
+            const bool saved = writeShown(*f) > 0;
             const auto& boxes = plat::testing::shownMessageBoxes();
             return std::string(saved ? "saved" : "not saved") + " " + std::to_string(boxes.size()) + " " +
                    (boxes.empty() ? std::string() : boxes[0].text);
@@ -436,7 +477,7 @@ TEST_F(StoreFileBinding, AReasonForANewFileNamesTheFolderOrTheRefusedName) {
 TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     const std::string before = folder.read("story.jux");
     // The file grows past what the process may write: the write itself fails.
     const std::string tooBig = plat::testing::inChildProcess([&] {
@@ -444,11 +485,11 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
         const rlimit limit{64, 64};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         plat::testing::clearMessageBoxes();
-        if (f->write() != 0) return std::string("saved");
+        if (writeShown(*f) != 0) return std::string("saved");
         const auto& boxes = plat::testing::shownMessageBoxes();
         return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
     });
-    EXPECT_EQ(tooBig, trace::writeErrorText(target, 0, "fileWhyTooBig, fileWhyCode " + std::to_string(EFBIG)));
+    EXPECT_EQ(tooBig, fileMessages::writeErrorText(target, 0, "fileWhyTooBig, fileWhyCode " + std::to_string(EFBIG)));
     EXPECT_EQ(folder.read("story.jux"), before);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
 
@@ -461,14 +502,14 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
         plat::testing::clearMessageBoxes();
         auto g = ddFile::make(dd);
         g->linkDirect(plat::FolderItem(disk / "story.jux"), "", "");
-        if (g->write() != 0) return std::string("saved");
+        if (writeShown(*g) != 0) return std::string("saved");
         const auto& boxes = plat::testing::shownMessageBoxes();
         return boxes.size() == 1 ? boxes[0].text : "boxes: " + std::to_string(boxes.size());
     });
     if (readOnly != "no mount") {
         // The box names the disk's folder; no sentence sends anyone to the
         // file's owner.
-        EXPECT_EQ(readOnly, trace::writeErrorText(plat::FolderItem(disk / "story.jux"), 0,
+        EXPECT_EQ(readOnly, fileMessages::writeErrorText(plat::FolderItem(disk / "story.jux"), 0,
                                                   "fileWhyReadOnlyDisk: " + disk.string() + ", fileWhyCode " +
                                                       std::to_string(EROFS)));
     }
@@ -477,10 +518,10 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
     plat::testing::clearMessageBoxes();
     auto g = ddFile::make();
     g->linkDirect(plat::FolderItem(folder.file("gone.jux")), "", "");
-    EXPECT_EQ(g->read().count, 0);
+    EXPECT_EQ(readShown(*g).count, 0);
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(plat::testing::shownMessageBoxes()[0].text,
-              trace::readErrorText(plat::FolderItem(folder.file("gone.jux")), 0,
+              fileMessages::readErrorText(plat::FolderItem(folder.file("gone.jux")), 0,
                                    "fileWhyMissing, fileWhyCode " + std::to_string(ENOENT)));
     // The read-only disk's case did not run: said, never passed.
     if (readOnly == "no mount")
@@ -491,10 +532,10 @@ TEST_F(StoreFileBinding, AFailedCallsReasonAndCodeReachTheBox) {
 TEST_F(StoreFileBinding, NameTooLongForItsLengthByteRefusesTheSave) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     std::string before = folder.read("story.jux");
     dd->directAdd(dd->asID(std::string(256, 'n')), dd->asIDsystem("X"), 1);
-    EXPECT_EQ(f->write(), 0);
+    EXPECT_EQ(writeShown(*f), 0);
     EXPECT_EQ(folder.read("story.jux"), before);
     ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
     EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("\n\nfileWhyTextTooLong\n"), std::string::npos)
@@ -522,13 +563,13 @@ TEST_F(StoreFileBinding, EditsAndASecondSaveFromAYieldAreRefusedWhileWriting) {
         dd->directEmptyAll();
         auto second = ddFile::make(dd);
         second->linkDirect(target, "", "");
-        EXPECT_EQ(second->write(), 0);
+        EXPECT_EQ(writeShown(*second), 0);
         auto other = BinaryFile::make();
         other->openStream(std::make_shared<plat::MemoryBinaryStream>(), BinaryFile::kReading);
         dd->fileReadBin(other);
         EXPECT_TRUE(other->failed());
     };
-    int32_t count = f->write();
+    int32_t count = writeShown(*f);
     ddUtils::yieldHook = nullptr;
     EXPECT_EQ(count, 2 + 2 * 5 + 5 * 30);
     EXPECT_FALSE(dd->isBusy());
@@ -537,13 +578,13 @@ TEST_F(StoreFileBinding, EditsAndASecondSaveFromAYieldAreRefusedWhileWriting) {
     EXPECT_EQ(dd->getV(2).objectAs<TestText>()->text, "value 1");
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_EQ(g->read().count, count);
+    EXPECT_EQ(readShown(*g).count, count);
 }
 
 TEST_F(StoreFileBinding, IdentifiersCannotBeMadeFromAYieldWhileReading) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
     bool tried = false;
@@ -553,7 +594,7 @@ TEST_F(StoreFileBinding, IdentifiersCannotBeMadeFromAYieldWhileReading) {
         EXPECT_THROW(g->depot->asID("intruder"), plat::IOException);
         EXPECT_THROW(g->depot->asIDsystem(plat::Variant()), plat::IOException);
     };
-    EXPECT_GT(g->read().count, 0);
+    EXPECT_GT(readShown(*g).count, 0);
     EXPECT_TRUE(tried);
     EXPECT_FALSE(g->depot->isValidName("intruder"));
 }
@@ -563,10 +604,10 @@ TEST_F(StoreFileBinding, ProgressTotalsAreTheRecordSlotsAndTheFileLength) {
     ddUtils::progressTotalHook = [&](double total) { totals.push_back(total); };
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    ASSERT_GT(g->read().count, 0);
+    ASSERT_GT(readShown(*g).count, 0);
     ddUtils::progressTotalHook = nullptr;
     EXPECT_EQ(totals, (std::vector<double>{30.0, double(target.Length())}));
 }
@@ -575,37 +616,20 @@ TEST_F(StoreFileBinding, DamagedAndForeignFilesAreToldApart) {
     auto f = ddFile::make();
     f->linkDirect(target, "", "");
     { std::ofstream(target.path(), std::ios::binary) << readDataFile("two_records.dd").substr(0, 50); }
-    EXPECT_EQ(f->read().count, 0);
+    EXPECT_EQ(readShown(*f).count, 0);
     EXPECT_TRUE(f->readFailed());
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);  // the read-error box
     EXPECT_EQ(f->depot->lastIndex(), 0);
 
     plat::testing::clearMessageBoxes();
     { std::ofstream(target.path(), std::ios::binary) << "Hello, this is not a story"; }
-    EXPECT_EQ(f->read().count, 1);
+    EXPECT_EQ(readShown(*f).count, 1);
     EXPECT_EQ(f->readFailure(), "not a store file");
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
 
     std::filesystem::remove(target.path());
-    EXPECT_EQ(f->read().count, 0);
+    EXPECT_EQ(readShown(*f).count, 0);
     EXPECT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
-}
-
-TEST_F(StoreFileBinding, OpenAndSaveDialogs) {
-    auto f = ddFile::make();
-    plat::testing::answerNextFileDialogs({std::nullopt, target, plat::FolderItem(folder.file("b.jux"))});
-    EXPECT_FALSE(f->openAs());
-    EXPECT_EQ(f->fileType, "application/ddFile");
-    EXPECT_TRUE(f->openAs());
-    EXPECT_EQ(f->folderFile->Name(), "story.jux");
-    EXPECT_TRUE(f->saveAs("Untitled"));
-    // The name gets the extension of the binding's type.
-    EXPECT_EQ(f->folderFile->Name(), "b.jux.dd");
-    auto& shown = plat::testing::shownFileDialogs();
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_FALSE(shown[0].save);
-    EXPECT_TRUE(shown[2].save);
-    EXPECT_EQ(shown[2].defaultName, "Untitled");
 }
 
 }  // namespace
@@ -627,7 +651,7 @@ ddDepotRef storeOf(const std::string& text) {
 TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     const std::string before = folder.read("story.jux");
     auto g = ddFile::make(storeOf("the other window's"));
     g->linkDirect(target, "", "");
@@ -635,10 +659,10 @@ TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
     ddUtils::yieldHook = [&] {
         if (met) return;
         met = true;
-        EXPECT_EQ(g->write(&conflicted), 0);
+        EXPECT_EQ(writeShown(*g, &conflicted), 0);
         EXPECT_TRUE(conflicted);
         EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
-        EXPECT_EQ(g->write(), 0);
+        EXPECT_EQ(writeShown(*g), 0);
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
         EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("fileWhySavedElsewhere, fileWhyCode " +
                                                                   std::to_string(EWOULDBLOCK)),
@@ -646,14 +670,14 @@ TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
         EXPECT_EQ(folder.read("story.jux"), before);
     };
     dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
-    EXPECT_GT(f->write(), 0);
+    EXPECT_GT(writeShown(*f), 0);
     ddUtils::yieldHook = nullptr;
     ASSERT_TRUE(met);
     const std::string first = folder.read("story.jux");
     EXPECT_NE(first, before);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
     // The lock went with the first save.
-    EXPECT_GT(g->write(&conflicted), 0);
+    EXPECT_GT(writeShown(*g, &conflicted), 0);
     EXPECT_FALSE(conflicted);
     EXPECT_NE(folder.read("story.jux"), first);
 }
@@ -664,31 +688,28 @@ TEST_F(StoreFileBinding, ASaveThatMeetsAnotherSavesLockReplacesNothing) {
 TEST_F(StoreFileBinding, AFileSavedByAnotherIsReplacedOnlyOnceAccepted) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     // Another program's save, which takes no lock.
-    auto other = [&](const std::string& text) {
-        plat::FolderItem file = target;
-        ASSERT_EQ(plat::writeWholeFile(file, text), "");
-    };
+    auto other = [&](const std::string& text) { replaceWithoutLock(target, text); };
     // Meanwhile.
     bool once = false, conflicted = false;
     ddUtils::yieldHook = [&] {
         if (!once) other("saved meanwhile");
         once = true;
     };
-    EXPECT_EQ(f->write(&conflicted), 0);
+    EXPECT_EQ(writeShown(*f, &conflicted), 0);
     ddUtils::yieldHook = nullptr;
     EXPECT_TRUE(conflicted);
     const std::string meanwhile = folder.read("story.jux");
     EXPECT_EQ(meanwhile, "saved meanwhile");
     EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});  // its temporary file gone
     // Since: the version on disk is not the one this binding knows.
-    EXPECT_EQ(f->write(&conflicted), 0);
+    EXPECT_EQ(writeShown(*f, &conflicted), 0);
     EXPECT_TRUE(conflicted);
     EXPECT_EQ(folder.read("story.jux"), meanwhile);
     EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
     f->acceptDiskVersion();
-    EXPECT_GT(f->write(&conflicted), 0);
+    EXPECT_GT(writeShown(*f, &conflicted), 0);
     EXPECT_FALSE(conflicted);
     EXPECT_TRUE(folder.read("story.jux") != meanwhile);
 }
@@ -700,21 +721,20 @@ TEST_F(StoreFileBinding, AFileSavedByAnotherIsReplacedOnlyOnceAccepted) {
 TEST_F(StoreFileBinding, TheStampKeptIsTheWrittenFilesNotTheOneOnDiskAfterTheFlush) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     bool replaced = false;
     plat::setSyncObserver([&](const plat::FolderItem& flushed) {
         if (replaced || flushed.path() != folder.path()) return;
         replaced = true;
-        plat::FolderItem file = target;
-        ASSERT_EQ(plat::writeWholeFile(file, "saved during the flush"), "");
+        replaceWithoutLock(target, "saved during the flush");
     });
     bool conflicted = false;
-    EXPECT_GT(f->write(&conflicted), 0);
+    EXPECT_GT(writeShown(*f, &conflicted), 0);
     plat::setSyncObserver(nullptr);
     ASSERT_TRUE(replaced);
     EXPECT_FALSE(conflicted);
     EXPECT_TRUE(f->changedOnDisk());
-    EXPECT_EQ(f->write(&conflicted), 0);
+    EXPECT_EQ(writeShown(*f, &conflicted), 0);
     EXPECT_TRUE(conflicted);
     EXPECT_EQ(folder.read("story.jux"), "saved during the flush");
     EXPECT_EQ(folderNames(), std::vector<std::string>{"story.jux"});
@@ -732,7 +752,7 @@ TEST_F(StoreFileBinding, AFolderMovedOrRemovedDuringTheSaveIsToldAsThat) {
         const plat::FolderItem story(classFolder / "story.jux");
         auto f = ddFile::make(dd);
         f->linkDirect(story, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
         plat::testing::clearMessageBoxes();
         bool done = false;
         ddUtils::yieldHook = [&] {
@@ -744,7 +764,7 @@ TEST_F(StoreFileBinding, AFolderMovedOrRemovedDuringTheSaveIsToldAsThat) {
                 std::filesystem::rename(classFolder, moved);
         };
         bool conflicted = false;
-        EXPECT_EQ(f->write(&conflicted), 0);
+        EXPECT_EQ(writeShown(*f, &conflicted), 0);
         ddUtils::yieldHook = nullptr;
         ASSERT_TRUE(done);
         EXPECT_FALSE(conflicted);
@@ -769,7 +789,7 @@ TEST_F(StoreFileBinding, AFolderMovedOrRemovedDuringTheSaveIsToldAsThat) {
 TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     folder.touch("precious");
     // The names' own part made foreseeable, as only a test may.
     long next = 0;
@@ -792,13 +812,13 @@ TEST_F(StoreFileBinding, ALinkPlantedAtTheNextTemporaryNameSurvivesTheSave) {
         std::filesystem::create_symlink(folder.file(k == 2 ? "made-by-the-save" : "precious"), planted.back());
     }
     dd->directAdd(dd->asID("page"), dd->asIDsystem("NEW"), plat::Variant(std::make_shared<TestText>("more")));
-    EXPECT_GT(f->write(), 0);
+    EXPECT_GT(writeShown(*f), 0);
     EXPECT_EQ(folder.read("precious"), "");
     EXPECT_FALSE(std::filesystem::exists(folder.file("made-by-the-save")));
     for (const auto& p : planted) EXPECT_TRUE(std::filesystem::is_symlink(p)) << p;
     auto g = ddFile::make();
     g->linkDirect(target, "", "");
-    EXPECT_GT(g->read().count, 0);  // the story saved whole
+    EXPECT_GT(readShown(*g).count, 0);  // the story saved whole
     EXPECT_FALSE(g->readFailed());
 }
 
@@ -819,7 +839,7 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
         SCOPED_TRACE(std::to_string(damaged) + " of 2 pictures damaged");
         auto f = ddFile::make(dd);
         f->linkDirect(target, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
         std::string bytes = folder.read("story.jux");
         size_t idat = 0;
         for (int i = 0; i < damaged; ++i) {
@@ -832,7 +852,7 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
         plat::testing::clearMessageBoxes();
         auto g = ddFile::make();
         g->linkDirect(target, "", "");
-        const ddReadReport report = g->read();
+        const ddReadReport report = readShown(*g);
         EXPECT_GT(report.count, 0);
         EXPECT_EQ(report.picturesLeftOut, damaged);
         EXPECT_FALSE(g->readFailed());
@@ -853,7 +873,7 @@ TEST_F(StoreFileBinding, ADamagedPictureIsLeftOutAndNamedAndTheRestIsRead) {
 TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     const int64_t length = target.Length();
     struct Case {
         const char* what;
@@ -877,7 +897,7 @@ TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
             std::filesystem::resize_file(target.path(), uintmax_t(length / 2));
         auto g = ddFile::make();
         g->linkDirect(target, "", "");
-        EXPECT_EQ(g->read().count, 0);
+        EXPECT_EQ(readShown(*g).count, 0);
         BinaryFile::streamFilter = nullptr;
         EXPECT_TRUE(g->readFailed());
         ASSERT_EQ(plat::testing::shownMessageBoxes().size(), 1u);
@@ -886,7 +906,7 @@ TEST_F(StoreFileBinding, AReadTheDiskFailsIsToldAsOneNotAsDamage) {
         EXPECT_EQ(shown.find(fileUtils::MU("fileWhyDamaged")) != std::string::npos, c.code == 0) << shown;
         // A disk failing is told with its own advice (the key put back, the
         // story opened again), not the box's "choose another file".
-        const std::string plain = trace::readErrorText(target, fileUtils::applicationLanguage(), "x");
+        const std::string plain = fileMessages::readErrorText(target, fileUtils::applicationLanguage(), "x");
         const std::string chooseAnother = plain.substr(plain.rfind('\n') + 1);
         EXPECT_EQ(shown.find(chooseAnother) == std::string::npos, c.ownAdvice) << shown;
     }
@@ -903,18 +923,18 @@ TEST_F(StoreFileBinding, ASaveWhoseFolderIsNoLongerTheOneOpenedWritesNothing) {
     {
         auto f = ddFile::make(dd);
         f->linkDirect(story, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
     }
     for (const bool asks : {true, false}) {
         SCOPED_TRACE(asks ? "the document asks" : "the box of the binding");
         plat::testing::clearMessageBoxes();
         auto f = ddFile::make();
         f->linkDirect(story, "", "");
-        ASSERT_GT(f->read().count, 0);
+        ASSERT_GT(readShown(*f).count, 0);
         std::filesystem::rename(key, folder.path() / "pulled");
         std::filesystem::create_directories(key);
         bool conflicted = false;
-        EXPECT_EQ(f->write(asks ? &conflicted : nullptr), 0);
+        EXPECT_EQ(writeShown(*f, asks ? &conflicted : nullptr), 0);
         EXPECT_EQ(conflicted, asks);
         EXPECT_EQ(f->lastRefusal(), ddFile::Refusal::DiskGone);
         EXPECT_TRUE(std::filesystem::is_empty(key));
@@ -929,7 +949,7 @@ TEST_F(StoreFileBinding, ASaveWhoseFolderIsNoLongerTheOneOpenedWritesNothing) {
         // The key back in its place: the save goes on.
         std::filesystem::remove(key);
         std::filesystem::rename(folder.path() / "pulled", key);
-        EXPECT_GT(f->write(&conflicted), 0);
+        EXPECT_GT(writeShown(*f, &conflicted), 0);
         EXPECT_FALSE(conflicted);
     }
 }
@@ -940,7 +960,7 @@ TEST_F(StoreFileBinding, ASaveWhoseFolderIsNoLongerTheOneOpenedWritesNothing) {
 TEST_F(StoreFileBinding, LeftoversOfACutShortSaveGoAtTheNextOpenOrSave) {
     auto f = ddFile::make(dd);
     f->linkDirect(target, "", "");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     // A process number no process has (above the system's largest).
     const std::string dead = "." + target.Name() + "." + plat::thisHostTag() + ".999999999-00000000deadbeef.tmp";
     const std::string running = "." + target.Name() + "." + plat::thisHostTag() + "." + std::to_string(::getppid()) +
@@ -953,14 +973,14 @@ TEST_F(StoreFileBinding, LeftoversOfACutShortSaveGoAtTheNextOpenOrSave) {
         {"opened and read", [&] {
              auto g = ddFile::make();
              g->linkDirect(target, "", "");
-             EXPECT_GT(g->read().count, 0);
+             EXPECT_GT(readShown(*g).count, 0);
          }},
         {"saved, the save refused for another's", [&] {
              auto g = ddFile::make(storeOf("another"));
              g->linkDirect(target, "", "");
              const plat::SaveLock other = plat::lockForSave(target);
              bool conflicted = false;
-             EXPECT_EQ(g->write(&conflicted), 0);
+             EXPECT_EQ(writeShown(*g, &conflicted), 0);
              EXPECT_TRUE(conflicted);
          }},
     };

@@ -89,7 +89,7 @@ std::pair<int64_t, int32_t> peakOfRead(const std::filesystem::path& p, std::vect
         auto f = ddFile::make();
         f->linkDirect(plat::FolderItem(p), "", "");
         f->depot->namesOneMustHold = mustName;
-        const ddReadReport report = f->read();
+        const ddReadReport report = readShown(*f);
         struct rusage use {};
         ::getrusage(RUSAGE_SELF, &use);
         return std::to_string(int64_t(use.ru_maxrss) * 1024 - before) + " " + std::to_string(report.count);

@@ -31,7 +31,7 @@
 #include "testkit/ChildProcess.h"
 #include "testkit/TestSupport.h"
 #include "store/ddFile.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "store/pBitmap.h"
 #include "store/pPlainString.h"
 #include "store/storeValues.h"
@@ -133,13 +133,13 @@ protected:
         }
         auto f = ddFile::make(dd);
         f->linkDirect(story, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
     }
 
     ddFileRef open(const plat::FolderItem& file) {
         auto f = ddFile::make();
         f->linkDirect(file, "", "");
-        EXPECT_GT(f->read().count, 0);
+        EXPECT_GT(readShown(*f).count, 0);
         EXPECT_FALSE(f->readFailed());
         return f;
     }
@@ -216,7 +216,7 @@ TEST_F(StoryPictureFile, SaveAfterSaveAndSaveAsWriteThePhotosAsTheyWereRead) {
         SCOPED_TRACE(step.title);
         retitle(f->depot, step.title);
         f->linkDirect(*step.file, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
         EXPECT_NE(folder.read(step.file->path().lexically_relative(folder.path()).string()).find(step.title),
                   std::string::npos);
         expectPhotosIn(*step.file);
@@ -248,7 +248,7 @@ TEST_F(StoryPictureFile, OnceReadTheStoryFileIsClosedAndThePhotosAreInOneFileAsi
     EXPECT_EQ(plat::KeptBytes::asideFilesOpen(), 1);
     EXPECT_LE(openDescriptorCount(), before + 1);
     retitle(f->depot, "Le dragon bleu");
-    ASSERT_GT(f->write(), 0);
+    ASSERT_GT(writeShown(*f), 0);
     for (const std::string& name : openFiles()) EXPECT_EQ(name.find("story.jux"), std::string::npos) << name;
     EXPECT_LE(openDescriptorCount(), before + 1);
 }
@@ -263,7 +263,7 @@ TEST_F(StoryPictureFile, AOneFieldSaveReadsNoByteOfTheStoryFile) {
         SCOPED_TRACE(target->Name());
         retitle(f->depot, "Le dragon " + target->Name());
         f->linkDirect(*target, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
         EXPECT_EQ(watch.reads(), 0);
     }
     expectPhotosIn(copy);
@@ -281,7 +281,7 @@ TEST_F(StoryPictureFile, ThePhotosOutliveTheirStoryFileChangingEmptyingOrGoing) 
         // Save As elsewhere writes them byte for byte.
         const plat::FolderItem rescue(folder.file("rescue.jux"));
         f->linkDirect(rescue, "", "");
-        ASSERT_GT(f->write(), 0);
+        ASSERT_GT(writeShown(*f), 0);
         for (const auto& box : plat::testing::shownMessageBoxes()) ADD_FAILURE() << box.text;
         expectPhotosIn(rescue);
         expectPixelsOfThePhotos(photos);
@@ -306,7 +306,7 @@ TEST_F(StoryPictureFile, TwoThousandPhotosAliveUnderALimitOf256DescriptorsSave) 
     }
     ddFileRef f = open(story);
     retitle(f->depot, "Le dragon de deux mille photos");
-    const int32_t written = f->write();
+    const int32_t written = writeShown(*f);
     const int descriptors = openDescriptorCount();
     ::setrlimit(RLIMIT_NOFILE, &was);
     ASSERT_EQ(alive.size(), 2000u);
@@ -377,7 +377,7 @@ TEST_F(StoryPictureFile, WithoutAUsableTemporaryFolderThePhotosAreHeldInMemoryAn
             std::string out;
             auto f = ddFile::make();
             f->linkDirect(story, "", "");
-            if (f->read().count <= 0 || f->readFailed()) out += "not read\n";
+            if (readShown(*f).count <= 0 || f->readFailed()) out += "not read\n";
             const std::vector<pBitmapRef> photos = photosOf(f->depot);
             out += "photos " + std::to_string(photos.size()) + "\n";
             for (size_t i = 0; i < photos.size() && i < kPhotos; ++i) {
@@ -393,7 +393,7 @@ TEST_F(StoryPictureFile, WithoutAUsableTemporaryFolderThePhotosAreHeldInMemoryAn
             if (trouble.beforeTheSave) trouble.beforeTheSave();
             // Retitled, so that the story read back below is the one saved here.
             retitle(f->depot, "Le dragon sans dossier");
-            out += f->write() > 0 ? "saved\n" : "not saved\n";
+            out += writeShown(*f) > 0 ? "saved\n" : "not saved\n";
             for (const auto& box : plat::testing::shownMessageBoxes()) out += "box: " + box.text + "\n";
             return out;
         });
@@ -441,6 +441,14 @@ TEST_F(StoryPictureFile, ADamagedPhotoIsLeftOutNamedAndTheRestIsRead) {
         const std::string shown = plat::testing::shownMessageBoxes().front().text;
         // Told once, without asking for another file: the story is open.
         EXPECT_EQ(shown, "“story.jux”" + fileUtils::MU("fileStoryPictureLeftOut"));
+        // The read itself shows nothing: the box comes back in its report.
+        plat::testing::clearMessageBoxes();
+        auto g = ddFile::make();
+        g->linkDirect(story, "", "");
+        const ddReadReport report = g->read();
+        EXPECT_EQ(report.picturesLeftOut, 1);
+        EXPECT_EQ(report.box.text, shown);
+        EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
     }
 }
 

@@ -8,10 +8,11 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "testkit/TestSupport.h"
+#include "store/textHook.h"
 #include "store/fileMessages.h"
-#include "store/fileUtils.h"
 #include "store/fileTypeNames.h"
 #include "store/picFile.h"
+#include "store/fileNames.h"
 #include "store/utf8textfile.h"
 
 namespace {
@@ -85,25 +86,23 @@ TEST_F(TextFiles, WriteReplacesTheWholeFile) {
     EXPECT_EQ(boxes(), 0u);
 }
 
+// A failure is given back as the box to show; the file shows none itself.
 TEST_F(TextFiles, FilesThatCannotBeOpenedAreReported) {
     utf8textfile r(item("missing.u8"));
     r.data = "kept";
     r.readData(false);
     EXPECT_EQ(r.data, "kept");
-    ASSERT_EQ(boxes(), 1u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Cannot read the file [missing.u8]"),
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_NE(r.failure.text.find("fileBoxReadHeadingmissing.u8]"),
               std::string::npos);
     // The reason and the error code of the failing open.
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("\n\nfileWhyMissing, fileWhyCode 2\n"), std::string::npos);
+    EXPECT_NE(r.failure.text.find("\n\nfileWhyMissing, fileWhyCode 2\n"), std::string::npos);
 
     utf8textfile w(plat::FolderItem(dir.file("no folder") / "x.u8"));
     w.data = "text";
-    fileUtils::languageHook = [] { return 1; };
     w.writeData();
-    fileUtils::languageHook = nullptr;
-    ASSERT_EQ(boxes(), 2u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[1].text.find("Impossible d'écrire dans le fichier [x.u8]"),
-              std::string::npos);
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_NE(w.failure.text.find("fileBoxWriteHeadingx.u8]"), std::string::npos) << w.failure.text;
 }
 
 TEST_F(TextFiles, AWriteThatFailsIsReported) {
@@ -111,8 +110,8 @@ TEST_F(TextFiles, AWriteThatFailsIsReported) {
     utf8textfile f(plat::FolderItem("/dev/full"));
     f.data = std::string(100000, 'x');
     f.writeData();
-    ASSERT_EQ(boxes(), 1u);
-    EXPECT_NE(plat::testing::shownMessageBoxes()[0].text.find("Cannot write the file [full]"), std::string::npos);
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_NE(f.failure.text.find("fileBoxWriteHeadingfull]"), std::string::npos) << f.failure.text;
 }
 
 TEST_F(TextFiles, MacRomanImportBindsAUtf8FileBesideIt) {
@@ -142,19 +141,13 @@ TEST_F(TextFiles, MacRomanImportBindsAUtf8FileBesideIt) {
     EXPECT_FALSE(none.file);
 }
 
-TEST_F(TextFiles, ImportWithoutAFileAsksForOne) {
-    put("chosen.txt", "\x8E");
-    plat::testing::shownFileDialogs().clear();
-    plat::testing::answerNextFileDialogs({std::nullopt, item("chosen.txt")});
+TEST_F(TextFiles, ImportWithoutAFileDoesNothing) {
     utf8textfile f;
-    f.readFromTextFile(std::nullopt);  // cancelled
-    EXPECT_FALSE(f.file);
+    f.data = "kept";
     f.readFromTextFile(std::nullopt);
-    EXPECT_EQ(f.data, "é");
-    ASSERT_EQ(plat::testing::shownFileDialogs().size(), 2u);
-    const auto& filters = plat::testing::shownFileDialogs()[0].filters;
-    ASSERT_EQ(filters.size(), 1u);
-    EXPECT_EQ(filters[0].extensions, std::vector<std::string>{"txt"});
+    EXPECT_FALSE(f.file);
+    EXPECT_EQ(f.data, "kept");
+    EXPECT_TRUE(f.failure.empty());
 }
 
 TEST(TextFileNames, WithoutExtension) {
@@ -163,7 +156,7 @@ TEST(TextFileNames, WithoutExtension) {
     };
     for (Case c : {Case{"notes.txt", "notes"}, Case{"a.b.c", "a.b"}, Case{"plain", "plain"}, Case{".hidden", ".hidden"},
                    Case{"", ""}, Case{"end.", "end"}})
-        EXPECT_EQ(utf8textfile::withoutExtension(c.name), c.cut) << c.name;
+        EXPECT_EQ(fileUtils::withoutExtension(c.name), c.cut) << c.name;
 }
 
 TEST(TextFileNames, TypesFromExtensions) {

@@ -5,7 +5,7 @@
 
 #include "TextStreamTestSupport.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/ddID.h"
 #include "store/pParagStyle.h"
 #include "store/pPlainString.h"
@@ -292,10 +292,10 @@ TEST_F(TextStream, StoredStylesAreTheElementAt101WithNothingAround) {
     EXPECT_EQ(ps->serializeDUMP(), ps->toStr());
 
     // The factory makes both with the styles' defaults.
-    auto made15 = std::dynamic_pointer_cast<pTextStyle>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 15));
+    auto made15 = std::dynamic_pointer_cast<pTextStyle>(valueFactory::ddCreateInstanceFrom(dd.get(), 15));
     ASSERT_TRUE(made15);
     expectSameFields(textStyleRef(made15), textStyle::make());
-    auto made16 = std::dynamic_pointer_cast<pParagStyle>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 16));
+    auto made16 = std::dynamic_pointer_cast<pParagStyle>(valueFactory::ddCreateInstanceFrom(dd.get(), 16));
     ASSERT_TRUE(made16);
     expectSameFields(paragStyleRef(made16), paragStyle::make());
 }

@@ -3,9 +3,11 @@
 // without a class give none.
 #include <gtest/gtest.h>
 
+#include "ValueFactoryFixture.h"
+
 #include "store/ddArray.h"
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/pBitmap.h"
 #include "store/pClassID.h"
 #include "store/pColor.h"
@@ -17,29 +19,10 @@
 
 namespace {
 
-class ValueFactoryTable : public ::testing::Test {
+// Only this folder's values: earlier tests may have registered others; they come back afterwards.
+class ValueFactoryTable : public ValueFactoryFixture {
 protected:
-    // Only this folder's values: earlier tests may have registered the styled
-    // text's codes (13, 15, 16, 103) and others; they come back afterwards.
-    void SetUp() override {
-        saved = ddFIleUtils::ddSerialFactories;
-        ddFIleUtils::ddSerialFactories.clear();
-        storeValues::registerAll();
-    }
-    void TearDown() override { ddFIleUtils::ddSerialFactories = saved; }
-    std::map<int32_t, ddFIleUtils::ddSerialFactory> saved;
-    template <class T>
-    std::shared_ptr<T> make(int32_t code) {
-        auto v = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
-        EXPECT_TRUE(v) << code;
-        if (v) {
-            EXPECT_EQ(v->serializTYP(), code);
-        }
-        auto t = std::dynamic_pointer_cast<T>(v);
-        EXPECT_TRUE(t) << "code " << code << " made another class";
-        return t;
-    }
-    ddDepotRef dd = ddDepot::make();
+    ValueFactoryTable() : ValueFactoryFixture(storeValues::registerAll) {}
 };
 
 TEST_F(ValueFactoryTable, EveryCodeGivesItsClassWithItsDefaults) {
@@ -81,8 +64,8 @@ TEST_F(ValueFactoryTable, EveryCodeGivesItsClassWithItsDefaults) {
 
 TEST_F(ValueFactoryTable, EachCallGivesAFreshValue) {
     for (int32_t code : {2, 4, 5, 6, 10, 11, 14}) {
-        auto a = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
-        auto b = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
+        auto a = valueFactory::ddCreateInstanceFrom(dd.get(), code);
+        auto b = valueFactory::ddCreateInstanceFrom(dd.get(), code);
         ASSERT_TRUE(a && b) << code;
         EXPECT_NE(a, b) << code;
         // Every value travels in a variant, as the store's records hold it.
@@ -94,13 +77,13 @@ TEST_F(ValueFactoryTable, CodesWithoutAClassGiveNone) {
     // 13, 15, 16, 102 and 103 belong to the styled text, the styles, the book
     // layout and the caret position, which register their own factories.
     for (int32_t code : {0, 3, 7, 8, 9, 12, 13, 15, 16, 17, 101, 102, 103, 104, 255, -3, 1000})
-        EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
+        EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 }
 
 TEST_F(ValueFactoryTable, RegisteringAgainChangesNothing) {
     storeValues::registerAll();
-    EXPECT_TRUE(std::dynamic_pointer_cast<pPoint>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 2)));
-    EXPECT_TRUE(std::dynamic_pointer_cast<ddArray>(ddFIleUtils::ddCreateInstanceFrom(dd.get(), 1)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pPoint>(valueFactory::ddCreateInstanceFrom(dd.get(), 2)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ddArray>(valueFactory::ddCreateInstanceFrom(dd.get(), 1)));
 }
 
 }  // namespace

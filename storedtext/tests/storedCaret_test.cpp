@@ -4,11 +4,13 @@
 // fresh value of their class.
 #include <gtest/gtest.h>
 
+#include "store/tests/ValueFactoryFixture.h"
+
 #include <map>
 #include <random>
 
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/pParagStyle.h"
 #include "store/pTextStyle.h"
 #include "store/tests/StoreTestSupport.h"
@@ -70,7 +72,7 @@ TEST(StoredCaretPosition, RandomBytesAreReadOrRefused) {
         for (auto& b : body) b = uint8_t(rng());
         if (!body.empty() && round % 2) body[0] = uint8_t(rng() % 5);
         for (bool framed : {true, false}) {
-            auto v = ddFIleUtils::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
+            auto v = valueFactory::ddCreateInstanceFrom(nullptr, pTextLocator::kTypeCode);
             ASSERT_TRUE(v);
             ddMemoryStream s(body);
             try {
@@ -83,29 +85,10 @@ TEST(StoredCaretPosition, RandomBytesAreReadOrRefused) {
     }
 }
 
-class TextValueFactory : public ::testing::Test {
+// Only the text values: earlier tests may have registered others; they come back afterwards.
+class TextValueFactory : public ValueFactoryFixture {
 protected:
-    // Only the text values: earlier tests may have registered others; they
-    // come back afterwards.
-    void SetUp() override {
-        saved = ddFIleUtils::ddSerialFactories;
-        ddFIleUtils::ddSerialFactories.clear();
-        textValues::registerAll();
-    }
-    void TearDown() override { ddFIleUtils::ddSerialFactories = saved; }
-    std::map<int32_t, ddFIleUtils::ddSerialFactory> saved;
-    template <class T>
-    std::shared_ptr<T> make(int32_t code) {
-        auto v = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
-        EXPECT_TRUE(v) << code;
-        if (v) {
-            EXPECT_EQ(v->serializTYP(), code);
-        }
-        auto t = std::dynamic_pointer_cast<T>(v);
-        EXPECT_TRUE(t) << "code " << code << " made another class";
-        return t;
-    }
-    ddDepotRef dd = ddDepot::make();
+    TextValueFactory() : ValueFactoryFixture(textValues::registerAll) {}
 };
 
 TEST_F(TextValueFactory, EveryCodeGivesItsClassWithItsDefaults) {
@@ -126,14 +109,14 @@ TEST_F(TextValueFactory, EveryCodeGivesItsClassWithItsDefaults) {
 
 TEST_F(TextValueFactory, EachCallGivesAFreshValue) {
     for (int32_t code : {13, 15, 16, 103}) {
-        auto a = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
-        auto b = ddFIleUtils::ddCreateInstanceFrom(dd.get(), code);
+        auto a = valueFactory::ddCreateInstanceFrom(dd.get(), code);
+        auto b = valueFactory::ddCreateInstanceFrom(dd.get(), code);
         ASSERT_TRUE(a && b) << code;
         EXPECT_NE(a, b) << code;
         EXPECT_EQ(serialOf(serialAsVariant(a)), a) << code;
     }
     // The store's own values are registered by storeValues::registerAll.
-    for (int32_t code : {2, 11, 14}) EXPECT_EQ(ddFIleUtils::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
+    for (int32_t code : {2, 11, 14}) EXPECT_EQ(valueFactory::ddCreateInstanceFrom(dd.get(), code), nullptr) << code;
 }
 
 }  // namespace

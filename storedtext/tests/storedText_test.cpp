@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "store/ddDepot.h"
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 #include "store/storeValues.h"
 #include "store/tests/StoreFileTestSupport.h"
 #include "store/tests/TextStreamTestSupport.h"

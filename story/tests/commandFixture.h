@@ -1,8 +1,10 @@
 #pragma once
 // The bench of the story window's menu commands and exports: a story whose
-// manuscript zone shows a view with the exports the test gives it, whose
-// project zone answers the title the test gives it, a progress window that
-// logs what it is told, the internal clipboard, and the command runner.
+// manuscript zone shows a view with the exports the test gives it (a stand-in
+// that can fail as no real view can be made to), whose other zones are the
+// test views (no project sheet: the title is its placeholder), a progress
+// display that notes its texts, the internal clipboard, and the command
+// runner.
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,62 +56,34 @@ public:
 };
 using ExportViewRef = std::shared_ptr<ExportView>;
 
-// The project zone: the story's title.
-class ProjectView : public TestZoneView, public projectSheetABLE {
+// The progress display the story's commands show their steps on: every
+// text in order, with its time. No progress window is set, so nothing
+// else shows or replaces it; the program's own window and display are
+// tested in app/tests with a real story.
+class ProgressTexts : public progressABLE {
 public:
-    std::string title;
-    std::string findFieldValue(const std::string& key) override { return key == "tplTit" ? title : std::string(); }
-    plat::PictureRef findFieldPicture(const std::string&) override { return nullptr; }
-    uiSpriteRef findSheetField(const std::string&) override { return nullptr; }
-    std::string fieldValue(const uiSpriteRef&) override { return {}; }
-    void showCard(const uiEventRef&, int32_t) override {}
-};
-
-// The progress window: every call in order ("show", "hide", "title X",
-// "text Y"), the time of every text, and whether it is shown.
-class ProgressLog : public docHooks::progressWindowABLE {
-public:
-    class Display : public progressABLE {
-    public:
-        explicit Display(ProgressLog& log) : log_(log) {}
-        void setText(const std::string& text) override {
-            log_.calls.push_back("text " + text);
-            log_.textTimes.push_back(plat::Microseconds());
-            if (log_.onText) log_.onText(text);
-        }
-
-    private:
-        ProgressLog& log_;
-    };
-    ProgressLog() : display(std::make_shared<Display>(*this)) {}
-    void showAndWake() override {
-        calls.push_back("show");
-        shown = true;
-    }
-    void hideAndSleep() override {
-        calls.push_back("hide");
-        if (!ui::theProgressDisplay.lock()) shown = false;
-    }
-    progressABLERef progressDisplay() override { return display; }
-    void setLittleTitle(const std::string& title) override { calls.push_back("title " + title); }
-
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& c : calls)
-            if (c.rfind("text ", 0) == 0) t.push_back(c.substr(5));
-        return t;
+    void setText(const std::string& text) override {
+        texts.push_back(text);
+        textTimes.push_back(plat::Microseconds());
+        if (onText) onText(text);
     }
     bool hasText(const std::string& text) const {
-        for (const auto& t : texts())
+        for (const auto& t : texts)
             if (t == text) return true;
         return false;
     }
+    // Forgets what was shown and becomes the progress display again (a
+    // command's end lets the display go).
+    void restart() {
+        texts.clear();
+        textTimes.clear();
+        ui::theProgressDisplay = self.lock();
+    }
 
-    std::vector<std::string> calls;
+    std::vector<std::string> texts;
     std::vector<double> textTimes;
     std::function<void(const std::string&)> onText;  // after each text is noted
-    bool shown = false;
-    std::shared_ptr<Display> display;
+    std::weak_ptr<ProgressTexts> self;
 };
 
 class CommandFixture : public StoryFixture {
@@ -122,17 +96,12 @@ protected:
             v->key = "zon5";
             return v;
         });
-        zoneViews::setMaker("DREL_PROJECT_VIEW", [](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
-            auto v = kivView::make<ProjectView>(id);
-            v->key = "zon1";
-            return v;
-        });
-        progress = std::make_shared<ProgressLog>();
-        docHooks::progressWindow = [this]() -> docHooks::progressWindowABLERef { return progress; };
+        docHooks::progressWindow = nullptr;
+        progress = std::make_shared<ProgressTexts>();
+        progress->self = progress;
         ui::theProgressDisplay.reset();
     }
     void TearDown() override {
-        docHooks::progressWindow = nullptr;
         kiv::theClipboard.reset();
         StoryFixture::TearDown();
     }
@@ -145,18 +114,16 @@ protected:
         return h && (*h)(index);
     }
 
-    // A new story showing its manuscript zone.
+    // A new story showing its manuscript zone; the progress display notes
+    // what comes next.
     drelDocumentRef storyOnManuscript() {
         auto d = newStory();
         d->zoneGo(5);
+        progress->restart();
         return d;
     }
     ExportViewRef exportView(const drelDocumentRef& d) { return std::dynamic_pointer_cast<ExportView>(d->editView); }
-    std::shared_ptr<ProjectView> projectView(const drelDocumentRef& d) {
-        return std::dynamic_pointer_cast<ProjectView>(d->titleView);
-    }
-
-    std::shared_ptr<ProgressLog> progress;
+    std::shared_ptr<ProgressTexts> progress;
 };
 
 }  // namespace storyTest

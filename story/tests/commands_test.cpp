@@ -1,12 +1,9 @@
 // The story window's menu commands: their names, closing, importing sheets,
-// changing zone, the manuscript page's commands and the two copy-special
-// commands.
+// changing zone and the two copy-special commands. The manuscript page's
+// commands are tested on a real story in app/tests.
 #include "commandFixture.h"
-#include "editing/uiTextEditor.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/base/MacRoman.h"
-#include "text/layout/textPresenter.h"
-#include "text/model/textStyle.h"
 
 using namespace storyTest;
 
@@ -22,23 +19,6 @@ public:
         return readsTheFile;
     }
 };
-
-class PageDouble : public uiSprite, public manuscriptPageABLE {
-public:
-    std::vector<int32_t> calls;  // the style index, -1 for the page break
-    void styleApplySpecial(const uiEventRef&, int32_t index) override { calls.push_back(index); }
-    void styleApplyPageBreak(const uiEventRef&) override { calls.push_back(-1); }
-};
-
-uiTextEditorRef editorOwnedBy(const uiSpriteRef& owner) {
-    auto t = textPresenter::make();
-    int i = t->addPrep(nullptr);
-    t->addQuickStr(i, "Il était une fois", textStyle::make());
-    t->recalcAfter(true);
-    auto e = uiTextEditor::make(t, bPoint::make(10, 20), 1);
-    e->resp = owner;
-    return e;
-}
 
 class StoryCommands : public CommandFixture {};
 
@@ -158,36 +138,6 @@ TEST_F(StoryCommands, ZoneGoShowsTheZoneClearsTipAndDialogAndTakesTheFocus) {
             EXPECT_TRUE(journal().empty());
         }
     }
-}
-
-TEST_F(StoryCommands, PageCommandsReachOnlyTheManuscriptPagesEditor) {
-    auto d = storyOnManuscript();
-    auto canvas = d->theCanvas();
-    auto page = std::make_shared<PageDouble>();
-    auto pageEditor = editorOwnedBy(page);
-    auto cardEditor = editorOwnedBy(std::make_shared<uiSprite>());
-    const std::vector<std::pair<std::string, int32_t>> commands = {{"EditApplyStyleMainText", 0},
-                                                                   {"EditApplyStyleCitation", 1},
-                                                                   {"EditApplyStyleChapter", 2},
-                                                                   {"EditInsertPageBreak", -1}};
-    for (const auto& [name, expected] : commands) {
-        SCOPED_TRACE(name);
-        page->calls.clear();
-        canvas->activateEditor(canvas->eventDraw, nullptr);
-        EXPECT_TRUE(command(window(d), name));  // no editor
-        canvas->activateEditor(canvas->eventDraw, cardEditor->asFocusABLE());
-        EXPECT_TRUE(command(window(d), name));  // a card field's editor
-        EXPECT_TRUE(page->calls.empty());
-        canvas->activateEditor(canvas->eventDraw, pageEditor->asFocusABLE());
-        EXPECT_TRUE(command(window(d), name));
-        EXPECT_EQ(page->calls, std::vector<int32_t>{expected});
-        // Without a view the clipboard target is the substitute editor.
-        canvas->theDocument = nullptr;
-        EXPECT_TRUE(command(window(d), name));
-        EXPECT_EQ(page->calls.size(), 1u);
-        canvas->theDocument = d->editView;
-    }
-    canvas->activateEditor(canvas->eventDraw, nullptr);
 }
 
 TEST_F(StoryCommands, CopySpecialTextPutsTheViewsTextOnTheSystemClipboard) {

@@ -1,6 +1,7 @@
-// The exports of the current view: the proposed names, the progress window
+// The exports of the current view: the proposed names, the progress texts
 // around them, the order of the steps, the writes and their failures, and
-// the folder opened at the end.
+// the folder opened at the end. The story's title from a real project sheet
+// and the program's progress window are tested in app/tests.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -9,7 +10,7 @@
 
 #include "commandFixture.h"
 #include "platform/gui/Beep.h"
-#include "store/fileUtils.h"
+#include "store/pngCodec.h"
 #include "story/viewExport.h"
 
 using namespace storyTest;
@@ -31,18 +32,14 @@ protected:
         }
         return "";
     }
-    // The progress has closed down and shows nothing any more.
+    // The progress has closed down: its display emptied, then let go.
     void expectClosedDown() {
         EXPECT_EQ(ui::theProgressDisplay.lock(), nullptr);
-        EXPECT_FALSE(progress->shown);
-        ASSERT_GE(progress->calls.size(), 3u);
-        const size_t n = progress->calls.size();
-        EXPECT_EQ(progress->calls[n - 3], "text ");
-        EXPECT_EQ(progress->calls[n - 2], "title ");
-        EXPECT_EQ(progress->calls[n - 1], "hide");
+        ASSERT_FALSE(progress->texts.empty());
+        EXPECT_EQ(progress->texts.back(), "");
     }
     bool completed() const {
-        for (const auto& t : progress->texts())
+        for (const auto& t : progress->texts)
             if (t.find(" ---> OK") != std::string::npos) return true;
         return false;
     }
@@ -58,41 +55,37 @@ std::string repeat(const std::string& s, int n) {
 
 TEST_F(StoryExports, ProposedNamesAndCompletionLabelsInBothEditions) {
     using K = viewExport::Kind;
-    const std::string forty = "Les aventures de Zoé et du dragon bleu!!";  // 40 characters
     struct Case {
         int32_t language;
         K kind;
-        std::string title;     // the story's title (page)
         const char* viewName;  // nullptr: the name the story gave the view
         std::string proposed;
         std::string label;
     };
     const std::vector<Case> cases = {
-        {0, K::Html, "", nullptr, "{TITLE}.html", "{TITLE}.html"},
-        {1, K::Html, "", nullptr, "{TITRE}.html", "{TITRE}.html"},
-        {1, K::Html, forty, nullptr, "Les aventures de Zoé et d.html", "Les aventures de Zoé et d.html"},
-        {0, K::Html, "../../etc/passwd", nullptr, ".._.._etc_passwd.html", "../../etc/passwd.html"},
-        {0, K::Text, "", nullptr, "Manuscript.txt", "Manuscript"},
-        {1, K::Text, "", nullptr, "Manuscrit.txt", "Manuscrit"},
-        {0, K::Picture, "", nullptr, "Manuscript.png", "Manuscript"},
-        {0, K::Text, "", "Character 3", "Character 3.txt", "Character 3"},
-        {1, K::Text, "", "Personnage 3", "Personnage 3.txt", "Personnage 3"},
-        {0, K::Text, "", "Place 3", "Place 3.txt", "Place 3"},
-        {1, K::Text, "", "Lieu 3", "Lieu 3.txt", "Lieu 3"},
-        {1, K::Text, "", "Plan de l'histoire à écrire cette année", "Plan de l'histoire à écri.txt",
+        // No project sheet: the page's name is the title's placeholder.
+        {0, K::Html, nullptr, "{TITLE}.html", "{TITLE}.html"},
+        {1, K::Html, nullptr, "{TITRE}.html", "{TITRE}.html"},
+        {0, K::Text, nullptr, "Manuscript.txt", "Manuscript"},
+        {1, K::Text, nullptr, "Manuscrit.txt", "Manuscrit"},
+        {0, K::Picture, nullptr, "Manuscript.png", "Manuscript"},
+        {0, K::Text, "Character 3", "Character 3.txt", "Character 3"},
+        {1, K::Text, "Personnage 3", "Personnage 3.txt", "Personnage 3"},
+        {0, K::Text, "Place 3", "Place 3.txt", "Place 3"},
+        {1, K::Text, "Lieu 3", "Lieu 3.txt", "Lieu 3"},
+        {1, K::Text, "Plan de l'histoire à écrire cette année", "Plan de l'histoire à écri.txt",
          "Plan de l'histoire à écrire cette année"},
-        {0, K::Text, "", "", ".txt", ""},
-        {0, K::Picture, "", "", ".png", ""},
-        {1, K::Picture, "", "a/b\\c", "a_b_c.png", "a/b\\c"},
+        {0, K::Text, "", ".txt", ""},
+        {0, K::Picture, "", ".png", ""},
+        {1, K::Picture, "a/b\\c", "a_b_c.png", "a/b\\c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.proposed);
         setLanguage(c.language);
         auto d = storyOnManuscript();
-        projectView(d)->title = c.title;
         if (c.viewName) exportView(d)->setNameOfView(c.viewName);
         plat::testing::clearMessageBoxes();
-        progress->calls.clear();
+        progress->restart();
         // The writer types another name; the label stays the proposal's.
         const std::string typedName = std::string("typed.") + (c.kind == K::Html ? "html" : c.kind == K::Text ? "txt" : "png");
         // A new file each time (a file that exists is asked about first).
@@ -110,10 +103,7 @@ TEST_F(StoryExports, ProposedNamesAndCompletionLabelsInBothEditions) {
         EXPECT_EQ(request.filters[0].name, type);
         EXPECT_EQ(request.filters[0].extensions, std::vector<std::string>{ext});
         EXPECT_TRUE(progress->hasText(c.label + " ---> OK"));
-        const char* titleKey = c.kind == K::Html ? "exHtml" : c.kind == K::Text ? "exTxt" : "exPNG";
-        EXPECT_EQ(progress->calls[0], "show");
-        EXPECT_EQ(progress->calls[1], "title " + globDrel::MU(titleKey));
-        EXPECT_EQ(progress->calls[2], "text " + globDrel::MU("exportProgress01"));
+        EXPECT_EQ(progress->texts.at(0), globDrel::MU("exportProgress01"));
         expectClosedDown();
         d->theWindow()->hide();
     }
@@ -153,12 +143,12 @@ TEST_F(StoryExports, ThePictureComesBeforeTheDialogAndACancelLeavesOneDotUntilTh
     EXPECT_FALSE(view->dialogBeforePicture);
     EXPECT_EQ(plat::testing::shownFileDialogs().size(), 1u);
     const std::string writing = globDrel::MU("exportProgress01");
-    EXPECT_EQ(progress->texts(), (std::vector<std::string>{writing, writing + ".", ""}));
+    EXPECT_EQ(progress->texts, (std::vector<std::string>{writing, writing + ".", ""}));
     EXPECT_TRUE(plat::testing::openedFolders().empty());
     expectClosedDown();
 
     // The text and the page are asked for only after the dialog: a cancel asks nothing.
-    progress->calls.clear();
+    progress->restart();
     view->txt = "texte";
     view->html = "<p/>";
     EXPECT_TRUE(command(window(d), "ExporterSousTXT"));
@@ -199,7 +189,7 @@ TEST_F(StoryExports, AFailedWriteClaimsNothingAndOpensNoFolder) {
         exportView(d)->txt = "texte";
         exportView(d)->html = "<p/>";
         plat::testing::clearMessageBoxes();
-        progress->calls.clear();
+        progress->restart();
         plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("gone/export.out"))});
         const int beepsBefore = plat::beepCount();
         EXPECT_TRUE(command(window(d), item(c.kind)));
@@ -299,13 +289,13 @@ TEST_F(StoryExports, NoViewNoPictureExportAndTheOthersOnlyCloseDown) {
     auto d = storyOnManuscript();
     d->theCanvas()->theDocument = nullptr;
     EXPECT_TRUE(command(window(d), "ExporterSousPNG"));
-    EXPECT_TRUE(progress->calls.empty());
+    EXPECT_TRUE(progress->texts.empty());
     for (const char* name : {"ExporterSousTXT", "ExporterSousHTML"}) {
         SCOPED_TRACE(name);
-        progress->calls.clear();
+        progress->restart();
         EXPECT_TRUE(command(window(d), name));
         EXPECT_TRUE(plat::testing::shownFileDialogs().empty());
-        EXPECT_EQ(progress->calls[0], "show");
+        EXPECT_EQ(progress->texts, (std::vector<std::string>{globDrel::MU("exportProgress01"), ""}));
         expectClosedDown();
     }
 }
@@ -320,8 +310,7 @@ TEST_F(StoryExports, NoProgressDisplayAfterAnyExportEvenOneThatThrows) {
             view->txt = "texte";
             view->html = "<p/>";
             view->throwing = ending == 2 && kind != K::Html;
-            ui::theProgressDisplay = counter;  // whatever it was before
-            progress->calls.clear();
+            progress->restart();  // a display set before the export
             if (ending != 1)
                 plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("x" + std::to_string(ending)))});
             if (view->throwing) {
@@ -346,7 +335,7 @@ TEST_F(StoryExports, TheParentFolderOpensAtLeastAPauseAfterTheCompletion) {
     EXPECT_EQ(exportView(d)->htmlFiles, std::vector<std::string>{target.string()});
     ASSERT_EQ(plat::testing::openedFolders().size(), 1u);
     EXPECT_EQ(plat::testing::openedFolders()[0].folder.path(), scratch->file("sortie"));
-    const auto texts = progress->texts();
+    const auto texts = progress->texts;
     const auto ok = std::find(texts.begin(), texts.end(), "{TITLE}.html ---> OK");
     ASSERT_NE(ok, texts.end());
     const double completedAt = progress->textTimes[size_t(ok - texts.begin())];

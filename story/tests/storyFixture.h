@@ -27,7 +27,7 @@
 #include "testkit/TestSupport.h"
 #include "product/globDrelLook.h"
 #include "product/globDrelTexts.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "store/storeValues.h"
 #include "storedtext/textValues.h"
 #include "story/DocumentWindow.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "editing/bClipboard.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/Menus.h"
 #include "platform/base/Strings.h"
 #include "editing/uiTextEditor.h"
@@ -178,8 +179,13 @@ TEST_F(StoryWindow, EnablingFollowsTheViewAndTheFocusedEditor) {
          },
          {{"EditInsertPageBreak", false}, {"FormatModifyStyles", false}, {"StyleBold", true},
           {"CompterLesMots", true}, {"EditDuplicate", false}}},
-        {"no view",
-         [&] { canvas->theDocument = nullptr; },
+        {"no view, text offered on the desktop's clipboard",
+         [&] {
+             canvas->theDocument = nullptr;
+             plat::Clipboard c;
+             c.setText("offered");
+             c.Close();
+         },
          {{"EditCopy", false}, {"EditCut", false}, {"EditClear", false}, {"EditDeselect", false},
           {"EditDuplicate", false}, {"EditSelectAll", false}, {"StyleBold", true}, {"StyleItalic", true},
           {"StyleUnderline", true}, {"CompterLesMots", true}, {"EditUndo", false}, {"EditPaste", false}}},

@@ -14,7 +14,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/print/PrintDialogs.h"
-#include "store/fileUtils.h"
+#include "store/textHook.h"
 #include "store/storeValues.h"
 
 namespace {

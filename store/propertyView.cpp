@@ -1,4 +1,4 @@
-#include "store/ddStuff.h"
+#include "store/propertyView.h"
 
 #include <algorithm>
 

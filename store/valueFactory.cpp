@@ -1,11 +1,11 @@
-#include "store/ddFIleUtils.h"
+#include "store/valueFactory.h"
 
 #include "store/ddArray.h"
 #include "store/ddID.h"
 #include "store/ddIndiRef.h"
 #include "store/ddValuePool.h"
 
-namespace ddFIleUtils {
+namespace valueFactory {
 
 std::map<int32_t, ddSerialFactory> ddSerialFactories;
 
@@ -29,4 +29,4 @@ ddSerializableRef ddCreateInstanceFrom(ddDepot* store, int32_t typeCode) {
     return it->second(store);
 }
 
-}  // namespace ddFIleUtils
+}  // namespace valueFactory

@@ -6,8 +6,9 @@
 #include <map>
 
 #include "store/ddSerializable.h"
+#include "store/ddValuePool.h"
 
-namespace ddFIleUtils {
+namespace valueFactory {
 
 using ddSerialFactory = std::function<ddSerializableRef(ddDepot* store)>;
 
@@ -22,8 +23,15 @@ extern std::map<int32_t, ddSerialFactory> ddSerialFactories;
 // plain text record) are refused: the answer is false and nothing changes.
 bool registerFactory(int32_t typeCode, ddSerialFactory factory);
 
+// Registers the class T under its type code (T::kTypeCode), its empty values
+// made in the value pool (ddMakeValue).
+template <class T>
+bool registerValue() {
+    return registerFactory(T::kTypeCode, [](ddDepot*) -> ddSerializableRef { return ddMakeValue<T>(); });
+}
+
 // -2 a record reference, -1 an identifier, 1 an identifier list, 3 none;
 // any other code from the registry, or none.
 ddSerializableRef ddCreateInstanceFrom(ddDepot* store, int32_t typeCode);
 
-}  // namespace ddFIleUtils
+}  // namespace valueFactory

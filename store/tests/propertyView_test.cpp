@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFileTestSupport.h"
-#include "store/ddStuff.h"
+#include "store/propertyView.h"
 
 namespace {
 
