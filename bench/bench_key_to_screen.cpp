@@ -67,13 +67,18 @@ void BM_StoryWindowKeyToScreen(benchmark::State& state) {
         return;
     }
     bool typed = true;
+    const uint64_t partialBefore = s.canvas->partialRedraws();
+    int64_t keys = 0;
     for (auto _ : state) {
         s.canvas->KeyDown(typed ? std::string(1, char(8)) : std::string("x"));
         s.canvas->InputHandled();
         settle();
         typed = !typed;
+        ++keys;
     }
     state.counters["words"] = double(state.range(0));
+    // The keys whose redraw was of the changed rows alone.
+    state.counters["partial_per_key"] = keys ? double(s.canvas->partialRedraws() - partialBefore) / double(keys) : 0;
     s.close();
 }
 

@@ -102,7 +102,7 @@ void uiCanvas::checkWindowResize() {
 
 void uiCanvas::draw(const plat::GraphicsRef& g, bool snap) {
     checkWindowResize();
-    if (forceRedraw || redrawNeeded) drawInternal(g, snap);
+    if (forceRedraw || redrawNeeded || partialAsked) drawInternal(g, snap);
     paintTheBuffer(g);
     drawingDone();
 }
@@ -117,6 +117,8 @@ void uiCanvas::drawInternal(const plat::GraphicsRef&, bool snap) {
             c->redrawNeeded = false;
             c->forceRedraw = false;
             c->drawingAll = false;
+            c->partialAsked = false;
+            c->keptAreas.clear();
             c->caretBandClose();
         }
     } done{this};
@@ -170,7 +172,8 @@ void uiCanvas::serveRedrawRequests() {
         redrawNeeded = true;
         --emptyRefresh;
     }
-    if (redrawNeeded) draw(Graphics(), false);
+    if (partialAsked && !redrawNeeded && !forceRedraw && drawPartial()) return;
+    if (redrawNeeded || partialAsked) draw(Graphics(), false);
 }
 
 void uiCanvas::showDialog(const uiSpriteRef& sp) {

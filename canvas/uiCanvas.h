@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas/uiEvent.h"
 #include "canvas/uiInterfaces.h"
@@ -154,6 +155,21 @@ public:
     // The redraw step that ends every working tick.
     void serveRedrawRequests();
 
+    // ---- A redraw of part of the canvas (uiCanvasPartial.cpp). An input
+    // that changed nothing in these canvas rectangles (its caller vouches
+    // for them: rows of a text that the edit did not touch) asks a redraw
+    // of the rest only: the pictures are cleared and drawn under a clip that
+    // leaves the kept rectangles alone (each sprite's visibility test skips
+    // what lies outside it), and the push compares and sends only the rest.
+    // Any other redraw asked meanwhile (pleaseRedraw, a second such call)
+    // makes it a redraw of everything.
+    using area = plat::Graphics::ClipRect;
+    void pleaseRedrawExcept(const std::vector<area>& unchanged);
+    // The rectangles a partial redraw draws: the canvas less the kept ones.
+    static std::vector<area> areasLeft(int32_t width, int32_t height, const std::vector<area>& kept);
+    // Redraws of part of the canvas done so far (for tests).
+    uint64_t partialRedraws() const { return partialCount; }
+
     // ---- The focused editor's blinking caret (uiCanvasCaret.cpp). While
     // the editor that has the focus draws on the view picture, it hands the
     // canvas its caret's rectangle (in the surface's world units) before
@@ -196,6 +212,13 @@ private:
     };
     caretBandState caretBand;
     bool drawingAll = false;   // a redraw of every root is under way
+    bool partialAsked = false;  // pleaseRedrawExcept asked, nothing more
+    std::vector<area> keptAreas;
+    uint64_t partialCount = 0;
+    // A partial redraw of the view and hit-test pictures, then those areas
+    // copied to the screen picture and pushed; false when it cannot be
+    // done (a redraw of everything is then needed).
+    bool drawPartial();
     // The end of a redraw: the band is kept when the picture shows it.
     void caretBandClose();
 };

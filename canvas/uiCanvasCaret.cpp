@@ -67,7 +67,7 @@ void uiCanvas::caretBandClose() {
 
 bool uiCanvas::caretBandBlink(const focusABLE* editor, bool visible) {
     if (!caretBand.kept || !editor || caretBand.editor != editor || editor != theEditor.get() || redrawNeeded ||
-        forceRedraw || drawingAll || !bufferView)
+        forceRedraw || partialAsked || drawingAll || !bufferView)
         return false;
     if (visible == caretBand.visible) return true;
     const caretBandState& b = caretBand;

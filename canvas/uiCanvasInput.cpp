@@ -115,8 +115,9 @@ void uiCanvas::ModifierKeysReleased() {
 // count) stays the tick's, as after any redraw made in between.
 void uiCanvas::InputHandled() {
     const uiCanvasRef alive = holdDuringEvent();
-    if (havingBadDreams || !(redrawNeeded || forceRedraw)) return;
+    if (havingBadDreams || !(redrawNeeded || forceRedraw || partialAsked)) return;
     InputNoBusyCursor quiet;
+    if (partialAsked && !redrawNeeded && !forceRedraw && drawPartial()) return;
     draw(Graphics(), false);
 }
 

@@ -63,6 +63,8 @@ void uiLayer::drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const 
     }
 }
 
+plat::Graphics::ClipRect uiLayer::openArea(int32_t, int32_t) const { return {}; }
+
 void uiLayer::setSpriteVisible(const uiSpriteRef& sp) { spriteContent[1] = sp; }
 uiSpriteRef uiLayer::spriteVisible() const { return spriteContent[1]; }
 void uiLayer::setSpriteVisible(int32_t slot, const uiSpriteRef& sp) { spriteContent[clampSlot(slot)] = sp; }

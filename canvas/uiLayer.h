@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/gfx/Graphics.h"
+
 #include "canvas/uiSprite.h"
 #include "foundation/bGContext.h"
 #include "platform/gfx/GraphicsFwd.h"
@@ -49,6 +51,10 @@ public:
     virtual void adjustResized(const uiEventRef& ev);
     // Sets the transform's pixel offsets, when there is a transform; asks no redraw.
     virtual void scrollTo(const uiEventRef& ev, int32_t sx, int32_t sy, bool flag);
+    // The canvas rectangle where the layer shows its document with nothing
+    // of the interface over it (a redraw of part of the canvas may keep the
+    // pixels there that its caller vouches unchanged); empty by default.
+    virtual plat::Graphics::ClipRect openArea(int32_t canvasWidth, int32_t canvasHeight) const;
     virtual void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
     // Slot 1, or the slot clamped to 0 .. 2.
     virtual void setSpriteVisible(const uiSpriteRef& sp);

@@ -154,6 +154,8 @@ public:
                          int32_t orientation) override;
     virtual void adjustCentered(const uiEventRef& ev);
     virtual void scrollCentered(const uiEventRef& ev);
+    // Below the top panel.
+    plat::Graphics::ClipRect openArea(int32_t canvasWidth, int32_t canvasHeight) const override;
     virtual bool scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const std::shared_ptr<uiEditor>& editor);
     virtual bool scrollForDragging(const uiEventRef& ev);
 

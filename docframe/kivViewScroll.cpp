@@ -203,8 +203,12 @@ bool kivView::scrollForEditor(const uiEventRef& ev, const bRectRef& rect, const 
         dy = top - tempB->y();
     }
     if (dx == 0 && dy == 0) return false;
+    // Less than a pixel away (a caret kept centred), or held at the view's
+    // edge: the view did not move, nothing needs drawing again.
+    const int32_t wasX = ctx->sx, wasY = ctx->sy;
+    const double wasZ = ctx->z;
     scrollTo(ev, plat::toInt32(ctx->sx + dx), plat::toInt32(ctx->sy + dy), false);
-    return true;
+    return ctx->sx != wasX || ctx->sy != wasY || ctx->z != wasZ;
 }
 
 bool kivView::scrollForDragging(const uiEventRef& ev) {
@@ -226,4 +230,15 @@ bool kivView::scrollForDragging(const uiEventRef& ev) {
     if (dx == 0 && dy == 0) return false;
     scrollTo(ev, plat::toInt32(dx + ctx->sx), plat::toInt32(dy + ctx->sy), false);
     return true;
+}
+
+plat::Graphics::ClipRect kivView::openArea(int32_t canvasWidth, int32_t canvasHeight) const {
+    // Below the top panel, whose buttons follow the editor (the style of the
+    // caret, what Undo and Cut would do). The bottom panel and the scroll
+    // bars show nothing that an edit keeping the text's height and the
+    // view's place changes.
+    constexpr int32_t kUnderTopPanel = 4;
+    const int32_t top = globDrel::topPanelHeight + kUnderTopPanel;
+    if (globDrel::topPanelHeight <= 0 || canvasHeight <= top || canvasWidth <= 0) return {};
+    return {0, top, canvasWidth, canvasHeight - top};
 }

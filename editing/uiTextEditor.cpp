@@ -197,6 +197,10 @@ void uiTextEditor::draw(const uiEventRef& ev, const bGraphicsRef& view, const bG
         }
     }
     checkLocatorRefresh();
+    drawnOnCanvas = drawnPlace();
+    if (ev && ev->stage && ev->stage->drawingDocument && ev->stage->bufferView && view->g &&
+        view->g == ev->stage->bufferView->Graphics())
+        drawnOnCanvas = {ev->stage, view->z(), view->sx(), view->sy(), x, y};
     const bool selection = !chEnd->inactive;
     if (inEdition || showPassiveSelect) {
         const plat::Color colour = inEdition ? colorSelection : colorSelectionPassive;

@@ -210,4 +210,29 @@ protected:
     double xRightOfLines() const;
     // The presenter, required.
     textPresenter& text_() const;
+
+    // ---- the redraw of a typed key (uiTextEditorDamage.cpp). Where the
+    // editor was last drawn on its canvas's view picture, as part of the
+    // document: the surface's transform and the text's origin.
+    struct drawnPlace {
+        const void* canvas = nullptr;
+        double z = 1, sx = 0, sy = 0, x = 0, y = 0;
+    };
+    drawnPlace drawnOnCanvas;
+    // The paragraph holding a character: its index, the paragraph count,
+    // its top and height in the text, and the top and height of the
+    // character's line (valid only with a layout kept).
+    struct editSpan {
+        bool valid = false;
+        size_t paragraph = 0, count = 0;
+        double top = 0, height = 0;
+        double lineTop = 0, lineHeight = 0;
+    };
+    editSpan spanAt(int32_t position);
+    // After a key changed the text inside one paragraph (before: that
+    // paragraph then): when the paragraphs kept their places and heights,
+    // the document's other rows are kept and only the paragraph's rows from
+    // the line before the edit's, with the top panel, are redrawn;
+    // otherwise everything.
+    void redrawEdited(const uiEventRef& ev, const editSpan& before, int32_t positionAfter);
 };

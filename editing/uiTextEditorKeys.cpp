@@ -166,6 +166,7 @@ bool uiTextEditor::caretMovedByKey(const uiEventRef& ev) {
 bool uiTextEditor::keyDelete(const uiEventRef& ev, uint32_t code) {
     textPresenter& t = text_();
     int32_t p = 0, n = 0;
+    editSpan before;
     if (!chEnd->inactive) {
         p = selectionStart();
         n = selectionLength();
@@ -181,6 +182,9 @@ bool uiTextEditor::keyDelete(const uiEventRef& ev, uint32_t code) {
         n = 1;
         // Delete forwards after the last character: there is nothing to remove.
         if (p > t.length()) return true;
+        before = spanAt(p);
+        // A paragraph's end removed joins two paragraphs.
+        if (t.peekAt(p, 1) == "\r") before.valid = false;
         cancelCloseInsert(ev, p);
         ephemereStyle = nullptr;
         cancelKeyDel(ev, p, src);
@@ -192,7 +196,7 @@ bool uiTextEditor::keyDelete(const uiEventRef& ev, uint32_t code) {
     chEnd->inactive = true;
     caretHasMoved(ev);
     blinkRestart();
-    mustRedraw(ev, 0);
+    redrawEdited(ev, before, p);
     return true;
 }
 
@@ -206,6 +210,9 @@ bool uiTextEditor::typeText(const uiEventRef& ev, const std::string& chars) {
         ui::beepError();
         return true;
     }
+    // A Return or a page break makes paragraphs: everything is redrawn.
+    editSpan before;
+    if (!selected && chars.find_first_of("\r\f") == std::string::npos) before = spanAt(p);
     if (!selected) {
         cancelCloseDelete(ev, p);
     } else {
@@ -219,6 +226,6 @@ bool uiTextEditor::typeText(const uiEventRef& ev, const std::string& chars) {
     chBegin->setCH(p + count);
     chEnd->inactive = true;
     recalc(ev);
-    mustRedraw(ev, 0);
+    redrawEdited(ev, before, p);
     return true;
 }

@@ -80,7 +80,15 @@ bool bGraphics::inView(double x, double y, double w, double h) const {
         T = printWorldHeaderHeight * zz;
         U = T + printWorldContentHeight * zz;
     }
-    return !(R < 0 || X > width() || B < T || Y > U);
+    if (R < 0 || X > width() || B < T || Y > U) return false;
+    // A clipped surface (a redraw of part of a canvas): only what meets one
+    // of its rectangles is drawn.
+    if (!forPrinting && g && g->Clipped()) {
+        for (const plat::Graphics::ClipRect& r : g->ClipRects())
+            if (!(R < r.x || X > r.x + r.w || B < r.y || Y > r.y + r.h)) return true;
+        return false;
+    }
+    return true;
 }
 bool bGraphics::inView(const bRectRef& r) const {
     plat::require(r);

@@ -241,6 +241,34 @@ void Graphics::FillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (QPainter* p = d_->painter(true)) p->fillRect(d_->deviceRect(x, y, w, h), qcolor(d_->fore));
 }
 
+void Graphics::setClip(const std::vector<ClipRect>& rects) {
+    if (!d_->surface) return;
+    d_->clipRects = rects;
+    QRegion region;
+    for (const ClipRect& r : rects)
+        if (r.w > 0 && r.h > 0) region += d_->deviceRect(r.x, r.y, r.w, r.h);
+    detail::Surface& s = *d_->surface;
+    s.clip = region;
+    s.clipped = true;
+    if (s.painter) {
+        s.painter->setWorldTransform(QTransform());
+        s.painter->setClipRegion(region);
+    }
+}
+
+void Graphics::clearClip() {
+    if (!d_->surface) return;
+    d_->clipRects.clear();
+    detail::Surface& s = *d_->surface;
+    s.clip = QRegion();
+    s.clipped = false;
+    if (s.painter) s.painter->setClipping(false);
+}
+
+bool Graphics::Clipped() const { return d_->surface && d_->surface->clipped; }
+
+const std::vector<Graphics::ClipRect>& Graphics::ClipRects() const { return d_->clipRects; }
+
 void Graphics::ClearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return;
     if (QPainter* p = d_->painter(true)) p->fillRect(d_->deviceRect(x, y, w, h), QColor(255, 255, 255));

@@ -102,6 +102,18 @@ public:
     int32_t TextHeight();
     int32_t TextAscent();
 
+    // Drawing limited to these rectangles (in pixels) until clearClip: what
+    // falls outside them is left as it was. A picture only (a page ignores
+    // it); an empty list draws nothing. setPixel is not clipped.
+    struct ClipRect {
+        int32_t x = 0, y = 0, w = 0, h = 0;
+    };
+    void setClip(const std::vector<ClipRect>& rects);
+    void clearClip();
+    bool Clipped() const;
+    // The rectangles set (empty when not clipped).
+    const std::vector<ClipRect>& ClipRects() const;
+
     // One pixel's colour, exact; black outside the surface or on a page.
     Color Pixel(int32_t x, int32_t y);
     void setPixel(int32_t x, int32_t y, Color c);

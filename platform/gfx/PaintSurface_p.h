@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegion>
 
 #include <cmath>
 #include <map>
@@ -41,6 +42,10 @@ struct Surface {
     int32_t width = 0, height = 0;
     double ratio = 1.0;
     std::unique_ptr<QPainter> painter;
+    // The drawing's clip, in device pixels, while one is set: every painter
+    // the surface opens takes it.
+    QRegion clip;
+    bool clipped = false;
     uint64_t version = 0;  // bumped by every change, keys composited copies
     // Pixels not decoded yet (image is null meanwhile), and which of the
     // decoded images is this surface's.
@@ -154,6 +159,7 @@ struct Graphics::Impl {
     // The pages' document ended, and whether its file was written whole.
     bool ended = false, written = true;
 
+    std::vector<Graphics::ClipRect> clipRects;
     Color fore = Color(0, 0, 0);
     int32_t penW = 1, penH = 1;
     bool oldRenderer = false;

@@ -21,6 +21,7 @@ QPainter* Surface::begin() {
             painter.reset();
             return nullptr;
         }
+        if (clipped) painter->setClipRegion(clip);
     }
     return painter.get();
 }

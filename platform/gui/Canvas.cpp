@@ -103,6 +103,8 @@ struct Canvas::Impl {
     // meanwhile.
     bool drawnWhole = false;
     QRect drawnOnly;
+    // Control rectangles the drawing may have changed: compared inside only.
+    std::vector<QRect> pushWithin;
     // The next paint only sends pixels a push found changed: the screen
     // picture holds them already, the program is not asked to paint.
     bool paintForPush = false;
@@ -127,6 +129,10 @@ struct Canvas::Impl {
     // The same for a drawing that changed only that rectangle of control
     // pixels: it alone is painted, without comparing the rest.
     void askPushOf(const QRect& area);
+    // The same for a drawing that changed nothing outside those rectangles:
+    // they alone are compared.
+    void askPushWithin(const std::vector<QRect>& areas);
+    void schedulePush();
     void pushChanges();
     // After an input handler: lets the program show at once what it changed.
     void inputHandled();
@@ -474,25 +480,7 @@ void Canvas::Impl::inputHandled() {
     runHandler([this] { owner->InputHandled(); });
 }
 
-void Canvas::Impl::askPushOf(const QRect& area) {
-    if (!widget) return;
-    if (!pushWhole) pushOnly = pushOnly.isNull() ? area : pushOnly.united(area);
-    if (pushOwed) return;
-    pushOwed = true;
-    QPointer<CanvasWidget> w = widget;
-    QMetaObject::invokeMethod(
-        widget.data(),
-        [w] {
-            if (!w || !w->d) return;
-            w->d->pushOwed = false;
-            w->d->pushChanges();
-        },
-        Qt::QueuedConnection);
-}
-
-void Canvas::Impl::askPush() {
-    pushWhole = true;
-    pushOnly = QRect();
+void Canvas::Impl::schedulePush() {
     if (pushOwed || !widget) return;
     pushOwed = true;
     QPointer<CanvasWidget> w = widget;
@@ -506,24 +494,46 @@ void Canvas::Impl::askPush() {
         Qt::QueuedConnection);
 }
 
+void Canvas::Impl::askPushOf(const QRect& area) {
+    if (!widget) return;
+    if (!pushWhole) pushOnly = pushOnly.isNull() ? area : pushOnly.united(area);
+    schedulePush();
+}
+
+void Canvas::Impl::askPushWithin(const std::vector<QRect>& areas) {
+    if (!widget) return;
+    if (!pushWhole)
+        for (const QRect& a : areas)
+            if (!a.isEmpty()) pushWithin.push_back(a);
+    schedulePush();
+}
+
+void Canvas::Impl::askPush() {
+    pushWhole = true;
+    pushOnly = QRect();
+    pushWithin.clear();
+    schedulePush();
+}
+
 namespace {
 // The rows from..to (inclusive) where two images of one size and format
 // differ, each with the span of its differing pixels; rows that do not
 // differ end a band.
-std::vector<QRect> differingBands(const QImage& a, const QImage& b) {
+// Only within area (device pixels, inside both images).
+std::vector<QRect> differingBands(const QImage& a, const QImage& b, const QRect& area) {
     std::vector<QRect> bands;
-    const int w = a.width(), h = a.height();
-    const size_t rowBytes = size_t(w) * 4;
+    const int left = area.left(), right = area.right();
+    const size_t rowBytes = size_t(area.width()) * 4;
     QRect band;
-    for (int y = 0; y < h; ++y) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* ra = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
         const auto* rb = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
-        if (std::memcmp(ra, rb, rowBytes) == 0) {
+        if (std::memcmp(ra + left, rb + left, rowBytes) == 0) {
             if (!band.isNull()) bands.push_back(band);
             band = QRect();
             continue;
         }
-        int x0 = 0, x1 = w - 1;
+        int x0 = left, x1 = right;
         while (ra[x0] == rb[x0]) ++x0;
         while (ra[x1] == rb[x1]) --x1;
         const QRect row(x0, y, x1 - x0 + 1, 1);
@@ -545,6 +555,10 @@ void Canvas::Impl::pushChanges() {
         });
     }
     const QRect only = pushWhole ? QRect() : pushOnly;
+    std::vector<QRect> within;
+    if (!pushWhole) within.swap(pushWithin);
+    pushWithin.clear();
+    const bool whole = pushWhole || (only.isNull() && within.empty());
     pushWhole = false;
     pushOnly = QRect();
     const QImage& img = *static_cast<const QImage*>(screen->nativeImage());
@@ -561,9 +575,26 @@ void Canvas::Impl::pushChanges() {
         const int more = fractional ? 1 : 0;
         paintForPush = true;
         widget->update(only.adjusted(-more, -more, more, more).intersected(widget->rect()));
-        return;
+        if (within.empty()) return;
     }
-    for (const QRect& band : differingBands(img, shown)) {
+    // The device pixels to compare: all, or those of the drawn rectangles.
+    std::vector<QRect> areas;
+    if (whole) {
+        areas.push_back(img.rect());
+    } else {
+        for (const QRect& a : within) {
+            const QRect device =
+                QRect(QPoint(int(std::floor(a.left() * r - shift.x())), int(std::floor(a.top() * r - shift.y()))),
+                      QPoint(int(std::ceil((a.right() + 1) * r - shift.x())) - 1,
+                             int(std::ceil((a.bottom() + 1) * r - shift.y())) - 1))
+                    .intersected(img.rect());
+            if (!device.isEmpty()) areas.push_back(device);
+        }
+    }
+    std::vector<QRect> bands;
+    for (const QRect& area : areas)
+        for (const QRect& band : differingBands(img, shown, area)) bands.push_back(band);
+    for (const QRect& band : bands) {
         // Control pixels that cover the band's device pixels whole; at a
         // fractional ratio one more each side: the window clips a paint to
         // its area rounded to device pixels, which may leave out a pixel the
@@ -754,6 +785,18 @@ GraphicsRef Canvas::GraphicsFor(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!d_->inPaint && w > 0 && h > 0) {
         d_->askPushOf(QRect(x, y, w, h));
         d_->drawnOnly = d_->drawnOnly.united(QRect(x, y, w, h));
+    }
+    return d_->screen->Graphics();
+}
+
+GraphicsRef Canvas::GraphicsWithin(const std::vector<Graphics::ClipRect>& areas) {
+    d_->ensureScreen();
+    if (!d_->screen) return nullptr;
+    if (!d_->inPaint) {
+        std::vector<QRect> rects;
+        for (const Graphics::ClipRect& a : areas)
+            if (a.w > 0 && a.h > 0) rects.emplace_back(a.x, a.y, a.w, a.h);
+        d_->askPushWithin(rects);
     }
     return d_->screen->Graphics();
 }

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/gfx/Graphics.h"
 #include "platform/gfx/GraphicsFwd.h"
 #include "platform/gfx/MouseCursor.h"
 
@@ -121,6 +123,10 @@ public:
     // control pixels: the window is then sent that rectangle, and the rest of
     // the picture is not compared with what it shows.
     GraphicsRef GraphicsFor(int32_t x, int32_t y, int32_t w, int32_t h);
+    // The same graphics, for a drawing that changes nothing outside these
+    // rectangles of control pixels: what differs inside them is sent, the
+    // rest of the picture is not compared.
+    GraphicsRef GraphicsWithin(const std::vector<Graphics::ClipRect>& areas);
     // Control pixels painted on the window since the control was made (each
     // paint counts the area it covers): what reached the screen.
     uint64_t pixelsSentToScreen() const;

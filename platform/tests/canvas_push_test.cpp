@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gui/Canvas.h"
@@ -98,6 +100,42 @@ TEST_F(CanvasPush, OnlyTheChangedRectanglesReachTheWindowOnce) {
          0},
     };
     for (const Case& c : cases) EXPECT_EQ(sentBy(c.drawing), c.sent) << c.what;
+}
+
+// A drawing that vouches it changed nothing outside some rectangles
+// (GraphicsWithin): what differs inside them is sent, and a change outside
+// them waits for a comparison of the whole picture. A clip keeps every
+// drawing inside its rectangles.
+TEST_F(CanvasPush, ADrawingWithinRectanglesIsComparedThereAlone) {
+    const plat::Color red = plat::RGB(200, 0, 0), white = plat::RGB(255, 255, 255);
+    using Area = plat::Graphics::ClipRect;
+    const std::vector<Area> areas = {{0, 0, kW, 20}, {0, 60, kW, 30}};
+    uint64_t before = canvas.pixelsSentToScreen();
+    {
+        plat::GraphicsRef g = canvas.GraphicsWithin(areas);
+        fill(g, red, 10, 65, 4, 5);   // inside the second area
+        fill(g, red, 10, 30, 4, 5);   // outside both: not looked at
+        settle();
+    }
+    EXPECT_EQ(canvas.pixelsSentToScreen() - before, 4u * 5u);
+    // The whole picture compared: the change outside goes out now.
+    EXPECT_EQ(sentBy([](const plat::GraphicsRef&) {}), 4u * 5u);
+
+    // Drawn under a clip of those areas, a fill of everything changes only
+    // their pixels; once the clip is taken away, everything again.
+    plat::GraphicsRef g = canvas.Graphics();
+    fill(g, white, 0, 0, kW, kH);
+    settle();
+    g->setClip(areas);
+    EXPECT_TRUE(g->Clipped());
+    fill(g, red, 0, 0, kW, kH);
+    g->clearClip();
+    EXPECT_FALSE(g->Clipped());
+    for (const auto& [x, y, inside] : std::vector<std::tuple<int, int, bool>>{
+             {5, 5, true}, {5, 19, true}, {5, 20, false}, {100, 59, false}, {100, 60, true}, {199, 89, true}, {5, 90, false}, {5, 119, false}})
+        EXPECT_EQ(g->Pixel(x, y), inside ? red : white) << x << "," << y;
+    fill(g, red, 0, 0, kW, kH);
+    EXPECT_EQ(g->Pixel(5, 100), red);
 }
 
 // What the window shows is what was painted last: a change undone before

@@ -132,7 +132,11 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
                     g->fillOval(c + 12 - 3, y - 3, 6, 6);
                     g->fillOval(c + 24 - 3, y - 3, 6, 6);
                 }
-                drawOneLine(g, paragraph, ts, from, to, lineX, top + asc, a);
+                // A wrapped line out of the surface's view (or its clip) is
+                // not drawn: its text is not even laid out by the platform.
+                if (!(src.width > 0) || g->forPrinting ||
+                    g->inView(rowX - std::abs(dxF), top - 2, avail + 2 * std::abs(dxF), lh + 4))
+                    drawOneLine(g, paragraph, ts, from, to, lineX, top + asc, a);
                 break;
             }
             case 1: {
@@ -203,8 +207,15 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
     }
 }
 
+namespace {
+uint64_t linesDrawnCount = 0;
+}  // namespace
+
+uint64_t paragPresenter::linesDrawn() { return linesDrawnCount; }
+
 void paragPresenter::drawOneLine(const bGraphicsRef& g, const paragObj& paragraph, const textStyleRef& ts,
                                  int32_t from, int32_t to, double x, double baseline, double crop) {
+    ++linesDrawnCount;
     for (int32_t k = from; k <= to; ++k) {
         const textStringRef& r = runAt(paragraph, segTS[size_t(k)]);
         const int32_t at = segAT[size_t(k)], lon = segLON[size_t(k)];

@@ -71,6 +71,9 @@ public:
     virtual void BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& src, const paragObj& paragraph, int32_t x,
                                      int32_t y, int32_t a, int32_t b, int32_t ch, textLocator* locator, int32_t mode,
                                      bool firstOnPage = false);
+    // Lines drawn so far on any surface, every presenter together (for
+    // tests of what a redraw lays out).
+    static uint64_t linesDrawn();
     virtual void drawOneLine(const bGraphicsRef& g, const paragObj& paragraph, const textStyleRef& ts, int32_t from,
                              int32_t to, double x, double baseline, double crop);
     virtual void loc2charOneLine(const bGraphicsRef& g, const paragObj& paragraph, const textStyleRef& ts,
