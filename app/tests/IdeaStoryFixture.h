@@ -54,6 +54,16 @@ protected:
         return f ? f->value() : std::string("<no field>");
     }
     static void undo(const drelDocumentRef& d) { undos::doUndo(eventOf(d)); }
+    // Closes a story made by the test, unchanged, its editor let go first;
+    // the reference is emptied.
+    static void closeStory(drelDocumentRef& d) {
+        if (d) {
+            d->theCanvas()->activateEditor(eventOf(d), nullptr);
+            d->setChanged(false);
+            d->close();
+        }
+        d = nullptr;
+    }
     static size_t undoDepth(const drelDocumentRef& d) { return d->undoMem()->undoStack_.size(); }
 
     std::shared_ptr<plat::Random> savedRandom;

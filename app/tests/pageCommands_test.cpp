@@ -20,12 +20,7 @@ namespace {
 class PageCommands : public IdeaStory {
 protected:
     void TearDown() override {
-        if (story) {
-            story->theCanvas()->activateEditor(eventOf(story), nullptr);
-            story->setChanged(false);
-            story->close();
-        }
-        story = nullptr;
+        closeStory(story);
         IdeaStory::TearDown();
     }
     // Runs the window's handler of that item, as the menu does.

@@ -25,12 +25,7 @@ protected:
         ASSERT_TRUE(story);
     }
     void TearDown() override {
-        if (story) {
-            story->theCanvas()->activateEditor(eventOf(story), nullptr);
-            story->setChanged(false);
-            story->close();
-        }
-        story = nullptr;
+        closeStory(story);
         IdeaStory::TearDown();
     }
     // The project sheet's title field holding that text, its editor
