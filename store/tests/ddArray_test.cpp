@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<int32_t> bodyOf(const ddMemoryStream& s) {
+std::vector<int32_t> wordsWritten(const ddMemoryStream& s) {
     std::vector<int32_t> out;
     ddMemoryStream copy(s.bytes());
     while (!copy.atEnd()) out.push_back(copy.readInt32());
@@ -81,7 +81,7 @@ TEST(ddArrayBody, WrittenAsLastIndexThenElements) {
         list.a = c.elements;
         ddMemoryStream s;
         list.serializeWRITE(nullptr, s);
-        EXPECT_EQ(bodyOf(s), c.body);
+        EXPECT_EQ(wordsWritten(s), c.body);
         EXPECT_EQ(s.length(), int64_t(4 * c.body.size()));
         ddArray back;
         s.setPosition(0);
@@ -189,7 +189,7 @@ TEST(ddArrayOwner, RefillsBeforeWritingAndDumping) {
     ddMemoryStream s;
     list->serializeWRITE(nullptr, s);
     EXPECT_EQ(owner->calls, 1);
-    EXPECT_EQ(bodyOf(s), (std::vector<int32_t>{1, 4, 2}));
+    EXPECT_EQ(wordsWritten(s), (std::vector<int32_t>{1, 4, 2}));
     owner->current = {8};
     EXPECT_EQ(list->serializeDUMP(), "ddArray[8]");
     EXPECT_EQ(owner->calls, 2);
