@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IdeaStoryFixture.h"
+#include "ProgressWindowSeen.h"
 #include "app/furniture/SplashWindow.h"
 #include "canvas/ui.h"
 #include "platform/core/Exceptions.h"
@@ -25,12 +26,7 @@ using namespace ideaStoryTest;
 
 namespace {
 
-// What the progress window shows at one moment.
-struct Seen {
-    bool visible = false;
-    std::string littleTitle, info;
-    bool isTheDisplay = false;  // its display is the progress display
-};
+using progressSeen::Seen;
 
 class StoryExports : public IdeaStory {
 protected:
@@ -59,11 +55,7 @@ protected:
         ui::theProgressDisplay.reset();
         IdeaStory::TearDown();
     }
-    static Seen seen() {
-        progressWindowRef w = globApp::theProgressWindow();
-        return {w->isVisible(), w->myViewerProgress->littleTitle, w->myViewerProgress->info,
-                ui::theProgressDisplay.lock() == w->myViewerProgress};
-    }
+    static Seen seen() { return progressSeen::now(); }
     // A new story showing its manuscript, the progress window's records
     // cleared.
     drelDocumentRef storyOnManuscript() {
@@ -88,14 +80,7 @@ protected:
         d->close();
         d = nullptr;
     }
-    // The window is hidden, shows nothing and is no longer the display.
-    static void expectPutAway() {
-        const Seen s = seen();
-        EXPECT_FALSE(s.visible);
-        EXPECT_EQ(s.littleTitle, "");
-        EXPECT_EQ(s.info, "");
-        EXPECT_EQ(ui::theProgressDisplay.lock(), nullptr);
-    }
+    static void expectPutAway() { progressSeen::expectPutAway(); }
 
     std::vector<Seen> atDialog, atFolder;
     bool dialogThrows = false;
