@@ -160,7 +160,11 @@ TEST_P(StoryExports, TheProgressWindowShowsEachExportAndPutsItselfAway) {
                 EXPECT_TRUE(std::filesystem::exists(target));
                 EXPECT_TRUE(atFolder[0].visible);
                 EXPECT_EQ(atFolder[0].littleTitle, MU(k.titleKey));
-                EXPECT_NE(atFolder[0].info.find(" ---> OK"), std::string::npos) << atFolder[0].info;
+                // The page is named for the title; the text and the picture
+                // for the manuscript, in the edition's word.
+                const std::string named = k.kind == K::Html ? "{" + MU("tplTit") + "}.html"
+                                                            : (lang() == 0 ? "Manuscript" : "Manuscrit");
+                EXPECT_EQ(atFolder[0].info, named + " ---> OK");
             }
             expectPutAway();
             closeStory(d);
