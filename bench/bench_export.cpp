@@ -75,7 +75,7 @@ void BM_TextExportFrame(benchmark::State& state) {
     for (auto _ : state) viewExport::run(*window, viewExport::Kind::Text);
     plat::setMessageBoxHandler(nullptr);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTextBytes));
-    state.counters["replaced"] = double(questions);
+    state.counters["questions"] = benchmark::Counter(double(questions), benchmark::Counter::kAvgIterations);
     window->theCanvas->theDocument = nullptr;
 }
 BENCHMARK(BM_TextExportFrame)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);
