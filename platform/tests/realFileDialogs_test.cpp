@@ -2,23 +2,25 @@
 // their own, without and with a window manager, driven by real keys and
 // clicks (xdotool): what they hand back for what a person types or clicks.
 // The tests' double (testkit/DesktopAnswers.h) answers only what is measured
-// here. Measured (Qt 6.4's own dialog; the desktop's GTK dialog, with
-// QT_QPA_PLATFORMTHEME=gtk3, gave the same for the names typed over the whole
-// field, added no extension and asked nothing either):
+// here. Measured (Qt 6.4's own dialog, the one shown without a desktop
+// session; the desktop's GTK dialog, QT_QPA_PLATFORMTHEME=gtk3, measured by
+// hand, added no extension and asked nothing either, but selects the
+// proposed name without its extension, so that a name typed straight away
+// keeps it, and refuses a folder that does not exist with a box of its own):
 //   save: the name as typed, in the dialog's folder, never an extension
 //     added, whatever the filter ("conte" with "*.jux" or "*.txt" gives
 //     "conte"; "conte.jux" with "*.txt" gives "conte.jux"); the proposed
 //     name is selected whole, so a name typed replaces its extension too;
 //     spaces and accents as typed; a file that exists handed back without a
-//     question; a whole path as typed, its folder missing or not; a pipe, a
+//     question; a whole path as typed, its folder missing or not, or one the
+//     user may not write in (measured by hand, as another user); a pipe, a
 //     device ("/dev/null") handed back; a folder that exists is opened, the
 //     dialog stays; an empty name, or one longer than a folder allows, leaves
 //     it up, saying nothing; Escape and Cancel give nothing.
 //   open: the file double-clicked, or typed; a file of another type than the
-//     filter's when typed; a name that
-//     is no file (a story's name without its extension, a missing file) gets
-//     its "File not found" box and the dialog stays; a folder typed is
-//     opened; Escape and Cancel give nothing.
+//     filter's when typed; a name that is no file (a story's name without its
+//     extension, a missing file) gets its "File not found" box and the
+//     dialog stays; a folder typed is opened; Escape and Cancel give nothing.
 //   A relative path (measured by hand, not driven here: the dialog follows
 //   its folders as they are typed, and a Return meanwhile is lost) comes
 //   back joined to the folder as typed from the save dialog ("g/../x"), made
