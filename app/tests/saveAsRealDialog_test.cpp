@@ -65,7 +65,13 @@ SaveAsRun saveAsTyping(const drelDocumentRef& d, const std::string& name, int sh
         xdoHandled("key ctrl+a");
         xdoHandled("type --delay 12 '" + name + "'");
         xdoHandled("key Return");
-        EXPECT_FALSE(plat::testing::aDialogIsUp()) << "the dialog stayed up, or asked a question of its own";
+        // A name that begins one in the folder ("conte" beside "conte.jux")
+        // brings up the dialog's completion: its Return takes the name
+        // completed, a second one the dialog's.
+        plat::testing::runEventLoopUntil([] { return !plat::testing::aDialogIsUp(); }, 500);
+        if (plat::testing::aDialogIsUp()) xdoHandled("key Return");
+        EXPECT_TRUE(plat::testing::runEventLoopUntil([] { return !plat::testing::aDialogIsUp(); }, kAnswerMs))
+            << "the dialog stayed up, or asked a question of its own";
         plat::testing::cancelTheDialog();
         // Should the program show the dialog again.
         plat::testing::whenADialogIsUp(atTheDialog, 3000);
@@ -107,6 +113,11 @@ TEST_F(SaveAsRealDialog, ChildTheProgramAddsTheExtensionAndAsksOnceBeforeReplaci
     // (the default) shows the dialog again, and Escape there saves nothing.
     drelDocumentRef other = std::dynamic_pointer_cast<drelDocument>(globApp::documentNew());
     ASSERT_TRUE(other);
+    // Its window up, in front with the keyboard and settled, as the writer
+    // sees it before choosing Save As: a dialog opened while the window is
+    // still coming up may lose the keyboard to it.
+    ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return hasTheKeyboard(other); }, kAnswerMs));
+    plat::testing::runEventLoopFor(1000);
     other->setChanged(true);
     plat::testing::clearMessageBoxes();
     run = saveAsTyping(other, "conte", 1);
