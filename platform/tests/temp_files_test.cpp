@@ -625,61 +625,75 @@ TEST_F(TempFilesTest, ASavesTemporaryFileIsNoMoreOpenThanTheStory) {
     if (!root) GTEST_SKIP() << "needs root: another user tries to open the temporary file (the modes were checked)";
 }
 
-// In a sticky folder every user may write in (a class's shared folder), a
-// link is followed only where the system follows it: made by the saver or
-// by the folder's owner. A link another user planted to the saver's own file
-// is refused, named with what it points to, and that file is unchanged;
-// another user's story there cannot be replaced at all, and says so at once.
+// In a sticky folder others may write in (a class's shared folder: open to
+// every user, or to the class's group and setgid so that its files stay the
+// group's), a link is followed only where the system's protected links would
+// be: made by the saver or by the folder's owner. A link another user
+// planted to the saver's own file is refused, named with what it points to,
+// and that file is unchanged; another user's story there cannot be replaced
+// at all, and says so at once.
 TEST_F(TempFilesTest, ALinkPlantedInASharedFolderIsNotFollowed) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: the links are made by other users";
     constexpr uid_t kChild = 4243, kClassmate = 4244, kTeacher = 4245;
+    constexpr gid_t kClass = 4246;
     ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
-    const fs::path shared = dir / "shared", own = dir / "own";
-    fs::create_directories(shared);
-    fs::create_directories(own);
-    ASSERT_EQ(::chown(shared.c_str(), kTeacher, kTeacher), 0);
-    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-    ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
-    write(own / "notes.txt", "notes", 0644);
-    ASSERT_EQ(::chown((own / "notes.txt").c_str(), kChild, kChild), 0);
-    write(shared / "theirs.jux", "theirs", 0666);
-    ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClassmate), 0);
     const struct {
-        const char* name;
-        uid_t linkOwner;
-        bool followed;
-    } cases[] = {{"trap.jux", kClassmate, false}, {"mine.jux", kChild, true}, {"teachers.jux", kTeacher, true}};
-    for (const auto& c : cases) {
-        fs::create_symlink(own / "notes.txt", shared / c.name);
-        ASSERT_EQ(::lchown((shared / c.name).c_str(), c.linkOwner, c.linkOwner), 0);
-    }
-    const std::string answer = plat::testing::inChildProcess([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
-            return std::string("not the child");
-        std::string out;
+        const char* what;
+        mode_t mode;
+    } folders[] = {{"open to every user", 01777}, {"the class group's, setgid", 03770}};
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.what);
+        const fs::path shared = dir / "shared", own = dir / "own";
+        fs::remove_all(shared);
+        fs::remove_all(own);
+        fs::create_directories(shared);
+        fs::create_directories(own);
+        ASSERT_EQ(::chown(shared.c_str(), kTeacher, kClass), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), folder.mode), 0);
+        ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
+        write(own / "notes.txt", "notes", 0644);
+        ASSERT_EQ(::chown((own / "notes.txt").c_str(), kChild, kChild), 0);
+        write(shared / "theirs.jux", "theirs", 0666);
+        ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClass), 0);
+        const struct {
+            const char* name;
+            uid_t linkOwner;
+            bool followed;
+        } cases[] = {{"trap.jux", kClassmate, false}, {"mine.jux", kChild, true}, {"teachers.jux", kTeacher, true}};
         for (const auto& c : cases) {
-            plat::FolderItem target(shared / c.name);
-            const plat::SaveTarget t = plat::checkSaveTarget(target);
-            out += std::string(c.name) + ":" + std::to_string(t.error) + (t.foreignLink ? " foreign " : " ") +
-                   t.linkTarget + " " + t.file.path().string() + "; ";
-            if (!c.followed) plat::writeWholeFile(target, "story");
+            fs::create_symlink(own / "notes.txt", shared / c.name);
+            ASSERT_EQ(::lchown((shared / c.name).c_str(), c.linkOwner, kClass), 0);
         }
-        const plat::SaveTarget theirs = plat::checkSaveTarget(plat::FolderItem(shared / "theirs.jux"));
-        out += "theirs:" + std::to_string(theirs.error) + (theirs.othersInSharedFolder ? " others" : "");
-        return out;
-    });
-    std::string expected;
-    for (const auto& c : cases)
-        expected += std::string(c.name) + ":" +
-                    (c.followed ? "0  " + (own / "notes.txt").string()
-                                : std::to_string(EACCES) + " foreign " + (own / "notes.txt").string() + " " +
-                                      (shared / c.name).string()) +
-                    "; ";
-    expected += "theirs:" + std::to_string(EPERM) + " others";
-    EXPECT_EQ(answer, expected);
-    EXPECT_EQ(readAll(own / "notes.txt"), "notes");
-    EXPECT_TRUE(fs::is_symlink(shared / "trap.jux"));
-    EXPECT_EQ(filesIn(shared), 4u);
+        const std::string answer = plat::testing::inChildProcess([&] {
+            const gid_t groups[] = {kClass};
+            if (::setgroups(1, groups) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
+                return std::string("not the child");
+            std::string out;
+            for (const auto& c : cases) {
+                plat::FolderItem target(shared / c.name);
+                const plat::SaveTarget t = plat::checkSaveTarget(target);
+                out += std::string(c.name) + ":" + std::to_string(t.error) + (t.foreignLink ? " foreign " : " ") +
+                       t.linkTarget + " " + t.file.path().string() + "; ";
+                if (!c.followed) plat::writeWholeFile(target, "story");
+            }
+            const plat::SaveTarget theirs = plat::checkSaveTarget(plat::FolderItem(shared / "theirs.jux"));
+            out += "theirs:" + std::to_string(theirs.error) + (theirs.othersInSharedFolder ? " others" : "");
+            return out;
+        });
+        std::string expected;
+        for (const auto& c : cases)
+            expected += std::string(c.name) + ":" +
+                        (c.followed ? "0  " + (own / "notes.txt").string()
+                                    : std::to_string(EACCES) + " foreign " + (own / "notes.txt").string() + " " +
+                                          (shared / c.name).string()) +
+                        "; ";
+        expected += "theirs:" + std::to_string(EPERM) + " others";
+        EXPECT_EQ(answer, expected);
+        EXPECT_EQ(readAll(own / "notes.txt"), "notes");
+        EXPECT_TRUE(fs::is_symlink(shared / "trap.jux"));
+        EXPECT_EQ(filesIn(shared), 4u);
+        EXPECT_EQ(filesIn(own), 1u);
+    }
 }
 
 }  // namespace
