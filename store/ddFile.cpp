@@ -174,10 +174,18 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
                 // Taken before the rename, from the written file's own descriptor.
                 written = save.written();
                 break;
-            case plat::SafeSave::Outcome::FolderMoved:
-                failure = "the folder was moved or removed during the save";
-                shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
+            case plat::SafeSave::Outcome::FolderMoved: {
+                // Its disk taken away meanwhile (a key unmounted under the
+                // save): its folder's name names another disk's, or nothing
+                // on the disk above it.
+                const std::optional<plat::FileStamp> now = folderIdentity();
+                const bool diskGone =
+                    knownFolder_ && (now ? now->device != knownFolder_->device : folderGoneWithItsDisk());
+                failure = diskGone ? "the folder's disk went during the save" : "the folder was moved or removed during the save";
+                shown = fileMessages::reasonNamingFolder(diskGone ? "fileWhyDiskGone" : "fileWhyFolderMoved",
+                                                         target.file.Parent(), 0);
                 break;
+            }
             case plat::SafeSave::Outcome::ChangedMeanwhile:
                 // Saved meanwhile by a writer that took no lock (another
                 // computer's, or a program of another kind): its version is

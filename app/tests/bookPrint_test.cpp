@@ -3,7 +3,9 @@
 // out by the book layout view and printed through the printer layer's PDF
 // path: the printer pages of each pass and the folios read from the left
 // and right half of every page, and no word of the text past its text
-// area's right edge.
+// area's right edge; through a private print server's queues, the pages of
+// the file on a queue of another paper, and each edition's booklet printed
+// whole two-sided, read back folded.
 #include <gtest/gtest.h>
 
 #include <algorithm>

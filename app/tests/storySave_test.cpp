@@ -200,7 +200,7 @@ TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
 // its writes slowed to a key's pace), the key unmounted under the open
 // story: between saves, Save says the disk is gone, writes nothing in the
 // folder left behind and offers Save As; during a save, the save says its
-// folder went, and the file on the key is the one saved before, with no
+// disk went, and the file on the key is the one saved before, with no
 // temporary file beside it; its mount folder removed with it (as the desktop
 // does), Save says the disk is gone too, and a folder of the computer's own
 // disk removed is told as a folder missing.
@@ -291,7 +291,7 @@ TEST_P(StorySave, AStoryOnAKeyTakenAwayKeepsItsFileWholeAndIsSavedElsewhere) {
     plat::setFileFaultHook(nullptr);
     ASSERT_GE(writes, 3);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_NE(boxes()[0].text.find(fileUtils::MU("fileWhyFolderMoved")), std::string::npos) << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find(fileUtils::MU("fileWhyDiskGone")), std::string::npos) << boxes()[0].text;
     EXPECT_TRUE(fs::is_empty(key));
     EXPECT_EQ(keyFile(), before);
     int entries = 0;
