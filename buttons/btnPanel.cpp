@@ -114,6 +114,13 @@ void btnPanel::draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraph
     btnList->draw(ev, BGV, BGF);
 }
 
+void btnPanel::addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                          std::vector<plat::Graphics::ClipRect>& covered) const {
+    if (!bgPicture || !CLKID || bgPicture->hasMask() || bgPicture->Transparent()) return;
+    if (bgPicture->Width() != canvasWidth || bgHeight <= 0 || bgHeight > canvasHeight) return;
+    covered.push_back({0, bottomAttached ? canvasHeight - bgHeight : 0, canvasWidth, bgHeight});
+}
+
 void btnPanel::mouseEnter(const uiEventRef& ev) {
     if (ev && ev->stage) ev->stage->cursor(uiHooks::callArrowCursor());
 }

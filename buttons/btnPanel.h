@@ -62,6 +62,10 @@ public:
     void draw(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder) override;
     void mouseEnter(const uiEventRef& ev) override;
     void nextFrame(const uiEventRef& ev) override;
+    // Its band, once its picture (white, with no mask) was painted at the
+    // canvas's width: drawn whole, with its hit colour under it.
+    void addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                    std::vector<plat::Graphics::ClipRect>& covered) const override;
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     // Appends unless already there.
     virtual void add(const uiSpriteRef& sprite);

@@ -1,6 +1,7 @@
 // A redraw of part of the canvas: everything but the rectangles an input
 // vouched unchanged, drawn under a clip, copied and pushed alone.
 #include <algorithm>
+#include <utility>
 
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
@@ -34,18 +35,23 @@ void subtract(const area& r, const area& cut, std::vector<area>& out) {
     if (in.x + in.w < r.x + r.w) out.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
 }
 
-}  // namespace
-
-std::vector<area> uiCanvas::areasLeft(int32_t width, int32_t height, const std::vector<area>& kept) {
-    std::vector<area> left;
-    if (width > 0 && height > 0) left.push_back({0, 0, width, height});
-    for (const area& k : kept) {
+// The parts of the areas outside every cut.
+std::vector<area> without(std::vector<area> left, const std::vector<area>& cuts) {
+    for (const area& k : cuts) {
         if (empty(k)) continue;
         std::vector<area> next;
         for (const area& r : left) subtract(r, k, next);
         left.swap(next);
     }
     return left;
+}
+
+}  // namespace
+
+std::vector<area> uiCanvas::areasLeft(int32_t width, int32_t height, const std::vector<area>& kept) {
+    std::vector<area> whole;
+    if (width > 0 && height > 0) whole.push_back({0, 0, width, height});
+    return without(std::move(whole), kept);
 }
 
 void uiCanvas::pleaseRedrawExcept(const std::vector<area>& unchanged) {
@@ -84,16 +90,23 @@ bool uiCanvas::drawPartial() {
     ++partialCount;
     caretBand = caretBandState();
     drawingAll = true;
+    // The document is drawn, and cleared, only where the interface does not
+    // cover it whole: under the top panel nothing of it shows.
+    std::vector<area> covered;
+    if (theInterface) theInterface->addCovered(w, h, covered);
+    const std::vector<area> documentAreas = without(areas, covered);
     const plat::GraphicsRef view = bufferView->Graphics(), finder = bufferFinder->Graphics();
-    view->setClip(areas);
-    finder->setClip(areas);
-    for (const area& a : areas) {
+    view->setClip(documentAreas);
+    finder->setClip(documentAreas);
+    for (const area& a : documentAreas) {
         view->ClearRect(a.x, a.y, a.w, a.h);
         finder->ClearRect(a.x, a.y, a.w, a.h);
     }
     drawingDocument = true;
     if (theDocument) theDocument->draw(eventDraw, BVG, BFG);
     drawingDocument = false;
+    view->setClip(areas);
+    finder->setClip(areas);
     if (theInterface) theInterface->draw(eventDraw, BVG, BFG);
     if (theRollOver) theRollOver->draw(eventDraw, BVG, nullptr);
     view->clearClip();

@@ -29,6 +29,14 @@ void uiLayer::nextFrame(const uiEventRef& ev) {
     }
 }
 
+void uiLayer::addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                         std::vector<plat::Graphics::ClipRect>& covered) const {
+    if (ctx || privateCached) return;
+    for (const uiSpriteRef& sp : spriteContent)
+        if (sp) sp->addCovered(canvasWidth, canvasHeight, covered);
+    if (spriteFlotting) spriteFlotting->addCovered(canvasWidth, canvasHeight, covered);
+}
+
 void uiLayer::mustRedraw(const uiEventRef& ev, int32_t count) {
     redrawNeeded = true;
     uiSprite::mustRedraw(ev, count);

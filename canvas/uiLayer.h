@@ -55,6 +55,10 @@ public:
     // of the interface over it (a redraw of part of the canvas may keep the
     // pixels there that its caller vouches unchanged); empty by default.
     virtual plat::Graphics::ClipRect openArea(int32_t canvasWidth, int32_t canvasHeight) const;
+    // What its slots and its floating sprite cover, when it draws them
+    // untransformed and uncached.
+    void addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                    std::vector<plat::Graphics::ClipRect>& covered) const override;
     virtual void drawVisible(const uiEventRef& ev, const bGraphicsRef& view, const bGraphicsRef& finder);
     // Slot 1, or the slot clamped to 0 .. 2.
     virtual void setSpriteVisible(const uiSpriteRef& sp);

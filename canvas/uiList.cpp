@@ -37,6 +37,12 @@ void uiList::nextFrame(const uiEventRef& ev) {
     walk([&](const uiSpriteRef& c) { c->nextFrame(ev); });
 }
 
+void uiList::addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                        std::vector<plat::Graphics::ClipRect>& covered) const {
+    for (const uiSpriteRef& c : spList)
+        if (c) c->addCovered(canvasWidth, canvasHeight, covered);
+}
+
 void uiList::add(const uiSpriteRef& sp) {
     plat::require(sp);
     if (has(sp) >= 0) return;

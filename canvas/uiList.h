@@ -26,6 +26,9 @@ public:
     void nextFrame(const uiEventRef& ev) override;
 
     // Appends the sprite unless it is already there. NilObjectException for nil.
+    // What its children cover.
+    void addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                    std::vector<plat::Graphics::ClipRect>& covered) const override;
     virtual void add(const uiSpriteRef& sp);
     virtual int32_t uBound() const;
     // The first occurrence; nothing when absent.

@@ -48,3 +48,5 @@ void uiSprite::mouseUpTriple(const uiEventRef&, const uiEventRef&) {}
 void uiSprite::internalChange(const uiEventRef&, const plat::Variant&) {}
 void uiSprite::action(const uiEventRef&, const uiSpriteRef&, const plat::Variant&) {}
 bool uiSprite::mouseWheel(const uiEventRef&, int32_t, int32_t) { return false; }
+
+void uiSprite::addCovered(int32_t, int32_t, std::vector<plat::Graphics::ClipRect>&) const {}

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas/uiInterfaces.h"
 #include "foundation/bColor.h"
 #include "foundation/bGraphics.h"
 #include "platform/core/Object.h"
 #include "platform/base/Variant.h"
+#include "platform/gfx/Graphics.h"
 
 class uiSprite : public plat::Object, public ActionnABLE, public std::enable_shared_from_this<uiSprite> {
 public:
@@ -49,6 +51,11 @@ public:
     void action(const uiEventRef& ev, const uiSpriteRef& sender, const plat::Variant& value) override;
     // True when the wheel turn was handled.
     virtual bool mouseWheel(const uiEventRef& ev, int32_t deltaX, int32_t deltaY);
+    // Adds the canvas rectangles its drawing covers whole, with opaque
+    // pixels on the view picture and its hit colour on the hit-test one, as
+    // it was last drawn: what lies under them need not be drawn. None here.
+    virtual void addCovered(int32_t canvasWidth, int32_t canvasHeight,
+                            std::vector<plat::Graphics::ClipRect>& covered) const;
 
 private:
     // The colour registered for this sprite, taken out when it goes, even

@@ -219,20 +219,23 @@ protected:
         double z = 1, sx = 0, sy = 0, x = 0, y = 0;
     };
     drawnPlace drawnOnCanvas;
-    // The paragraph holding a character: its index, the paragraph count,
-    // its top and height in the text, and the top and height of the
-    // character's line (valid only with a layout kept).
+    // The paragraph holding a caret position: its index, the paragraph
+    // count, its top and height in the text, the top and height of the
+    // position's line, the position's offset in the paragraph and the
+    // paragraph's lines (valid only with a layout kept).
     struct editSpan {
         bool valid = false;
         size_t paragraph = 0, count = 0;
         double top = 0, height = 0;
         double lineTop = 0, lineHeight = 0;
+        int32_t line = 0, offset = 0;
+        std::vector<paragPresenter::lineShape> lines;
     };
     editSpan spanAt(int32_t position);
-    // After a key changed the text inside one paragraph (before: that
-    // paragraph then): when the paragraphs kept their places and heights,
-    // the document's other rows are kept and only the paragraph's rows from
-    // the line before the edit's, with the top panel, are redrawn;
+    // After a key put (delta > 0) or took away (delta < 0) characters at a
+    // position inside one paragraph (before: that paragraph then): when the
+    // paragraphs kept their places and heights, only the rows of the lines
+    // the edit changed, the caret's lines and the top panel are redrawn;
     // otherwise everything.
-    void redrawEdited(const uiEventRef& ev, const editSpan& before, int32_t positionAfter);
+    void redrawEdited(const uiEventRef& ev, const editSpan& before, int32_t positionAfter, int32_t delta);
 };

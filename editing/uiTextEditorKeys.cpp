@@ -196,7 +196,7 @@ bool uiTextEditor::keyDelete(const uiEventRef& ev, uint32_t code) {
     chEnd->inactive = true;
     caretHasMoved(ev);
     blinkRestart();
-    redrawEdited(ev, before, p);
+    redrawEdited(ev, before, p, -1);
     return true;
 }
 
@@ -226,6 +226,6 @@ bool uiTextEditor::typeText(const uiEventRef& ev, const std::string& chars) {
     chBegin->setCH(p + count);
     chEnd->inactive = true;
     recalc(ev);
-    redrawEdited(ev, before, p);
+    redrawEdited(ev, before, p, count);
     return true;
 }

@@ -1,8 +1,9 @@
 // A key typed in a real story's manuscript, in a shown story window of
-// 1280 x 800: a letter inside a paragraph redraws that paragraph's rows and
-// the top panel only (the other lines are not even laid out, the pixels of
-// the rows it did not change are left as they were), and after every kind
-// of edit (letters, Return, a Backspace that joins two paragraphs, a line
+// 1280 x 800: a letter inside a paragraph redraws the rows of the lines it
+// changed and the top panel only (the other lines are not even laid out,
+// the pixels of the rows it did not change are left as they were, the
+// paragraph's other lines too), and after every kind of edit (letters,
+// Return, a Backspace that joins two paragraphs or two lines, a line
 // re-wrapped, a paste) the window's picture and what the screen shows are
 // pixel for pixel those of a redraw of everything.
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ protected:
         programStory::Fixture<>::TearDown();
     }
 
+    // The caret position before the first character of the line that holds ch.
+    int32_t lineStartOf(int32_t ch) { return editor->src->lineEdge(ch, false); }
+    int32_t lineEndOf(int32_t ch) { return editor->src->lineEdge(ch, true); }
     int32_t paragraphStart(int paragraph) {
         const std::string t = editor->text();
         size_t at = 0;
@@ -125,17 +129,37 @@ protected:
     uiTextEditorRef editor;
 };
 
-TEST_F(ManuscriptKeyRedraw, ALetterRedrawsItsParagraphsRowsAlone) {
-    // Marks in the document's rows far above and far below the caret: a
-    // redraw of everything paints over them, the letter's redraw does not.
-    const int32_t caretY = int32_t(editor->chBegin->y * view->ctx->z + editor->topY * view->ctx->z + view->ctx->sy);
+TEST_F(ManuscriptKeyRedraw, ALetterRedrawsTheRowsOfTheLinesItChangedAlone) {
+    // The caret inside the 20th paragraph's shortest line but for the last
+    // ones, where a letter more re-wraps nothing.
+    std::vector<int32_t> starts{paragraphStart(20)};
+    while (lineEndOf(starts.back()) + 1 < paragraphStart(21) - 1) starts.push_back(lineEndOf(starts.back()) + 1);
+    ASSERT_GE(starts.size(), 6u) << "the paragraph takes several lines";
+    size_t shortest = 1;
+    for (size_t i = 1; i + 4 < starts.size(); ++i)
+        if (starts[i + 1] - starts[i] < starts[shortest + 1] - starts[shortest]) shortest = i;
+    moveCaretTo(starts[shortest] + 5);
+    key("x");
+    key(std::string(1, char(8)));
+    settle();
+    canvas->drawRemote();
+    settle();
+    // Marks in the document's rows far above and far below the caret, and
+    // three lines below it in its own paragraph: a redraw of everything
+    // paints over them, the letter's redraw does not.
+    const double z = view->ctx->z;
+    const int32_t caretY = int32_t(editor->chBegin->y * z + editor->topY * z + view->ctx->sy);
+    const int32_t lineHeight = int32_t(editor->chBegin->h * z);
     const int32_t above = globDrel::topPanelHeight + 40, below = canvas->Height() - 60;
+    const int32_t sameParagraph = caretY + 3 * lineHeight + lineHeight / 2;
     ASSERT_LT(above, caretY - 120);
     ASSERT_GT(below, caretY + 200);
+    ASSERT_GT(lineHeight, 8);
     const plat::Color mark(1, 2, 3);
     plat::GraphicsRef g = canvas->bufferView->Graphics();
     g->setPixel(600, above, mark);
     g->setPixel(600, below, mark);
+    g->setPixel(600, sameParagraph, mark);
 
     const uint64_t partial = canvas->partialRedraws(), lines = paragPresenter::linesDrawn();
     key("x");
@@ -143,15 +167,16 @@ TEST_F(ManuscriptKeyRedraw, ALetterRedrawsItsParagraphsRowsAlone) {
     EXPECT_EQ(canvas->partialRedraws(), partial + 1);
     EXPECT_EQ(g->Pixel(600, above), mark) << "the rows above the paragraph are kept";
     EXPECT_EQ(g->Pixel(600, below), mark) << "the rows below the paragraph are kept";
+    EXPECT_EQ(g->Pixel(600, sameParagraph), mark) << "the paragraph's lines the letter left as they were are kept";
     EXPECT_GT(letterLines, 0u);
 
     const uint64_t wholeBefore = paragPresenter::linesDrawn();
     canvas->drawRemote();
     const uint64_t wholeLines = paragPresenter::linesDrawn() - wholeBefore;
     EXPECT_NE(g->Pixel(600, above), mark);
-    // The paragraph's lines from the caret's, those under the top panel and
-    // the caret's own: well under half of the window's.
-    EXPECT_LT(letterLines * 2, wholeLines) << "the letter's redraw lays out the lines near it, not the page's";
+    // The caret's line with the edges of its neighbours (nothing under the
+    // top panel): a few of the window's.
+    EXPECT_LT(letterLines * 3, wholeLines) << "the letter's redraw lays out the lines near it, not the page's";
 
     // A Return makes a paragraph: everything moves, everything is drawn.
     const uint64_t beforeReturn = canvas->partialRedraws();
@@ -180,10 +205,30 @@ TEST_F(ManuscriptKeyRedraw, AfterEveryEditTheWindowShowsWhatARedrawOfEverythingD
          }},
         {"a Return", [&] { key("\r"); }},
         {"a Backspace that joins the paragraphs", [&] { key(std::string(1, char(8))); }},
-        {"a Backspace at a line's start",
+        {"a Backspace at a paragraph's second letter",
          [&] {
              moveCaretTo(paragraphStart(21) + 1);
              key(std::string(1, char(8)));
+         }},
+        {"a Backspace at a wrapped line's start, joining two words",
+         [&] {
+             moveCaretTo(lineStartOf(paragraphStart(21) + 150));
+             key(std::string(1, char(8)));
+         }},
+        {"letters before a line's end, its last word going down",
+         [&] {
+             moveCaretTo(lineEndOf(paragraphStart(21) + 220));
+             for (int k = 0; k < 8; ++k) key("w");
+         }},
+        {"a Delete of a wrapped line's first letter",
+         [&] {
+             moveCaretTo(lineStartOf(paragraphStart(21) + 300));
+             key(std::string(1, char(127)));
+         }},
+        {"Backspaces taking a word's letters away, a word coming up",
+         [&] {
+             moveCaretTo(lineStartOf(paragraphStart(20) + 200) + 4);
+             for (int k = 0; k < 4; ++k) key(std::string(1, char(8)));
          }},
         {"a paste",
          [&] {

@@ -99,12 +99,14 @@ inline const std::string kHeader = std::string(1, '\x10') + "TOLVEKddFile 0.3";
 // fileboxes/, above the store). The answer: the index of the button chosen.
 inline int showFileBox(const FileBox& box) {
     if (box.empty()) return 0;
-    return plat::ShowMessageBox({.icon = box.caution ? plat::MessageBoxIcon::Caution : plat::MessageBoxIcon::None,
-                                 .text = box.text,
-                                 .explanation = box.explanation,
-                                 .buttons = box.buttons,
-                                 .defaultButton = box.defaultButton,
-                                 .cancelButton = box.cancelButton});
+    plat::MessageBoxRequest r;
+    r.icon = box.caution ? plat::MessageBoxIcon::Caution : plat::MessageBoxIcon::None;
+    r.text = box.text;
+    r.explanation = box.explanation;
+    r.buttons = box.buttons;
+    r.defaultButton = box.defaultButton;
+    r.cancelButton = box.cancelButton;
+    return plat::ShowMessageBox(r);
 }
 
 // A write of the binding as the document's file binding makes it: the owner

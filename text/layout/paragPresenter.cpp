@@ -207,6 +207,27 @@ void paragPresenter::BigLoopManyPurposes(const bGraphicsRef& g, textPresenter& s
     }
 }
 
+std::vector<paragPresenter::lineShape> paragPresenter::lineShapes(const textPresenter& src,
+                                                                  const paragObj& paragraph) const {
+    paragStyleRef s = paragraph.pStyle ? paragraph.pStyle : src.defaultParagStyle;
+    if (!s) s = textUtils::getDefaultParagStyle();
+    // The walker's steps: the space before, then each line's height and the
+    // space between lines.
+    const int32_t dyLn = plat::toInt32(s->dyLine);
+    double top = plat::toInt32(s->dyBefore);
+    int32_t start = 0, prevLast = -1;
+    std::vector<lineShape> lines;
+    lines.reserve(lnWRAP.size());
+    for (size_t i = 0; i < lnWRAP.size(); ++i) {
+        const int32_t chars = nbCharOneLine(prevLast + 1, lnWRAP[i]);
+        lines.push_back({start, chars, top, lnH[i]});
+        start += chars;
+        top += lnH[i] + dyLn;
+        prevLast = lnWRAP[i];
+    }
+    return lines;
+}
+
 namespace {
 uint64_t linesDrawnCount = 0;
 }  // namespace

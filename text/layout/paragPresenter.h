@@ -22,6 +22,14 @@ using paragPresenterRef = std::shared_ptr<paragPresenter>;
 
 class paragPresenter : public plat::Object {
 public:
+    // One wrapped line as laid out: the offset of its first character in
+    // the paragraph (from 0), its characters, its top from the paragraph's
+    // top (its space before included) and its height.
+    struct lineShape {
+        int32_t start = 0, chars = 0;
+        double top = 0, height = 0;
+        bool operator==(const lineShape&) const = default;
+    };
     std::vector<double> lnW;       // per line: width of its text
     std::vector<int32_t> segTS;    // per segment: run index
     std::vector<double> lnASC;     // per line: ascent
@@ -65,6 +73,8 @@ public:
     // Lays the paragraph out into this object through the text's line breaker.
     virtual void recalc(textPresenter& src, const paragObj& paragraph);
     virtual void dumpSEG(int32_t n) const;
+    // The lines as the walker places them (in the paragraph's own style).
+    std::vector<lineShape> lineShapes(const textPresenter& src, const paragObj& paragraph) const;
 
     // The walker: mode 0 draw (a = crop), 1 point to character (a, b the
     // point), 2 character to point (ch), 3 page (b = room).

@@ -204,6 +204,10 @@ public:
     // progress display once every 1, 10, 100... paragraphs.
     virtual std::string exportAsHTML();
 
+    // The lines of the paragraph that holds caret position ch as the kept
+    // layout has them, and ch's offset in that paragraph; none when the
+    // layout is not kept.
+    std::vector<paragPresenter::lineShape> linesAt(int32_t ch, int32_t& offset);
     // The paragraph's layout, made now when it has none (a copied text
     // drawn or mapped before its first pass).
     paragPresenterRef layoutOf(paragObj& paragraph);

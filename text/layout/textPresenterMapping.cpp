@@ -259,6 +259,15 @@ bool isWordChar(char32_t c) {
 }
 }  // namespace
 
+std::vector<paragPresenter::lineShape> textPresenter::linesAt(int32_t ch, int32_t& offset) {
+    offset = std::max(0, ch);
+    if (chops.empty() || !layoutKept()) return {};
+    const int f = findChop(offset);
+    if (f < 0 || size_t(f) >= chops.size()) return {};
+    paragObj& p = *plat::require(chops[size_t(f)]);
+    return layoutOf(p)->lineShapes(*this, p);
+}
+
 int32_t textPresenter::lineEdge(int32_t ch, bool end) {
     const std::vector<int32_t> starts = lineStarts(*this);
     const int32_t lines = int32_t(starts.size()) - 1;
