@@ -1,5 +1,6 @@
 // The view exports' frame: the text export of a 500 KB text already in Mac
-// Roman (progress window, dialog, safe write, completion, pause and folder)
+// Roman (progress window, dialog, the question about replacing the last
+// export, safe write, completion, pause and folder)
 // beside one plain write of the same bytes, and the tallest picture the
 // platform makes at a width of 1,000 (its side limit, plat::Picture::kMaxSide)
 // written through the store's PNG writer beside Qt's own QImage::save of the
@@ -17,6 +18,7 @@
 #include "bench/support/benchMain.h"
 #include "docframe/kivView.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/io/OpenFile.h"
 #include "platform/gfx/Picture.h"
@@ -59,11 +61,21 @@ void BM_TextExportFrame(benchmark::State& state) {
     view->text = macRomanText();
     auto window = std::make_shared<DocumentWindow>();
     window->theCanvas->theDocument = view;
+    // The writer exports again over the last export: the dialog hands back
+    // the file that exists, as the real one does without a question, and the
+    // program's own question about replacing it is answered Replace.
     const plat::FolderItem file(target("export.txt"));
     plat::setFileDialogHandler([&](const plat::FileDialogRequest&) { return std::optional<plat::FolderItem>(file); });
     plat::setOpenFolderHandler([](const plat::FolderItem&) { return true; });
+    int64_t questions = 0;
+    plat::setMessageBoxHandler([&](const plat::MessageBoxRequest&) {
+        ++questions;
+        return 0;
+    });
     for (auto _ : state) viewExport::run(*window, viewExport::Kind::Text);
+    plat::setMessageBoxHandler(nullptr);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTextBytes));
+    state.counters["questions"] = benchmark::Counter(double(questions), benchmark::Counter::kAvgIterations);
     window->theCanvas->theDocument = nullptr;
 }
 BENCHMARK(BM_TextExportFrame)->Unit(benchmark::kMillisecond)->Repetitions(benchSupport::repetitions(5))->ReportAggregatesOnly(true);

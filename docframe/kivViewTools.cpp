@@ -2,6 +2,8 @@
 // remembered tool, or a tool lent while the space bar or Command is held),
 // forced tools, the dragging of selected objects as one undoable move with
 // drops onto recipients, and double-click editing.
+#include <memory>
+
 #include "canvas/uiCanvas.h"
 #include "docframe/kivView.h"
 #include "docframe/theTools.h"
@@ -16,6 +18,25 @@ namespace {
 void toolsYield() {
     if (ddUtils::yieldHook) ddUtils::yieldHook();
 }
+
+// While a view has a tool lent, the one current tool of the application is
+// the lent one; the writer's own tool is kept here, so that another view (a
+// story opened or brought in front while the keys are held, whose window
+// takes them over) neither takes the lent tool for the writer's nor leaves
+// it current when the view that lent it gave it back first or is gone.
+struct Lend {
+    std::weak_ptr<uiSprite> lent, writers;
+};
+Lend gLend;
+
+// The writer's choice: the current tool, or the writer's own tool that a
+// lend put aside.
+uiSpriteRef writersChoice() {
+    uiSpriteRef current = theTools::curTool();
+    if (current && current == gLend.lent.lock())
+        if (uiSpriteRef w = gLend.writers.lock()) return w;
+    return current;
+}
 }  // namespace
 
 // ---- Tool choice
@@ -23,14 +44,17 @@ void toolsYield() {
 uiSpriteRef kivView::tool(const uiEventRef& ev) {
     uiSpriteRef current = theTools::curTool();
     if (!ev || ev->mousedown) return current;
-    if (!lastTool || (!wasSpecialTool && lastTool != current)) lastTool = current;
+    const uiSpriteRef writers = writersChoice();
+    if (!lastTool || (!wasSpecialTool && lastTool != writers)) lastTool = writers;
     uiSpriteRef chosen = toolSensible(ev, lastTool);
     wasSpecialTool = false;
     if (uiSpriteRef lent = toolWhileModifiers(ev, chosen)) {
         wasSpecialTool = true;
+        gLend = {lent, lastTool};
         chosen = lent;
     } else {
         lastTool = chosen;
+        gLend = {};
     }
     if (chosen != current) {
         theTools::setTool(chosen);
@@ -40,8 +64,16 @@ uiSpriteRef kivView::tool(const uiEventRef& ev) {
 }
 
 bool kivView::giveBackLentTool(const uiEventRef&) {
-    if (!wasSpecialTool) return false;
+    if (!wasSpecialTool) {
+        // Another view's lend still current: the writer's tool comes back.
+        const uiSpriteRef writers = writersChoice();
+        gLend = {};
+        if (!writers || writers == theTools::curTool()) return false;
+        theTools::setTool(writers);
+        return true;
+    }
     wasSpecialTool = false;
+    gLend = {};
     if (!lastTool || lastTool == theTools::curTool()) return false;
     theTools::setTool(lastTool);
     return true;
@@ -63,6 +95,7 @@ uiSpriteRef kivView::toolWhileModifiers(const uiEventRef& ev, const uiSpriteRef&
 void kivView::toolForce(const uiEventRef& ev, const uiSpriteRef& tool) {
     lastTool = tool;
     wasSpecialTool = false;
+    gLend = {};
     if (!tool) return;
     theTools::setTool(tool);
     if (ev) tool->mouseMove(ev);

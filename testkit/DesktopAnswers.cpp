@@ -1,6 +1,10 @@
 #include "testkit/DesktopAnswers.h"
 
+#include <gtest/gtest.h>
+
+#include <climits>
 #include <deque>
+#include <filesystem>
 
 #include "platform/core/Clock.h"
 #include "platform/io/FolderItem.h"
@@ -25,11 +29,34 @@ std::vector<FileDialogRequest>& shownFileDialogs() {
 
 void answerNextFileDialogs(std::vector<std::optional<FolderItem>> a) { fileAnswers().assign(a.begin(), a.end()); }
 
+std::string whyTheRealDialogNeverAnswers(const FileDialogRequest& r, const FolderItem& answer) {
+    namespace fs = std::filesystem;
+    const fs::path& p = answer.path();
+    std::error_code e;
+    if (!p.is_absolute()) return "a path that is not whole";
+    const std::string name = p.filename().string();
+    if (name.empty()) return "a path without a file name";
+    if (r.save) {
+        if (fs::is_directory(p, e)) return "a folder that exists (the save dialog opens it)";
+        if (name.size() > NAME_MAX) return "a name longer than a folder allows (the save dialog stays up)";
+        return "";
+    }
+    if (!fs::exists(p, e)) return "a file that does not exist (the open dialog says it is not found)";
+    if (fs::is_directory(p, e)) return "a folder (the open dialog opens it)";
+    return "";
+}
+
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& r) {
     shownFileDialogs().push_back(r);
     if (fileAnswers().empty()) return std::nullopt;
     auto a = fileAnswers().front();
     fileAnswers().pop_front();
+    if (a) {
+        const std::string why = whyTheRealDialogNeverAnswers(r, *a);
+        if (!why.empty())
+            ADD_FAILURE() << "the " << (r.save ? "save" : "open") << " dialog's double answers " << a->NativePath()
+                          << ", which the real dialog never hands back: " << why;
+    }
     return a;
 }
 

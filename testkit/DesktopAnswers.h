@@ -20,6 +20,12 @@ void answerNextMessageBoxes(std::vector<int> answers);
 
 // File dialogs shown since the last clear; each is answered with the next
 // queued answer (nothing = cancelled) or, when none is queued, cancelled.
+// An answer the real dialogs never hand back fails the test (what they were
+// measured to hand back: platform/tests/realFileDialogs_test.cpp): a path
+// that is not whole, or without a file name; from the save dialog a folder
+// that exists or a name longer than a folder allows; from the open dialog a
+// file that does not exist or a folder. The save dialog hands back the name
+// as typed (no extension added) and asks nothing about a file that exists.
 std::vector<FileDialogRequest>& shownFileDialogs();
 void answerNextFileDialogs(std::vector<std::optional<FolderItem>> answers);
 // The same for the folder chooser.
@@ -39,6 +45,9 @@ struct OpenedFolder {
 std::vector<OpenedFolder>& openedFolders();
 // The test main's answer to a folder opened: recorded, reported opened.
 bool answerOpenFolder(const FolderItem& folder);
+// Why the real dialog never hands back that answer to that request; "" when
+// it may.
+std::string whyTheRealDialogNeverAnswers(const FileDialogRequest& request, const FolderItem& answer);
 // The test main's answer to a file dialog: recorded, answered with the next
 // queued answer.
 std::optional<FolderItem> answerFileDialog(const FileDialogRequest& request);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@
 #include "manuscript/drelPage.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFiles.h"
 #include "platform/core/PrinterSetup.h"
 #include "store/fileTypes.h"
+#include "store/textHook.h"
 #include "story/drelDocument.h"
 #include "app/demo/bookStoryContent.h"
 
@@ -62,8 +65,19 @@ int make(const std::string& path, int paragraphs, bool plain, const std::string&
         layout->infoLayout->withCover = layout->infoLayout->withBack = false;
     }
 
-    plat::setFileDialogHandler([path](const plat::FileDialogRequest&) -> std::optional<plat::FolderItem> {
-        return plat::FolderItem(path);
+    // The save dialog answered as the real one hands back a name: a whole
+    // path, asking nothing about a file that exists. The file named on the
+    // command line is the one wanted: the program's question about replacing
+    // it is answered Replace; any other box is said on stderr, its default
+    // taken.
+    const std::filesystem::path whole = std::filesystem::absolute(path);
+    plat::setFileDialogHandler([whole](const plat::FileDialogRequest&) -> std::optional<plat::FolderItem> {
+        return plat::FolderItem(whole);
+    });
+    plat::setMessageBoxHandler([](const plat::MessageBoxRequest& box) {
+        if (box.text.ends_with(fileUtils::MU("fileExistsReplace"))) return 0;
+        std::fprintf(stderr, "bookStory: %s\n", box.text.c_str());
+        return box.defaultButton;
     });
     return story->saveAs() ? 0 : 3;
 }

@@ -149,7 +149,9 @@ TEST_P(StoryImport, AFileThatIsNoReadableStoryShowsTheReadErrorAndChangesNothing
         ASSERT_GT(f->write(), 0);
     }
     const std::string heading = fileMessages::readErrorText(plat::FolderItem(deleted), lang(), "").substr(0, 20);
-    for (const auto& p : {deleted, text, foreign}) {
+    // Chosen in the dialog, which hands back only a file that exists (the
+    // missing one is imported by its name below).
+    for (const auto& p : {text, foreign}) {
         auto d = newStory();
         d->zoneGo(0);
         kivViewRef shown = d->view();

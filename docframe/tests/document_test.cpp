@@ -497,11 +497,11 @@ TEST_P(Document, SaveAsAddsTheExtensionAndAsksBeforeReplacingWhatTheNameMeets) {
 
 // A folder, a device or a pipe is refused at once, with its reason, before
 // any question about replacing it; the dialog comes back and the story keeps
-// its file.
+// its file. The dialog hands back a pipe or a device chosen, and a name
+// whose extension added meets a folder; a folder chosen it opens.
 TEST_P(Document, SaveAsOntoWhatIsNoFileIsRefusedAtOnceWithItsReason) {
     auto d = savedDocument("Conte.jux");
     d->setChanged(true);
-    std::filesystem::create_directory(folder.file("Un dossier"));
     std::filesystem::create_directory(folder.file("dossier.jux"));
     ASSERT_EQ(::mkfifo(folder.file("tube.jux").c_str(), 0666), 0);
     const struct {
@@ -509,7 +509,6 @@ TEST_P(Document, SaveAsOntoWhatIsNoFileIsRefusedAtOnceWithItsReason) {
         const char* refused;  // what the name given names
         int code;
     } cases[] = {
-        {"Un dossier", "Un dossier", EISDIR},
         {"dossier", "dossier.jux", EISDIR},
         {"tube", "tube.jux", EINVAL},
         {"tube.jux", "tube.jux", EINVAL},

@@ -83,6 +83,8 @@ TEST_F(StoryCommands, ImportMarksTheStoryChangedOnlyWhenTheOtherStoryWasRead) {
         {"vocabulary and strategies", 1, true, true, false, true, 4, true},
         {"an unreadable file", 0, true, false, false, true, 3, false},
     };
+    // The open dialog hands back only a file that exists.
+    scratch->touch("autre.jux");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto d = kivDocument::makeNew<ImportingStory>(1);
@@ -224,6 +226,7 @@ TEST_F(StoryCommands, TheDocumentsCommandsWithoutADocumentDoNothing) {
     storyHooks::wordCount = nullptr;
     EXPECT_TRUE(command(w.get(), "CompterLesMots"));
     // Import: the dialog, then nothing imported.
+    scratch->touch("autre.jux");
     plat::testing::answerNextFileDialogs({plat::FolderItem(scratch->file("autre.jux"))});
     EXPECT_TRUE(command(w.get(), "FileImportRecords", 0));
     EXPECT_TRUE(command(w.get(), "FileClose"));
