@@ -83,6 +83,19 @@ std::optional<plat::FileStamp> ddFile::folderIdentity() const {
     return folder;
 }
 
+bool ddFile::folderGoneWithItsDisk() const {
+    if (!folderFile || !knownFolder_) return false;
+    plat::FolderItem above = folderFile->Parent();
+    if (plat::fileStamp(above).exists) return false;
+    for (int depth = 0; depth < 64 && !above.path().empty(); ++depth) {
+        plat::FolderItem next = above.Parent();
+        if (next.path() == above.path()) break;
+        above = next;
+        if (const plat::FileStamp there = plat::fileStamp(above); there.exists) return there.device != knownFolder_->device;
+    }
+    return false;
+}
+
 int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
     if (conflicted) *conflicted = false;
     writeFailure_ = {};
@@ -91,10 +104,11 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
     // The folder the story was read or saved in is another now (a key pulled
     // from under its mount folder, which stays on the computer's own disk):
     // nothing is written there, where the story would be hidden once the key
-    // comes back.
+    // comes back. A key's mount folder removed with it (as the desktop
+    // removes it) is told the same way: its disk is gone.
     if (knownFolder_) {
         const std::optional<plat::FileStamp> now = folderIdentity();
-        if (now && *now != *knownFolder_)
+        if (now ? *now != *knownFolder_ : folderGoneWithItsDisk())
             return refuseConflict(conflicted, "the story's folder is no longer the one it was opened from",
                                   Refusal::DiskGone);
     }
@@ -160,10 +174,18 @@ int32_t ddFile::write(bool* conflicted, const OwnerQuestion& askOwner) {
                 // Taken before the rename, from the written file's own descriptor.
                 written = save.written();
                 break;
-            case plat::SafeSave::Outcome::FolderMoved:
-                failure = "the folder was moved or removed during the save";
-                shown = fileMessages::reasonNamingFolder("fileWhyFolderMoved", target.file.Parent(), 0);
+            case plat::SafeSave::Outcome::FolderMoved: {
+                // Its disk taken away meanwhile (a key unmounted under the
+                // save): its folder's name names another disk's, or nothing
+                // on the disk above it.
+                const std::optional<plat::FileStamp> now = folderIdentity();
+                const bool diskGone =
+                    knownFolder_ && (now ? now->device != knownFolder_->device : folderGoneWithItsDisk());
+                failure = diskGone ? "the folder's disk went during the save" : "the folder was moved or removed during the save";
+                shown = fileMessages::reasonNamingFolder(diskGone ? "fileWhyDiskGone" : "fileWhyFolderMoved",
+                                                         target.file.Parent(), 0);
                 break;
+            }
             case plat::SafeSave::Outcome::ChangedMeanwhile:
                 // Saved meanwhile by a writer that took no lock (another
                 // computer's, or a program of another kind): its version is

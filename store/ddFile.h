@@ -118,6 +118,10 @@ private:
     int32_t refuseConflict(bool* conflicted, const std::string& why, Refusal refusal);
     // The folder of the bound file as it is now, by device and inode.
     std::optional<plat::FileStamp> folderIdentity() const;
+    // The bound file's folder, known, is no longer there, and the nearest
+    // folder above it that is lies on another disk: the folder went with its
+    // disk (a USB key taken out, its mount folder removed as the desktop does).
+    bool folderGoneWithItsDisk() const;
     Refusal lastRefusal_ = Refusal::None;
     std::optional<plat::FileStamp> knownFolder_;  // the folder as the file was last read or written in it
     // The reason the boxes give for the binary file's failure.

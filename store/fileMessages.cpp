@@ -29,6 +29,9 @@ constexpr Why kWhy[] = {
     {ETXTBSY, "fileWhyBusy"},        {EIO, "fileWhyDisk"},              {EMFILE, "fileWhyTooManyOpen"},
     {ENFILE, "fileWhyTooManyOpen"},  {ENOTCONN, "fileWhyConnectionGone"}, {ESTALE, "fileWhyConnectionGone"},
     {ENODEV, "fileWhyConnectionGone"}, {ENXIO, "fileWhyConnectionGone"},
+    // A whole-file write meets another save's lock (another window, or
+    // another computer on a shared folder).
+    {EWOULDBLOCK, "fileWhySavedElsewhere"},
 };
 
 }  // namespace

@@ -166,6 +166,48 @@ std::vector<std::string> PrintServer::waitingJobs(const std::string& name) { ret
 
 std::vector<std::string> PrintServer::jobs(const std::string& name) { return outputLines("lpstat -W all -o " + name); }
 
+std::string PrintServer::lastJobAttribute(const std::string& name, const std::string& attribute) {
+    if (!ok()) return std::string();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     name.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    const char* wanted[] = {"job-id", attribute.c_str()};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::string value;
+    int last = 0, id = 0;
+    std::string seen;
+    // The jobs come one group each, separated by attributes of no group.
+    auto endOfJob = [&] {
+        if (id > last) {
+            last = id;
+            value = seen;
+        }
+        id = 0;
+        seen.clear();
+    };
+    for (ipp_attribute_t* a = response ? ippFirstAttribute(response) : nullptr; a; a = ippNextAttribute(response)) {
+        if (ippGetGroupTag(a) != IPP_TAG_JOB) {
+            endOfJob();
+            continue;
+        }
+        const char* n = ippGetName(a);
+        if (!n) continue;
+        if (std::string(n) == "job-id") id = ippGetInteger(a, 0);
+        else if (n == attribute) {
+            char text[1024];
+            ippAttributeString(a, text, sizeof text);
+            seen = text;
+        }
+    }
+    endOfJob();
+    ippDelete(response);
+    return value;
+}
+
 std::string PrintServer::waitForOutput(const std::string& name, int timeoutMs) {
     const std::string file = outputOf(name);
     for (int waited = 0; waited < timeoutMs; waited += 100) {

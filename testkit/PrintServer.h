@@ -44,6 +44,10 @@ public:
     // The jobs the server holds or has finished on the queue, one line each
     // (empty: it never got a job).
     std::vector<std::string> jobs(const std::string& name);
+    // What the queue's last job (the highest number, finished or not) was
+    // given for a job attribute ("sides") as the server holds it, its
+    // values comma-separated; empty when it has none or there is no job.
+    std::string lastJobAttribute(const std::string& name, const std::string& attribute);
     // The names of the queue's jobs waiting or printing.
     std::vector<std::string> waitingJobs(const std::string& name);
     // Runs a printing-system command (lpadmin, lpstat ...) against the

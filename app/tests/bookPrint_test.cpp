@@ -3,17 +3,23 @@
 // out by the book layout view and printed through the printer layer's PDF
 // path: the printer pages of each pass and the folios read from the left
 // and right half of every page, and no word of the text past its text
-// area's right edge.
+// area's right edge; through a private print server's queues, the pages of
+// the file on a queue of another paper, and each edition's booklet printed
+// whole two-sided, read back folded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ProgramStory.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/kivDocument.h"
+#include "manuscript/drelEditView.h"
+#include "manuscript/drelPage.h"
 #include "foundation/bGraphics.h"
 #include "platform/gfx/Picture.h"
 #include "testkit/PdfText.h"
@@ -324,5 +330,148 @@ TEST_F(BookPrintThroughAQueue, APrintTheQueueRefusesGivesTheBoxInTheEditionsLang
     globDrel::theApplicationLanguage = 0;
     EXPECT_TRUE(server->jobs("duplex").empty());
 }
+
+// The story of each edition, laid out as a booklet (two pages a sheet,
+// two-sided, both covers) and printed whole in one pass through the private
+// server's two-sided queue, read back from the file the queue wrote: each
+// piece of paper's two faces, folded on its own with its first face outside,
+// read as the book, every word of the manuscript in its order and none
+// missing; the job went two-sided, turned on the edge between the pages, and
+// named in the edition's language.
+class BookletThroughTheServer : public programStory::Fixture<::testing::TestWithParam<int32_t>> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(startProgram(GetParam()));
+        ASSERT_NO_FATAL_FAILURE(programStory::newBookStory(story));
+        ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));
+        auto surface = bGraphics::make();
+        plat::PictureRef screen = plat::Picture::NewPicture(1280, 800, 32);
+        surface->use(screen, nullptr);
+        for (int tick = 0; tick < 60 && !(layout->phase == 1 && layout->finishedLoading); ++tick) {
+            layout->draw(uiEvent::make(canvas.get()), surface, nullptr);
+            layout->nextFrame(uiEvent::make(canvas.get()));
+        }
+        ASSERT_EQ(layout->phase, 1);
+        server = std::make_unique<plat::testing::PrintServer>();
+        if (!server->ok()) GTEST_SKIP() << "no private print server: " << server->why();
+        ASSERT_TRUE(server->addQueue("duplex", "Letter"));
+    }
+    void TearDown() override {
+        server.reset();
+        programStory::Fixture<::testing::TestWithParam<int32_t>>::TearDown();
+    }
+    // The words of a text split at spaces (the no-break ones too), the
+    // page numbers left out.
+    static std::vector<std::string> wordsOf(std::string text) {
+        for (const std::string space : {"\xC2\xA0", "\xE2\x80\xAF"})
+            for (size_t at; (at = text.find(space)) != std::string::npos;) text.replace(at, space.size(), " ");
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;)
+            if (!isNumber(w)) out.push_back(w);
+        return out;
+    }
+    // A sheet lying on its side (two pages side by side on A4) comes from
+    // the queue's driver on upright paper, its content turned a quarter turn
+    // counterclockwise (looked at: the text reads upwards): the sheet's left
+    // half is then the paper's lower half.
+    static bool turned(const plat::testing::PdfPage& face) {
+        int upright = 0, upwards = 0;
+        for (const auto& w : face.words)
+            if (w.text.size() > 2) ++(w.yMax - w.yMin > w.xMax - w.xMin ? upwards : upright);
+        return upwards > upright;
+    }
+    static bool onTheLeft(const plat::testing::PdfPage& face, const plat::testing::PdfWord& w) {
+        return turned(face) ? w.yMin >= face.height / 2 : w.xMax <= face.width / 2;
+    }
+    // "[4|1]": the folios of the sheet's left and right halves as it reads.
+    static std::string folios(const plat::testing::PdfPage& face) {
+        std::string left, right;
+        for (const auto& w : face.words) {
+            if (!isNumber(w.text)) continue;
+            std::string& side = onTheLeft(face, w) ? left : right;
+            side += (side.empty() ? "" : ",") + w.text;
+        }
+        return "[" + (left.empty() ? "-" : left) + "|" + (right.empty() ? "-" : right) + "]";
+    }
+    uiEventRef event() { return uiEvent::make(canvas.get()); }
+    std::unique_ptr<plat::testing::PrintServer> server;
+};
+
+TEST_P(BookletThroughTheServer, PrintedWholeTwoSidedItFoldsIntoTheStory) {
+    ASSERT_TRUE(layout->infoLayout->rectoVerso);
+    ASSERT_EQ(layout->infoLayout->pagesBySheet, 2);
+    ASSERT_TRUE(layout->coverSheet[0]);
+    const int32_t last = layout->pagesCount();
+    ASSERT_GE(last, 5);
+    layout->infoLayout->whichSheetsToPrint = 0;
+    plat::testing::PrintDialogAnswer a(true, {}, "");
+    a.printer = "duplex";
+    plat::testing::answerNextPrintDialogs({a});
+    layout->print(event());
+    EXPECT_TRUE(plat::testing::shownMessageBoxes().empty());
+    const std::string out = server->waitForOutput("duplex");
+    ASSERT_FALSE(out.empty());
+    const auto faces = plat::testing::pdfPageWords(out);
+    ASSERT_EQ(faces.size() % 2, 0u) << "a face without its back";
+    // The cover sheet and its blank back, then two faces a piece: [4|1] on
+    // the front, [2|3] on the back, [8|5] and [6|7] on the next ...
+    std::vector<std::string> expected{"[-|-]", "[-|-]"};
+    for (int32_t k = 0; 4 * k <= last; ++k) {
+        expected.push_back("[" + folio(4 * k + 4, last) + "|" + folio(4 * k + 1, last) + "]");
+        expected.push_back("[" + folio(4 * k + 2, last) + "|" + folio(4 * k + 3, last) + "]");
+    }
+    std::vector<std::string> printed;
+    for (const auto& f : faces) printed.push_back(folios(f));
+    EXPECT_EQ(printed, expected);
+    EXPECT_TRUE(faces[1].words.empty());
+    // Folded, each piece reads its front's right half, its back's left and
+    // right halves, then its front's left half.
+    std::vector<std::string> read;
+    // A half's words line by line as they read (pdftotext gives a turned
+    // page's words in an order of its own): on a turned page the lines run
+    // upwards, the first at the left.
+    auto half = [&](const plat::testing::PdfPage& face, bool right) {
+        const bool up = turned(face);
+        std::vector<plat::testing::PdfWord> words;
+        for (const auto& w : face.words)
+            if (onTheLeft(face, w) != right) words.push_back(w);
+        auto line = [&](const plat::testing::PdfWord& w) { return up ? w.xMax : w.yMax; };
+        auto along = [&](const plat::testing::PdfWord& w) { return up ? -w.yMax : w.xMin; };
+        std::sort(words.begin(), words.end(), [&](const auto& a, const auto& b) { return line(a) < line(b); });
+        for (size_t from = 0, to; from < words.size(); from = to) {
+            for (to = from + 1; to < words.size() && line(words[to]) - line(words[to - 1]) < 2; ++to) {}
+            std::sort(words.begin() + long(from), words.begin() + long(to),
+                      [&](const auto& a, const auto& b) { return along(a) < along(b); });
+        }
+        std::string text;
+        for (const auto& w : words) text += w.text + " ";
+        for (const std::string& w : wordsOf(text)) read.push_back(w);
+    };
+    for (size_t i = 2; i + 1 < faces.size(); i += 2) {
+        half(faces[i], true);
+        half(faces[i + 1], false);
+        half(faces[i + 1], true);
+        half(faces[i], false);
+    }
+    auto manuscript = std::dynamic_pointer_cast<drelEditView>(story->editView);
+    ASSERT_TRUE(manuscript && manuscript->thePage);
+    const std::vector<std::string> written = wordsOf(manuscript->thePage->story()->xtractData(" "));
+    ASSERT_GT(written.size(), 2000u);
+    EXPECT_EQ(read.size(), written.size());
+    size_t differs = 0;
+    while (differs < std::min(read.size(), written.size()) && read[differs] == written[differs]) ++differs;
+    EXPECT_EQ(differs, written.size()) << "the book reads \"" << (differs < read.size() ? read[differs] : "")
+                                        << "\" where the story has \""
+                                        << (differs < written.size() ? written[differs] : "") << "\"";
+    // Two-sided, turned on the edge between the pages: the short one of a
+    // sheet lying on its side, else the long one.
+    const bool lying = turned(faces[2]) ? faces[2].height > faces[2].width : faces[2].width > faces[2].height;
+    EXPECT_EQ(server->lastJobAttribute("duplex", "sides"), lying ? "two-sided-short-edge" : "two-sided-long-edge");
+    EXPECT_EQ(plat::testing::pdfTitle(out), story->f->docName + " - " + globDrel::MU("printBookName"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BookletThroughTheServer, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& i) { return i.param == 0 ? "English" : "French"; });
 
 }  // namespace

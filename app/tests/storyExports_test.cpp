@@ -2,10 +2,13 @@
 // of the story's project sheet as its file's name, and the program's progress
 // window shows each export (its small title, the message, the completion
 // label while the folder opens) and puts itself away at the end, whether the
-// export was written, cancelled or left by an exception.
+// export was written, cancelled or left by an exception; an export over a
+// file another save holds says so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Menus.h"
 #include "platform/io/OpenFile.h"
+#include "platform/io/SafeSave.h"
 #include "story/DocumentWindow.h"
 #include "story/viewExport.h"
 #include "testkit/DesktopAnswers.h"
@@ -170,6 +174,30 @@ TEST_P(StoryExports, TheProgressWindowShowsEachExportAndPutsItselfAway) {
             closeStory(d);
         }
     }
+}
+
+// An export over a file whose lock another save holds (another window, or a
+// classmate's copy of the program on the class's folder) replaces nothing,
+// leaves no temporary file, and its box says the file is being saved
+// elsewhere, in the edition's words.
+TEST_P(StoryExports, AnExportOverAFileAnotherSaveHoldsSaysSoAndReplacesNothing) {
+    auto d = storyOnManuscript();
+    const auto target = scratch->file("texte.txt");
+    { std::ofstream(target) << "kept"; }
+    const plat::SaveLock other = plat::lockForSave(plat::FolderItem(target));
+    ASSERT_TRUE(other.held());
+    plat::testing::answerNextFileDialogs({plat::FolderItem(target)});
+    plat::testing::answerNextMessageBoxes({0, 0});  // Replace, if asked; then the box
+    EXPECT_TRUE(command(d, "ExporterSousTXT"));
+    ASSERT_FALSE(plat::testing::shownMessageBoxes().empty());
+    const std::string shown = plat::testing::shownMessageBoxes().back().text;
+    EXPECT_NE(shown.find(MU("fileWhySavedElsewhere")), std::string::npos) << shown;
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch->path()), {}), 1);
+    EXPECT_TRUE(atFolder.empty());
+    expectPutAway();
+    closeStory(d);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoryExports, ::testing::Values(0, 1),

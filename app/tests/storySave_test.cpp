@@ -5,7 +5,12 @@
 // story type by the name a person reads.
 #include "IdeaStoryFixture.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +19,7 @@
 #include "app/demo/bookStoryContent.h"
 #include "app/drelMenubar.h"
 #include "platform/core/FileFaults.h"
+#include "store/textHook.h"
 #include "platform/gui/Menus.h"
 #include "story/zoneViews.h"
 
@@ -186,6 +192,149 @@ TEST_P(StorySave, AFaultAtAnyFileCallLeavesTheOldStoryOrTheNewOneWhole) {
     EXPECT_EQ(entries(), 1);
     // Writes, flushes, renames, reads.
     std::printf("[ faults  ] %d faults tried (write, sync, rename, read:%s)\n", faultsTried, tried.c_str());
+    d->setChanged(false);
+    d->close();
+}
+
+// A story on a USB key (a small disk of the test's own mounted on a folder,
+// its writes slowed to a key's pace), the key unmounted under the open
+// story: between saves, Save says the disk is gone, writes nothing in the
+// folder left behind and offers Save As; during a save, the save says its
+// disk went, and the file on the key is the one saved before, with no
+// temporary file beside it; its mount folder removed with it (as the desktop
+// does), Save says the disk is gone too, and a folder of the computer's own
+// disk removed is told as a folder missing.
+// Each time the story stays open, changed and as it was in memory, and is
+// saved elsewhere whole.
+TEST_P(StorySave, AStoryOnAKeyTakenAwayKeepsItsFileWholeAndIsSavedElsewhere) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the test mounts a disk of its own";
+    // The mounts are this thread's own, in a namespace of its own.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "this system lets the test mount no disk";
+    const fs::path key = scratch->file("key");
+    fs::create_directories(key);
+    auto plugIn = [&] { return ::mount("jux-key", key.c_str(), "tmpfs", 0, "size=16m") == 0; };
+    auto takeOut = [&] { return ::umount2(key.c_str(), MNT_DETACH) == 0; };
+    struct Leave {
+        fs::path key;
+        ~Leave() {
+            while (::umount2(key.c_str(), MNT_DETACH) == 0) {}
+            plat::setFileWritePace(0);
+            plat::setFileFaultHook(nullptr);
+        }
+    } leave{key};
+    auto d = newStory();
+    ASSERT_TRUE(bookStory::write(*d));
+    std::string title = projectValue(d, "tplTit");
+    auto edit = [&](const std::string& to) {
+        project(d)->findField("tplTit")->setValue(to);
+        d->changedWithoutUndo();
+        title = to;
+    };
+    // Saved elsewhere after the refusal: it opens with the title last set.
+    auto savedElsewhere = [&](const std::string& name) {
+        const fs::path elsewhere = saveAs(d, name);
+        EXPECT_FALSE(d->changed());
+        auto back = openStory(elsewhere);
+        ASSERT_TRUE(back && !back->errorReadingDoc);
+        EXPECT_EQ(projectValue(back, "tplTit"), title);
+        back->setChanged(false);
+        back->close();
+    };
+    auto boxes = [] { return plat::testing::shownMessageBoxes(); };
+    plat::setFileWritePace(2 << 20);  // a key's 2 MB a second
+
+    SCOPED_TRACE("between saves");
+    ASSERT_TRUE(plugIn());
+    saveAs(d, "key/Conte.jux");
+    ASSERT_TRUE(fs::exists(key / "Conte.jux"));
+    ASSERT_TRUE(takeOut());
+    edit("Le dragon");
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextMessageBoxes({1});  // Cancel
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, fileUtils::quotedName(d->f->docName) + fileUtils::MU("fileDiskGone"));
+    EXPECT_EQ(boxes()[0].explanation, fileUtils::MU("fileDiskGoneWhy") + " " + key.string());
+    EXPECT_TRUE(fs::is_empty(key));
+    EXPECT_TRUE(d->changed());
+    EXPECT_EQ(projectValue(d, "tplTit"), "Le dragon");
+    ASSERT_NO_FATAL_FAILURE(savedElsewhere("elsewhere.jux"));
+
+    SCOPED_TRACE("during a save");
+    ASSERT_TRUE(plugIn());
+    saveAs(d, "key/Conte.jux");
+    // The key's own folder, held to read it once it is taken out.
+    const int onKey = ::open(key.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(onKey, 0);
+    auto keyFile = [&] {
+        std::string bytes;
+        const int fd = ::openat(onKey, "Conte.jux", O_RDONLY | O_CLOEXEC);
+        char buffer[65536];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, size_t(n));
+        if (fd >= 0) ::close(fd);
+        return bytes;
+    };
+    const std::string before = keyFile();
+    ASSERT_FALSE(before.empty());
+    edit("Le dragon bleu");
+    int writes = 0;
+    plat::setFileFaultHook([&](plat::FileCall call) {
+        if (call == plat::FileCall::Write && ++writes == 3) {
+            EXPECT_TRUE(takeOut());
+        }
+        return 0;
+    });
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
+    plat::setFileFaultHook(nullptr);
+    ASSERT_GE(writes, 3);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find(fileUtils::MU("fileWhyDiskGone")), std::string::npos) << boxes()[0].text;
+    EXPECT_TRUE(fs::is_empty(key));
+    EXPECT_EQ(keyFile(), before);
+    int entries = 0;
+    if (DIR* listed = ::fdopendir(::dup(onKey))) {
+        while (const dirent* e = ::readdir(listed)) entries += e->d_name[0] != '.' || std::string(e->d_name).size() > 2;
+        ::closedir(listed);
+    }
+    ::close(onKey);
+    EXPECT_EQ(entries, 1);  // the story, no temporary file
+    EXPECT_TRUE(d->changed());
+    EXPECT_EQ(projectValue(d, "tplTit"), "Le dragon bleu");
+    ASSERT_NO_FATAL_FAILURE(savedElsewhere("elsewhere2.jux"));
+
+    // The desktop removes a key's mount folder as the key goes: the disk is
+    // gone as well.
+    SCOPED_TRACE("its mount folder removed with it");
+    ASSERT_TRUE(plugIn());
+    saveAs(d, "key/Conte.jux");
+    ASSERT_TRUE(takeOut());
+    ASSERT_TRUE(fs::remove(key));
+    edit("Le dragon vert");
+    plat::testing::clearMessageBoxes();
+    plat::testing::answerNextMessageBoxes({1});
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, fileUtils::quotedName(d->f->docName) + fileUtils::MU("fileDiskGone"));
+    EXPECT_FALSE(fs::exists(key));
+    EXPECT_TRUE(d->changed());
+    ASSERT_NO_FATAL_FAILURE(savedElsewhere("elsewhere3.jux"));
+
+    // A folder of the same disk removed is no disk gone: the box says the
+    // folder is not there.
+    SCOPED_TRACE("a folder of the computer's own disk removed");
+    fs::create_directories(scratch->file("folder"));
+    saveAs(d, "folder/Conte.jux");
+    fs::remove_all(scratch->file("folder"));
+    edit("Le dragon rouge");
+    plat::testing::clearMessageBoxes();
+    EXPECT_TRUE(plat::testing::typeShortcut("Cmd+S", d->theWindow().get()));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find(fileUtils::MU("fileWhyMissing")), std::string::npos) << boxes()[0].text;
+    EXPECT_TRUE(d->changed());
+    ASSERT_NO_FATAL_FAILURE(savedElsewhere("elsewhere4.jux"));
     d->setChanged(false);
     d->close();
 }

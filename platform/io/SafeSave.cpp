@@ -33,13 +33,15 @@ SyncObserver& syncObserver() {
 }
 
 // The rule of the system's protected links (fs.protected_symlinks) for the
-// link at p: outside a sticky folder that every user may write in, or made
-// by the saver, or by the folder's owner.
+// link at p: outside a sticky folder that others may write in, or made by
+// the saver, or by the folder's owner. The system asks this only of a folder
+// every user may write in; a class's folder is often its group's alone
+// (sticky and setgid, 3770), where a classmate's link is the same trap.
 bool mayFollowLink(const fs::path& p) {
     struct stat link, folder;
     const fs::path parent = p.parent_path().empty() ? fs::path(".") : p.parent_path();
     if (::lstat(p.c_str(), &link) != 0 || ::stat(parent.c_str(), &folder) != 0) return true;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & (S_IWOTH | S_IWGRP));
     return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 

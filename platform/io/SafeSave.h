@@ -25,8 +25,10 @@ struct SaveTarget {
     bool notRegular = false;
     // The refusal is for the file's own permission (EACCES, EPERM).
     bool readOnly = false;
-    // The refusal is for a link the system would not follow either (EACCES):
-    // in a sticky folder every user may write in, a link made by another
+    // The refusal is for a link of the kind the system's protected links are
+    // not followed (EACCES):
+    // in a sticky folder others may write in (every user, or the folder's
+    // group: a class's folder), a link made by another
     // user than the saver and the folder's owner. file is then the link,
     // linkTarget what it points to, as it is written in the link.
     bool foreignLink = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -625,61 +626,151 @@ TEST_F(TempFilesTest, ASavesTemporaryFileIsNoMoreOpenThanTheStory) {
     if (!root) GTEST_SKIP() << "needs root: another user tries to open the temporary file (the modes were checked)";
 }
 
-// In a sticky folder every user may write in (a class's shared folder), a
-// link is followed only where the system follows it: made by the saver or
-// by the folder's owner. A link another user planted to the saver's own file
-// is refused, named with what it points to, and that file is unchanged;
-// another user's story there cannot be replaced at all, and says so at once.
+// Two users of a class's folder (sticky and setgid, the class group's, 3770):
+// the child's new story is the class group's and its temporary file goes;
+// while the child's save holds the lock the teacher (the folder's owner, who
+// alone may replace another's file there) is refused and writes nothing;
+// once the child's save is killed, its lock goes with its process, the
+// teacher's save replaces the story, keeping the class group and the mode,
+// and removes what the killed save left.
+TEST_F(TempFilesTest, TwoUsersOfAClassFolderSaveOneStoryInTurn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the savers are two other users of the class's group";
+    constexpr uid_t kChild = 4243, kTeacher = 4245;
+    constexpr gid_t kClass = 4246;
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const fs::path shared = dir / "class";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chown(shared.c_str(), kTeacher, kClass), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 03770), 0);
+    const fs::path story = shared / "conte.jux";
+    auto become = [&](uid_t user) {
+        const gid_t groups[] = {kClass};
+        ::umask(002);
+        return ::setgroups(1, groups) == 0 && ::setgid(gid_t(user)) == 0 && ::setuid(user) == 0;
+    };
+    auto save = [&](uid_t user, const std::string& bytes) {
+        return plat::testing::inChildProcess([&] {
+            if (!become(user)) return std::string("not the user");
+            plat::FolderItem target(story);
+            const std::string why = plat::writeWholeFile(target, bytes);
+            return why.empty() ? std::string("saved") : std::to_string(target.LastErrorCode());
+        });
+    };
+    auto stat = [&] {
+        struct stat st {};
+        ::stat(story.c_str(), &st);
+        return std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + " " + std::to_string(st.st_mode & 07777);
+    };
+    EXPECT_EQ(save(kChild, "first"), "saved");
+    EXPECT_EQ(stat(), std::to_string(kChild) + ":" + std::to_string(kClass) + " 436");  // 0664
+    EXPECT_EQ(filesIn(shared), 1u);
+
+    // The child's save, under way: its lock taken, its temporary file made.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        if (!become(kChild)) ::_exit(1);
+        const plat::SaveLock lock = plat::lockForSave(plat::FolderItem(story));
+        const plat::TempFile made = plat::createSiblingFile(plat::FolderItem(story));
+        const char answer = lock.held() && made.made() ? 'y' : 'n';
+        if (::write(ready[1], &answer, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_EQ(save(kTeacher, "teacher's"), std::to_string(EWOULDBLOCK));
+    EXPECT_EQ(readAll(story), "first");
+    EXPECT_EQ(filesIn(shared), 2u);  // the story and the child's temporary file
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(save(kTeacher, "teacher's"), "saved");
+    EXPECT_EQ(readAll(story), "teacher's");
+    EXPECT_EQ(stat(), std::to_string(kTeacher) + ":" + std::to_string(kClass) + " 436");
+    EXPECT_EQ(plat::testing::inChildProcess([&] {
+                  if (!become(kTeacher)) return std::string("not the teacher");
+                  return std::to_string(plat::removeLeftoverSiblingFiles(plat::FolderItem(story)));
+              }),
+              "1");
+    EXPECT_EQ(filesIn(shared), 1u);
+}
+
+// In a sticky folder others may write in (a class's shared folder: open to
+// every user, or to the class's group and setgid so that its files stay the
+// group's), a link is followed only where the system's protected links would
+// be: made by the saver or by the folder's owner. A link another user
+// planted to the saver's own file is refused, named with what it points to,
+// and that file is unchanged; another user's story there cannot be replaced
+// at all, and says so at once.
 TEST_F(TempFilesTest, ALinkPlantedInASharedFolderIsNotFollowed) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: the links are made by other users";
     constexpr uid_t kChild = 4243, kClassmate = 4244, kTeacher = 4245;
+    constexpr gid_t kClass = 4246;
     ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
-    const fs::path shared = dir / "shared", own = dir / "own";
-    fs::create_directories(shared);
-    fs::create_directories(own);
-    ASSERT_EQ(::chown(shared.c_str(), kTeacher, kTeacher), 0);
-    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-    ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
-    write(own / "notes.txt", "notes", 0644);
-    ASSERT_EQ(::chown((own / "notes.txt").c_str(), kChild, kChild), 0);
-    write(shared / "theirs.jux", "theirs", 0666);
-    ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClassmate), 0);
     const struct {
-        const char* name;
-        uid_t linkOwner;
-        bool followed;
-    } cases[] = {{"trap.jux", kClassmate, false}, {"mine.jux", kChild, true}, {"teachers.jux", kTeacher, true}};
-    for (const auto& c : cases) {
-        fs::create_symlink(own / "notes.txt", shared / c.name);
-        ASSERT_EQ(::lchown((shared / c.name).c_str(), c.linkOwner, c.linkOwner), 0);
-    }
-    const std::string answer = plat::testing::inChildProcess([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
-            return std::string("not the child");
-        std::string out;
+        const char* what;
+        mode_t mode;
+    } folders[] = {{"open to every user", 01777}, {"the class group's, setgid", 03770}};
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.what);
+        const fs::path shared = dir / "shared", own = dir / "own";
+        fs::remove_all(shared);
+        fs::remove_all(own);
+        fs::create_directories(shared);
+        fs::create_directories(own);
+        ASSERT_EQ(::chown(shared.c_str(), kTeacher, kClass), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), folder.mode), 0);
+        ASSERT_EQ(::chown(own.c_str(), kChild, kChild), 0);
+        write(own / "notes.txt", "notes", 0644);
+        ASSERT_EQ(::chown((own / "notes.txt").c_str(), kChild, kChild), 0);
+        write(shared / "theirs.jux", "theirs", 0666);
+        ASSERT_EQ(::chown((shared / "theirs.jux").c_str(), kClassmate, kClass), 0);
+        const struct {
+            const char* name;
+            uid_t linkOwner;
+            bool followed;
+        } cases[] = {{"trap.jux", kClassmate, false}, {"mine.jux", kChild, true}, {"teachers.jux", kTeacher, true}};
         for (const auto& c : cases) {
-            plat::FolderItem target(shared / c.name);
-            const plat::SaveTarget t = plat::checkSaveTarget(target);
-            out += std::string(c.name) + ":" + std::to_string(t.error) + (t.foreignLink ? " foreign " : " ") +
-                   t.linkTarget + " " + t.file.path().string() + "; ";
-            if (!c.followed) plat::writeWholeFile(target, "story");
+            fs::create_symlink(own / "notes.txt", shared / c.name);
+            ASSERT_EQ(::lchown((shared / c.name).c_str(), c.linkOwner, kClass), 0);
         }
-        const plat::SaveTarget theirs = plat::checkSaveTarget(plat::FolderItem(shared / "theirs.jux"));
-        out += "theirs:" + std::to_string(theirs.error) + (theirs.othersInSharedFolder ? " others" : "");
-        return out;
-    });
-    std::string expected;
-    for (const auto& c : cases)
-        expected += std::string(c.name) + ":" +
-                    (c.followed ? "0  " + (own / "notes.txt").string()
-                                : std::to_string(EACCES) + " foreign " + (own / "notes.txt").string() + " " +
-                                      (shared / c.name).string()) +
-                    "; ";
-    expected += "theirs:" + std::to_string(EPERM) + " others";
-    EXPECT_EQ(answer, expected);
-    EXPECT_EQ(readAll(own / "notes.txt"), "notes");
-    EXPECT_TRUE(fs::is_symlink(shared / "trap.jux"));
-    EXPECT_EQ(filesIn(shared), 4u);
+        const std::string answer = plat::testing::inChildProcess([&] {
+            const gid_t groups[] = {kClass};
+            if (::setgroups(1, groups) != 0 || ::setgid(kChild) != 0 || ::setuid(kChild) != 0)
+                return std::string("not the child");
+            std::string out;
+            for (const auto& c : cases) {
+                plat::FolderItem target(shared / c.name);
+                const plat::SaveTarget t = plat::checkSaveTarget(target);
+                out += std::string(c.name) + ":" + std::to_string(t.error) + (t.foreignLink ? " foreign " : " ") +
+                       t.linkTarget + " " + t.file.path().string() + "; ";
+                if (!c.followed) plat::writeWholeFile(target, "story");
+            }
+            const plat::SaveTarget theirs = plat::checkSaveTarget(plat::FolderItem(shared / "theirs.jux"));
+            out += "theirs:" + std::to_string(theirs.error) + (theirs.othersInSharedFolder ? " others" : "");
+            return out;
+        });
+        std::string expected;
+        for (const auto& c : cases)
+            expected += std::string(c.name) + ":" +
+                        (c.followed ? "0  " + (own / "notes.txt").string()
+                                    : std::to_string(EACCES) + " foreign " + (own / "notes.txt").string() + " " +
+                                          (shared / c.name).string()) +
+                        "; ";
+        expected += "theirs:" + std::to_string(EPERM) + " others";
+        EXPECT_EQ(answer, expected);
+        EXPECT_EQ(readAll(own / "notes.txt"), "notes");
+        EXPECT_TRUE(fs::is_symlink(shared / "trap.jux"));
+        EXPECT_EQ(filesIn(shared), 4u);
+        EXPECT_EQ(filesIn(own), 1u);
+    }
 }
 
 }  // namespace
