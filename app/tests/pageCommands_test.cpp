@@ -2,12 +2,16 @@
 // three paragraph styles and the page break reach the manuscript page's
 // editor only; with no editor, with a card field's editor, or with no view
 // (the clipboard's target is then the substitute editor) they change nothing.
+// The application's menu bar offers them only while the page's editor holds
+// the keyboard.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "IdeaStoryFixture.h"
+#include "app/drelMenubar.h"
+#include "testkit/MenuPicking.h"
 #include "manuscript/drelPage.h"
 #include "platform/gui/Menus.h"
 #include "story/DocumentWindow.h"
@@ -120,6 +124,72 @@ TEST_P(PageCommands, ReachOnlyTheManuscriptPagesEditor) {
         page->myEditor->recalcIntern();
     }
 }
+
+// The story window in the application's menu bar, as the program shows it.
+class PageCommandsInTheMenu : public PageCommands {
+protected:
+    void SetUp() override {
+        PageCommands::SetUp();
+        plat::setApplicationMenuBar(drelMenubar::drelMenubar());
+    }
+    void TearDown() override {
+        PageCommands::TearDown();
+        plat::setApplicationMenuBar(nullptr);
+        drelMenubar::reset();
+    }
+    // The page's commands that the menu bar offers, as it prepares its
+    // menus for the story's window.
+    std::vector<std::string> offered() {
+        std::vector<std::string> on;
+        for (const char* item : {"EditInsertPageBreak", "EditApplyStyleChapter", "EditApplyStyleCitation",
+                                 "EditApplyStyleMainText", "FormatModifyStyles"})
+            if (plat::testing::menuItemEnabled(item, -1, story->theWindow().get())) on.push_back(item);
+        return on;
+    }
+};
+
+TEST_P(PageCommandsInTheMenu, AreOfferedOnlyWithThePagesEditor) {
+    story = newStory();
+    ASSERT_TRUE(story);
+    auto page = manuscript(story)->thePage;
+    page->story()->paste(1, page->story()->length(), "Il était une fois", page->styles[0]);
+    page->story()->touchRESETALL();
+    page->myEditor->recalcIntern();
+    const std::vector<std::string> all = {"EditInsertPageBreak", "EditApplyStyleChapter", "EditApplyStyleCitation",
+                                          "EditApplyStyleMainText", "FormatModifyStyles"};
+    const std::vector<std::string> none;
+
+    {
+        SCOPED_TRACE("the manuscript, no editor");
+        story->zoneGo(5);
+        story->theCanvas()->activateEditor(eventOf(story), nullptr);
+        EXPECT_EQ(offered(), none);
+    }
+    {
+        SCOPED_TRACE("the page's editor");
+        focusPage();
+        EXPECT_EQ(offered(), all);
+        // The commands that any editor offers are on too.
+        for (const char* item : {"StyleBold", "StyleItalic", "StyleUnderline", "CompterLesMots", "EditSelectAll"})
+            EXPECT_TRUE(plat::testing::menuItemEnabled(item, -1, story->theWindow().get())) << item;
+    }
+    {
+        SCOPED_TRACE("the project sheet's title field");
+        story->theCanvas()->activateEditor(eventOf(story), nullptr);
+        story->zoneGo(1);
+        auto field = project(story)->findField("tplTit");
+        ASSERT_TRUE(field);
+        project(story)->selectAndOpenEditor(eventOf(story), field, true);
+        auto fieldEditor = std::dynamic_pointer_cast<uiTextEditor>(story->theCanvas()->theEditor);
+        ASSERT_TRUE(fieldEditor);
+        ASSERT_NE(fieldEditor, manuscript(story)->thePage->myEditor);
+        EXPECT_EQ(offered(), none);
+        EXPECT_TRUE(plat::testing::menuItemEnabled("StyleBold", -1, story->theWindow().get()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PageCommandsInTheMenu, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& i) { return i.param ? "French" : "English"; });
 
 INSTANTIATE_TEST_SUITE_P(Editions, PageCommands, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int32_t>& i) { return i.param ? "French" : "English"; });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "IdeaStoryFixture.h"
+#include "ProgressWindowSeen.h"
 #include "app/furniture/SplashWindow.h"
 #include "canvas/ui.h"
 #include "platform/core/Exceptions.h"
@@ -29,12 +30,7 @@ using namespace ideaStoryTest;
 
 namespace {
 
-// What the progress window shows at one moment.
-struct Seen {
-    bool visible = false;
-    std::string littleTitle, info;
-    bool isTheDisplay = false;  // its display is the progress display
-};
+using progressSeen::Seen;
 
 class StoryExports : public IdeaStory {
 protected:
@@ -63,11 +59,7 @@ protected:
         ui::theProgressDisplay.reset();
         IdeaStory::TearDown();
     }
-    static Seen seen() {
-        progressWindowRef w = globApp::theProgressWindow();
-        return {w->isVisible(), w->myViewerProgress->littleTitle, w->myViewerProgress->info,
-                ui::theProgressDisplay.lock() == w->myViewerProgress};
-    }
+    static Seen seen() { return progressSeen::now(); }
     // A new story showing its manuscript, the progress window's records
     // cleared.
     drelDocumentRef storyOnManuscript() {
@@ -92,14 +84,7 @@ protected:
         d->close();
         d = nullptr;
     }
-    // The window is hidden, shows nothing and is no longer the display.
-    static void expectPutAway() {
-        const Seen s = seen();
-        EXPECT_FALSE(s.visible);
-        EXPECT_EQ(s.littleTitle, "");
-        EXPECT_EQ(s.info, "");
-        EXPECT_EQ(ui::theProgressDisplay.lock(), nullptr);
-    }
+    static void expectPutAway() { progressSeen::expectPutAway(); }
 
     std::vector<Seen> atDialog, atFolder;
     bool dialogThrows = false;
@@ -179,7 +164,11 @@ TEST_P(StoryExports, TheProgressWindowShowsEachExportAndPutsItselfAway) {
                 EXPECT_TRUE(std::filesystem::exists(target));
                 EXPECT_TRUE(atFolder[0].visible);
                 EXPECT_EQ(atFolder[0].littleTitle, MU(k.titleKey));
-                EXPECT_NE(atFolder[0].info.find(" ---> OK"), std::string::npos) << atFolder[0].info;
+                // The page is named for the title; the text and the picture
+                // for the manuscript, in the edition's word.
+                const std::string named = k.kind == K::Html ? "{" + MU("tplTit") + "}.html"
+                                                            : (lang() == 0 ? "Manuscript" : "Manuscrit");
+                EXPECT_EQ(atFolder[0].info, named + " ---> OK");
             }
             expectPutAway();
             closeStory(d);

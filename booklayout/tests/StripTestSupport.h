@@ -2,7 +2,9 @@
 // The book layout view on a canvas of a window registered with the undo
 // commands (a stand-in document holding an undo stack), so that the view's
 // records are pushed, undone and redone as in a story; a book of a given
-// number of pages; the beeps and the records pushed.
+// number of pages; the beeps and the records pushed. What the records do to
+// a real story (its changed mark, the Edit menu's names of them) is tested
+// in app/tests.
 #include <memory>
 #include <string>
 

@@ -1,7 +1,8 @@
-// The book layout's undo, in both editions: the descriptions of its
-// records, undo and redo of settings (the whole layout information, the
-// choice of sheets included), of page styles and text positions and of a
-// page's picture, the restart they lead to, and the removal of pages.
+// The book layout's undo, in both editions: undo and redo of settings (the
+// whole layout information, the choice of sheets included), of page styles
+// and text positions and of a page's picture, the restart they lead to, and
+// the removal of pages. The names of its records in the Edit menu and the
+// changed mark they give a story are tested in a real story in app/tests.
 #include <gtest/gtest.h>
 
 #include "StripTestSupport.h"
@@ -17,42 +18,12 @@ protected:
         globDrel::theApplicationLanguage = GetParam();
         makeView();  // the strip's texts in the edition's language
     }
-    bool english() const { return GetParam() == 0; }
     void undo() { undos::doUndo(event()); }
     void redo() { undos::doRedo(event()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LayoutUndo, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "English" : "French"; });
-
-TEST_P(LayoutUndo, EachRecordDescribesItsChange) {
-    book(3);
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-        const char *en, *fr;
-    };
-    const Case cases[] = {
-        {"settings", [&] { view->setRectoVerso(event(), true); }, "Modify Setup", "Modifier les réglages"},
-        {"pages", [&] { select({0, 1, 2}); view->setPageStyle(event(), 2); }, "Modify Layout of 3 Page(s)",
-         "Modifier la disposition de 3 page(s)"},
-        {"picture", [&] { select({0}); view->setPageImageDirect(event(), view->pages(0), nullptr); }, "Modify Image",
-         "Modifier l'image de la page"},
-        {"removal", [&] { select({0, 1}); view->deletePage(event()); }, "Delete 2 Object(s)", "Effacer 2 objet(s)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.change();
-        EXPECT_EQ(newestText(), english() ? c.en : c.fr);
-        settle();
-        // The inverse has the same description.
-        undo();
-        ASSERT_FALSE(document->stack->redoStack.empty());
-        EXPECT_EQ(document->stack->redoStack.back()->undoDescription, english() ? c.en : c.fr);
-        redo();
-        settle();
-    }
-}
 
 TEST_P(LayoutUndo, UndoingASettingBringsBackTheWholeLayoutInformation) {
     book(4, 1, true);
@@ -135,16 +106,6 @@ TEST_P(LayoutUndo, ARemovalComesBackAtItsPlace) {
     undo();
     EXPECT_EQ(view->pages(1), removed);
     EXPECT_EQ(view->phase, 2);
-}
-
-TEST_P(LayoutUndo, NothingIsRecordedForAnEmptyList) {
-    book(2);
-    document->changedFlag = false;
-    view->undoPrepare(event(), kivList::make(), 0);
-    EXPECT_EQ(records(), 0u);
-    EXPECT_FALSE(document->changedFlag);
-    view->setRectoVerso(event(), true);
-    EXPECT_TRUE(document->changedFlag);
 }
 
 }  // namespace

@@ -1,32 +1,33 @@
-// The command buttons: the clipboard target and enabling, undo and redo
-// following the document's stack, the centring click.
+// The command buttons: the clipboard target and enabling (the duplicate
+// button, which no story's panel shows, and an editor without the clipboard
+// included), the clicks on a view, the centring click. The buttons of a real
+// story's panel on its real editors and views, and their undo and redo on
+// its stack, are tested in app/tests.
 #include "buttonsFixture.h"
 
 #include "buttons/btnCommands.h"
 #include "editing/bClipboard.h"
-#include "editing/tests/EditingTestSupport.h"
-#include "editing/undoContext.h"
 #include "platform/gui/Clipboard.h"
 
 namespace {
 using namespace buttonsTest;
 
+// An editor with the clipboard, its selection set by the test.
 class FakeEditor : public focusABLE, public clipABLE {
 public:
     bool selected = false;
-    std::vector<std::string>* calls = nullptr;
     bool focusGetting(const uiEventRef&) override { return true; }
     void focusLoosing(const uiEventRef&) override {}
     bool keyDown(const uiEventRef&, const std::string&) override { return false; }
     void nextBlinking(const uiEventRef&, bool) override {}
     bool mouseWheel(const uiEventRef&, int32_t, int32_t) override { return false; }
-    void clipCopy(const uiEventRef&) override { calls->push_back("editor copy"); }
-    void clipCut(const uiEventRef&) override { calls->push_back("editor cut"); }
-    void clipPaste(const uiEventRef&) override { calls->push_back("editor paste"); }
+    void clipCopy(const uiEventRef&) override {}
+    void clipCut(const uiEventRef&) override {}
+    void clipPaste(const uiEventRef&) override {}
     bool isSomethingSelected() override { return selected; }
     bool isSomethingThere() override { return true; }
-    void clipClear(const uiEventRef&) override { calls->push_back("editor clear"); }
-    void clipDuplicate(const uiEventRef&) override { calls->push_back("editor duplicate"); }
+    void clipClear(const uiEventRef&) override {}
+    void clipDuplicate(const uiEventRef&) override {}
     void selectAll(const uiEventRef&) override {}
     void selectClear(const uiEventRef&) override {}
 };
@@ -52,7 +53,6 @@ protected:
         desktop.AddRawData("", "none");
         desktop.Close();
         editor = std::make_shared<FakeEditor>();
-        editor->calls = &view->calls;
         for (int w = 1; w <= 5; ++w) buttons.push_back(btnCutCopyPasteDup::make(w, nullptr));
     }
     void TearDown() override {
@@ -137,15 +137,10 @@ TEST_F(Commands, EnablingFollowsTheTarget) {
     EXPECT_EQ(activeAfterTick(), "12345");
 }
 
-TEST_F(Commands, ClicksActOnTheTarget) {
+TEST_F(Commands, ClicksActOnTheView) {
     auto ev = event();
     for (const auto& b : buttons) b->action(ev, b, plat::Variant());
     EXPECT_EQ(view->calls, (std::vector<std::string>{"view cut", "view copy", "view paste", "view duplicate", "view clear"}));
-    view->calls.clear();
-    canvas->activateEditor(ev, editor);
-    buttons[0]->action(ev, buttons[0], plat::Variant());
-    buttons[4]->action(ev, buttons[4], plat::Variant());
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"editor cut", "editor clear"}));
     // No target: nothing.
     canvas->activateEditor(ev, nullptr);
     canvas->theDocument = nullptr;
@@ -163,44 +158,6 @@ TEST_F(Commands, CentringReachesOnlyADocumentView) {
     centre->action(event(), centre, plat::Variant());
     ASSERT_EQ(centred.size(), 1u);
     EXPECT_EQ(centred[0], view.get());
-}
-
-// Its records may hold it weakly: the test keeps it alive.
-struct Reverser : undoABLE, std::enable_shared_from_this<Reverser> {
-    undoContextRef undo(const uiEventRef&, const undoContextRef& r) override {
-        auto inverse = undoContext::make(shared_from_this());
-        inverse->undoDescription = r->undoDescription;
-        return inverse;
-    }
-};
-
-TEST_F(Commands, UndoGreysOnceEverythingIsUndone) {
-    auto doc = editingTest::TestDocument::make();
-    auto ev = doc->event();
-    auto undo = btnUndoRedo::make(true, nullptr), redo = btnUndoRedo::make(false, nullptr);
-    auto tick = [&] {
-        undo->nextFrame(ev);
-        redo->nextFrame(ev);
-        return std::string(undo->inactif ? "-" : "u") + (redo->inactif ? "-" : "r");
-    };
-    EXPECT_EQ(tick(), "--");
-    auto reverser = std::make_shared<Reverser>();
-    for (int i = 0; i < 2; ++i) undos::doAdd(ev, undoContext::make(reverser));
-    EXPECT_EQ(tick(), "u-");
-    undo->action(ev, undo, plat::Variant());
-    EXPECT_EQ(tick(), "ur");
-    undo->action(ev, undo, plat::Variant());
-    EXPECT_EQ(tick(), "-r");  // everything undone
-    redo->action(ev, redo, plat::Variant());
-    EXPECT_EQ(tick(), "ur");
-    doc->canvas->theDialog = std::make_shared<uiSprite>();
-    EXPECT_EQ(tick(), "--");
-    doc->canvas->theDialog = nullptr;
-    EXPECT_EQ(tick(), "ur");
-    // A canvas in no document window: nothing possible.
-    auto other = event();
-    undo->nextFrame(other);
-    EXPECT_TRUE(undo->inactif);
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ inline std::string T(const std::string& key) {
     return language() == 0 ? it->second.first : it->second.second;
 }
 
-// A progress window that records what it was asked.
+// A progress window that records what it was asked, for the framework's
+// own steps (a link step that refuses or fails, a file that cannot be read, a
+// print server that goes silent). The program's window on a real story's
+// save and opening is tested in app/tests.
 class FakeProgressWindow : public docHooks::progressWindowABLE, public progressABLE {
 public:
     void showAndWake() override {

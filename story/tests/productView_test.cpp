@@ -1,5 +1,6 @@
 // The product view base: its buttons in the tool panel, the tools it lends
 // while keys are held, and the focus-point banner it draws through the story.
+// What the story reads of its real project sheet is tested in app/tests.
 #include "docframe/theTools.h"
 #include "product/drelTargetSprite.h"
 #include "product/globDrelLook.h"
@@ -13,27 +14,6 @@ namespace {
 class ProductView : public drelView {
 public:
     std::string key;
-};
-
-// A project sheet of cards, each a map of field tags to values.
-class SheetStandIn : public ProductView, public projectSheetABLE {
-public:
-    std::vector<std::map<std::string, std::string>> cards;
-    std::map<std::string, plat::PictureRef> pictures;
-    std::string findFieldValue(const std::string& key) override {
-        for (const auto& c : cards) {
-            auto it = c.find(key);
-            if (it != c.end() && !it->second.empty()) return it->second;
-        }
-        return "";
-    }
-    plat::PictureRef findFieldPicture(const std::string& key) override {
-        auto it = pictures.find(key);
-        return it == pictures.end() ? nullptr : it->second;
-    }
-    uiSpriteRef findSheetField(const std::string&) override { return nullptr; }
-    std::string fieldValue(const uiSpriteRef&) override { return ""; }
-    void showCard(const uiEventRef&, int32_t) override {}
 };
 
 }  // namespace
@@ -56,13 +36,8 @@ protected:
                 }
                 return v;
             });
-        zoneViews::setMaker("DREL_PROJECT_VIEW", [this](const drelDocumentRef&, const ddIDRef& id, const zoneViewArgs&) {
-            sheet = kivView::make<SheetStandIn>(id);
-            return sheet;
-        });
     }
     btnToolRef first, second;
-    std::shared_ptr<SheetStandIn> sheet;
 };
 
 TEST_F(ProductViews, EnteringPutsTheViewsButtonsBehindTheFixedPart) {
@@ -133,23 +108,6 @@ TEST_F(ProductViews, TheBannerSpansTheSurfaceUnderTheToolPanel) {
     }
     EXPECT_EQ(pic->Graphics()->Pixel(450, 110), plat::Color(255, 255, 255));
     d->drawTarget(nullptr, hit);  // nothing without a surface
-}
-
-TEST_F(ProductViews, StoryAccessorsReadTheProjectSheet) {
-    for (int32_t language : {0, 1}) {
-        setLanguage(language);
-        auto d = newStory();
-        ASSERT_EQ(d->titleView, sheet);
-        EXPECT_EQ(d->storyTitle(true), language == 0 ? "{TITLE}" : "{TITRE}");
-        EXPECT_EQ(d->storyTitle(false), "");
-        EXPECT_EQ(d->storyAuthor(true), "{" + globDrel::MU("tplNom") + "}");
-        sheet->cards = {{{"tplTit", ""}}, {{"tplTit", "Le dragon"}, {"tplTypReci", "conte"}}};
-        EXPECT_EQ(d->storyTitle(true), "Le dragon");  // found on a later card
-        EXPECT_EQ(d->storyGenre(false), "conte");
-        EXPECT_EQ(d->storyImage("tplIMA1"), nullptr);
-        sheet->pictures["tplIMA1"] = plat::Picture::NewPicture(4, 4, 32);
-        EXPECT_EQ(d->storyImage("tplIMA1"), sheet->pictures["tplIMA1"]);
-    }
 }
 
 TEST_F(ProductViews, HelpWithoutTheCharacterIsOnlyTraced) {

@@ -1,5 +1,6 @@
 // The story window: its making, its events, the target of the clipboard
-// commands and the enabling of the story's menu items.
+// commands and the enabling of the story's menu items; the items of the
+// manuscript page's own editor are tested on a real story in app/tests.
 #include <map>
 
 #include "editing/bClipboard.h"
@@ -28,12 +29,6 @@ public:
         EXPECT_NE(it, enabled.end()) << n;
         return it != enabled.end() && it->second;
     }
-};
-
-class PageOwner : public uiSprite, public manuscriptPageABLE {
-public:
-    void styleApplySpecial(const uiEventRef&, int32_t) override {}
-    void styleApplyPageBreak(const uiEventRef&) override {}
 };
 
 class StyleButton : public btnTool, public textStyleButtonABLE {
@@ -153,7 +148,6 @@ TEST_F(StoryWindow, EnablingFollowsTheViewAndTheFocusedEditor) {
         std::function<void()> setUp;
         std::map<std::string, bool> expected;
     };
-    auto page = std::make_shared<PageOwner>();
     const std::vector<Case> cases = {
         {"layout view",
          [&] { d->zoneGo(6); },
@@ -164,14 +158,6 @@ TEST_F(StoryWindow, EnablingFollowsTheViewAndTheFocusedEditor) {
          [&] { d->zoneGo(5); },
          {{"ExporterSousPNG", true}, {"ExporterSousTXT", true}, {"ExporterSousHTML", true},
           {"EditCopySpecialText", true}, {"EditCopySpecialImage", true}, {"EditCopy", false}}},
-        {"page editor",
-         [&] {
-             d->zoneGo(5);
-             canvas->activateEditor(ev, textEditor(page)->asFocusABLE());
-         },
-         {{"EditInsertPageBreak", true}, {"EditApplyStyleChapter", true}, {"EditApplyStyleCitation", true},
-          {"EditApplyStyleMainText", true}, {"FormatModifyStyles", true}, {"StyleBold", true},
-          {"StyleItalic", true}, {"StyleUnderline", true}, {"CompterLesMots", true}, {"EditSelectAll", true}}},
         {"other editor",
          [&] {
              d->zoneGo(1);
