@@ -85,6 +85,12 @@ protected:
             ASSERT_TRUE(kiv::initAppLibrary());
         }
     }
+    // A new story of the program in `story`, its canvas in `canvas`.
+    void newStory() {
+        story = kivDocument::makeNew<drelDocument>(1);
+        ASSERT_TRUE(story);
+        canvas = story->theCanvas();
+    }
     void TearDown() override {
         closeUnsaved(story);
         closeUnsaved(reopened);

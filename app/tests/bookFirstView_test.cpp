@@ -162,9 +162,7 @@ TEST_F(BookFirstView, PageOneInSightAndTheArrowsUndoEachOther) {
 // its page setup dialog is asked to leave readable.
 TEST_F(BookFirstView, ThePageSetupDialogIsToldWhereTheHintIs) {
     // A new story: entering its book asks for the page setup.
-    story = kivDocument::makeNew<drelDocument>(1);
-    ASSERT_TRUE(story);
-    canvas = story->theCanvas();
+    ASSERT_NO_FATAL_FAILURE(newStory());
     canvas->setSize(1280, 800);
     plat::testing::answerNextPageSetups({{false, ""}});  // cancelled: the hint stays
     ASSERT_NO_FATAL_FAILURE(programStory::showLayout(story, layout, canvas));

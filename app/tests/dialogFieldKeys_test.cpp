@@ -47,9 +47,7 @@ protected:
     // A new story, its manuscript shown, the styles panel up through Format >
     // Modify Styles and past its first frame step.
     void showStylesPanel() {
-        story = kivDocument::makeNew<drelDocument>(1);
-        ASSERT_TRUE(story);
-        canvas = story->theCanvas();
+        ASSERT_NO_FATAL_FAILURE(newStory());
         auto m = std::dynamic_pointer_cast<drelEditView>(story->editView);
         ASSERT_TRUE(m && m->thePage);
         story->viewActivate(bVContext::make(m->pID()), nullptr, nullptr, nullptr);

@@ -51,9 +51,7 @@ class ManuscriptKeyRedraw : public programStory::Fixture<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(startProgram(1, true));
-        story = kivDocument::makeNew<drelDocument>(1);
-        ASSERT_TRUE(story);
-        canvas = story->theCanvas();
+        ASSERT_NO_FATAL_FAILURE(newStory());
         story->theWindow()->resize(kW, kH);
         story->theWindow()->show();
         ASSERT_TRUE(plat::testing::runEventLoopUntil([&] { return canvas->Width() == kW; }, 5000));

@@ -23,9 +23,7 @@ protected:
         // The program's own pictures: the zone buttons and the help
         // character take their sizes from them.
         ASSERT_NO_FATAL_FAILURE(startProgram(1, true));
-        story = kivDocument::makeNew<drelDocument>(1);
-        ASSERT_TRUE(story);
-        canvas = story->theCanvas();
+        ASSERT_NO_FATAL_FAILURE(newStory());
     }
 };
 
